@@ -1,0 +1,13 @@
+#include "app/application.h"
+
+#include "app/mdi_form1.h"
+
+namespace app {
+
+Application::Application(platform::Ui& ui) : platform::Runtime(ui) {}
+
+Application::~Application() = default;
+
+MDIForm1& Application::mdi() { return form<MDIForm1>(); }
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#include "app/form13.h"
+
+#include "app/application.h"
+
+namespace app {
+
+Form13::Form13(Application& app) : platform::Form(app, "Form13", 6255, 1845), app_(app) {
+    setCaption("クレタム");
+    setMdiChild(false);
+    setBorder(platform::FormBorder::FixedDialog);
+    setMinMaxButtons(false, false);
+    Label1.setFontSize(12);
+    Label2.setFontSize(9.75);
+    Label2.setAlignment(platform::Alignment::Center);
+    cmd1.onClick = [this] { cmd1_Click(); };
+}
+
+void Form13::cmd1_Click() { app_.unloadForm(*this); }
+
+}  // namespace app

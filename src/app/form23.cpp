@@ -1,0 +1,19 @@
+#include "app/form23.h"
+
+#include "app/application.h"
+
+namespace app {
+
+Form23::Form23(Application& app) : platform::Form(app, "Form23", 5055, 2295) {
+    setCaption("クレタム");
+    setMdiChild(false);
+    setBorder(platform::FormBorder::FixedDialog);
+    setMinMaxButtons(false, false);
+    Label1.setForeColor({0, 128, 0});
+    Label5.setForeColor({128, 64, 0});
+    cmd1.onClick = [this] { cmd1_Click(); };
+}
+
+void Form23::cmd1_Click() { hide(); }
+
+}  // namespace app

@@ -1,0 +1,151 @@
+#include "app/mdi_form1.h"
+
+#include "app/application.h"
+#include "app/form10.h"
+#include "app/form13.h"
+#include "app/form9.h"
+#include "conditions/form25.h"
+#include "conditions/form3.h"
+#include "section/form7.h"
+#include "stability/form14.h"
+#include "stability/form19.h"
+#include "stability/form21.h"
+#include "stability/form4.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kConfirmTitle = "確認";
+
+}  // namespace
+
+MDIForm1::MDIForm1(Application& app) : platform::Form(app, "MDIForm1", 11400, 8400), app_(app) {
+    setCaption(platform::kApplicationTitle);
+    setMdiChild(false);
+    Toolbar1.addButton({"toolbarNew", "新規作成", "[ファイル]-[新規作成]", 1});
+    Toolbar1.addButton({"toolbarOpen", "開く", "[ファイル]-[開く]", 2});
+    Toolbar1.addButton({"toolbarSave", "上書き保存", "[ファイル]-[上書き保存]", 3});
+    Toolbar1.addButton({"", "", "", 0, true});
+    Toolbar1.addButton({"toolbarPreview", "印刷ｲﾒｰｼﾞ", "[ファイル]-[印刷ｲﾒｰｼﾞ]", 4});
+    Toolbar1.addButton({"toolbarPrint", "印刷", "[ファイル]-[印刷]", 5});
+
+    Men_F.onClick = [this] { Men_F_Click(); };
+    Men_FNew.onClick = [this] { Men_FNew_Click(); };
+    Men_FCls.onClick = [this] { Men_FCls_Click(); };
+    Men_FEnd.onClick = [this] { Men_FEnd_Click(); };
+    Men_S.onClick = [this] { Men_S_Click(); };
+    Men_FVer.onClick = [this] { Men_FVer_Click(); };
+    Toolbar1.onButtonClick = [this](int index) { Toolbar1_ButtonClick(index); };
+}
+
+void MDIForm1::MDIForm_Load() {
+    app_.state.currentScreen = kNoScreen;
+    show();
+    disableResultButtons();
+}
+
+void MDIForm1::disableResultButtons() {
+    Toolbar1.setButtonEnabled(kToolbarSave, false);
+    Toolbar1.setButtonEnabled(kToolbarPreview, false);
+    Toolbar1.setButtonEnabled(kToolbarPrint, false);
+}
+
+void MDIForm1::MDIForm_QueryUnload(int& cancel, int /*unloadMode*/) {
+    // No title of its own: the box shows the application's title.
+    const int answer = app_.ui().messageBox("終了してもよろしいですか?", platform::msg::kYesNo, std::nullopt);
+    if (answer == platform::kNo) {
+        cancel = 1;
+        return;
+    }
+    app_.ui().quit();
+}
+
+void MDIForm1::Men_F_Click() {
+    const bool checked = app_.stabilityCheckDone();
+    const bool sectionDone = app_.state.sectionCalcDone != 0;
+    Men_FImg.setEnabled(checked);
+    Men_FPrn.setEnabled(checked);
+    Men_FSav.setEnabled(sectionDone);
+    Men_FOvw.setEnabled(sectionDone && !app_.state.currentFileName.empty());
+}
+
+void MDIForm1::FileNew() {
+    app_.stability.slidingSafety = 0;
+    app_.state.sectionCalcDone = 0;
+    app_.unload<conditions::Form3>();
+    app_.unload<stability::Form4>();
+    app_.unload<section::Form7>();
+    app_.unload<stability::Form14>();
+    app_.unload<stability::Form19>();
+    app_.unload<stability::Form21>();
+    auto& form3 = app_.form<conditions::Form3>();
+    form3.cmd4.setEnabled(false);
+    app_.unload<conditions::Form25>();
+    form3.setTop(0);
+    form3.setLeft(0);
+    form3.show();
+    form3.Text1.setFocus();
+    form3.Text1.selectAll();
+    // A new project starts in the normal case: the seismic-only controls go.
+    form3.Label11.setVisible(false);
+    form3.Label12.setVisible(false);
+    form3.Text13.setVisible(false);
+    form3.cmd7.setEnabled(false);
+    app_.form<stability::Form4>().Hihyouji_2();
+    app_.state.currentFileName.clear();
+}
+
+void MDIForm1::Men_FCls_Click() {
+    const int answer = app_.ui().messageBox(
+        "閉じてもよろしいですか？", platform::msg::kOkCancel | platform::msg::kQuestion | platform::msg::kDefaultButton2,
+        std::string(kConfirmTitle));
+    if (answer == platform::kCancel) return;
+    app_.state.currentScreen = kNoScreen;
+    app_.stability.slidingSafety = 0;
+    app_.state.sectionCalcDone = 0;
+    app_.unload<conditions::Form3>();
+    app_.unload<stability::Form4>();
+    app_.unload<section::Form7>();
+    app_.unload<stability::Form14>();
+    app_.unload<stability::Form19>();
+    app_.unload<stability::Form21>();
+    app_.unload<conditions::Form25>();
+    // What the dimensions screen's Hihyouji_2 does, without creating that screen again: a closed
+    // project leaves no screen behind and the current screen at none.
+    disableResultButtons();
+    app_.state.currentFileName.clear();
+}
+
+void MDIForm1::Men_FEnd_Click() {
+    const int answer = app_.ui().messageBox("終了してもよろしいですか？",
+                                            platform::msg::kYesNo | platform::msg::kDefaultButton2,
+                                            std::string(kConfirmTitle));
+    if (answer != platform::kNo) app_.ui().quit();
+}
+
+void MDIForm1::Men_S_Click() {
+    Men_F.setEnabled(false);
+    Men_S.setEnabled(false);
+    Toolbar1.setVisible(false);
+    // Reading the standard must not create the design-conditions screen when no project is open.
+    auto* form3 = static_cast<conditions::Form3*>(app_.find(typeid(conditions::Form3)));
+    platform::Form& window = form3 && form3->opt_D.value() ? static_cast<platform::Form&>(app_.form<Form9>())
+                                                            : static_cast<platform::Form&>(app_.form<Form10>());
+    window.setTop(0);
+    window.setLeft(0);
+    window.show();
+}
+
+void MDIForm1::Men_FVer_Click() { app_.form<Form13>().showModal(); }
+
+void MDIForm1::Toolbar1_ButtonClick(int index) {
+    switch (index) {
+        case kToolbarNew:
+            FileNew();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace app {
+
+class Application;
+
+// Toolbar1 buttons by index.
+enum ToolbarButton { kToolbarNew = 1, kToolbarOpen = 2, kToolbarSave = 3, kToolbarSeparator = 4,
+                     kToolbarPreview = 5, kToolbarPrint = 6 };
+
+// The main window: menus, toolbar, and the commands that start, close and end a project.
+class MDIForm1 : public platform::Form {
+public:
+    explicit MDIForm1(Application& app);
+
+    platform::MenuItem Men_F{*this, "Men_F", "ﾌｧｲﾙ(&F)"};
+    platform::MenuItem Men_FNew{*this, "Men_FNew", "新規作成(&N)", &Men_F};
+    platform::MenuItem Men_FOpn{*this, "Men_FOpn", "開く(&O)", &Men_F};
+    platform::MenuItem Men_FCls{*this, "Men_FCls", "閉じる(&C)", &Men_F};
+    platform::MenuItem Men_FL1{*this, "Men_FL1", "-", &Men_F};
+    platform::MenuItem Men_FOvw{*this, "Men_FOvw", "上書き保存(&V)", &Men_F};
+    platform::MenuItem Men_FSav{*this, "Men_FSav", "名前を付けて保存(&A)", &Men_F};
+    platform::MenuItem Men_FL2{*this, "Men_FL2", "-", &Men_F};
+    platform::MenuItem Men_FImg{*this, "Men_FImg", "印刷イメージ(&I)", &Men_F};
+    platform::MenuItem Men_FPrn{*this, "Men_FPrn", "印刷(&P)", &Men_F};
+    platform::MenuItem Men_FL3{*this, "Men_FL3", "-", &Men_F};
+    platform::MenuItem Men_FEnd{*this, "Men_FEnd", "終了(&X)", &Men_F};
+    platform::MenuItem Men_S{*this, "Men_S", "参考(&S)"};
+    platform::MenuItem Men_H{*this, "Men_H", "ﾍﾙﾌﾟ(&H)"};
+    platform::MenuItem Men_FVer{*this, "Men_FVer", "ﾊﾞｰｼﾞｮﾝ情報(&A)", &Men_H};
+    platform::Toolbar Toolbar1{*this, "Toolbar1", {0, 0, 11400, 630}};
+
+    void FileNew();
+    // Save, preview and print withdrawn: the results they need are gone or stale.
+    void disableResultButtons();
+
+    void MDIForm_Load();
+    void Form_Load() override { MDIForm_Load(); }
+    void Form_QueryUnload(int& cancel, int unloadMode) override { MDIForm_QueryUnload(cancel, unloadMode); }
+    void MDIForm_QueryUnload(int& cancel, int unloadMode);
+    void Men_F_Click();
+    void Men_FNew_Click() { FileNew(); }
+    void Men_FCls_Click();
+    void Men_FEnd_Click();
+    void Men_S_Click();
+    void Men_FVer_Click();
+    void Toolbar1_ButtonClick(int index);
+
+private:
+    Application& app_;
+};
+
+}  // namespace app

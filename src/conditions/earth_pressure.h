@@ -1,0 +1,32 @@
+#pragma once
+
+#include "conditions/design_conditions.h"
+
+// The earth-pressure quantities of the design conditions: the seismic composite angle θ, the active
+// earth pressure coefficient KA, the wall friction angle of the virtual back face and the base
+// friction coefficient. Each result is rounded to a 4-byte float when stored and later steps read
+// the stored value. A step that cannot give a number throws platform::CalcError and stores nothing.
+namespace conditions {
+
+// Angles are converted with 3.14159, as the design calculations of the practice do, not with π.
+inline constexpr double kPi = 3.14159;
+double toRadians(double degrees);
+double toDegrees(double radians);
+
+// θ = arctan(Kh / (1 − Kv)) into seismicCompositeAngleRad, and in degrees into seismicCompositeAngle.
+void computeCompositeAngle(DesignConditions& d);
+
+// KA by Coulomb's formula from φ, δ, β and α; its working terms go into kaFormulaTerms[0..6].
+void computeCoulombKA(DesignConditions& d);
+
+// KA by the Mononobe-Okabe formula with the stored θ; its working terms go into kaFormulaTerms.
+void computeMononobeOkabeKA(DesignConditions& d);
+
+// δ of the virtual back face through the auxiliary angle Δ, with the stored θ; writes the
+// derivation values and stabilityWallFrictionAngle. Expects β + θ < φ.
+void computeVirtualBackFriction(DesignConditions& d);
+
+// μ = tan φB.
+float baseFrictionFromAngle(float foundationFrictionAngle);
+
+}  // namespace conditions

@@ -1,0 +1,194 @@
+#include "conditions/form25.h"
+
+#include <utility>
+
+#include "app/application.h"
+#include "conditions/form3.h"
+#include "platform/checked.h"
+#include "platform/number_text.h"
+#include "stability/form4.h"
+
+namespace conditions {
+namespace {
+
+void selectWholeText(platform::TextBox& box) { box.selectAll(); }
+
+// A double click puts the caret at position 10 and selects from there to the end.
+void caretAtTen(platform::TextBox& box) {
+    box.setSelStart(10);
+    box.setSelLength(box.length());
+}
+
+void setOption(platform::OptionButton& option, bool on) {
+    if (option.value() != on) option.setValue(on);
+}
+
+}  // namespace
+
+Form25::Form25(app::Application& app) : platform::Form(app, "Form25", 7800, 5040), app_(app) {
+    setMdiChild(false);
+    setBorder(platform::FormBorder::FixedDialog);
+    setMinMaxButtons(false, false);
+    // OK and Cancel are the only ways out: a close box would unload the chosen load method.
+    setControlBox(false);
+    setCaption(platform::kApplicationTitle);
+    frm1.setVisible(false);
+    Text1.setImeMode(platform::ImeMode::Off);
+    Text2.setImeMode(platform::ImeMode::Off);
+
+    for (platform::TextBox* box : {&Text1, &Text2}) {
+        box->onClick = [box] { selectWholeText(*box); };
+        box->onGotFocus = [box] { selectWholeText(*box); };
+        box->onDblClick = [box] { caretAtTen(*box); };
+    }
+    Text1.onKeyPress = [this](int& k) { Text1_KeyPress(k); };
+    Text2.onKeyPress = [this](int& k) { Text2_KeyPress(k); };
+    cmd1.onClick = [this] { cmd1_Click(); };
+    cmd2.onClick = [this] { cmd2_Click(); };
+}
+
+std::optional<SeismicLoadMethod> Form25::loadMethod() const {
+    if (opt_K1.value()) return SeismicLoadMethod::seismicEarthPressure;
+    if (opt_K2.value()) return SeismicLoadMethod::inertiaPlusNormalPressure;
+    if (opt_D1.value()) return SeismicLoadMethod::inertiaPlusSeismicPressure;
+    return std::nullopt;
+}
+
+void Form25::Jisin() {
+    auto& d = app_.design;
+    const auto standard = app_.form<Form3>().designStandard();
+    // Everything is computed before anything is stored, so a value out of range changes nothing.
+    float kh = d.horizontalSeismicCoefficient;
+    std::optional<double> kho = d.baseHorizontalSeismicCoefficient;
+    std::optional<double> cz = d.regionalCorrectionFactor;
+    if (standard == DesignStandard::residentialLand) {
+        kh = platform::toSingle(platform::readNumber(Text1.text()));
+    } else if (standard == DesignStandard::roadEarthwork) {
+        kho = platform::readNumber(Text1.text());
+        if (opt_A.value()) {
+            cz = 1;
+        } else if (opt_B.value()) {
+            cz = 0.85;
+        } else if (opt_C.value()) {
+            cz = 0.70;
+        }
+        kh = platform::toSingle(platform::finite(*kho * cz.value_or(0)));
+    }
+    const float kv = platform::toSingle(platform::readNumber(Text2.text()));
+    d.horizontalSeismicCoefficient = kh;
+    d.baseHorizontalSeismicCoefficient = kho;
+    d.regionalCorrectionFactor = cz;
+    d.verticalSeismicCoefficient = kv;
+}
+
+// Every opening, whoever opens the dialog, shows the input of the chosen standard, so that OK never
+// asks for a zone that cannot be seen; what the dialog holds now is what Cancel returns to.
+void Form25::Form_Activate() {
+    if (openedWith_) return;
+    configureForStandard();
+    openedWith_ = entries();
+}
+
+void Form25::configureForStandard() {
+    const auto standard = app_.form<Form3>().designStandard();
+    if (standard == DesignStandard::residentialLand) {
+        frm1.setVisible(false);
+        Label7.setCaption("設計水平震度  Kh=");
+    } else if (standard == DesignStandard::roadEarthwork) {
+        frm1.setVisible(true);
+        Label7.setCaption("設計水平震度標準値 Kho=");
+    }
+}
+
+Form25::Entries Form25::entries() const {
+    return {opt_K1.value(), opt_K2.value(), opt_D1.value(), opt_A.value(), opt_B.value(), opt_C.value(),
+            Text1.text(), Text2.text()};
+}
+
+void Form25::restore(const Entries& e) {
+    const std::pair<platform::OptionButton*, bool> options[] = {
+        {&opt_K1, e.k1}, {&opt_K2, e.k2}, {&opt_D1, e.d1}, {&opt_A, e.zoneA}, {&opt_B, e.zoneB}, {&opt_C, e.zoneC}};
+    // Off first, then on: a group with nothing chosen at the opening ends with nothing chosen.
+    for (auto [option, on] : options) {
+        if (!on) setOption(*option, false);
+    }
+    for (auto [option, on] : options) {
+        if (on) setOption(*option, true);
+    }
+    Text1.setText(e.kh);
+    Text2.setText(e.kv);
+}
+
+void Form25::close() {
+    openedWith_.reset();
+    hide();
+}
+
+void Form25::inputErrorMessage(const std::string& text) {
+    app_.ui().messageBox(text, platform::msg::kOkOnly | platform::msg::kDefaultButton2,
+                         std::string("エラーメッセージ"));
+}
+
+void Form25::cmd1_Click() {
+    if (!loadMethod()) {
+        inputErrorMessage("地震時水平荷重の計算方法を選択してください。");
+        opt_K1.setFocus();
+        return;
+    }
+    if (Text1.text().empty()) {
+        inputErrorMessage("水平震度を入力して下さい。");
+        Text1.setFocus();
+        Text1.setSelStart(0);
+        return;
+    }
+    if (Text2.text().empty()) {
+        inputErrorMessage("鉛直震度を入力して下さい。");
+        Text2.setFocus();
+        Text2.setSelStart(0);
+        return;
+    }
+    auto& form3 = app_.form<Form3>();
+    if (form3.opt_D.value() && !opt_A.value() && !opt_B.value() && !opt_C.value()) {
+        inputErrorMessage("地域別補正係数を選択して下さい。");
+        opt_A.setFocus();
+        return;
+    }
+    Jisin();
+    close();
+    // The coefficients changed: KA is entered or computed again.
+    form3.opt1.setValue(false);
+    form3.opt2.setValue(false);
+    form3.Text15.setText("");
+    // Seismic earth pressure needs the computed KA; the normal-case pressure may be typed.
+    const SeismicLoadMethod method = *loadMethod();
+    if (method != SeismicLoadMethod::inertiaPlusNormalPressure) {
+        form3.cmd5.setEnabled(false);
+        form3.opt1.setEnabled(false);
+    } else {
+        form3.cmd5.setEnabled(true);
+        form3.opt1.setEnabled(true);
+    }
+    auto& form4 = app_.form<stability::Form4>();
+    form4.Hihyouji_1();
+    form4.Hihyouji_2();
+}
+
+void Form25::cmd2_Click() {
+    if (openedWith_) restore(*openedWith_);
+    close();
+}
+
+void Form25::Text1_KeyPress(int& keyAscii) {
+    if (keyAscii != 13) return;
+    keyAscii = 0;
+    Text2.setFocus();
+    Text2.selectAll();
+}
+
+void Form25::Text2_KeyPress(int& keyAscii) {
+    if (keyAscii != 13) return;
+    keyAscii = 0;
+    cmd1.setFocus();
+}
+
+}  // namespace conditions

@@ -1,0 +1,227 @@
+#include "conditions/form3.h"
+
+#include "app/application.h"
+#include "conditions/allowable_stresses.h"
+#include "conditions/chapter1.h"
+#include "conditions/earth_pressure.h"
+#include "conditions/form25.h"
+#include "platform/calc_error.h"
+#include "platform/checked.h"
+#include "platform/number_text.h"
+#include "stability/form4.h"
+
+namespace conditions {
+namespace {
+
+constexpr const char* kErrorTitle = "エラーメッセージ";
+constexpr const char* kChooseLoadMethod = "地震時水平荷重の計算方法を選択してください。";
+
+const char* const kResidentialSoils[] = {"岩", "砂利", "砂質土", "シルト", "粘土", "関東ローム", "改良地盤"};
+
+// A typed number as a 4-byte field stores it.
+float boxNumber(const platform::TextBox& box) { return platform::toSingle(platform::readNumber(box.text())); }
+
+}  // namespace
+
+Form3::Form3(app::Application& app) : platform::Form(app, "Form3", 10920, 6945), app_(app) {
+    cmd4.setEnabled(false);
+    Text1.setImeMode(platform::ImeMode::Hiragana);
+    Text13.setImeMode(platform::ImeMode::Off);
+
+    Label1.setFont({"ＭＳ ゴシック", 14, true});
+    for (platform::Label* heading : {&Label2, &Label3, &Label4, &Label5, &Label10, &Label17, &Label34}) {
+        heading->setForeColor(platform::qbColor(1));
+    }
+    opt_T.setForeColor(platform::qbColor(2));
+    opt_D.setForeColor(platform::qbColor(2));
+    for (platform::Label* sketchLabel : {&Label43, &Label44, &Label45, &Label47, &Label48, &Label49, &Label51,
+                                         &Label52, &Label53, &Label55, &Label57}) {
+        sketchLabel->setTransparent(true);
+    }
+    Line10.setLineStyle(3);
+    Line11.setLineStyle(2);
+
+    for (platform::TextBox* box : {&Text2, &text3, &text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10,
+                                   &Text11, &Text12, &Text14, &Text15}) {
+        box->setImeMode(platform::ImeMode::Off);
+    }
+    cbo1.setImeMode(platform::ImeMode::Hiragana);
+    cbo2.setImeMode(platform::ImeMode::Hiragana);
+
+    opt3.setValue(true);
+    opt8.setValue(true);
+    Text14.setText("0");
+    // A value the program fills in shows no border.
+    Text9.setBorderStyle(platform::BorderStyle::None);
+    Text14.setBorderStyle(platform::BorderStyle::None);
+    Text15.setBorderStyle(platform::BorderStyle::None);
+
+    cmd4.onClick = [this] { cmd4_Click(); };
+    cmd6.onClick = [this] { cmd6_Click(); };
+    opt6.onClick = [this] { opt6_Click(); };
+    cmd7.onClick = [this] { cmd7_Click(); };
+}
+
+void Form3::Form_Load() {
+    app_.state.currentScreen = app::kConditionsScreen;
+    for (platform::ComboBox* combo : {&cbo1, &cbo2}) {
+        for (const char* soil : kResidentialSoils) combo->addItem(soil);
+    }
+}
+
+std::optional<DesignStandard> Form3::designStandard() const {
+    if (opt_T.value()) return DesignStandard::residentialLand;
+    if (opt_D.value()) return DesignStandard::roadEarthwork;
+    return std::nullopt;
+}
+
+std::optional<CalculationCase> Form3::calculationCase() const {
+    if (opt3.value()) return CalculationCase::normal;
+    if (opt4.value()) return CalculationCase::seismic;
+    return std::nullopt;
+}
+
+void Form3::HENSUU() {
+    auto& d = app_.design;
+    d.constructionSite = Text1.text();
+    d.concreteDesignStrength = boxNumber(Text2);
+    d.allowableSteelStressLong = boxNumber(text3);
+    d.allowableSteelStressShort = boxNumber(Text13);
+    d.allowableBearingLong = boxNumber(text4);
+    d.soilUnitWeight = boxNumber(Text5);
+    d.concreteUnitWeight = boxNumber(Text6);
+    d.backfillSoilKind = cbo1.text();
+    d.foundationSoilKind = cbo2.text();
+    d.backSlopeAngle = boxNumber(Text7);
+    d.foundationCohesion = boxNumber(Text14);
+    d.backfillFrictionAngle = boxNumber(Text8);
+    d.foundationFrictionAngle = boxNumber(Text11);
+    d.baseFrictionCoefficient = boxNumber(Text9);
+    d.stabilityWallFrictionAngle = boxNumber(Text10);
+    d.sectionWallFrictionAngle = boxNumber(Text12);
+    d.activePressureCoefficient = boxNumber(Text15);
+    deriveAllowableStresses(d, designStandard(), calculationCase());
+}
+
+void Form3::KEISAN() {
+    HENSUU();
+    auto& d = app_.design;
+    if (opt3.value()) {
+        computeCoulombKA(d);
+        return;
+    }
+    const std::optional<SeismicLoadMethod> method = app_.form<Form25>().loadMethod();
+    if (method == SeismicLoadMethod::inertiaPlusNormalPressure) {
+        computeCompositeAngle(d);
+        computeCoulombKA(d);
+    } else if (method) {
+        computeCompositeAngle(d);
+        computeMononobeOkabeKA(d);
+    }
+}
+
+void Form3::Masatu() {
+    auto& d = app_.design;
+    d.foundationFrictionAngle = boxNumber(Text11);
+    d.baseFrictionCoefficient = baseFrictionFromAngle(d.foundationFrictionAngle);
+}
+
+void Form3::jDERUTA() { computeVirtualBackFriction(app_.design); }
+
+void Form3::Ippan(platform::ReportTarget& target) {
+    Chapter1Choices choices;
+    choices.standard = designStandard();
+    choices.calculationCase = calculationCase();
+    choices.kaTyped = opt1.value();
+    choices.kaComputed = opt2.value();
+    choices.muTyped = opt5.value();
+    choices.muTanPhi = opt6.value();
+    if (opt4.value()) choices.loadMethod = app_.form<Form25>().loadMethod();
+    printChapter1(target, app_.design, choices);
+}
+
+void Form3::inputErrorMessage(const std::string& text) {
+    app_.ui().messageBox(text, platform::msg::kOkOnly | platform::msg::kDefaultButton2, std::string(kErrorTitle));
+}
+
+void Form3::inputErrorMessage(const std::string& text, platform::TextBox& box) {
+    inputErrorMessage(text);
+    box.setFocus();
+    box.setSelStart(0);
+}
+
+std::string Form3::frictionAngleMessage() const {
+    const std::optional<DesignStandard> standard = designStandard();
+    if (standard == DesignStandard::residentialLand) return "内部摩擦角を入力してください。";
+    if (standard == DesignStandard::roadEarthwork) return "せん断抵抗角を入力してください。";
+    return {};
+}
+
+void Form3::cmd4_Click() { app_.form<Form25>().showModal(); }
+
+void Form3::cmd6_Click() {
+    if (Text7.text().empty()) return inputErrorMessage("地平面と水平面とのなす角度を入力してください。", Text7);
+    if (Text8.text().empty()) return inputErrorMessage(frictionAngleMessage(), Text8);
+    if (Text10.text().empty()) return inputErrorMessage("壁背面と土との間の壁面摩擦角を入力してください。", Text10);
+    if (opt4.value() && !app_.form<Form25>().loadMethod()) {
+        inputErrorMessage(kChooseLoadMethod);
+        app_.form<Form25>().showModal();
+        return;
+    }
+    // KA is computed before the mode switches to "computed", so a KA that has no value leaves no
+    // mode behind that claims one; a computed KA on view no longer matches the inputs and goes.
+    try {
+        KEISAN();
+    } catch (const platform::CalcError&) {
+        if (!opt1.value()) Text15.setText("");
+        opt2.setValue(false);
+        throw;
+    }
+    opt2.setValue(true);
+    auto& form4 = app_.form<stability::Form4>();
+    form4.Hihyouji_2();
+    Text15.setBorderStyle(platform::BorderStyle::None);
+    Text15.setText(platform::formatNumber(app_.design.activePressureCoefficient, "0.00#"));
+    form4.Hihyouji_1();
+    cmd3.setFocus();
+}
+
+void Form3::opt6_Click() {
+    if (Text11.text().empty()) {
+        inputErrorMessage(frictionAngleMessage());
+        opt2.setValue(false);
+        Text11.setFocus();
+        Text11.setSelStart(0);
+        return;
+    }
+    Text9.setBorderStyle(platform::BorderStyle::None);
+    Text9.setText("");
+    Masatu();
+    Text9.setText(platform::formatNumber(app_.design.baseFrictionCoefficient, "0.00#"));
+    cmd1.setFocus();
+    auto& form4 = app_.form<stability::Form4>();
+    form4.Hihyouji_1();
+    form4.Hihyouji_2();
+}
+
+void Form3::cmd7_Click() {
+    auto& seismic = app_.form<Form25>();
+    if (!seismic.loadMethod()) {
+        inputErrorMessage(kChooseLoadMethod);
+        seismic.showModal();
+        return;
+    }
+    HENSUU();
+    auto& d = app_.design;
+    computeCompositeAngle(d);
+    // Where the slope and the seismic angle reach φ the derivation has no value: δ is φ.
+    if (platform::toSingle(double(d.backSlopeAngle) + d.seismicCompositeAngle) < d.backfillFrictionAngle) {
+        jDERUTA();
+    } else {
+        d.stabilityWallFrictionAngle = d.backfillFrictionAngle;
+    }
+    Text10.setText(platform::formatNumber(d.stabilityWallFrictionAngle, "0.00"));
+    d.deltaDerivedFlag = 1;
+}
+
+}  // namespace conditions

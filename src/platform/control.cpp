@@ -1,0 +1,121 @@
+#include "platform/control.h"
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/runtime.h"
+
+namespace platform {
+
+Control::Control(Container& parent, ControlKind kind, std::string name, Rect geometry)
+    : form_(parent.containerForm()),
+      parent_(parent),
+      kind_(kind),
+      name_(std::move(name)),
+      geometry_(geometry),
+      backColor_(form_.backColor()),
+      font_(parent.defaultFont()) {
+    parent.children_.push_back(this);
+}
+
+Control::~Control() { form_.runtime().controlDestroyed(*this); }
+
+Runtime& Control::runtime() const { return form_.runtime(); }
+
+void Control::setGeometry(const Rect& r) {
+    if (r == geometry_) return;
+    geometry_ = r;
+    notify(Property::Geometry);
+}
+
+void Control::setEnabled(bool on) {
+    if (on == enabled_) return;
+    enabled_ = on;
+    notify(Property::Enabled);
+}
+
+void Control::setVisible(bool on) {
+    if (on == visible_) return;
+    visible_ = on;
+    notify(Property::Visible);
+}
+
+bool Control::isShowing() const {
+    if (!visible_) return false;
+    if (Control* frame = parent_.asControl()) return frame->isShowing();
+    return form_.visible();
+}
+
+void Control::setTabIndex(int v) {
+    tabIndex_ = v;
+    notify(Property::TabIndex);
+}
+
+void Control::setForeColor(Color c) {
+    if (c == foreColor_) return;
+    foreColor_ = c;
+    notify(Property::Colors);
+}
+
+void Control::setBackColor(Color c) {
+    if (c == backColor_) return;
+    backColor_ = c;
+    notify(Property::Colors);
+}
+
+void Control::setFont(const Font& f) {
+    if (f == font_) return;
+    font_ = f;
+    notify(Property::Font);
+}
+
+void Control::setFontSize(double size) {
+    Font f = font_;
+    f.size = size;
+    setFont(f);
+}
+
+void Control::setFontBold(bool bold) {
+    Font f = font_;
+    f.bold = bold;
+    setFont(f);
+}
+
+void Control::setToolTip(std::string t) {
+    toolTip_ = std::move(t);
+    notify(Property::ToolTip);
+}
+
+bool Control::canFocus() const {
+    switch (kind_) {
+        case ControlKind::TextBox:
+        case ControlKind::OptionButton:
+        case ControlKind::CheckBox:
+        case ControlKind::ComboBox:
+        case ControlKind::CommandButton:
+        case ControlKind::ScrollBar:
+            break;
+        default:
+            return false;
+    }
+    if (!isShowing()) return false;
+    for (const Control* c = this; c; c = c->parent_.asControl()) {
+        if (!c->enabled_) return false;
+    }
+    return true;
+}
+
+void Control::setFocus() {
+    if (canFocus()) runtime().moveFocus(*this);
+}
+
+bool Control::hasFocus() const { return runtime().focusedControl() == this; }
+
+void Control::notify(Property p) const {
+    if (view_) view_->propertyChanged(p);
+}
+
+void Control::fire(const Handler& h) const {
+    if (h) runtime().react(form_, h);
+}
+
+}  // namespace platform

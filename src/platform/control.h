@@ -1,0 +1,151 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+
+namespace platform {
+
+class Form;
+class Runtime;
+class Container;
+
+// Geometry in twips, relative to the container's client area.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct Font {
+    std::string name = "ＭＳ ゴシック";
+    double size = 9;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+enum class ControlKind {
+    TextBox, Label, OptionButton, CheckBox, ComboBox, CommandButton, Frame, Line, ScrollBar, Canvas,
+    MenuItem, Toolbar
+};
+
+// What a view (the Qt widget of a control) is told to refresh.
+enum class Property {
+    Geometry, Text, Value, List, Enabled, Visible, BorderStyle, Colors, Font, Alignment, Selection,
+    ImeMode, TabIndex, Drawing, ToolTip, Buttons, Focus
+};
+
+enum class Alignment { Left = 0, Right = 1, Center = 2 };
+
+// Input-method modes of a text box or combo.
+enum class ImeMode { NoControl = 0, On = 1, Off = 2, Disable = 3, Hiragana = 4, Katakana = 5,
+                     KatakanaHalf = 6, AlphaFull = 7, Alpha = 8 };
+
+class ControlView {
+public:
+    virtual ~ControlView() = default;
+    virtual void propertyChanged(Property p) = 0;
+};
+
+using Handler = std::function<void()>;
+using KeyHandler = std::function<void(int& keyAscii)>;
+
+class Control {
+public:
+    Control(Container& parent, ControlKind kind, std::string name, Rect geometry);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    ControlKind kind() const { return kind_; }
+    Form& form() const { return form_; }
+    Container& parent() const { return parent_; }
+    Runtime& runtime() const;
+
+    const Rect& geometry() const { return geometry_; }
+    void setGeometry(const Rect& r);
+    int left() const { return geometry_.left; }
+    int top() const { return geometry_.top; }
+    int width() const { return geometry_.width; }
+    int height() const { return geometry_.height; }
+    void setLeft(int v) { setGeometry({v, geometry_.top, geometry_.width, geometry_.height}); }
+    void setTop(int v) { setGeometry({geometry_.left, v, geometry_.width, geometry_.height}); }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // The control's own flag; see isShowing() for the effect of hidden containers and forms.
+    bool visible() const { return visible_; }
+    void setVisible(bool on);
+    bool isShowing() const;
+
+    int tabIndex() const { return tabIndex_; }
+    void setTabIndex(int v);
+    Color foreColor() const { return foreColor_; }
+    void setForeColor(Color c);
+    Color backColor() const { return backColor_; }
+    void setBackColor(Color c);
+    const Font& font() const { return font_; }
+    void setFont(const Font& f);
+    void setFontSize(double size);
+    void setFontBold(bool bold);
+    const std::string& toolTip() const { return toolTip_; }
+    void setToolTip(std::string t);
+
+    // A focus request from code; harmless on a control that cannot take the focus now.
+    void setFocus();
+    bool canFocus() const;
+    bool hasFocus() const;
+
+    // Event handlers, connected by the form.
+    Handler onClick, onDblClick, onGotFocus, onLostFocus, onChange;
+    KeyHandler onKeyPress;
+
+    void attachView(ControlView* v) { view_ = v; }
+    ControlView* view() const { return view_; }
+
+    void notify(Property p) const;
+
+protected:
+    // Runs a handler as a reaction of this control, inside the step that set its value.
+    void fire(const Handler& h) const;
+
+private:
+    Form& form_;
+    Container& parent_;
+    ControlKind kind_;
+    std::string name_;
+    Rect geometry_;
+    bool enabled_ = true;
+    bool visible_ = true;
+    int tabIndex_ = 0;
+    Color foreColor_ = kBlack;
+    Color backColor_;
+    Font font_;
+    std::string toolTip_;
+    ControlView* view_ = nullptr;
+};
+
+// A form or a frame: holds controls, and its option buttons form one group.
+class Container {
+public:
+    virtual ~Container() = default;
+    const std::vector<Control*>& children() const { return children_; }
+    virtual Form& containerForm() = 0;
+    // The control a frame is, or nullptr for a form.
+    virtual Control* asControl() { return nullptr; }
+    // Font a new control starts with: the form's font.
+    virtual const Font& defaultFont() const = 0;
+
+private:
+    friend class Control;
+    std::vector<Control*> children_;
+};
+
+}  // namespace platform

@@ -1,0 +1,357 @@
+#include "platform/controls.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/form.h"
+#include "platform/runtime.h"
+#include "platform/utf8.h"
+
+namespace platform {
+namespace {
+
+void clampSelection(int length, int& start, int& count) {
+    start = std::clamp(start, 0, length);
+    count = std::clamp(count, 0, length - start);
+}
+
+std::string spliceSelection(const std::string& text, int start, int count, const std::string& s) {
+    const std::size_t from = utf8::offset(text, start);
+    const std::size_t to = utf8::offset(text, start + count);
+    return text.substr(0, from) + s + text.substr(to);
+}
+
+}  // namespace
+
+// ---- TextBox
+
+TextBox::TextBox(Container& parent, std::string name, Rect r)
+    : Control(parent, ControlKind::TextBox, std::move(name), r) {
+    setBackColor(kWhite);
+}
+
+void TextBox::setText(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    selStart_ = 0;
+    selLength_ = 0;
+    notify(Property::Text);
+    fire(onChange);
+}
+
+int TextBox::length() const { return utf8::length(text_); }
+
+void TextBox::setSelStart(int start) {
+    selStart_ = start;
+    selLength_ = 0;
+    clampSelection(length(), selStart_, selLength_);
+    notify(Property::Selection);
+}
+
+void TextBox::setSelLength(int count) {
+    selLength_ = count;
+    clampSelection(length(), selStart_, selLength_);
+    notify(Property::Selection);
+}
+
+void TextBox::selectAll() {
+    selStart_ = 0;
+    selLength_ = length();
+    notify(Property::Selection);
+}
+
+std::string TextBox::selectedText() const { return utf8::mid(text_, selStart_, selLength_); }
+
+void TextBox::replaceSelection(const std::string& s) {
+    std::string next = spliceSelection(text_, selStart_, selLength_, s);
+    const int caret = selStart_ + utf8::length(s);
+    if (next == text_) {
+        selStart_ = caret;
+        selLength_ = 0;
+        notify(Property::Selection);
+        return;
+    }
+    text_ = std::move(next);
+    selStart_ = caret;
+    selLength_ = 0;
+    notify(Property::Text);
+    fire(onChange);
+}
+
+void TextBox::setBorderStyle(BorderStyle b) {
+    if (b == borderStyle_) return;
+    borderStyle_ = b;
+    notify(Property::BorderStyle);
+}
+
+void TextBox::setAlignment(Alignment a) {
+    alignment_ = a;
+    notify(Property::Alignment);
+}
+
+void TextBox::setImeMode(ImeMode m) {
+    imeMode_ = m;
+    notify(Property::ImeMode);
+}
+
+// ---- Label
+
+Label::Label(Container& parent, std::string name, Rect r, std::string caption)
+    : Control(parent, ControlKind::Label, std::move(name), r), caption_(std::move(caption)) {}
+
+void Label::setCaption(std::string c) {
+    if (c == caption_) return;
+    caption_ = std::move(c);
+    notify(Property::Text);
+}
+
+void Label::setAlignment(Alignment a) {
+    alignment_ = a;
+    notify(Property::Alignment);
+}
+
+void Label::setBorderStyle(BorderStyle b) {
+    borderStyle_ = b;
+    notify(Property::BorderStyle);
+}
+
+void Label::setTransparent(bool on) {
+    transparent_ = on;
+    notify(Property::Colors);
+}
+
+// ---- OptionButton
+
+OptionButton::OptionButton(Container& parent, std::string name, Rect r, std::string caption)
+    : Control(parent, ControlKind::OptionButton, std::move(name), r), caption_(std::move(caption)) {}
+
+void OptionButton::setCaption(std::string c) {
+    caption_ = std::move(c);
+    notify(Property::Text);
+}
+
+void OptionButton::setValue(bool on) {
+    if (on == value_) return;
+    value_ = on;
+    notify(Property::Value);
+    if (!on) return;
+    // The group is the container: the others are switched off silently.
+    for (Control* c : parent().children()) {
+        if (c != this && c->kind() == ControlKind::OptionButton) {
+            auto* other = static_cast<OptionButton*>(c);
+            if (other->value_) {
+                other->value_ = false;
+                other->notify(Property::Value);
+            }
+        }
+    }
+    fire(onClick);
+}
+
+// ---- CheckBox
+
+CheckBox::CheckBox(Container& parent, std::string name, Rect r, std::string caption)
+    : Control(parent, ControlKind::CheckBox, std::move(name), r), caption_(std::move(caption)) {}
+
+void CheckBox::setCaption(std::string c) {
+    caption_ = std::move(c);
+    notify(Property::Text);
+}
+
+void CheckBox::setValue(int v) {
+    if (v == value_) return;
+    value_ = v;
+    notify(Property::Value);
+    fire(onClick);
+}
+
+// ---- ComboBox
+
+ComboBox::ComboBox(Container& parent, std::string name, Rect r, Style style)
+    : Control(parent, ControlKind::ComboBox, std::move(name), r), style_(style) {
+    setBackColor(kWhite);
+}
+
+void ComboBox::addItem(std::string s) {
+    items_.push_back(std::move(s));
+    notify(Property::List);
+}
+
+void ComboBox::clear() {
+    items_.clear();
+    listIndex_ = -1;
+    text_.clear();
+    selStart_ = selLength_ = 0;
+    notify(Property::List);
+}
+
+void ComboBox::setListIndex(int index) {
+    if (index < -1 || index >= listCount()) throw std::out_of_range("list index out of range: " + name());
+    if (index == listIndex_) return;
+    listIndex_ = index;
+    text_ = index < 0 ? std::string() : items_[static_cast<std::size_t>(index)];
+    selStart_ = selLength_ = 0;
+    notify(Property::Value);
+    fire(onClick);
+}
+
+void ComboBox::setText(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    listIndex_ = -1;
+    selStart_ = selLength_ = 0;
+    notify(Property::Value);
+    fire(onChange);
+}
+
+void ComboBox::setImeMode(ImeMode m) {
+    imeMode_ = m;
+    notify(Property::ImeMode);
+}
+
+void ComboBox::setSelStart(int start) {
+    selStart_ = start;
+    selLength_ = 0;
+    clampSelection(utf8::length(text_), selStart_, selLength_);
+    notify(Property::Selection);
+}
+
+void ComboBox::setSelLength(int count) {
+    selLength_ = count;
+    clampSelection(utf8::length(text_), selStart_, selLength_);
+    notify(Property::Selection);
+}
+
+void ComboBox::replaceSelection(const std::string& s) {
+    const int caret = selStart_ + utf8::length(s);
+    std::string next = spliceSelection(text_, selStart_, selLength_, s);
+    if (next != text_) {
+        setText(std::move(next));
+    }
+    selStart_ = std::min(caret, utf8::length(text_));
+    selLength_ = 0;
+    notify(Property::Selection);
+}
+
+// ---- CommandButton
+
+CommandButton::CommandButton(Container& parent, std::string name, Rect r, std::string caption)
+    : Control(parent, ControlKind::CommandButton, std::move(name), r), caption_(std::move(caption)) {}
+
+void CommandButton::setCaption(std::string c) {
+    caption_ = std::move(c);
+    notify(Property::Text);
+}
+
+// ---- Frame
+
+Frame::Frame(Container& parent, std::string name, Rect r, std::string caption)
+    : Control(parent, ControlKind::Frame, std::move(name), r), caption_(std::move(caption)) {}
+
+void Frame::setCaption(std::string c) {
+    caption_ = std::move(c);
+    notify(Property::Text);
+}
+
+void Frame::setBorderStyle(BorderStyle b) {
+    borderStyle_ = b;
+    notify(Property::BorderStyle);
+}
+
+// ---- Line
+
+namespace {
+Rect boundsOf(int x1, int y1, int x2, int y2) {
+    return {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+}
+}  // namespace
+
+Line::Line(Container& parent, std::string name, int x1, int y1, int x2, int y2)
+    : Control(parent, ControlKind::Line, std::move(name), boundsOf(x1, y1, x2, y2)),
+      x1_(x1), y1_(y1), x2_(x2), y2_(y2) {}
+
+void Line::setPoints(int x1, int y1, int x2, int y2) {
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    setGeometry(boundsOf(x1, y1, x2, y2));
+    notify(Property::Drawing);
+}
+
+void Line::setBorderWidth(int w) {
+    borderWidth_ = w;
+    notify(Property::Drawing);
+}
+
+void Line::setLineStyle(int s) {
+    lineStyle_ = s;
+    notify(Property::Drawing);
+}
+
+// ---- ScrollBar
+
+ScrollBar::ScrollBar(Container& parent, std::string name, Rect r, Orientation o)
+    : Control(parent, ControlKind::ScrollBar, std::move(name), r), orientation_(o) {}
+
+void ScrollBar::setRange(int min, int max) {
+    min_ = min;
+    max_ = max;
+    notify(Property::Value);
+}
+
+void ScrollBar::setSteps(int small, int large) {
+    smallChange_ = small;
+    largeChange_ = large;
+    notify(Property::Value);
+}
+
+void ScrollBar::setValue(int v) {
+    v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+    if (v == value_) return;
+    value_ = v;
+    notify(Property::Value);
+    fire(onChange);
+}
+
+// ---- MenuItem
+
+MenuItem::MenuItem(Container& parent, std::string name, std::string caption, MenuItem* menu)
+    : Control(parent, ControlKind::MenuItem, std::move(name), {}), caption_(std::move(caption)), menu_(menu) {
+    if (menu_) menu_->items_.push_back(this);
+}
+
+void MenuItem::setCaption(std::string c) {
+    caption_ = std::move(c);
+    notify(Property::Text);
+}
+
+// ---- Toolbar
+
+Toolbar::Toolbar(Container& parent, std::string name, Rect r)
+    : Control(parent, ControlKind::Toolbar, std::move(name), r) {}
+
+void Toolbar::addButton(Button b) {
+    buttons_.push_back(std::move(b));
+    notify(Property::Buttons);
+}
+
+const Toolbar::Button& Toolbar::button(int index) const {
+    return buttons_.at(static_cast<std::size_t>(index - 1));
+}
+
+void Toolbar::setButtonEnabled(int index, bool on) {
+    auto& b = buttons_.at(static_cast<std::size_t>(index - 1));
+    if (b.enabled == on) return;
+    b.enabled = on;
+    notify(Property::Buttons);
+}
+
+void Toolbar::clickButton(int index) {
+    if (index < 1 || index > buttonCount()) return;
+    const Button& b = button(index);
+    if (!b.enabled || b.separator || !enabled() || !isShowing()) return;
+    if (onButtonClick) runtime().dispatch(form(), [this, index] { onButtonClick(index); });
+}
+
+}  // namespace platform

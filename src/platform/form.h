@@ -1,0 +1,113 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/control.h"
+
+namespace platform {
+
+class Runtime;
+class MenuItem;
+
+enum class FormBorder { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
+
+// What the window of a form (the Qt layer) is told to refresh.
+enum class FormProperty { Shown, Hidden, Geometry, Caption, Menu };
+
+class FormView {
+public:
+    virtual ~FormView() = default;
+    virtual void formChanged(FormProperty p) = 0;
+};
+
+// A screen, dialog or page window: one instance, created on first use and destroyed by unload.
+// Derived classes declare their controls as members with their names and twips places, and connect
+// their handlers in the constructor; the runtime runs Form_Load once the object is complete.
+class Form : public Container {
+public:
+    Form(Runtime& runtime, std::string name, int clientWidth, int clientHeight);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Runtime& runtime() const { return runtime_; }
+    const std::string& name() const { return name_; }
+    Form& containerForm() override { return *this; }
+    const Font& defaultFont() const override { return font_; }
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string c);
+    int left() const { return left_; }
+    int top() const { return top_; }
+    void setLeft(int v);
+    void setTop(int v);
+    int clientWidth() const { return clientWidth_; }
+    int clientHeight() const { return clientHeight_; }
+    void setClientSize(int width, int height);
+    const Font& font() const { return font_; }
+    void setFont(const Font& f) { font_ = f; }
+    Color backColor() const { return backColor_; }
+    void setBackColor(Color c) { backColor_ = c; }
+    FormBorder border() const { return border_; }
+    void setBorder(FormBorder b) { border_ = b; }
+    bool controlBox() const { return controlBox_; }
+    void setControlBox(bool on) { controlBox_ = on; }
+    bool minButton() const { return minButton_; }
+    bool maxButton() const { return maxButton_; }
+    void setMinMaxButtons(bool min, bool max) { minButton_ = min; maxButton_ = max; }
+    // A child window of the main window (MDI child); dialogs are not.
+    bool mdiChild() const { return mdiChild_; }
+    void setMdiChild(bool on) { mdiChild_ = on; }
+
+    bool visible() const { return visible_; }
+    bool modal() const { return modal_; }
+    // Shows the form modeless and activates it.
+    void show();
+    // Shows the form modally; returns when it is hidden or unloaded.
+    void showModal();
+    void hide();
+
+    // Every control of the form, frames' contents included, in declaration order.
+    std::vector<Control*> allControls() const;
+    Control* findControl(const std::string& name) const;
+    Control* activeControl() const { return activeControl_; }
+    // The menu bar of a form that has one (its top-level items).
+    std::vector<MenuItem*> menuBar() const;
+
+    // Events of the form itself, overridden by the forms that handle them.
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    // cancel != 0 keeps the form (the closing is withdrawn); unloadMode 0 is the close box.
+    virtual void Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {}
+    virtual void Form_Unload() {}
+
+    void attachView(FormView* v) { view_ = v; }
+    FormView* view() const { return view_; }
+
+private:
+    friend class Runtime;
+    friend class Control;
+    void notify(FormProperty p) const;
+
+    Runtime& runtime_;
+    std::string name_;
+    std::string caption_;
+    int left_ = 0;
+    int top_ = 0;
+    int clientWidth_;
+    int clientHeight_;
+    Font font_;
+    Color backColor_;
+    FormBorder border_ = FormBorder::Sizable;
+    bool controlBox_ = true;
+    bool minButton_ = true;
+    bool maxButton_ = true;
+    bool mdiChild_ = true;
+    bool visible_ = false;
+    bool modal_ = false;
+    Control* activeControl_ = nullptr;
+    FormView* view_ = nullptr;
+};
+
+}  // namespace platform

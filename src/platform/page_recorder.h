@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/report_target.h"
+
+namespace platform {
+
+// Text printed by one statement: its top-left corner, font size in points, colour and the items
+// joined into one text (UTF-8).
+struct TextRun {
+    double x = 0;
+    double y = 0;
+    double size = 0;
+    Color color;
+    std::string text;
+    friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+struct LineOp {
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    int style = kSolid;
+    friend bool operator==(const LineOp&, const LineOp&) = default;
+};
+
+// Where a failing check beeped, in the order of the page's output.
+struct BeepMark {
+    friend bool operator==(const BeepMark&, const BeepMark&) = default;
+};
+
+using DisplayOp = std::variant<TextRun, LineOp, BeepMark>;
+// Everything printed and drawn on one page, in order.
+using DisplayList = std::vector<DisplayOp>;
+
+// The fixed metrics the page layouts were made for: a face of fixed advance in which a half-width
+// character (ASCII, half-width katakana) takes size x 10 twips, every other character size x 20,
+// and a line is size x 20 twips high (11 pt: 220). The painter places every character by them.
+bool isHalfWidth(char32_t c);
+double charAdvance(char32_t c, double fontSize);
+double lineHeight(double fontSize);
+
+// Font sizes at the start of a page: the print job sets 11 pt; a fresh preview page picture comes
+// with 11.25 pt.
+inline constexpr double kPrinterFontSize = 11;
+inline constexpr double kPreviewFontSize = 11.25;
+
+// The drawing state a surface starts with (the position always starts at 0, 0).
+struct DrawState {
+    double fontSize = kPrinterFontSize;
+    int drawStyle = kSolid;
+    Color foreColor = kBlack;
+};
+
+// The report surface every content procedure draws on: records the page as a display list.
+class PageRecorder final : public ReportTarget {
+public:
+    explicit PageRecorder(DrawState start = {});
+
+    // Called on every beep after the mark is recorded; the page owner forwards it to Ui::beep().
+    void setBeepSink(std::function<void()> sink);
+    // Erases the page and puts the position back at 0, 0. Font size, line style and colour stay as
+    // they were left, as on a page picture that is cleared.
+    void clear();
+    const DisplayList& displayList() const { return list_; }
+
+    void setCurrentX(double twips) override { x_ = twips; }
+    void setCurrentY(double twips) override { y_ = twips; }
+    void setFontSize(double points) override { state_.fontSize = points; }
+    void setDrawStyle(int style) override { state_.drawStyle = style; }
+    void setForeColor(Color color) override { state_.foreColor = color; }
+    void line(double x1, double y1, double x2, double y2) override;
+    void beep() override;
+
+    double currentX() const override { return x_; }
+    double currentY() const override { return y_; }
+    double fontSize() const override { return state_.fontSize; }
+    int drawStyle() const override { return state_.drawStyle; }
+    Color foreColor() const override { return state_.foreColor; }
+
+protected:
+    void printItems(std::span<const std::string_view> items) override;
+
+private:
+    DisplayList list_;
+    double x_ = 0;
+    double y_ = 0;
+    DrawState state_;
+    std::function<void()> beepSink_;
+};
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#include "platform/qt/convert.h"
+
+#include <cmath>
+
+#include "platform/qt/fonts.h"
+
+namespace platform::qt {
+
+int px(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel)); }
+
+QString qs(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+std::string utf8(const QString& s) { return s.toStdString(); }
+
+QColor qcolor(Color c) { return QColor(c.r, c.g, c.b); }
+
+QFont qfont(const Font& f) {
+    QFont font = mapFont(f.name, f.size, f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+int charIndexOf(const QString& s, int utf16Position) {
+    int chars = 0;
+    for (int i = 0; i < utf16Position && i < s.size(); ++i) {
+        if (!s.at(i).isLowSurrogate()) ++chars;
+    }
+    return chars;
+}
+
+int utf16PositionOf(const QString& s, int charIndex) {
+    int chars = 0;
+    int i = 0;
+    while (i < s.size() && chars < charIndex) {
+        i += (s.at(i).isHighSurrogate() && i + 1 < s.size()) ? 2 : 1;
+        ++chars;
+    }
+    return i;
+}
+
+QString withoutMnemonic(const QString& caption) {
+    QString out;
+    out.reserve(caption.size());
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) != u'&') {
+            out += caption.at(i);
+        } else if (i + 1 < caption.size() && caption.at(i + 1) == u'&') {
+            out += u'&';
+            ++i;
+        }
+    }
+    return out;
+}
+
+Qt::Alignment horizontalAlignment(Alignment a) {
+    switch (a) {
+        case Alignment::Right:
+            return Qt::AlignRight;
+        case Alignment::Center:
+            return Qt::AlignHCenter;
+        case Alignment::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+Qt::InputMethodHints inputMethodHints(ImeMode mode) {
+    switch (mode) {
+        case ImeMode::Disable:
+            return Qt::ImhLatinOnly;
+        case ImeMode::Off:
+        case ImeMode::Alpha:
+        case ImeMode::AlphaFull:
+            return Qt::ImhPreferLatin;
+        case ImeMode::NoControl:
+        case ImeMode::On:
+        case ImeMode::Hiragana:
+        case ImeMode::Katakana:
+        case ImeMode::KatakanaHalf:
+            break;
+    }
+    return Qt::ImhNone;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <string>
+
+namespace platform::qt {
+
+// Registers the faces that stand in for the program's fonts (IPAMincho, IPAGothic, IPAPGothic) from
+// their Debian font files. Call once at start-up, after the application object exists. On failure
+// returns false and, when error is given, a message naming the Debian package to install.
+bool registerFonts(QString* error);
+
+// The family that realises one of the program's face names: "ＭＳ 明朝" is IPAMincho, "ＭＳ ゴシック"
+// IPAGothic and "ＭＳ Ｐゴシック" IPAPGothic. Any other name is taken as a family name as it is.
+QString mapFamily(const std::string& faceName);
+
+// A font of the mapped family at this size in points.
+QFont mapFont(const std::string& faceName, double pointSize, bool bold = false);
+
+}  // namespace platform::qt

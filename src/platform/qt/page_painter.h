@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <vector>
+
+#include "platform/page_recorder.h"
+
+class QPainter;
+class QPrinter;
+
+namespace platform::qt {
+
+// Replays a recorded page. The twips of extentTwips (origin at the top-left corner) are stretched
+// over target, in the painter's coordinates: on a preview page picture the extent is the printer's
+// printable area and the target the whole picture, which has the size of the printer's page; on
+// the printer or an image both are the same area. Text is set in IPAMincho, one em being one line
+// (size x 20 twips) at the vertical scale; every character stands at the x the fixed metrics give
+// it. Lines are black, one device pixel wide, solid, dotted or dash-dot-dot.
+void paintDisplayList(QPainter& painter, const DisplayList& list, const QRectF& target,
+                      const QSizeF& extentTwips);
+
+// The page as an image at dpi, white, extentTwips x dpi / 1440 pixels, twips mapped 1:1.
+QImage renderPage(const DisplayList& list, const QSizeF& extentTwips, double dpi);
+
+// Paints one page on an active painter of the printer: the list's origin is the top-left corner of
+// the printer's printable area.
+void paintPrinterPage(QPainter& painter, const QPrinter& printer, const DisplayList& list);
+
+// Writes the pages to a PDF file, A4 portrait, one sheet per list. False with a message in error
+// when there is no page or the file cannot be written.
+bool printToPdf(const std::vector<DisplayList>& pages, const QString& path, QString* error);
+
+}  // namespace platform::qt

@@ -1,0 +1,191 @@
+#include "platform/runtime.h"
+
+#include <algorithm>
+
+#include "platform/calc_error.h"
+#include "platform/controls.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kErrorTitle = "エラーメッセージ";
+constexpr const char* kCalcMessage =
+    "数値を計算できませんでした（0 による割り算、範囲を超える値など）。\n入力した値を確認してください。";
+
+}  // namespace
+
+Runtime::Runtime(Ui& ui) : ui_(ui) {}
+
+Runtime::~Runtime() {
+    // Views and handlers must not see half-destroyed forms: drop them newest first.
+    focused_ = nullptr;
+    active_ = nullptr;
+    while (!forms_.empty()) {
+        std::unique_ptr<Form> f = std::move(forms_.back().form);
+        forms_.pop_back();
+        if (host_) host_->formUnloading(*f);
+    }
+    graveyard_.clear();
+}
+
+Form* Runtime::find(std::type_index type) const {
+    for (const Entry& e : forms_) {
+        if (e.type == type && !e.pendingUnload) return e.form.get();
+    }
+    return nullptr;
+}
+
+std::vector<Form*> Runtime::loadedForms() const {
+    std::vector<Form*> out;
+    for (const Entry& e : forms_) {
+        if (!e.pendingUnload) out.push_back(e.form.get());
+    }
+    return out;
+}
+
+Runtime::Entry* Runtime::entryOf(const Form& form) {
+    for (Entry& e : forms_) {
+        if (e.form.get() == &form) return &e;
+    }
+    return nullptr;
+}
+
+bool Runtime::handlerRunning(const Form& form) const {
+    return std::find(running_.begin(), running_.end(), &form) != running_.end();
+}
+
+Form& Runtime::adopt(std::type_index type, std::unique_ptr<Form> form) {
+    Form& f = *form;
+    forms_.push_back({type, std::move(form), false, false});
+    if (host_) host_->formCreated(f);
+    react(f, [&f] { f.Form_Load(); });
+    return f;
+}
+
+void Runtime::unloadForm(Form& form) {
+    Entry* e = entryOf(form);
+    if (!e || e->pendingUnload) return;
+    if (handlerRunning(form)) {
+        // Its own handler is still running: the form goes when that handler returns.
+        e->pendingUnload = true;
+        form.hide();
+        return;
+    }
+    finishUnload(form);
+}
+
+void Runtime::finishUnload(Form& form) {
+    Entry* e = entryOf(form);
+    if (!e || e->unloading) return;
+    e->unloading = true;
+    e->pendingUnload = true;  // no longer found while its unload handler runs
+    react(form, [&form] { form.Form_Unload(); });
+    if (focused_ && &focused_->form() == &form) {
+        focused_ = nullptr;
+        ui_.focusChanged(nullptr);
+    }
+    if (active_ == &form) active_ = nullptr;
+    if (form.visible_) {
+        form.visible_ = false;
+        form.notify(FormProperty::Hidden);
+    }
+    if (host_) host_->formUnloading(form);
+    e = entryOf(form);
+    graveyard_.push_back(std::move(e->form));
+    forms_.erase(forms_.begin() + (e - forms_.data()));
+    if (depth_ == 0 && holds_ == 0) graveyard_.clear();
+}
+
+void Runtime::dispatch(Form& form, const std::function<void()>& handler) { run(form, handler, depth_ == 0); }
+
+void Runtime::react(Form& form, const std::function<void()>& handler) { run(form, handler, false); }
+
+void Runtime::run(Form& form, const std::function<void()>& handler, bool catchErrors) {
+    if (!handler) return;
+    ++depth_;
+    running_.push_back(&form);
+    auto leave = [this, &form] {
+        running_.pop_back();
+        --depth_;
+        Entry* e = entryOf(form);
+        if (e && e->pendingUnload && !e->unloading && !handlerRunning(form)) finishUnload(form);
+        if (depth_ == 0 && holds_ == 0) graveyard_.clear();
+    };
+    if (!catchErrors) {
+        try {
+            handler();
+        } catch (...) {
+            leave();
+            throw;
+        }
+        leave();
+        return;
+    }
+    try {
+        handler();
+    } catch (const CalcError&) {
+        leave();
+        reportFailure(kCalcMessage);
+        return;
+    } catch (const std::exception& ex) {
+        leave();
+        reportFailure(std::string("処理を続けられませんでした。\n") + ex.what());
+        return;
+    }
+    leave();
+}
+
+void Runtime::reportFailure(const std::string& text) {
+    ui_.messageBox(text, msg::kOkOnly | msg::kDefaultButton2, std::string(kErrorTitle));
+}
+
+void Runtime::moveFocus(Control& target) {
+    if (focused_ == &target) return;
+    Form& form = target.form();
+    if (active_ != &form && form.visible() && !form.modal()) activate(form);
+    if (!target.canFocus()) return;
+    Control* old = focused_;
+    focused_ = &target;
+    form.activeControl_ = &target;
+    ui_.focusChanged(&target);
+    target.notify(Property::Focus);
+    if (old && old->onLostFocus) react(old->form(), old->onLostFocus);
+    if (focused_ == &target && target.onGotFocus) react(form, target.onGotFocus);
+}
+
+void Runtime::activate(Form& form) {
+    if (active_ == &form || !form.visible()) return;
+    active_ = &form;
+    react(form, [&form] { form.Form_Activate(); });
+}
+
+void Runtime::formShown(Form& form) { activate(form); }
+
+void Runtime::formHidden(Form& form) {
+    if (focused_ && &focused_->form() == &form) {
+        focused_ = nullptr;
+        ui_.focusChanged(nullptr);
+    }
+    if (active_ == &form) active_ = nullptr;
+}
+
+void Runtime::runModal(Form& form) {
+    Form* previous = active_;
+    ++holds_;
+    active_ = nullptr;
+    activate(form);
+    ui_.runModal(form);
+    --holds_;
+    // The dialog's window closes; the window that was active before is active again.
+    if (Entry* e = entryOf(form); e && !e->pendingUnload) form.modal_ = false;
+    for (const Entry& e : forms_) {
+        if (e.form.get() == previous && !e.pendingUnload) active_ = previous;
+    }
+    if (depth_ == 0 && holds_ == 0) graveyard_.clear();
+}
+
+void Runtime::controlDestroyed(Control& control) {
+    if (focused_ == &control) focused_ = nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/ui.h"
+
+namespace platform {
+
+// Told when forms come and go, so that the Qt layer can build and drop their windows.
+class FormHost {
+public:
+    virtual ~FormHost() = default;
+    virtual void formCreated(Form& form) = 0;
+    virtual void formUnloading(Form& form) = 0;
+};
+
+// Owns the forms and runs every event: the one place where handler boundaries, focus, activation
+// and deferred unloading are kept. The application derives from it and adds the records.
+class Runtime {
+public:
+    explicit Runtime(Ui& ui);
+    virtual ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Ui& ui() const { return ui_; }
+    void setHost(FormHost* host) { host_ = host; }
+
+    template <class F>
+    bool isLoaded() const {
+        return find(typeid(F)) != nullptr;
+    }
+    template <class F>
+    void unload() {
+        if (Form* f = find(typeid(F))) unloadForm(*f);
+    }
+    Form* find(std::type_index type) const;
+    void unloadForm(Form& form);
+    // Forms in the order they were created.
+    std::vector<Form*> loadedForms() const;
+
+    // Runs a handler of `form` as one step. At the outermost level (a person's action) a
+    // CalcError ends the step with the calculation message and any other failure with an error
+    // message, so no input can bring the program down; a nested step (a reaction to a value that
+    // code set) lets the error travel to the code that set it.
+    void dispatch(Form& form, const std::function<void()>& handler);
+    // Runs a reaction of `form` inside whatever step is under way (a value set by code, a form
+    // loaded or activated by code); its errors always travel to the code that caused it.
+    void react(Form& form, const std::function<void()>& handler);
+    int dispatchDepth() const { return depth_; }
+
+    // Focus: the control that has it, moved by a person or by code (LostFocus, then GotFocus).
+    Control* focusedControl() const { return focused_; }
+    void moveFocus(Control& target);
+    // The form shown last or activated by a person; its activation runs Form_Activate.
+    Form* activeForm() const { return active_; }
+    void activate(Form& form);
+
+    // Shows a form modally through the Ui; returns when it is hidden or unloaded.
+    void runModal(Form& form);
+
+    // Hooks for the form and control classes.
+    void formShown(Form& form);
+    void formHidden(Form& form);
+    void controlDestroyed(Control& control);
+
+protected:
+    // Adds a newly built form and runs its Form_Load.
+    Form& adopt(std::type_index type, std::unique_ptr<Form> form);
+
+private:
+    struct Entry {
+        std::type_index type;
+        std::unique_ptr<Form> form;
+        bool pendingUnload = false;
+        bool unloading = false;
+    };
+    Entry* entryOf(const Form& form);
+    bool handlerRunning(const Form& form) const;
+    void finishUnload(Form& form);
+    void reportFailure(const std::string& text);
+    void run(Form& form, const std::function<void()>& handler, bool catchErrors);
+
+    Ui& ui_;
+    FormHost* host_ = nullptr;
+    std::vector<Entry> forms_;
+    // Unloaded forms are kept until the outermost step ends: code of that step may still hold them.
+    std::vector<std::unique_ptr<Form>> graveyard_;
+    std::vector<Form*> running_;
+    int depth_ = 0;
+    int holds_ = 0;  // modal shows under way, which keep unloaded forms alive like a step does
+    Control* focused_ = nullptr;
+    Form* active_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,369 @@
+#include "platform/text_file.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <system_error>
+
+#include <fcntl.h>
+#include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One direction of glibc's iconv. Opened once per thread: opening loads the conversion module.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {
+        if (descriptor_ == reinterpret_cast<iconv_t>(-1)) {
+            throw TextFileError(std::string("this system cannot convert text from ") + from + " to " + to);
+        }
+    }
+    ~Converter() { iconv_close(descriptor_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts the whole input. On failure `consumed` tells where the sequence that could not be
+    // converted starts. Three output bytes per input byte always suffice here: a CP932 character
+    // becomes at most three UTF-8 bytes, and a UTF-8 character never grows in CP932.
+    bool convert(std::string_view input, std::string& output, std::size_t& consumed) {
+        output.assign(input.size() * 3, '\0');
+        consumed = 0;
+        if (input.empty()) {
+            return true;
+        }
+        iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
+        char* in = const_cast<char*>(input.data());
+        std::size_t inLeft = input.size();
+        char* out = output.data();
+        std::size_t outLeft = output.size();
+        const std::size_t result = iconv(descriptor_, &in, &inLeft, &out, &outLeft);
+        output.resize(output.size() - outLeft);
+        consumed = input.size() - inLeft;
+        return result != static_cast<std::size_t>(-1);
+    }
+
+private:
+    iconv_t descriptor_;
+};
+
+Converter& encoder() {
+    thread_local Converter converter("CP932", "UTF-8");
+    return converter;
+}
+
+Converter& decoder() {
+    thread_local Converter converter("UTF-8", "CP932");
+    return converter;
+}
+
+struct Utf8Char {
+    char32_t code = 0;
+    std::size_t length = 0;  // 0: the bytes are not UTF-8
+};
+
+// The character at the start of `text` (not empty). Overlong forms, surrogates and values past
+// U+10FFFF are not UTF-8.
+Utf8Char decodeUtf8(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) {
+        return {lead, 1};
+    }
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || text.size() < length) {
+        return {};
+    }
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) {
+            return {};
+        }
+        code = (code << 6) | (next & 0x3F);
+    }
+    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return {};
+    }
+    return {code, length};
+}
+
+std::string codePointName(char32_t code) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+    return name;
+}
+
+std::string hexBytes(std::string_view bytes) {
+    std::string text;
+    for (const char byte : bytes) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(byte));
+        text += text.empty() ? "" : " ";
+        text += hex;
+    }
+    return text;
+}
+
+// Linux input methods type 〜 and − as WAVE DASH and MINUS SIGN. CP932 holds them only as the
+// full-width tilde and hyphen-minus, which is how Windows shows the same bytes.
+std::string_view storedForm(char32_t code, std::string_view utf8Char) {
+    switch (code) {
+        case 0x301C:
+            return "\uFF5E";
+        case 0x2212:
+            return "\uFF0D";
+        default:
+            return utf8Char;
+    }
+}
+
+// A character is written only when its bytes read back as the same character: glibc's CP932 also
+// accepts look-alikes (¥ as 5C, — as 81 5C, tag characters as nothing) that would come back
+// changed or be lost.
+std::string encodeChar(char32_t code, std::string_view utf8Char) {
+    const std::string_view stored = storedForm(code, utf8Char);
+    std::string bytes;
+    std::string back;
+    std::size_t consumed = 0;
+    if (!encoder().convert(stored, bytes, consumed) || !decoder().convert(bytes, back, consumed) ||
+        back != stored) {
+        throw TextFileError("the character \"" + std::string(utf8Char) + "\" (" + codePointName(code) +
+                            ") cannot be stored in Shift-JIS (CP932)");
+    }
+    return bytes;
+}
+
+// Lines end at CRLF, a lone LF or a lone CR. Neither byte occurs inside a CP932 double-byte
+// character, so the file is split before it is decoded.
+std::vector<std::string_view> splitLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(bytes.substr(start));
+            break;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        const bool crlf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
+        start = end + (crlf ? 2 : 1);
+    }
+    return lines;
+}
+
+std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+std::string errorText(int error) { return std::generic_category().message(error); }
+
+[[noreturn]] void throwReadError(const fs::path& path, int error) {
+    if (error == ENOENT) {
+        throw TextFileError("The file " + quoted(path) + " does not exist.");
+    }
+    if (error == EISDIR) {
+        throw TextFileError(quoted(path) + " is a folder, not a file.");
+    }
+    throw TextFileError("The file " + quoted(path) + " cannot be read (" + errorText(error) + ").");
+}
+
+std::string saveFailure(const fs::path& path) { return "The file " + quoted(path) + " cannot be saved: "; }
+
+[[noreturn]] void throwSaveError(const fs::path& path, int error) {
+    throw TextFileError(saveFailure(path) + errorText(error) + ".");
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now, so that a failing close (a delayed write error) can be reported.
+    int close() {
+        if (fd_ < 0) {
+            return 0;
+        }
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+std::string readWholeFile(const fs::path& path) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) {
+        throwReadError(path, errno);
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+        if (count == 0) {
+            return bytes;
+        }
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throwReadError(path, errno);
+        }
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+std::string encodeLines(const fs::path& path, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string where = "line " + std::to_string(i + 1);
+        if (lines[i].find_first_of("\r\n") != std::string::npos) {
+            throw TextFileError(saveFailure(path) + where + " contains a line break.");
+        }
+        try {
+            bytes += toCp932(lines[i]);
+        } catch (const TextFileError& error) {
+            throw TextFileError(saveFailure(path) + where + ": " + error.what() + ".");
+        }
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+// Saving through a symbolic link updates the file it points to and keeps the link.
+fs::path resolveLinks(const fs::path& path) {
+    std::error_code error;
+    const fs::path resolved = fs::canonical(path, error);
+    return error ? path : resolved;
+}
+
+// The new contents go to a file beside the target, which then replaces the target in one rename.
+// Until then the target is untouched; a temporary file that is not committed is removed.
+class TemporaryFile {
+public:
+    TemporaryFile(const fs::path& target, const fs::path& shown)
+        : shown_(shown), file_(createBeside(target)) {}
+    ~TemporaryFile() {
+        if (!committed_) {
+            file_.close();
+            ::unlink(path_.c_str());
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    void write(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t count = ::write(file_.get(), bytes.data(), bytes.size());
+            if (count < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                throwSaveError(shown_, errno);
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        }
+    }
+
+    // Keeps the permissions of the file it replaces, flushes to disk, then renames over it.
+    void commit(const fs::path& target) {
+        struct stat existing {};
+        if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+            ::fchmod(file_.get(), existing.st_mode & 07777);
+        }
+        if (::fsync(file_.get()) != 0 || file_.close() != 0 ||
+            ::rename(path_.c_str(), target.c_str()) != 0) {
+            throwSaveError(shown_, errno);
+        }
+        committed_ = true;
+    }
+
+private:
+    int createBeside(const fs::path& target) {
+        static std::atomic<unsigned> counter{0};
+        for (int attempt = 0;; ++attempt) {
+            // A short name of its own: the target's name plus a suffix could pass the length limit.
+            path_ = target.parent_path() /
+                    (".~save-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+            const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                return fd;
+            }
+            if (errno != EEXIST || attempt == 100) {
+                throwSaveError(shown_, errno);
+            }
+        }
+    }
+
+    fs::path shown_;
+    fs::path path_;
+    FileDescriptor file_;
+    bool committed_ = false;
+};
+
+}  // namespace
+
+std::string toCp932(std::string_view utf8) {
+    std::string bytes;
+    bytes.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const Utf8Char character = decodeUtf8(utf8.substr(at));
+        if (character.length == 0) {
+            throw TextFileError("the text is not valid UTF-8 (byte " + hexBytes(utf8.substr(at, 1)) +
+                                " at position " + std::to_string(at) + ")");
+        }
+        if (character.code < 0x80) {
+            bytes += static_cast<char>(character.code);
+        } else {
+            bytes += encodeChar(character.code, utf8.substr(at, character.length));
+        }
+        at += character.length;
+    }
+    return bytes;
+}
+
+std::string fromCp932(std::string_view bytes) {
+    std::string text;
+    std::size_t consumed = 0;
+    if (!decoder().convert(bytes, text, consumed)) {
+        throw TextFileError("the bytes " + hexBytes(bytes.substr(consumed, 2)) + " at position " +
+                            std::to_string(consumed) + " are not Shift-JIS (CP932) text");
+    }
+    return text;
+}
+
+std::vector<std::string> readTextLines(const fs::path& path) {
+    const std::string bytes = readWholeFile(path);
+    std::vector<std::string> lines;
+    for (const std::string_view line : splitLines(bytes)) {
+        try {
+            lines.push_back(fromCp932(line));
+        } catch (const TextFileError& error) {
+            throw TextFileError("The file " + quoted(path) + " cannot be read: line " +
+                                std::to_string(lines.size() + 1) + ": " + error.what() + ".");
+        }
+    }
+    return lines;
+}
+
+void writeTextLines(const fs::path& path, const std::vector<std::string>& lines) {
+    const std::string bytes = encodeLines(path, lines);
+    const fs::path target = resolveLinks(path);
+    TemporaryFile temporary(target, path);
+    temporary.write(bytes);
+    temporary.commit(target);
+}
+
+}  // namespace platform

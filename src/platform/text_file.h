@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// A text file that cannot be read or written, or text that cannot be converted between UTF-8 and
+// CP932. The message names the file (and the line and character where one is at fault) in plain
+// words, so a caller can show it to the engineer.
+class TextFileError : public std::runtime_error {
+public:
+    explicit TextFileError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// UTF-8 -> CP932 (Windows Shift-JIS). A character that CP932 cannot hold exactly throws; nothing
+// is dropped or replaced. WAVE DASH U+301C and MINUS SIGN U+2212 (what Linux input methods type for
+// 〜 and −) are written as 81 60 and 81 7C, which read back as U+FF5E and U+FF0D.
+std::string toCp932(std::string_view utf8);
+
+// CP932 -> UTF-8. A byte sequence that is not CP932 throws.
+std::string fromCp932(std::string_view bytes);
+
+// Reads a whole CP932 file as lines of UTF-8. CRLF, a lone LF and a lone CR each end a line; a last
+// line without a line end counts, a final line end adds no empty line.
+std::vector<std::string> readTextLines(const std::filesystem::path& path);
+
+// Writes every line in CP932 followed by CRLF. Everything is converted before the file is touched,
+// and the new contents replace the old ones in one rename, so a failed write leaves the previous
+// file as it was. A line holding CR or LF throws: it would shift every later line of the file.
+void writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
+}  // namespace platform

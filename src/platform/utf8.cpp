@@ -1,0 +1,72 @@
+#include "platform/utf8.h"
+
+namespace platform::utf8 {
+namespace {
+
+bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+}  // namespace
+
+int length(std::string_view s) {
+    int n = 0;
+    for (unsigned char c : s) {
+        if (!isContinuation(c)) ++n;
+    }
+    return n;
+}
+
+std::size_t offset(std::string_view s, int charIndex) {
+    if (charIndex <= 0) return 0;
+    int n = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (!isContinuation(static_cast<unsigned char>(s[i]))) {
+            if (n == charIndex) return i;
+            ++n;
+        }
+    }
+    return s.size();
+}
+
+std::string mid(std::string_view s, int start, int count) {
+    const std::size_t from = offset(s, start);
+    const std::size_t to = offset(s, start + count);
+    return std::string(s.substr(from, to - from));
+}
+
+std::basic_string<char32_t> decode(std::string_view s) {
+    std::basic_string<char32_t> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 0;
+        char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+        std::size_t j = 1;
+        for (; j <= static_cast<std::size_t>(extra) && i + j < s.size(); ++j) {
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + j]) & 0x3F);
+        }
+        out.push_back(cp);
+        i += j;
+    }
+    return out;
+}
+
+std::string encode(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+    return out;
+}
+
+}  // namespace platform::utf8

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/report_target.h"
+
+// Conventions every report page shares.
+namespace report {
+
+// The empty lines that put a page's heading on the sixth line (five; four on one page variant).
+void printBlankLines(platform::ReportTarget& target, int count = 5);
+
+// Cuts a value to four (three) decimals before printing: floor(v x 10^n + 0.5) / 10^n, so a fifth
+// (fourth) decimal of exactly 5 goes up, for negative values toward zero.
+double round4(double v);
+double round3(double v);
+
+// Start of a right-aligned number cell: 100 twips left of the base column for each integer digit
+// beyond the first (at least 10, 100, 1000), at most maxSteps steps (2 or 3, as the table has room).
+// A negative value counts as below 10.
+double alignedX(double baseX, double roundedValue, int maxSteps);
+
+// What a failing check may do while its text is light magenta: print statements, never lines.
+class FailingLines {
+public:
+    explicit FailingLines(platform::ReportTarget& target) : target_(target) {}
+    void print(std::initializer_list<std::string_view> items = {}) { target_.print(items); }
+
+private:
+    platform::ReportTarget& target_;
+};
+
+// A failing check: its lines in light magenta, then one beep, then black again before anything else.
+//   report::printFailingCheck(t, [&](auto& lines) { lines.print({"   σc > ", limit, " N/mm2"}); });
+void printFailingCheck(platform::ReportTarget& target, const std::function<void(FailingLines&)>& printLines);
+
+}  // namespace report

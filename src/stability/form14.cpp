@@ -1,0 +1,45 @@
+#include "stability/form14.h"
+
+#include "app/application.h"
+#include "stability/check_method.h"
+#include "stability/form4.h"
+
+namespace stability {
+
+Form14::Form14(app::Application& app) : platform::Form(app, "Form14", 6180, 5580), app_(app) {
+    setCaption(platform::kApplicationTitle);
+    setMdiChild(false);
+    setBorder(platform::FormBorder::FixedDialog);
+    setMinMaxButtons(false, false);
+    Label1.setForeColor({0, 128, 0});
+
+    for (platform::OptionButton* opt : {&opt1, &opt2, &opt3, &opt4, &opt5, &opt6}) {
+        opt->onClick = [this] { opt_Click(); };
+    }
+    cmd1.onClick = [this] { cmd1_Click(); };
+    cmd2.onClick = [this] { cmd2_Click(); };
+}
+
+// A changed criterion withdraws the verdicts judged by the old one.
+void Form14::opt_Click() { app_.form<Form4>().Hihyouji_1(); }
+
+void Form14::cmd1_Click() {
+    if (!opt1.value() && !opt2.value() && !opt3.value() && !opt6.value()) {
+        checkMethodError(app_, kOverturningMethodMissing);
+        return;
+    }
+    if (app_.design.foundationCohesion != 0 && !opt4.value() && !opt5.value()) {
+        checkMethodError(app_, kEffectiveAreaMethodMissing);
+        return;
+    }
+    close();
+}
+
+void Form14::cmd2_Click() { close(); }
+
+void Form14::close() {
+    hide();
+    app_.form<Form4>().cmd3.setFocus();
+}
+
+}  // namespace stability

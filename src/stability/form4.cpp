@@ -1,0 +1,244 @@
+#include "stability/form4.h"
+
+#include "app/application.h"
+#include "app/mdi_form1.h"
+#include "conditions/form25.h"
+#include "conditions/form3.h"
+#include "platform/calc_error.h"
+#include "platform/checked.h"
+#include "platform/number_text.h"
+#include "stability/form14.h"
+#include "stability/form19.h"
+#include "stability/form21.h"
+#include "stability/form26.h"
+#include "stability/stability_engine.h"
+
+namespace stability {
+namespace {
+
+constexpr platform::Color kGreen{0, 128, 0};
+constexpr platform::Color kToeColour{0, 255, 255};
+constexpr platform::Color kHeelColour{255, 255, 192};
+
+platform::Font fontOf(const char* name, double size) {
+    platform::Font f;
+    f.name = name;
+    f.size = size;
+    return f;
+}
+
+float readBox(const platform::TextBox& box) { return platform::toSingle(platform::readNumber(box.text())); }
+
+// A dialog read while it is not loaded is one with nothing chosen and empty boxes, as a newly
+// created one would be; reading it through this does not create it.
+template <class F>
+const F* loadedDialog(app::Application& app) {
+    return static_cast<const F*>(app.find(typeid(F)));
+}
+
+template <class F>
+void readKeyDialog(app::Application& app, WallGeometry& g) {
+    const F* dialog = loadedDialog<F>(app);
+    g.keyHeight = dialog ? readBox(dialog->txt1) : 0;
+    g.keyPosition = dialog ? readBox(dialog->txt2) : 0;
+    g.keyWidth = dialog ? readBox(dialog->txt3) : 0;
+}
+
+Choice choice(const platform::OptionButton& yes, const platform::OptionButton& no) {
+    if (yes.value()) return Choice::Yes;
+    if (no.value()) return Choice::No;
+    return Choice::None;
+}
+
+}  // namespace
+
+Form4::Form4(app::Application& app) : platform::Form(app, "Form4", 10920, 6945), app_(app) {
+    setDesignTimeState();
+}
+
+void Form4::setDesignTimeState() {
+    Label1.setFont(fontOf("ＭＳ ゴシック", 11.25));
+    Label1.setForeColor(kGreen);
+    Label2.setFont(fontOf("ＭＳ Ｐゴシック", 11.25));
+    Label2.setForeColor(kGreen);
+    lblShapeNote.setForeColor({0, 0, 128});
+
+    Text1.setImeMode(platform::ImeMode::AlphaFull);
+    Text2.setImeMode(platform::ImeMode::AlphaFull);
+    for (platform::TextBox* box : {&text3, &text4, &Text5, &Text6, &Text7, &Text9, &Text10, &Text11, &Text12, &Text13,
+                                   &Text14, &Text16, &Text17, &Text18, &Text19}) {
+        box->setImeMode(platform::ImeMode::Off);
+    }
+    Text6.setFont(fontOf("ＭＳ 明朝", 9));
+
+    for (platform::Line* line : {&linStemTop, &linStemFront, &linStemBack, &linHaunch, &linHeelTop, &linHeelEnd,
+                                 &linBaseBottom, &linToeEnd, &linToeTop, &linFrontGround, &Line36}) {
+        line->setBorderWidth(2);
+    }
+    linResultant.setLineStyle(2);
+
+    // The toe and the front side in light cyan, the heel in light yellow.
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &Text9, &lblUnit9, &Text13, &lblUnit13, &Text19, &lblUnit19, &lblFrontLoad, &lblFrontSoil, &Frame2,
+             &opt3, &opt4}) {
+        c->setBackColor(kToeColour);
+    }
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&Text7, &lblUnit7, &Text12, &lblUnit12}) {
+        c->setBackColor(kHeelColour);
+    }
+    lblUnit16.setBackColor(platform::kWhite);
+    lblUnit17.setBackColor(platform::kWhite);
+
+    // The fence sketch waits for the fence box.
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&Text15, &Label53, &Line36, &Line42,
+                                                                           &Line46, &Line51, &Line52, &Label54}) {
+        c->setVisible(false);
+    }
+    chk1.setForeColor({0, 64, 0});
+    opt5.setValue(true);
+
+    Label24.setForeColor(kGreen);
+    Label24.setAlignment(platform::Alignment::Center);
+    for (platform::Label* heading : {&Label24, &Label25, &Label29, &Label37}) heading->setFontSize(9.75);
+    for (platform::Line* line : {&linPanelTop, &linPanelLeft, &linPanelRight, &linPanelBottom}) line->setBorderWidth(2);
+    linPanel2040.setBorderColor({0, 192, 192});
+    linPanel3000.setBorderColor({0, 192, 192});
+    for (platform::Label* value : {&Label26, &Label27, &Label28, &Label50, &Label51, &Label52, &Label30, &Label31,
+                                   &Label32, &Label33, &Label34, &Label35, &Label36, &Label38, &Label39, &Label40,
+                                   &Label46, &Label47, &Label48}) {
+        value->setFontSize(11.25);
+    }
+    Label49.setFontSize(8.25);
+    for (platform::Label* right : {&Label26, &Label50, &Label38, &Label46}) right->setAlignment(platform::Alignment::Right);
+    for (platform::Label* centred : {&Label27, &Label51, &Label31, &Label32, &Label34, &Label35, &Label39, &Label47}) {
+        centred->setAlignment(platform::Alignment::Center);
+    }
+
+    int tab = 0;
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &Text1, &Text2, &text3, &text4, &Text5, &Text10, &Text14, &Text11, &Text12, &Text6, &Text7, &Text13,
+             &Text9, &Text16, &Text17, &Text18, &Text19, &cmd4, &cmd3, &cmd1, &cmd2}) {
+        c->setTabIndex(tab++);
+    }
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&Text15, &chk_F, &opt3, &opt4, &opt5, &opt6,
+                                                                           &cmd5, &cmd6, &chk1, &opt1, &opt2}) {
+        c->setTabIndex(tab++);
+    }
+}
+
+void Form4::Form_Load() { app_.state.currentScreen = app::kDimensionsScreen; }
+
+// ---- stability calculation
+
+void Form4::DANMEM_1() {
+    try {
+        readBoxes();
+        deriveGeometry(app_.geometry, app_.design);
+        const EngineChoices choices = readChoices();
+        if (choices.keyPresent) readKeyBoxes();
+        computeStability(app_.geometry, app_.design, choices, app_.stability);
+    } catch (...) {
+        // A half-finished run is no stability check.
+        app_.stability.slidingSafety = 0;
+        throw;
+    }
+}
+
+void Form4::readBoxes() {
+    WallGeometry& g = app_.geometry;
+    g.chapterNumber = Text1.text();
+    g.wallSymbol = Text2.text();
+    g.exposedHeight = readBox(text3);
+    g.embedmentDepth = readBox(text4);
+    g.heelLength = readBox(Text12);
+    g.toeLength = readBox(Text13);
+    g.stemTopWidth = readBox(Text10);
+    g.stemBottomWidth = readBox(Text11);
+    g.frontBatter = readBox(Text14);
+    g.slabThicknessAtStem = readBox(Text6);
+    g.heelEndThickness = readBox(Text7);
+    g.toeEndThickness = readBox(Text9);
+    g.stemTopAboveGround = readBox(Text5);
+    g.backSurcharge = readBox(Text18);
+    g.frontSurcharge = readBox(Text19);
+    g.fenceHeight = readBox(Text15);
+    g.haunchWidth = readBox(Text16);
+    g.haunchHeight = readBox(Text17);
+}
+
+// From the dialog of the chosen standard; with neither standard the key keeps its values.
+void Form4::readKeyBoxes() {
+    const auto& form3 = app_.form<conditions::Form3>();
+    if (form3.opt_T.value()) {
+        readKeyDialog<Form19>(app_, app_.geometry);
+    } else if (form3.opt_D.value()) {
+        readKeyDialog<Form26>(app_, app_.geometry);
+    }
+}
+
+EngineChoices Form4::readChoices() const {
+    EngineChoices c;
+    const auto& form3 = app_.form<conditions::Form3>();
+    if (form3.opt_T.value()) {
+        c.standard = conditions::DesignStandard::residentialLand;
+    } else if (form3.opt_D.value()) {
+        c.standard = conditions::DesignStandard::roadEarthwork;
+    }
+    if (form3.opt3.value()) {
+        c.calculationCase = conditions::CalculationCase::normal;
+    } else if (form3.opt4.value()) {
+        c.calculationCase = conditions::CalculationCase::seismic;
+    }
+    if (const auto* form25 = loadedDialog<conditions::Form25>(app_)) {
+        if (form25->opt_K1.value()) {
+            c.seismicLoadMethod = conditions::SeismicLoadMethod::seismicEarthPressure;
+        } else if (form25->opt_K2.value()) {
+            c.seismicLoadMethod = conditions::SeismicLoadMethod::inertiaPlusNormalPressure;
+        } else if (form25->opt_D1.value()) {
+            c.seismicLoadMethod = conditions::SeismicLoadMethod::inertiaPlusSeismicPressure;
+        }
+    }
+    c.keyPresent = opt6.value();
+    c.verticalComponentIncluded = choice(opt1, opt2);
+    c.frontSoilIncluded = choice(opt3, opt4);
+    c.reduceBackSurchargeBy5 = chk1.value() == 1;
+    c.fencePresent = chk_F.value() == 1;
+
+    // Either dialog may hold an effective-width choice; without deduction wins.
+    const auto* form14 = loadedDialog<Form14>(app_);
+    const auto* form21 = loadedDialog<Form21>(app_);
+    if ((form14 && form14->opt5.value()) || (form21 && form21->opt8.value())) {
+        c.effectiveWidth = EffectiveWidth::NoDeduction;
+    } else if ((form14 && form14->opt4.value()) || (form21 && form21->opt7.value())) {
+        c.effectiveWidth = EffectiveWidth::Deduction;
+    }
+    c.includeSurchargeInertia = form21 && form21->chk1.value() == 1;
+    return c;
+}
+
+// ---- result invalidation
+
+void Form4::Hihyouji_1() {
+    Hihyouji_3();
+    app_.stability.slidingSafety = 0;
+}
+
+void Form4::Hihyouji_2() {
+    auto& toolbar = app_.mdi().Toolbar1;
+    toolbar.setButtonEnabled(app::kToolbarSave, false);
+    toolbar.setButtonEnabled(app::kToolbarPreview, false);
+    toolbar.setButtonEnabled(app::kToolbarPrint, false);
+}
+
+void Form4::Hihyouji_3() {
+    for (platform::Label* label : {&Label26, &Label27, &Label28, &Label30, &Label31, &Label32, &Label33, &Label34,
+                                   &Label35, &Label36, &Label38, &Label39, &Label40, &Label46, &Label47, &Label48,
+                                   &Label49}) {
+        label->setVisible(false);
+    }
+    // Shown again after every run whether or not a combined criterion writes it: so emptied here.
+    for (platform::Label* label : {&Label50, &Label51, &Label52}) label->setCaption("");
+    for (platform::Label* label : {&Label50, &Label51, &Label52}) label->setVisible(false);
+}
+
+}  // namespace stability

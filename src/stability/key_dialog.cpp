@@ -1,0 +1,27 @@
+#include "stability/key_dialog.h"
+
+#include "platform/ui.h"
+
+namespace stability {
+
+void setKeyDialogDesignTime(platform::Form& dialog, platform::Label& title,
+                            std::initializer_list<platform::Label*> guides,
+                            std::initializer_list<platform::TextBox*> boxes, platform::CheckBox& cohesion,
+                            std::initializer_list<platform::Line*> outline) {
+    dialog.setCaption(platform::kApplicationTitle);
+    dialog.setMdiChild(false);
+    dialog.setBorder(platform::FormBorder::FixedDialog);
+    dialog.setMinMaxButtons(false, false);
+    title.setForeColor({0, 128, 0});
+    for (platform::Label* guide : guides) guide->setAlignment(platform::Alignment::Center);
+    for (platform::TextBox* box : boxes) box->setImeMode(platform::ImeMode::Off);
+    cohesion.setForeColor({128, 0, 0});
+    for (platform::Line* line : outline) line->setBorderWidth(2);
+}
+
+void setTabOrder(std::initializer_list<platform::Control*> order) {
+    int index = 0;
+    for (platform::Control* c : order) c->setTabIndex(index++);
+}
+
+}  // namespace stability

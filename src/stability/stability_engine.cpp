@@ -1,0 +1,460 @@
+#include "stability/stability_engine.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/checked.h"
+
+namespace stability {
+namespace {
+
+using conditions::DesignConditions;
+using platform::divide;
+
+// Every formula is evaluated in double and rounded when its result is stored.
+float st(double v) { return platform::toSingle(v); }
+
+// Degrees to radians with the constant the calculation has always used.
+double radians(double degrees) { return degrees * 3.14159 / 180; }
+
+double stemHeight(const WallGeometry& g) {
+    return static_cast<double>(g.stemRetainedHeight) + g.stemTopAboveGround;
+}
+
+// Rb: at the back ground level, from the stem back face to the heel end.
+double backGroundRun(const WallGeometry& g) {
+    return g.stemTopToHeelRun -
+           divide(static_cast<double>(g.backBatter) * g.stemTopAboveGround,
+                  static_cast<double>(g.stemTopAboveGround) + g.stemRetainedHeight);
+}
+
+// The front batter's offset between the slab top and the front ground.
+double frontBatterOffset(const WallGeometry& g) {
+    return divide(static_cast<double>(g.frontSoilDepth) * g.frontBatter, stemHeight(g));
+}
+
+// Unit weight of a part: concrete for the wall, soil for the rest.
+double unitWeight(const DesignConditions& dc, int part) {
+    return part <= kHaunch ? dc.concreteUnitWeight : dc.soilUnitWeight;
+}
+
+// ---- earth pressure
+
+void computeEarthPressure(const WallGeometry& g, const DesignConditions& dc, const EngineChoices& c,
+                          StabilityResults& r) {
+    r.partArea.fill(0);
+    const double hv = g.virtualBackHeight;
+    const double ka = dc.activePressureCoefficient;
+    const double delta = radians(dc.stabilityWallFrictionAngle);
+    r.activeEarthPressure = st(hv * hv * (ka * 0.5 * dc.soilUnitWeight));
+    r.activeEarthPressureH = st(r.activeEarthPressure * std::cos(delta));
+    r.activeEarthPressureV = st(r.activeEarthPressure * std::sin(delta));
+    const double q = g.backSurcharge;
+    r.surchargeEarthPressure = st(c.reduceBackSurchargeBy5 ? (q - 5) * ka * hv : ka * q * hv);
+    r.surchargeEarthPressureH = st(r.surchargeEarthPressure * std::cos(delta));
+    r.surchargeEarthPressureV = st(r.surchargeEarthPressure * std::sin(delta));
+}
+
+// ---- part areas, self weight, loads
+
+void computePartAreas(const WallGeometry& g, const EngineChoices& c, StabilityResults& r) {
+    const double hs = g.stemRetainedHeight, h0 = g.stemTopAboveGround, tS = g.slabThicknessAtStem;
+    const double t1 = g.stemTopWidth, t2 = g.stemBottomWidth, m1 = g.frontBatter, m2 = g.backBatter;
+    const double lh = g.heelLength, lt = g.toeLength, tH = g.heelEndThickness, tT = g.toeEndThickness;
+    auto& a = r.partArea;
+    a[kStem] = st((hs + h0) * (m2 + m1) / 2 + (hs + h0) * t1 + tS * t2);
+    a[kHeel] = st((tH + tS) * lh / 2);
+    a[kToe] = st((tT + tS) * lt / 2);
+    a[kHaunch] = st(static_cast<double>(g.haunchHeight) * g.haunchWidth / 2);
+    const double rb = backGroundRun(g);
+    a[kBackfill] = st(hs * (rb + lh) / 2 + lh * (tS - tH) / 2 - a[kHaunch]);
+    a[kSlopeSoil] = st(rb * g.slopeRise / 2);
+    if (c.frontSoilIncluded == Choice::Yes) {
+        const double df = g.frontSoilDepth, hE = g.exposedHeight;
+        a[kFrontSoil] = st((lt + (lt + m1 - divide((h0 + hE) * m1, hs + h0))) * df / 2 + lt * (tS - tT) / 2);
+    } else if (c.frontSoilIncluded == Choice::No) {
+        a[kFrontSoil] = 0;
+    }
+}
+
+// γc·(A1 + A2 + A3 + A4) + γs·(A5 + A6 + A7), from the stored areas.
+double selfWeight(const DesignConditions& dc, const PartValues& a) {
+    return static_cast<double>(dc.concreteUnitWeight) *
+               (static_cast<double>(a[kStem]) + a[kHeel] + a[kToe] + a[kHaunch]) +
+           static_cast<double>(dc.soilUnitWeight) * (static_cast<double>(a[kBackfill]) + a[kSlopeSoil] + a[kFrontSoil]);
+}
+
+void computeLoads(const WallGeometry& g, const DesignConditions& dc, const EngineChoices& c, StabilityResults& r) {
+    r.totalWeight = st(selfWeight(dc, r.partArea));
+    r.backSurchargeLoad = st(backGroundRun(g) * g.backSurcharge);
+    r.frontSurchargeLoad = st((frontBatterOffset(g) + g.toeLength) * g.frontSurcharge);
+    if (c.verticalComponentIncluded == Choice::Yes) {
+        r.countedActiveVertical = r.activeEarthPressureV;
+        r.countedSurchargeVertical = r.surchargeEarthPressureV;
+    } else if (c.verticalComponentIncluded == Choice::No) {
+        r.countedActiveVertical = 0;
+        r.countedSurchargeVertical = 0;
+    }
+    if (!(r.frontSurchargeLoad >= 0)) r.frontSurchargeLoad = 0;
+    r.totalVertical = st(selfWeight(dc, r.partArea) + r.backSurchargeLoad + r.frontSurchargeLoad +
+                         r.countedActiveVertical + r.countedSurchargeVertical);
+}
+
+// ---- pieces and centroids
+
+struct Piece {
+    double area, x, y;
+};
+
+// The rectangles and triangles the part centroids are built from, in the rows of the work table.
+std::array<Piece, kPieceCount> buildPieces(const WallGeometry& g) {
+    const double hs = g.stemRetainedHeight, h0 = g.stemTopAboveGround, tS = g.slabThicknessAtStem;
+    const double t1 = g.stemTopWidth, t2 = g.stemBottomWidth, m1 = g.frontBatter, m2 = g.backBatter;
+    const double lh = g.heelLength, lt = g.toeLength, tH = g.heelEndThickness, tT = g.toeEndThickness;
+    const double bh = g.haunchWidth, hh = g.haunchHeight, df = g.frontSoilDepth;
+    const double dh = g.slopeRise, H = g.wallHeight;
+    const double stem = hs + h0;
+    const double wb = divide((hs - hh) * m2, hs - hh + h0);
+    const double slopeRun = divide(hs * m2, hs + h0) + lh;
+    const double w = frontBatterOffset(g);
+    return {{
+        {stem * t1, t1 / 2 + m1, stem / 2 + tS},
+        {stem * m1 / 2, 2 * m1 / 3, stem / 3 + tS},
+        {stem * m2 / 2, m1 + t1 + m2 / 3, stem / 3 + tS},
+        {tS * t2, t2 / 2, tS / 2},
+        {tH * lh, lh / 2, tH / 2},
+        {(tS - tH) * lh / 2, 2 * lh / 3, tH + (tS - tH) / 3},
+        {tT * lt, lt / 2, tT / 2},
+        {(tS - tT) * lt / 2, 2 * lt / 3, tT + (tS - tT) / 3},
+        {hh * bh / 2, bh / 3, hh / 3},
+        {(lh - bh) * hs, (lh - bh) / 2, hs / 2 + tS},
+        {(tS - tH) * (lh - bh) / 2, (lh - bh) / 3, (tS - tH) * 2 / 3 + tH},
+        {wb * (hs - hh) / 2, wb / 3 + lh, (hs - hh) * 2 / 3 + (hh + tS)},
+        {(hs - hh) * bh / 2, lh - bh / 3, (hs - hh) / 2 + (hh + tS)},
+        {(hs - hh) * bh / 2, lh - 2 * bh / 3, (hs - hh) / 2 + (hh + tS)},
+        {hh * bh / 2, lh - 2 * bh / 3, 2 * hh / 3 + tS},
+        {slopeRun * dh / 2, slopeRun / 3, dh / 3 + H},
+        {df * lt, lt / 2, df / 2 + tS},
+        {(tS - tT) * lt / 2, lt / 3, (tS - tT) * 2 / 3 + tT},
+        {df * w / 2, w / 3 + lt, df * 2 / 3 + tS},
+    }};
+}
+
+// Σ arm·area / Σ area over the rows first..last (1-based, as the work table numbers them).
+double weightedMean(const PieceValues& area, const PieceValues& arm, int first, int last) {
+    double moment = 0, sum = 0;
+    for (int i = first - 1; i < last; ++i) {
+        moment += static_cast<double>(arm[i]) * area[i];
+        sum += area[i];
+    }
+    return divide(moment, sum);
+}
+
+bool anyArea(const PieceValues& area, int first, int last) {
+    for (int i = first - 1; i < last; ++i) {
+        if (area[i] != 0) return true;
+    }
+    return false;
+}
+
+void computeCentroidsX(const WallGeometry& g, const DesignConditions& dc, StabilityResults& r) {
+    const PieceValues& a = r.pieceArea;
+    const PieceValues& x = r.pieceArmX;
+    const double B = g.baseWidth, lt = g.toeLength;
+    auto& cx = r.partCentroidX;
+    cx[kStem] = st(weightedMean(a, x, 1, 4) + lt);
+    if (g.heelLength != 0) cx[kHeel] = st(B - weightedMean(a, x, 5, 6));
+    if (g.toeLength != 0) cx[kToe] = st(weightedMean(a, x, 7, 8));
+    if (g.haunchWidth != 0 || g.haunchHeight != 0) {
+        cx[kHaunch] = st(weightedMean(a, x, 9, 9) + (static_cast<double>(g.stemBottomWidth) + lt));
+    }
+    const bool backSoil = g.heelLength != 0 || g.backBatter != 0;
+    if (backSoil) cx[kBackfill] = st(B - weightedMean(a, x, 10, 15));
+    if (dc.backSlopeAngle != 0 && backSoil) cx[kSlopeSoil] = st(B - weightedMean(a, x, 16, 16));
+    if (g.toeLength != 0) cx[kFrontSoil] = st(anyArea(a, 17, 19) ? weightedMean(a, x, 17, 19) : lt / 2);
+}
+
+void computeCentroidsY(const WallGeometry& g, const DesignConditions& dc, StabilityResults& r) {
+    const PieceValues& a = r.pieceArea;
+    const PieceValues& y = r.pieceArmY;
+    auto& cy = r.partCentroidY;
+    cy[kStem] = st(weightedMean(a, y, 1, 4));
+    if (g.heelLength != 0) cy[kHeel] = st(weightedMean(a, y, 5, 6));
+    if (g.toeLength != 0) cy[kToe] = st(weightedMean(a, y, 7, 8));
+    if (g.haunchWidth != 0 || g.haunchHeight != 0) {
+        cy[kHaunch] = st(weightedMean(a, y, 9, 9) + g.slabThicknessAtStem);
+    }
+    if (g.heelLength != 0 || g.backBatter != 0) cy[kBackfill] = st(weightedMean(a, y, 10, 15));
+    // Without heel and back batter the slope soil has no area and weighs nothing: no height to take.
+    if (dc.backSlopeAngle != 0 && a[15] != 0) cy[kSlopeSoil] = st(weightedMean(a, y, 16, 16));
+    // Front soil without any piece weighs nothing; its height is then taken at the slab top.
+    if (g.toeLength != 0) cy[kFrontSoil] = anyArea(a, 17, 19) ? st(weightedMean(a, y, 17, 19)) : g.slabThicknessAtStem;
+}
+
+// Σ γ·A·arm over the seven parts.
+double weightMoment(const DesignConditions& dc, const PartValues& area, const PartValues& arm) {
+    double sum = 0;
+    for (int p = 0; p < kWallPartCount; ++p) sum += unitWeight(dc, p) * area[p] * arm[p];
+    return sum;
+}
+
+void computeCentroids(const WallGeometry& g, const DesignConditions& dc, const EngineChoices& c,
+                      StabilityResults& r) {
+    const auto pieces = buildPieces(g);
+    const bool inertia = c.wallInertiaCounted();
+    for (int i = 0; i < kPieceCount; ++i) {
+        r.pieceArea[i] = st(pieces[i].area);
+        r.pieceArmX[i] = st(pieces[i].x);
+        if (inertia) r.pieceArmY[i] = st(pieces[i].y);
+    }
+    computeCentroidsX(g, dc, r);
+    if (inertia) computeCentroidsY(g, dc, r);
+    r.weightMomentX = st(weightMoment(dc, r.partArea, r.partCentroidX));
+    if (inertia) r.weightMomentY = st(weightMoment(dc, r.partArea, r.partCentroidY));
+}
+
+void computeLoadArms(const WallGeometry& g, StabilityResults& r) {
+    // An arm is needed wherever its load is not zero, also where the table's own condition fails
+    // (a front surcharge over the batter of a wall without toe).
+    if (st(static_cast<double>(g.backBatter) + g.heelLength) != 0 || r.backSurchargeLoad != 0) {
+        r.backSurchargeArm = st(g.baseWidth - backGroundRun(g) / 2);
+    }
+    if (g.toeLength != 0 || r.frontSurchargeLoad != 0) {
+        r.frontSurchargeArm = st((g.toeLength + frontBatterOffset(g)) / 2);
+    }
+    const double heelEnd = static_cast<double>(g.stemBottomWidth) + g.toeLength + g.heelLength;
+    if (r.activeEarthPressureV != 0) r.activeVerticalArm = st(heelEnd);
+    if (r.surchargeEarthPressureV != 0) r.surchargeVerticalArm = st(heelEnd);
+}
+
+// ---- overturning and ground reaction
+
+bool seismic(const EngineChoices& c) { return c.calculationCase == conditions::CalculationCase::seismic; }
+bool normal(const EngineChoices& c) { return c.calculationCase == conditions::CalculationCase::normal; }
+
+void computeOverturningMoment(const WallGeometry& g, const DesignConditions& dc, const EngineChoices& c,
+                              StabilityResults& r) {
+    const double hv = g.virtualBackHeight;
+    const double pah = r.activeEarthPressureH, dpah = r.surchargeEarthPressureH;
+    const double kh = dc.horizontalSeismicCoefficient;
+    if (normal(c)) {
+        if (c.fencePresent) {
+            const double fenceTop = static_cast<double>(g.wallHeight) + g.stemTopAboveGround + g.fenceHeight;
+            r.overturningMoment = st(dpah * hv / 2 + pah * hv / 3 + 1 * fenceTop);
+        } else {
+            r.overturningMoment = st(pah * hv / 3 + dpah * hv / 2);
+        }
+    } else if (seismic(c)) {
+        if (c.seismicLoadMethod == conditions::SeismicLoadMethod::seismicEarthPressure) {
+            r.overturningMoment = st(pah * hv / 3 + dpah * hv / 2);
+        } else if (c.wallInertiaCounted()) {
+            double mo = dpah * hv / 2 + pah * hv / 3 + kh * r.weightMomentY;
+            if (c.includeSurchargeInertia) mo += r.backSurchargeLoad * kh * g.surchargeInertiaHeight;
+            r.overturningMoment = st(mo);
+        }
+    }
+}
+
+void computeResistingMoment(const DesignConditions& dc, StabilityResults& r) {
+    const auto& a = r.partArea;
+    const auto& x = r.partCentroidX;
+    const double concrete = static_cast<double>(a[kStem]) * x[kStem] + static_cast<double>(a[kHeel]) * x[kHeel] +
+                            static_cast<double>(a[kToe]) * x[kToe] + static_cast<double>(a[kHaunch]) * x[kHaunch];
+    const double soil = static_cast<double>(a[kBackfill]) * x[kBackfill] +
+                        static_cast<double>(a[kSlopeSoil]) * x[kSlopeSoil] +
+                        static_cast<double>(a[kFrontSoil]) * x[kFrontSoil];
+    r.resistingMoment = st(dc.concreteUnitWeight * concrete + dc.soilUnitWeight * soil +
+                           static_cast<double>(r.backSurchargeLoad) * r.backSurchargeArm +
+                           static_cast<double>(r.frontSurchargeLoad) * r.frontSurchargeArm +
+                           static_cast<double>(r.countedActiveVertical) * r.activeVerticalArm +
+                           static_cast<double>(r.countedSurchargeVertical) * r.surchargeVerticalArm);
+}
+
+void computeGroundReaction(const WallGeometry& g, StabilityResults& r) {
+    const double B = g.baseWidth;
+    const double e = std::fabs(r.eccentricity);
+    const double mean = divide(r.totalVertical, B);
+    if (isTrapezoid(r.eccentricity, g.baseWidth)) {
+        r.maxGroundReaction = st((e * 6 / B + 1) * mean);
+        r.minGroundReaction = st((1 - e * 6 / B) * mean);
+    } else {
+        r.minGroundReaction = 0;
+        r.maxGroundReaction = st(divide(2, (0.5 - e / B) * 3) * mean);
+    }
+    if (isTrapezoid(r.eccentricity, g.baseWidth)) {
+        // A centred resultant presses the base uniformly: the zero point of the reaction is nowhere.
+        r.neutralAxisDistance = e == 0 ? std::numeric_limits<float>::infinity() : st((B / (e * 6) + 1) * (B / 2));
+    } else {
+        r.neutralAxisDistance = st((B / 2 - e) * 3);
+    }
+}
+
+void computeOverturning(const WallGeometry& g, const DesignConditions& dc, const EngineChoices& c,
+                        StabilityResults& r) {
+    computeOverturningMoment(g, dc, c, r);
+    computeResistingMoment(dc, r);
+    r.overturningSafety = st(divide(r.resistingMoment, r.overturningMoment));
+    r.resultantPosition =
+        st(divide(static_cast<double>(r.resistingMoment) - r.overturningMoment, r.totalVertical));
+    r.eccentricity = st(static_cast<double>(g.baseWidth) / 2 - r.resultantPosition);
+    computeGroundReaction(g, r);
+}
+
+// ---- sliding
+
+void computeTotalHorizontal(const DesignConditions& dc, const EngineChoices& c, StabilityResults& r) {
+    const double pah = r.activeEarthPressureH, dpah = r.surchargeEarthPressureH;
+    const double kh = dc.horizontalSeismicCoefficient;
+    if (normal(c)) {
+        r.totalHorizontal = st(c.fencePresent ? dpah + pah + 1 : dpah + pah);
+    } else if (seismic(c)) {
+        if (c.seismicLoadMethod == conditions::SeismicLoadMethod::seismicEarthPressure) {
+            r.totalHorizontal = st(dpah + pah);
+        } else if (c.wallInertiaCounted()) {
+            double h = r.totalWeight * kh + pah + dpah;
+            if (c.includeSurchargeInertia) h += kh * r.backSurchargeLoad;
+            r.totalHorizontal = st(h);
+        }
+    }
+}
+
+// The cohesion term over the loaded width: the whole base or, with a triangular reaction, the
+// contact width, without deduction; A' with it. Only called with a choice made.
+double cohesionTerm(const WallGeometry& g, const DesignConditions& dc, EffectiveWidth method, const StabilityResults& r) {
+    const double C = dc.foundationCohesion, B = g.baseWidth;
+    if (method == EffectiveWidth::Deduction) return static_cast<double>(r.effectiveBaseWidth) * C;
+    if (isTrapezoid(r.eccentricity, g.baseWidth)) return C * B;
+    const double width = static_cast<double>(g.stemBottomWidth) + g.toeLength + g.heelLength;
+    return divide(std::fabs(r.neutralAxisDistance), width) * B * C;
+}
+
+void computeSliding(const WallGeometry& g, const DesignConditions& dc, const EngineChoices& c, StabilityResults& r) {
+    const double friction = static_cast<double>(r.totalVertical) * dc.baseFrictionCoefficient;
+    if (dc.foundationCohesion != 0) {
+        r.effectiveBaseWidth = st(g.baseWidth - std::fabs(r.eccentricity) * 2);
+        if (c.effectiveWidth == EffectiveWidth::None) {
+            // Without a way to take the base width there is no resistance, hence no safety factor.
+            r.slidingSafety = 0;
+            return;
+        }
+        r.slidingResistance = st(cohesionTerm(g, dc, c.effectiveWidth, r) + friction);
+    } else {
+        r.slidingResistance = st(friction);
+    }
+    r.slidingSafety = st(divide(r.slidingResistance, r.totalHorizontal));
+}
+
+// ---- shear key
+
+// The ground reaction at distance s from the pressed edge; uniform when the zero point is nowhere.
+double reactionAt(const StabilityResults& r, double s) {
+    const double q1 = r.maxGroundReaction;
+    if (std::isinf(r.neutralAxisDistance)) return q1;
+    const double xn = std::fabs(r.neutralAxisDistance);
+    return divide((xn - s) * q1, xn);
+}
+
+void computeKeyWedge(const WallGeometry& g, const DesignConditions& dc, StabilityResults& r) {
+    const double t = std::tan(radians(45 + static_cast<double>(dc.foundationFrictionAngle) / 2));
+    r.keyWedgeLength = st(g.keyHeight * t);
+    const double B = g.baseWidth, b1 = g.keyPosition, L = r.keyWedgeLength;
+    if (r.eccentricity >= 0) {
+        r.keyWedgeEndPressure = st(reactionAt(r, b1 - L));
+        r.keyPressure = st(reactionAt(r, b1));
+    } else {
+        r.keyWedgeEndPressure = st(reactionAt(r, B - (b1 - L)));
+        r.keyPressure = st(reactionAt(r, B - b1));
+    }
+    r.keyMeanPressure = st((static_cast<double>(r.keyPressure) + r.keyWedgeEndPressure) * 0.5);
+    r.keyPassivePressure = st(t * t * r.keyMeanPressure);
+}
+
+void computeResidentialKey(const WallGeometry& g, const DesignConditions& dc, const EngineChoices& c,
+                           StabilityResults& r) {
+    const double B = g.baseWidth, b1 = g.keyPosition, L = r.keyWedgeLength;
+    const double q1 = r.maxGroundReaction, q2 = r.minGroundReaction;
+    const double s1 = r.keyWedgeEndPressure, s2 = r.keyPressure;
+    const bool trapezoid = isTrapezoid(r.eccentricity, g.baseWidth);
+    const bool toeSide = r.eccentricity >= 0;
+    double w1;
+    if (trapezoid) {
+        const double l1 = b1 - L, l2 = B - b1;
+        w1 = toeSide ? (q1 + s1) / 2 * l1 + (q2 + s2) / 2 * l2 : (q2 + s1) / 2 * l1 + (q1 + s2) / 2 * l2;
+    } else {
+        const double xn = std::fabs(r.neutralAxisDistance);
+        w1 = toeSide ? (q1 + s1) / 2 * (b1 - L) + (s2 / 2) * (xn - b1)
+                     : (s1 / 2) * (b1 - (B - xn) - L) + (q1 + s2) / 2 * (B - b1);
+    }
+    r.keyBaseVerticalLoad = st(w1);
+    double resistance = 0;
+    if (dc.foundationCohesion != 0) {
+        if (c.effectiveWidth == EffectiveWidth::None) {
+            r.keySlidingSafety = 0;
+            return;
+        }
+        resistance = cohesionTerm(g, dc, c.effectiveWidth, r);
+    }
+    resistance += static_cast<double>(dc.baseFrictionCoefficient) * r.keyBaseVerticalLoad +
+                  static_cast<double>(r.keyPassivePressure) * g.keyHeight;
+    r.keySlidingSafety = st(divide(resistance, r.totalHorizontal));
+}
+
+void computeRoadKey(const WallGeometry& g, const DesignConditions& dc, StabilityResults& r) {
+    const double t = std::tan(radians(dc.foundationFrictionAngle));
+    const double B = g.baseWidth, l1 = g.keyPosition;
+    const double q1 = r.maxGroundReaction, q2 = r.minGroundReaction, q3 = r.keyPressure;
+    const bool trapezoid = isTrapezoid(r.eccentricity, g.baseWidth);
+    const double l2 = trapezoid ? B - l1 : std::fabs(r.neutralAxisDistance) - l1;
+    double hk;
+    if (r.eccentricity >= 0) {
+        hk = (q1 + q3) / 2 * l1 * t + (q2 + q3) / 2 * l2 * t;
+    } else if (trapezoid) {
+        hk = (q2 + q3) / 2 * l1 * t + (q1 + q3) / 2 * l2 * t;
+    } else {
+        hk = (q2 + q3) / 2 * l1 * t + (q3 / 2) * l2 * t;
+    }
+    if (dc.foundationCohesion != 0) hk += static_cast<double>(dc.foundationCohesion) * l1;
+    r.keyShearResistance = platform::finite(hk);
+    r.keySlidingSafety = st(divide(r.keyShearResistance, r.totalHorizontal));
+}
+
+}  // namespace
+
+bool isTrapezoid(float e, float B) {
+    const float ratio = st(divide(std::fabs(static_cast<double>(e)), B));
+    return ratio <= static_cast<float>(1.0 / 6.0);
+}
+
+void deriveGeometry(WallGeometry& g, const DesignConditions& dc) {
+    g.stemTopToHeelRun = st((static_cast<double>(g.stemBottomWidth) + g.heelLength) -
+                            (static_cast<double>(g.frontBatter) + g.stemTopWidth));
+    g.baseWidth = st(static_cast<double>(g.stemBottomWidth) + g.toeLength + g.heelLength);
+    g.backBatter = st(static_cast<double>(g.stemBottomWidth) - g.stemTopWidth - g.frontBatter);
+    g.wallHeight = st(static_cast<double>(g.embedmentDepth) + g.exposedHeight);
+    g.stemRetainedHeight = st(static_cast<double>(g.wallHeight) - g.slabThicknessAtStem);
+    g.frontSoilDepth = st(static_cast<double>(g.embedmentDepth) - g.slabThicknessAtStem);
+    g.slopeRise = dc.backSlopeAngle == 0 ? 0.0f : st(backGroundRun(g) * std::tan(radians(dc.backSlopeAngle)));
+    g.virtualBackHeight = st(static_cast<double>(g.slopeRise) + g.wallHeight);
+}
+
+void computeStability(const WallGeometry& g, const DesignConditions& dc, const EngineChoices& c,
+                      StabilityResults& r) {
+    computeEarthPressure(g, dc, c, r);
+    computePartAreas(g, c, r);
+    computeLoads(g, dc, c, r);
+    computeCentroids(g, dc, c, r);
+    computeLoadArms(g, r);
+    computeOverturning(g, dc, c, r);
+    computeTotalHorizontal(dc, c, r);
+    computeSliding(g, dc, c, r);
+    if (!c.keyPresent) return;
+    if (c.standard == conditions::DesignStandard::residentialLand) {
+        computeKeyWedge(g, dc, r);
+        computeResidentialKey(g, dc, c, r);
+    } else if (c.standard == conditions::DesignStandard::roadEarthwork) {
+        computeKeyWedge(g, dc, r);
+        computeRoadKey(g, dc, r);
+    }
+}
+
+}  // namespace stability

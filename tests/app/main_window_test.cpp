@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "app/application.h"
+#include "app/form10.h"
+#include "app/form13.h"
+#include "app/form9.h"
+#include "app/mdi_form1.h"
+#include "conditions/form3.h"
+#include "platform/input.h"
+#include "platform/scripted_ui.h"
+#include "stability/form4.h"
+
+using namespace platform;
+using app::MDIForm1;
+
+namespace {
+
+struct MainWindowTest : ::testing::Test {
+    ScriptedUi ui;
+    app::Application app{ui};
+    MDIForm1& mdi = app.mdi();
+
+    // What the File menu offers once the person opens it.
+    std::vector<std::string> offered() {
+        input::menu(mdi.Men_F);
+        std::vector<std::string> out;
+        for (MenuItem* item : mdi.Men_F.items()) {
+            if (!item->isSeparator() && item->enabled()) out.push_back(item->name());
+        }
+        return out;
+    }
+    std::vector<bool> toolbar() {
+        std::vector<bool> out;
+        for (int i = 1; i <= mdi.Toolbar1.buttonCount(); ++i) out.push_back(mdi.Toolbar1.button(i).enabled);
+        return out;
+    }
+    using Names = std::vector<std::string>;
+};
+
+TEST_F(MainWindowTest, StartUpOffersOnlyNewOpenCloseAndExit) {
+    EXPECT_TRUE(mdi.visible());
+    EXPECT_EQ(mdi.caption(), "クレタム");
+    EXPECT_EQ(app.state.currentScreen, app::kNoScreen);
+    EXPECT_EQ(offered(), (Names{"Men_FNew", "Men_FOpn", "Men_FCls", "Men_FEnd"}));
+    EXPECT_EQ(toolbar(), (std::vector<bool>{true, true, false, true, false, false}));
+    EXPECT_EQ(mdi.menuBar().size(), 3u);
+    EXPECT_FALSE(app.isLoaded<conditions::Form3>());
+}
+
+TEST_F(MainWindowTest, FileMenuFollowsTheResultsAndTheFileName) {
+    app.stability.slidingSafety = 1.6f;  // a stability check without a section calculation
+    EXPECT_EQ(offered(), (Names{"Men_FNew", "Men_FOpn", "Men_FCls", "Men_FImg", "Men_FPrn", "Men_FEnd"}));
+
+    app.state.sectionCalcDone = 1;  // no file yet: Save As, not Save
+    EXPECT_EQ(offered(),
+              (Names{"Men_FNew", "Men_FOpn", "Men_FCls", "Men_FSav", "Men_FImg", "Men_FPrn", "Men_FEnd"}));
+    app.state.currentFileName = "/home/engineer/wall.rcy";
+    EXPECT_EQ(offered(), (Names{"Men_FNew", "Men_FOpn", "Men_FCls", "Men_FOvw", "Men_FSav", "Men_FImg",
+                                "Men_FPrn", "Men_FEnd"}));
+
+    app.stability.slidingSafety = 0;  // a check criterion changed: only the stability check is withdrawn
+    EXPECT_EQ(offered(), (Names{"Men_FNew", "Men_FOpn", "Men_FCls", "Men_FOvw", "Men_FSav", "Men_FEnd"}));
+}
+
+TEST_F(MainWindowTest, NewAsksNothingAndShowsAFreshConditionsScreenInTheNormalCase) {
+    mdi.Toolbar1.setButtonEnabled(app::kToolbarSave, true);
+    app.state.currentFileName = "old.rcy";
+    app.state.sectionCalcDone = 1;
+    app.stability.slidingSafety = 2.0f;
+    input::menu(mdi.Men_FNew);
+    auto& form3 = app.form<conditions::Form3>();
+    form3.Text1.setText("前の現場");
+    mdi.Toolbar1.clickButton(app::kToolbarNew);  // the toolbar's New does the same
+
+    EXPECT_TRUE(ui.messages().empty());
+    auto& fresh = app.form<conditions::Form3>();
+    EXPECT_EQ(fresh.Text1.text(), "");
+    EXPECT_TRUE(fresh.visible());
+    EXPECT_EQ(fresh.left(), 0);
+    EXPECT_EQ(fresh.top(), 0);
+    EXPECT_TRUE(fresh.Text1.hasFocus());
+    EXPECT_FALSE(fresh.cmd4.enabled());
+    EXPECT_FALSE(fresh.cmd7.enabled());
+    EXPECT_FALSE(fresh.Label11.visible());
+    EXPECT_FALSE(fresh.Label12.visible());
+    EXPECT_FALSE(fresh.Text13.visible());
+    EXPECT_EQ(app.state.currentFileName, "");
+    EXPECT_EQ(app.state.sectionCalcDone, 0);
+    EXPECT_FALSE(app.stabilityCheckDone());
+    EXPECT_EQ(toolbar(), (std::vector<bool>{true, true, false, true, false, false}));
+}
+
+TEST_F(MainWindowTest, CloseAnsweredCancelChangesNothing) {
+    input::menu(mdi.Men_FNew);
+    app.state.currentFileName = "wall.rcy";
+    app.state.sectionCalcDone = 1;
+    app.stability.slidingSafety = 1.8f;
+    mdi.Toolbar1.setButtonEnabled(app::kToolbarPreview, true);
+    const int screen = app.state.currentScreen;
+    ui.answers.push_back(kCancel);
+    input::menu(mdi.Men_FCls);
+
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "閉じてもよろしいですか？");
+    EXPECT_EQ(ui.messages()[0].style, 289);
+    EXPECT_EQ(ui.messages()[0].title, std::optional<std::string>("確認"));
+    EXPECT_TRUE(app.isLoaded<conditions::Form3>());
+    EXPECT_EQ(app.state.currentScreen, screen);
+    EXPECT_EQ(app.state.currentFileName, "wall.rcy");
+    EXPECT_EQ(app.state.sectionCalcDone, 1);
+    EXPECT_TRUE(app.stabilityCheckDone());
+    EXPECT_EQ(toolbar(), (std::vector<bool>{true, true, false, true, true, false}));
+}
+
+TEST_F(MainWindowTest, CloseConfirmedReturnsToTheStateAfterStartUp) {
+    input::menu(mdi.Men_FNew);
+    app.state.currentFileName = "wall.rcy";
+    app.state.sectionCalcDone = 1;
+    app.stability.slidingSafety = 1.8f;
+    ui.answers.push_back(kOk);
+    input::menu(mdi.Men_FCls);
+    EXPECT_FALSE(app.isLoaded<conditions::Form3>());
+    EXPECT_EQ(app.state.currentScreen, app::kNoScreen);
+    EXPECT_EQ(app.state.currentFileName, "");
+    EXPECT_EQ(offered(), (Names{"Men_FNew", "Men_FOpn", "Men_FCls", "Men_FEnd"}));
+    EXPECT_EQ(toolbar(), (std::vector<bool>{true, true, false, true, false, false}));
+
+    input::menu(mdi.Men_FCls);  // no project open: still asks
+    EXPECT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(app.state.currentScreen, app::kNoScreen);
+}
+
+TEST_F(MainWindowTest, ExitAndTheWindowsCloseBoxAskTheirOwnQuestions) {
+    ui.answers.push_back(kNo);
+    input::menu(mdi.Men_FEnd);
+    EXPECT_FALSE(ui.quitRequested);
+    ui.answers.push_back(kYes);
+    input::menu(mdi.Men_FEnd);
+    EXPECT_TRUE(ui.quitRequested);
+    ASSERT_EQ(ui.messages().size(), 2u) << "Exit ends without the window-closing question";
+    EXPECT_EQ(ui.messages()[1].text, "終了してもよろしいですか？");
+    EXPECT_EQ(ui.messages()[1].style, 260);
+    EXPECT_EQ(ui.messages()[1].title, std::optional<std::string>("確認"));
+
+    ui.quitRequested = false;
+    int cancel = 0;
+    ui.answers.push_back(kNo);
+    mdi.MDIForm_QueryUnload(cancel, 0);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_FALSE(ui.quitRequested);
+    EXPECT_EQ(ui.messages()[2].text, "終了してもよろしいですか?");
+    EXPECT_EQ(ui.messages()[2].style, 4);
+    EXPECT_EQ(ui.messages()[2].title, std::nullopt) << "the box shows the application's title";
+}
+
+TEST_F(MainWindowTest, ReferenceShowsTheTablesOfTheChosenStandard) {
+    input::menu(mdi.Men_S);
+    EXPECT_TRUE(app.isLoaded<app::Form10>());
+    EXPECT_FALSE(app.isLoaded<conditions::Form3>()) << "reading the standard creates no screen";
+    EXPECT_FALSE(mdi.Men_F.enabled());
+    EXPECT_FALSE(mdi.Men_S.enabled());
+    EXPECT_FALSE(mdi.Toolbar1.visible());
+    input::menu(mdi.Men_S);  // disabled while the window is open
+    input::click(app.form<app::Form10>().cmd1);
+    EXPECT_FALSE(app.isLoaded<app::Form10>());
+    EXPECT_TRUE(mdi.Men_F.enabled());
+    EXPECT_TRUE(mdi.Toolbar1.visible());
+
+    input::menu(mdi.Men_FNew);
+    app.form<conditions::Form3>().opt_D.setValue(true);
+    input::menu(mdi.Men_S);
+    EXPECT_TRUE(app.isLoaded<app::Form9>());
+    EXPECT_FALSE(app.isLoaded<app::Form10>());
+    EXPECT_EQ(app.form<app::Form9>().left(), 0);
+}
+
+TEST_F(MainWindowTest, AboutIsModalAndItsOkUnloadsIt) {
+    bool shown = false;
+    ui.modalActions.push_back([&](Form& about) {
+        shown = about.visible() && about.modal();
+        input::click(static_cast<app::Form13&>(about).cmd1);
+    });
+    input::menu(mdi.Men_FVer);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(app.isLoaded<app::Form13>());
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "platform/input.h"
+#include "platform/scripted_ui.h"
+#include "support/test_forms.h"
+
+using namespace platform;
+using testforms::Probe;
+using testforms::TestRuntime;
+
+namespace {
+
+struct ControlsTest : ::testing::Test {
+    ScriptedUi ui;
+    TestRuntime rt{ui};
+    Probe& f = rt.form<Probe>();
+    void SetUp() override {
+        f.show();
+        f.log.clear();
+    }
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(ControlsTest, CodeSettingAValueReactsAsAPersonsChange) {
+    f.Text1.setText("24");
+    f.Text1.setText("24");  // same text: no reaction
+    f.chk1.setValue(1);
+    f.chk1.setValue(1);
+    f.cbo1.setListIndex(1);
+    f.cbo1.setListIndex(1);
+    f.cbo1.setText("礫");
+    EXPECT_EQ(f.log, (Log{"Text1.Change", "chk1.Click", "cbo1.Click", "cbo1.Change"}));
+    EXPECT_EQ(f.cbo1.listIndex(), -1) << "a typed kind chooses nothing in the list";
+}
+
+TEST_F(ControlsTest, OptionGroupsBelongToTheirContainerAndAllowNoneOn) {
+    EXPECT_FALSE(f.optA.value());
+    EXPECT_FALSE(f.optB.value());
+    f.optA.setValue(true);
+    f.optC.setValue(true);  // another container: optA stays on
+    EXPECT_TRUE(f.optA.value());
+    f.optB.setValue(true);  // switches optA off silently
+    EXPECT_FALSE(f.optA.value());
+    f.optB.setValue(true);  // already on: nothing
+    f.optB.setValue(false);  // off: nothing runs, and the group may have none on
+    EXPECT_FALSE(f.optA.value());
+    EXPECT_FALSE(f.optB.value());
+    EXPECT_EQ(f.log, (Log{"optA.Click", "optC.Click", "optB.Click"}));
+}
+
+TEST_F(ControlsTest, ClickingMovesTheFocusFirst) {
+    input::click(f.Text1);
+    input::click(f.Text2);
+    input::click(f.optA);
+    input::click(f.optA);  // on already: focus stays, no Click
+    input::click(f.chk1);
+    EXPECT_EQ(f.log, (Log{"Text1.GotFocus", "Text1.Click", "Text1.LostFocus", "Text2.GotFocus", "Text2.Click",
+                          "Text2.LostFocus", "optA.GotFocus", "optA.Click", "optA.LostFocus", "chk1.GotFocus",
+                          "chk1.Click"}));
+    EXPECT_EQ(f.chk1.value(), 1);
+    EXPECT_TRUE(f.optA.value());
+}
+
+TEST_F(ControlsTest, KeyPressComesBeforeTheEditAndCanSwallowOrReplaceTheKey) {
+    input::focus(f.Text1);
+    f.log.clear();
+    input::type(f.Text1, "2");
+    input::key(f.Text1, input::kEnter);
+    EXPECT_EQ(f.log, (Log{"Text1.KeyPress 50", "Text1.Change", "Text1.KeyPress 13"}));
+    EXPECT_EQ(f.Text1.text(), "2");
+
+    f.swallowEnter = true;
+    f.Text1.onKeyPress = [](int& k) { k = k == '9' ? '8' : k; };
+    input::type(f.Text1, "9");
+    EXPECT_EQ(f.Text1.text(), "28");
+    f.Text1.onKeyPress = [](int& k) { k = 0; };
+    input::type(f.Text1, "7");
+    EXPECT_EQ(f.Text1.text(), "28");
+}
+
+TEST_F(ControlsTest, EditingWorksInCharactersNotBytes) {
+    f.Text1.setText("砂質土");
+    f.Text1.setSelStart(1);
+    f.Text1.setSelLength(1);
+    EXPECT_EQ(f.Text1.selectedText(), "質");
+    input::type(f.Text1, "礫");
+    EXPECT_EQ(f.Text1.text(), "砂礫土");
+    EXPECT_EQ(f.Text1.selStart(), 2);
+    input::key(f.Text1, input::kBackspace);
+    EXPECT_EQ(f.Text1.text(), "砂土");
+    input::deleteKey(f.Text1);
+    EXPECT_EQ(f.Text1.text(), "砂");
+    f.Text1.setSelStart(30);  // beyond the end: clamped
+    EXPECT_EQ(f.Text1.selStart(), 1);
+}
+
+TEST_F(ControlsTest, DoubleClickIsClickThenDblClick) {
+    input::doubleClick(f.Text1);
+    EXPECT_EQ(f.log, (Log{"Text1.GotFocus", "Text1.Click", "Text1.DblClick"}));
+}
+
+TEST_F(ControlsTest, FocusRequestsToControlsThatCannotTakeItAreHarmless) {
+    f.Text1.setFocus();
+    f.log.clear();
+    f.Text2.setVisible(false);
+    f.Text2.setFocus();
+    f.optA.setEnabled(true);
+    f.Frame1.setEnabled(false);  // a disabled frame disables what it holds
+    f.optA.setFocus();
+    input::click(f.optB);
+    EXPECT_TRUE(f.log.empty());
+    EXPECT_TRUE(f.Text1.hasFocus());
+    EXPECT_FALSE(f.optB.value());
+}
+
+TEST_F(ControlsTest, ChoosingFromTheListRunsClick) {
+    input::choose(f.cbo1, 0);
+    EXPECT_EQ(f.cbo1.text(), "砂質土");
+    EXPECT_EQ(f.log, (Log{"cbo1.GotFocus", "cbo1.Click"}));
+    f.cbo1.clear();
+    EXPECT_EQ(f.cbo1.listCount(), 0);
+    EXPECT_EQ(f.cbo1.text(), "");
+    EXPECT_EQ(f.cbo1.listIndex(), -1);
+}
+
+}  // namespace

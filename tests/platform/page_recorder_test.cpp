@@ -1,0 +1,210 @@
+#include "platform/page_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include "golden.h"
+#include "platform/display_dump.h"
+
+using namespace platform;
+
+namespace {
+
+const TextRun& textAt(const PageRecorder& page, std::size_t i) {
+    return std::get<TextRun>(page.displayList().at(i));
+}
+
+TEST(PageRecorder, ItemsOfOneStatementAreOneTextAndTheLineEnds) {
+    PageRecorder page;
+    page.setCurrentX(5500);
+    page.setCurrentY(15600);
+    page.print({"－ ", "5", " －"});
+
+    ASSERT_EQ(page.displayList().size(), 1u);
+    EXPECT_EQ(textAt(page, 0), (TextRun{5500, 15600, 11, kBlack, "－ 5 －"}));
+    EXPECT_EQ(page.currentX(), 0);
+    EXPECT_EQ(page.currentY(), 15600 + 220);
+}
+
+TEST(PageRecorder, FiveEmptyLinesPutTheHeadingOnTheSixthLine) {
+    PageRecorder page;
+    for (int i = 0; i < 5; ++i) page.print();
+    page.print({"          ", "§１．設計条件（常時）"});
+
+    ASSERT_EQ(page.displayList().size(), 1u) << "empty lines leave nothing on the page";
+    EXPECT_EQ(textAt(page, 0).x, 0);
+    EXPECT_EQ(textAt(page, 0).y, 5 * 220);
+    EXPECT_EQ(textAt(page, 0).text, "          §１．設計条件（常時）");
+}
+
+TEST(PageRecorder, LineLeavesThePositionAtItsEndPoint) {
+    PageRecorder page;
+    page.setDrawStyle(kDotted);
+    page.line(1000, 2000, 3000, 2500);
+    EXPECT_EQ(page.currentX(), 3000);
+    EXPECT_EQ(page.currentY(), 2500);
+
+    page.print();
+    page.print({"next"});
+    ASSERT_EQ(page.displayList().size(), 2u);
+    EXPECT_EQ(std::get<LineOp>(page.displayList()[0]), (LineOp{1000, 2000, 3000, 2500, kDotted}));
+    EXPECT_EQ(textAt(page, 1).x, 0);
+    EXPECT_EQ(textAt(page, 1).y, 2500 + 220);
+}
+
+TEST(PageRecorder, StatementAdvancesByALineOfItsOwnFontSize) {
+    PageRecorder page;
+    page.setCurrentY(1000);
+    page.setFontSize(9);
+    page.print({"9-pt label"});
+    EXPECT_EQ(page.currentY(), 1000 + 180);
+    page.setFontSize(10);
+    page.print();
+    EXPECT_EQ(page.currentY(), 1000 + 180 + 200);
+    page.setFontSize(11);
+    page.print({"back to 11"});
+    EXPECT_EQ(page.currentY(), 1000 + 180 + 200 + 220);
+
+    EXPECT_EQ(textAt(page, 0).size, 9);
+    EXPECT_EQ(textAt(page, 1).size, 11);
+    EXPECT_EQ(textAt(page, 1).y, 1380);
+}
+
+TEST(PageRecorder, SettingOneCoordinateKeepsTheOther) {
+    PageRecorder page;
+    page.setCurrentY(700.5);
+    page.setCurrentX(1234.25);
+    EXPECT_EQ(page.currentY(), 700.5);
+    page.setCurrentY(800);
+    EXPECT_EQ(page.currentX(), 1234.25);
+}
+
+TEST(PageRecorder, StyleAppliesToLinesAndColourToText) {
+    PageRecorder page;
+    page.setForeColor(kLightMagenta);
+    page.setDrawStyle(kDashDotDot);
+    page.print({"x"});
+    page.line(0, 0, 10, 0);
+    page.setDrawStyle(kSolid);
+    page.line(0, 0, 0, 10);
+
+    EXPECT_EQ(textAt(page, 0).color, kLightMagenta);
+    EXPECT_EQ(std::get<LineOp>(page.displayList()[1]).style, kDashDotDot);
+    EXPECT_EQ(std::get<LineOp>(page.displayList()[2]).style, kSolid);
+}
+
+TEST(PageRecorder, FreshPreviewPageStartsAtItsDesignFontSize) {
+    PageRecorder page(DrawState{kPreviewFontSize});
+    page.print();
+    EXPECT_EQ(page.currentY(), 225);
+    EXPECT_EQ(page.drawStyle(), kSolid);
+    EXPECT_EQ(page.foreColor(), kBlack);
+}
+
+TEST(PageRecorder, ClearErasesThePageButKeepsTheDrawingState) {
+    PageRecorder page(DrawState{kPreviewFontSize});
+    page.setFontSize(11);
+    page.setDrawStyle(kDotted);
+    page.setForeColor(kLightMagenta);
+    page.setCurrentX(300);
+    page.print({"first showing"});
+    page.line(0, 0, 100, 100);
+
+    page.clear();
+    EXPECT_TRUE(page.displayList().empty());
+    EXPECT_EQ(page.currentX(), 0);
+    EXPECT_EQ(page.currentY(), 0);
+    page.print();
+    EXPECT_EQ(page.currentY(), 220) << "the page shown again starts at the 11 pt left on it";
+    EXPECT_EQ(page.drawStyle(), kDotted);
+    EXPECT_EQ(page.foreColor(), kLightMagenta);
+}
+
+TEST(PageRecorder, BeepIsMarkedInOrderAndForwardedToTheSink) {
+    PageRecorder page;
+    int beeps = 0;
+    page.beep();  // no sink yet: only the mark
+    page.setBeepSink([&beeps] { ++beeps; });
+    page.print({"a"});
+    page.beep();
+    EXPECT_EQ(beeps, 1);
+    ASSERT_EQ(page.displayList().size(), 3u);
+    EXPECT_TRUE(std::holds_alternative<BeepMark>(page.displayList()[0]));
+    EXPECT_TRUE(std::holds_alternative<BeepMark>(page.displayList()[2]));
+}
+
+TEST(PageRecorder, StatementOfOnlyEmptyItemsLeavesNoText) {
+    PageRecorder page;
+    page.print({"", ""});  // e.g. "##,###" of 0
+    EXPECT_TRUE(page.displayList().empty());
+    EXPECT_EQ(page.currentY(), 220);
+}
+
+TEST(ReportMetrics, HalfWidthIsAsciiAndHalfWidthKatakana) {
+    struct Case {
+        char32_t c;
+        bool half;
+    };
+    const Case cases[] = {
+        {U' ', true},       {U'~', true},   {U'A', true},   {U'\u00B0', false},  // °
+        {U'\u3000', false}, {U'あ', false}, {U'－', false}, {U'\uFF60', false},  // before ｡
+        {U'｡', true},       {U'･', true},   {U'ﾟ', true},   {U'\uFFA0', false},  // after ﾟ
+        {U'Ｃ', false},     {U'σ', false},  {U'∴', false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isHalfWidth(c.c), c.half) << "U+" << std::hex << static_cast<unsigned>(c.c);
+        EXPECT_EQ(charAdvance(c.c, 11), c.half ? 110 : 220);
+    }
+    EXPECT_EQ(charAdvance(U'ｱ', 9), 90);
+    EXPECT_EQ(lineHeight(11), 220);
+    EXPECT_EQ(lineHeight(11.25), 225);
+    EXPECT_EQ(lineHeight(9), 180);
+}
+
+TEST(DisplayDump, FormatsEveryOperationOnOneLine) {
+    DisplayList list{
+        TextRun{5500, 15600, 11, kBlack, "－ 5 －"},
+        TextRun{2912.5, 1234.56789, 11.25, kLightMagenta, "say \"a\\b\"\n"},
+        LineOp{-0.0001, 2000, 3000.25, 2500, kDashDotDot},
+        BeepMark{},
+    };
+    EXPECT_EQ(dumpDisplayList(list),
+              "text 5500 15600 11 #000000 \"－ 5 －\"\n"
+              "text 2912.5 1234.568 11.25 #FF00FF \"say \\\"a\\\\b\\\"\\n\"\n"
+              "line 0 2000 3000.25 2500 4\n"
+              "beep\n");
+}
+
+// A page in the manner of the report: empty lines, heading, flowing and positioned text, a 9-pt
+// table with lines, a formula line followed by text continuing below it, a failing check.
+TEST(PageRecorder, SamplePageMatchesGolden) {
+    PageRecorder page;
+    for (int i = 0; i < 5; ++i) page.print();
+    page.print({"          ", "§２．安定計算"});
+    page.print();
+    page.print({"            ", "２－１ 自重"});
+    page.setFontSize(9);
+    page.setCurrentX(1000);
+    page.setCurrentY(2200);
+    page.print({"区分"});
+    page.setCurrentX(4850);
+    page.setCurrentY(2200);
+    page.print({"123.4567"});
+    page.setFontSize(11);
+    page.line(900, 2400, 6000, 2400);
+    page.setDrawStyle(kDotted);
+    page.line(900, 2600, 6000, 2600);
+    page.setDrawStyle(kSolid);
+    page.line(1500, 3000, 2500, 3000);
+    page.print();
+    page.print({"                ", "ΣV=", "123.456", "kN/m"});
+    page.setForeColor(kLightMagenta);
+    page.print({"                               σmax > ", "200.0", "kN/m2  ∴ NG"});
+    page.beep();
+    page.setForeColor(kBlack);
+    page.setCurrentX(5500);
+    page.setCurrentY(15600);
+    page.print({"－ ", "5", " －"});
+    expectGolden("page_recorder_sample", dumpDisplayList(page.displayList()));
+}
+
+}  // namespace

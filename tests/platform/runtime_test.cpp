@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "platform/calc_error.h"
+#include "platform/input.h"
+#include "platform/scripted_ui.h"
+#include "support/test_forms.h"
+
+using namespace platform;
+using testforms::Other;
+using testforms::Probe;
+using testforms::TestRuntime;
+
+namespace {
+
+struct RuntimeTest : ::testing::Test {
+    ScriptedUi ui;
+    TestRuntime rt{ui};
+};
+
+TEST_F(RuntimeTest, AFormIsCreatedOnFirstUseAndAfreshAfterUnload) {
+    EXPECT_FALSE(rt.isLoaded<Probe>());
+    Probe& f = rt.form<Probe>();
+    EXPECT_EQ(f.loads, 1);
+    f.Text1.setText("typed");
+    EXPECT_EQ(&rt.form<Probe>(), &f);
+    EXPECT_EQ(f.loads, 1);
+    rt.unload<Probe>();
+    EXPECT_FALSE(rt.isLoaded<Probe>());
+    rt.unload<Probe>();  // unloading an unloaded form does nothing
+    EXPECT_EQ(rt.form<Probe>().Text1.text(), "") << "design-time contents again";
+}
+
+TEST_F(RuntimeTest, UnloadFromTheFormsOwnHandlerWaitsForTheHandlerToReturn) {
+    Probe& f = rt.form<Probe>();
+    f.show();
+    bool stillUsable = false;
+    f.cmd1.onClick = [&] {
+        rt.unloadForm(f);
+        f.Text1.setText("after unload");  // the object lives until the handler returns
+        stillUsable = f.Text1.text() == "after unload";
+    };
+    input::click(f.cmd1);
+    EXPECT_TRUE(stillUsable);
+    EXPECT_FALSE(rt.isLoaded<Probe>());
+}
+
+TEST_F(RuntimeTest, ACalcErrorEndsThePersonsStepWithOneMessage) {
+    Probe& f = rt.form<Probe>();
+    f.show();
+    bool after = false;
+    f.cmd1.onClick = [&] {
+        throw CalcError("division by zero");
+        after = true;
+    };
+    input::click(f.cmd1);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].style, 256);
+    EXPECT_EQ(ui.messages()[0].title, std::optional<std::string>("エラーメッセージ"));
+    EXPECT_FALSE(after);
+    input::click(f.cmd1);  // the program goes on
+    EXPECT_EQ(ui.messages().size(), 2u);
+}
+
+TEST_F(RuntimeTest, AnErrorInAReactionTravelsToTheCodeThatSetTheValue) {
+    Probe& f = rt.form<Probe>();
+    f.Text1.onChange = [] { throw CalcError("overflow"); };
+    EXPECT_THROW(f.Text1.setText("1"), CalcError);
+    bool caught = false;
+    f.cmd1.onClick = [&] {
+        try {
+            f.Text1.setText("2");
+        } catch (const CalcError&) {
+            caught = true;  // a command that goes on with its next step
+        }
+    };
+    f.show();
+    input::click(f.cmd1);
+    EXPECT_TRUE(caught);
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(RuntimeTest, ShowActivatesOnceAndModalReturnsWhenTheDialogCloses) {
+    Probe& f = rt.form<Probe>();
+    f.show();
+    f.show();
+    EXPECT_EQ(f.activations, 1);
+    Other& o = rt.form<Other>();
+    o.show();
+    f.show();
+    EXPECT_EQ(f.activations, 2);
+
+    ui.modalActions.push_back([&](Form& dialog) { dialog.hide(); });
+    o.showModal();
+    EXPECT_TRUE(rt.isLoaded<Other>());
+    EXPECT_FALSE(o.visible());
+    ui.modalActions.push_back([&](Form& dialog) { rt.unloadForm(dialog); });
+    rt.form<Other>().showModal();
+    EXPECT_FALSE(rt.isLoaded<Other>());
+    EXPECT_EQ(rt.activeForm(), &f) << "the window active before the dialog is active again";
+}
+
+TEST_F(RuntimeTest, HidingAFormTakesTheFocusAwayWithIt) {
+    Probe& f = rt.form<Probe>();
+    f.show();
+    f.Text1.setFocus();
+    EXPECT_TRUE(f.Text1.hasFocus());
+    f.hide();
+    EXPECT_EQ(rt.focusedControl(), nullptr);
+    f.Text1.setFocus();  // hidden: harmless
+    EXPECT_EQ(rt.focusedControl(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+// The main of the Qt-layer tests: an application object on the offscreen platform (unless another
+// platform is asked for) with the report and screen fonts registered.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdio>
+
+#include "platform/qt/fonts.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QString error;
+    if (!platform::qt::registerFonts(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    return RUN_ALL_TESTS();
+}
