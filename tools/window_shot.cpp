@@ -1,1 +1,131 @@
-int main() { return 0; }
+// Writes a PNG of one of the program's windows, for a person to look at what the screens look like.
+//   kuretamu_shot OUT.png [scenario]      (the offscreen platform is used unless one is chosen)
+// A scenario brings the program into a state and returns the picture of the window it names.
+#include <QApplication>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/form10.h"
+#include "app/form23.h"
+#include "app/form9.h"
+#include "app/mdi_form1.h"
+#include "conditions/form3.h"
+#include "platform/input.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_ui.h"
+
+namespace {
+
+struct Session {
+    platform::qt::QtHost& host;
+    app::Application& app;
+
+    QPixmap grab(const platform::Form& form) const {
+        QApplication::processEvents();
+        platform::qt::FormWindow* window = host.windowOf(form);
+        return window ? window->window()->grab() : QPixmap();
+    }
+    QPixmap mainWindow() const { return grab(app.mdi()); }
+};
+
+// Grabs the dialog that `open` shows modally from inside its loop, then lets it go by unloading it.
+QPixmap grabModal(Session& s, const std::function<void()>& open) {
+    QPixmap shot;
+    QTimer::singleShot(0, [&s, &shot] {
+        platform::Form* dialog = s.app.activeForm();
+        if (!dialog) return;
+        shot = s.grab(*dialog);
+        s.app.unloadForm(*dialog);
+    });
+    open();
+    return shot;
+}
+
+struct Scenario {
+    const char* name;
+    const char* what;
+    std::function<QPixmap(Session&)> run;
+};
+
+const std::vector<Scenario>& scenarios() {
+    static const std::vector<Scenario> list = {
+        {"main", "the main window after start-up", [](Session& s) { return s.mainWindow(); }},
+        {"new", "after File > New",
+         [](Session& s) {
+             platform::input::menu(s.app.mdi().Men_FNew);
+             return s.mainWindow();
+         }},
+        {"reference", "after the Reference menu",
+         [](Session& s) {
+             platform::input::menu(s.app.mdi().Men_S);
+             return s.mainWindow();
+         }},
+        {"about", "the About box",
+         [](Session& s) { return grabModal(s, [&s] { platform::input::menu(s.app.mdi().Men_FVer); }); }},
+        {"form9", "the road-earthwork reference tables",
+         [](Session& s) {
+             platform::input::menu(s.app.mdi().Men_FNew);
+             platform::input::click(s.app.form<conditions::Form3>().opt_D);
+             platform::input::menu(s.app.mdi().Men_S);
+             return s.grab(s.app.form<app::Form9>());
+         }},
+        {"form10", "the residential-land reference tables",
+         [](Session& s) {
+             platform::input::menu(s.app.mdi().Men_S);
+             return s.grab(s.app.form<app::Form10>());
+         }},
+        {"form23", "the note on the back surcharge",
+         [](Session& s) { return grabModal(s, [&s] { s.app.form<app::Form23>().showModal(); }); }},
+        {"form13", "the About box alone",
+         [](Session& s) { return grabModal(s, [&s] { platform::input::menu(s.app.mdi().Men_FVer); }); }},
+    };
+    return list;
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: kuretamu_shot OUT.png [scenario]\nscenarios:\n");
+    for (const Scenario& s : scenarios()) std::fprintf(stderr, "  %-10s %s\n", s.name, s.what);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) return usage();
+    const std::string name = argc == 3 ? argv[2] : "main";
+    const Scenario* scenario = nullptr;
+    for (const Scenario& s : scenarios()) {
+        if (name == s.name) scenario = &s;
+    }
+    if (!scenario) return usage();
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    QString error;
+    if (!platform::qt::registerFonts(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    QApplication::setFont(platform::qt::mapFont("ＭＳ ゴシック", 9));
+
+    platform::qt::QtUi ui;
+    platform::qt::QtHost host;
+    app::Application app(ui);
+    app.setHost(&host);
+    app.mdi();
+    Session session{host, app};
+    const QPixmap shot = scenario->run(session);
+    if (shot.isNull() || !shot.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+        std::fprintf(stderr, "kuretamu_shot: could not write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

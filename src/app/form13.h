@@ -14,8 +14,8 @@ public:
 
     // The title stands right of the place of the program's icon (555 x 555 at 240, 180).
     platform::Label Label1{*this, "Label1", {1020, 285, 5000, 330}, "クレタム Version 2.00"};
-    platform::Label Label2{*this, "Label2", {120, 915, 6015, 270},
-                           "計算結果は設計者が確認のうえ使用してください。"};
+    platform::Label Label2{
+        *this, "Label2", {120, 915, 6015, 270}, "計算結果は設計者が確認のうえ使用してください。"};
     platform::CommandButton cmd1{*this, "cmd1", {2520, 1350, 1215, 375}, "ＯＫ"};
 
     void cmd1_Click();

@@ -16,7 +16,8 @@ public:
     platform::Label Label2{*this, "Label2", {120, 450, 4700, 240}, "裏込め土のせん断定数"};
     RuledTable tblShear;
     // The notes run wider than the table above them, up to the right-hand column.
-    platform::Label Label3{*this, "Label3", {120, 2010, 5100, 240}, "・きれいな砂は礫質土の値を用いてもよい。"};
+    platform::Label Label3{
+        *this, "Label3", {120, 2010, 5100, 240}, "・きれいな砂は礫質土の値を用いてもよい。"};
     platform::Label Label4{
         *this, "Label4", {120, 2250, 5100, 240}, "・土質定数をこの表から推測する場合、粘着力Ｃを無視する。"};
     platform::Label Label5{*this, "Label5", {120, 2490, 4700, 240}, "壁面摩擦角　δ=2φ/3"};
@@ -31,7 +32,8 @@ public:
     platform::Label Label9{*this, "Label9", {5280, 450, 5520, 240}, "支持地盤の種類と許容支持力度（常時値）"};
     RuledTable tblBearing;
 
-    platform::Label Label10{*this, "Label10", {5280, 4590, 5520, 240}, "基礎底面と地盤との間の摩擦係数と付着力"};
+    platform::Label Label10{
+        *this, "Label10", {5280, 4590, 5520, 240}, "基礎底面と地盤との間の摩擦係数と付着力"};
     RuledTable tblFriction;
 };
 

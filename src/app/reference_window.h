@@ -10,7 +10,8 @@ class Application;
 // The reference-table windows: no frame close box; their "閉じる" gives the menus and the toolbar back.
 class ReferenceWindow : public platform::Form {
 public:
-    ReferenceWindow(Application& app, std::string name, int clientWidth, int clientHeight, platform::Rect closeButton);
+    ReferenceWindow(Application& app, std::string name, int clientWidth, int clientHeight,
+                    platform::Rect closeButton);
 
     platform::CommandButton cmd1;
 

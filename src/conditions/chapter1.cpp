@@ -59,7 +59,8 @@ private:
         if (normal()) {
             title = "§１．設計条件（常時）";
         } else if (seismic() && residential()) {
-            title = d_.horizontalSeismicCoefficient < 0.25f ? "§１．設計条件（中地震時）" : "§１．設計条件（大地震時）";
+            title = d_.horizontalSeismicCoefficient < 0.25f ? "§１．設計条件（中地震時）"
+                                                            : "§１．設計条件（大地震時）";
         } else if (seismic() && road()) {
             title = "§１．設計条件（地震時）";
         }
@@ -91,19 +92,22 @@ private:
         t_.print({kIndent17, "・ コンクリート"});
         standardLine(kIndent22, "設計基準強度     ： Ｆc= ", "設計基準強度     ：σck= ",
                      formatNumber(d_.concreteDesignStrength, "0"), " N/mm2");
-        t_.print({kIndent22, "許容圧縮応力度   ：σca= ", formatNumber(d_.allowableConcreteCompression, "0.0#"),
+        t_.print({kIndent22, "許容圧縮応力度   ：σca= ",
+                  formatNumber(d_.allowableConcreteCompression, "0.0#"), " N/mm2"});
+        t_.print({kIndent22, "許容せん断応力度 ：τca= ", formatNumber(d_.allowableConcreteShear, "0.0#"),
                   " N/mm2"});
-        t_.print({kIndent22, "許容せん断応力度 ：τca= ", formatNumber(d_.allowableConcreteShear, "0.0#"), " N/mm2"});
         standardLine(kIndent22, "許容付着応力度   ： ｆa= ", "許容付着応力度   ：τ0a= ",
                      formatNumber(d_.allowableBondStress, "0.0#"), " N/mm2");
         t_.print();
         t_.print({kIndent17, "・ 鉄　筋"});
         const float steel = seismic() ? d_.allowableSteelStressShort : d_.allowableSteelStressLong;
-        standardLine(kIndent22, "許容引張応力度   ：ｆt= ", "許容引張応力度   ：σsa= ", formatNumber(steel, "0.0#"),
+        standardLine(kIndent22,
+                     "許容引張応力度   ：ｆt= ", "許容引張応力度   ：σsa= ", formatNumber(steel, "0.0#"),
                      " N/mm2");
         t_.print();
         t_.print({kIndent13I2, "・ 鉄筋コンクリート"});
-        t_.print({kIndent22, "単位体積重量     ： γ= ", formatNumber(d_.concreteUnitWeight, "0.0#"), " kN/m3"});
+        t_.print(
+            {kIndent22, "単位体積重量     ： γ= ", formatNumber(d_.concreteUnitWeight, "0.0#"), " kN/m3"});
     }
 
     void frictionAngleLine(float angle) {
@@ -114,7 +118,8 @@ private:
     void backfill() {
         t_.print({kIndent14, "◎背面土"});
         t_.print({kIndent13I2, "・土質の種類          ： ", d_.backfillSoilKind});
-        t_.print({kIndent13I2, "・土の単位体積重量    ：γs= ", formatNumber(d_.soilUnitWeight, "0.0#"), " kN/m3"});
+        t_.print({kIndent13I2, "・土の単位体積重量    ：γs= ", formatNumber(d_.soilUnitWeight, "0.0#"),
+                  " kN/m3"});
         frictionAngleLine(d_.backfillFrictionAngle);
         t_.print({kIndent15I, "・粘 着 力            ： Ｃ= 0 kN/m2"});
         if (d_.deltaDerivedFlag.value_or(0) == 1) {
@@ -141,11 +146,14 @@ private:
         } else if (seismic() && c_.loadMethod) {
             t_.print({kIndent14, "○土圧"});
             if (*c_.loadMethod != SeismicLoadMethod::inertiaPlusNormalPressure) {
-                t_.print({kIndent13I3, "岡部･物部式による。(水平震度 Kh＝", formatNumber(kh, "0.0###"), ")"});
+                t_.print(
+                    {kIndent13I3, "岡部･物部式による。(水平震度 Kh＝", formatNumber(kh, "0.0###"), ")"});
             } else if (c_.kaComputed) {
-                t_.print({kIndent13I3, "クーロンの土圧式による。(水平震度 Kh＝", formatNumber(kh, "0.0#"), ")"});
+                t_.print(
+                    {kIndent13I3, "クーロンの土圧式による。(水平震度 Kh＝", formatNumber(kh, "0.0#"), ")"});
             } else if (c_.kaTyped) {
-                t_.print({kIndent13I3, "直接入力 KA=", ka, " (水平震度 Kh＝", formatNumber(kh, "0.0###"), ")"});
+                t_.print(
+                    {kIndent13I3, "直接入力 KA=", ka, " (水平震度 Kh＝", formatNumber(kh, "0.0###"), ")"});
             }
         }
     }
@@ -155,16 +163,19 @@ private:
         t_.print({kIndent13I2, "・土質の種類          ： ", d_.foundationSoilKind});
         frictionAngleLine(d_.foundationFrictionAngle);
         if (d_.foundationCohesion != 0) {
-            t_.print({kIndent13I2, "・粘 着 力            ： Ｃ= ", formatNumber(d_.foundationCohesion, "0.0"), " kN/m2"});
+            t_.print({kIndent13I2, "・粘 着 力            ： Ｃ= ",
+                      formatNumber(d_.foundationCohesion, "0.0"), " kN/m2"});
         } else {
             t_.print({kIndent13I2, "・粘 着 力            ： Ｃ= 0", " kN/m2"});
         }
         standardLine(kIndent17, "・許容応力度(地耐力)  ： fe= ", "・許容応力度(地耐力)  ：ｑa= ",
                      formatNumber(d_.allowableBearing, "0"), " kN/m2");
         if (c_.muTyped) {
-            t_.print({kIndent13I2, "・底面の摩擦係数      ： μ= ", formatNumber(d_.baseFrictionCoefficient, "0.0#")});
+            t_.print({kIndent13I2,
+                      "・底面の摩擦係数      ： μ= ", formatNumber(d_.baseFrictionCoefficient, "0.0#")});
         } else if (c_.muTanPhi) {
-            t_.print({kIndent13I2, "・底面の摩擦係数      ： μ=tan", formatNumber(d_.foundationFrictionAngle, "0.0#"),
+            t_.print({kIndent13I2, "・底面の摩擦係数      ： μ=tan",
+                      formatNumber(d_.foundationFrictionAngle, "0.0#"),
                       "°= ", formatNumber(d_.baseFrictionCoefficient, "0.00#")});
         }
     }
@@ -175,12 +186,15 @@ private:
         t_.print({kIndent14, "・　本計算は、片持梁式鉄筋コンクリート擁壁として、すべて土圧にて行う。"});
         t_.print();
         if (residential()) {
-            t_.print({kIndent14, "・　本計算は、宅地造成及び特定盛土等規制法、同施行令、建築基準法、同施行令"});
-            t_.print({std::string(16, ' '), "及び、日本建築学会諸基準「鉄筋コンクリート構造計算基準、建築基礎構造設計指針」"});
+            t_.print(
+                {kIndent14, "・　本計算は、宅地造成及び特定盛土等規制法、同施行令、建築基準法、同施行令"});
+            t_.print({std::string(16, ' '),
+                      "及び、日本建築学会諸基準「鉄筋コンクリート構造計算基準、建築基礎構造設計指針」"});
             t_.print({std::string(16, ' '), "に準拠して行う｡ "});
             t_.print({kIndentIII12, "なお、応力計算は、日本土木学会「コンクリート標準示方書」による。"});
         } else if (road()) {
-            t_.print({kIndent14, "・　本計算は、(社)日本道路協会「道路土工(擁壁工指針)」及び、日本土木学会"});
+            t_.print(
+                {kIndent14, "・　本計算は、(社)日本道路協会「道路土工(擁壁工指針)」及び、日本土木学会"});
             t_.print({std::string(16, ' '), "「コンクリート標準示方書」に準拠して行う。"});
         }
     }

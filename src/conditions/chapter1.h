@@ -12,10 +12,10 @@ namespace conditions {
 struct Chapter1Choices {
     std::optional<DesignStandard> standard;
     std::optional<CalculationCase> calculationCase;
-    bool kaTyped = false;     // KA typed directly
-    bool kaComputed = false;  // KA computed
-    bool muTyped = false;     // μ typed directly
-    bool muTanPhi = false;    // μ = tan φB
+    bool kaTyped = false;                         // KA typed directly
+    bool kaComputed = false;                      // KA computed
+    bool muTyped = false;                         // μ typed directly
+    bool muTanPhi = false;                        // μ = tan φB
     std::optional<SeismicLoadMethod> loadMethod;  // read in the seismic case only
 };
 

@@ -11,8 +11,6 @@
 namespace conditions {
 namespace {
 
-void selectWholeText(platform::TextBox& box) { box.selectAll(); }
-
 // A double click puts the caret at position 10 and selects from there to the end.
 void caretAtTen(platform::TextBox& box) {
     box.setSelStart(10);
@@ -25,7 +23,7 @@ void setOption(platform::OptionButton& option, bool on) {
 
 }  // namespace
 
-Form25::Form25(app::Application& app) : platform::Form(app, "Form25", 7800, 5040), app_(app) {
+Form25::Form25(app::Application& app) : platform::Form(app, "Form25", 8100, 5040), app_(app) {
     setMdiChild(false);
     setBorder(platform::FormBorder::FixedDialog);
     setMinMaxButtons(false, false);
@@ -37,8 +35,9 @@ Form25::Form25(app::Application& app) : platform::Form(app, "Form25", 7800, 5040
     Text2.setImeMode(platform::ImeMode::Off);
 
     for (platform::TextBox* box : {&Text1, &Text2}) {
-        box->onClick = [box] { selectWholeText(*box); };
-        box->onGotFocus = [box] { selectWholeText(*box); };
+        // Click and focus select the whole text, so what is typed replaces it.
+        box->onClick = [box] { box->selectAll(); };
+        box->onGotFocus = [box] { box->selectAll(); };
         box->onDblClick = [box] { caretAtTen(*box); };
     }
     Text1.onKeyPress = [this](int& k) { Text1_KeyPress(k); };
@@ -101,13 +100,14 @@ void Form25::configureForStandard() {
 }
 
 Form25::Entries Form25::entries() const {
-    return {opt_K1.value(), opt_K2.value(), opt_D1.value(), opt_A.value(), opt_B.value(), opt_C.value(),
-            Text1.text(), Text2.text()};
+    return {opt_K1.value(), opt_K2.value(), opt_D1.value(), opt_A.value(),
+            opt_B.value(),  opt_C.value(),  Text1.text(),   Text2.text()};
 }
 
 void Form25::restore(const Entries& e) {
-    const std::pair<platform::OptionButton*, bool> options[] = {
-        {&opt_K1, e.k1}, {&opt_K2, e.k2}, {&opt_D1, e.d1}, {&opt_A, e.zoneA}, {&opt_B, e.zoneB}, {&opt_C, e.zoneC}};
+    const std::pair<platform::OptionButton*, bool> options[] = {{&opt_K1, e.k1},   {&opt_K2, e.k2},
+                                                                {&opt_D1, e.d1},   {&opt_A, e.zoneA},
+                                                                {&opt_B, e.zoneB}, {&opt_C, e.zoneC}};
     // Off first, then on: a group with nothing chosen at the opening ends with nothing chosen.
     for (auto [option, on] : options) {
         if (!on) setOption(*option, false);

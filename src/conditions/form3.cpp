@@ -19,7 +19,9 @@ constexpr const char* kChooseLoadMethod = "地震時水平荷重の計算方法�
 const char* const kResidentialSoils[] = {"岩", "砂利", "砂質土", "シルト", "粘土", "関東ローム", "改良地盤"};
 
 // A typed number as a 4-byte field stores it.
-float boxNumber(const platform::TextBox& box) { return platform::toSingle(platform::readNumber(box.text())); }
+float boxNumber(const platform::TextBox& box) {
+    return platform::toSingle(platform::readNumber(box.text()));
+}
 
 }  // namespace
 
@@ -34,8 +36,8 @@ Form3::Form3(app::Application& app) : platform::Form(app, "Form3", 10920, 6945),
     }
     opt_T.setForeColor(platform::qbColor(2));
     opt_D.setForeColor(platform::qbColor(2));
-    for (platform::Label* sketchLabel : {&Label43, &Label44, &Label45, &Label47, &Label48, &Label49, &Label51,
-                                         &Label52, &Label53, &Label55, &Label57}) {
+    for (platform::Label* sketchLabel : {&Label43, &Label44, &Label45, &Label47, &Label48, &Label49,
+                                         &Label51, &Label52, &Label53, &Label55, &Label57}) {
         sketchLabel->setTransparent(true);
     }
     Line10.setLineStyle(3);
@@ -106,13 +108,10 @@ void Form3::HENSUU() {
 void Form3::KEISAN() {
     HENSUU();
     auto& d = app_.design;
-    if (opt3.value()) {
-        computeCoulombKA(d);
-        return;
-    }
     const std::optional<SeismicLoadMethod> method = app_.form<Form25>().loadMethod();
-    if (method == SeismicLoadMethod::inertiaPlusNormalPressure) {
-        computeCompositeAngle(d);
+    const bool inertiaPlusNormalPressure = method == SeismicLoadMethod::inertiaPlusNormalPressure;
+    if (opt3.value() || inertiaPlusNormalPressure) {
+        if (inertiaPlusNormalPressure) computeCompositeAngle(d);
         computeCoulombKA(d);
     } else if (method) {
         computeCompositeAngle(d);
@@ -141,7 +140,8 @@ void Form3::Ippan(platform::ReportTarget& target) {
 }
 
 void Form3::inputErrorMessage(const std::string& text) {
-    app_.ui().messageBox(text, platform::msg::kOkOnly | platform::msg::kDefaultButton2, std::string(kErrorTitle));
+    app_.ui().messageBox(text, platform::msg::kOkOnly | platform::msg::kDefaultButton2,
+                         std::string(kErrorTitle));
 }
 
 void Form3::inputErrorMessage(const std::string& text, platform::TextBox& box) {
@@ -160,9 +160,11 @@ std::string Form3::frictionAngleMessage() const {
 void Form3::cmd4_Click() { app_.form<Form25>().showModal(); }
 
 void Form3::cmd6_Click() {
-    if (Text7.text().empty()) return inputErrorMessage("地平面と水平面とのなす角度を入力してください。", Text7);
+    if (Text7.text().empty())
+        return inputErrorMessage("地平面と水平面とのなす角度を入力してください。", Text7);
     if (Text8.text().empty()) return inputErrorMessage(frictionAngleMessage(), Text8);
-    if (Text10.text().empty()) return inputErrorMessage("壁背面と土との間の壁面摩擦角を入力してください。", Text10);
+    if (Text10.text().empty())
+        return inputErrorMessage("壁背面と土との間の壁面摩擦角を入力してください。", Text10);
     if (opt4.value() && !app_.form<Form25>().loadMethod()) {
         inputErrorMessage(kChooseLoadMethod);
         app_.form<Form25>().showModal();

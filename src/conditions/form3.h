@@ -81,8 +81,8 @@ public:
     platform::Label Label45{*this, "Label45", {2760, 5700, 720, 180}, "仮想背面"};
     platform::Label Label48{*this, "Label48", {3420, 5940, 450, 180}, "ΔPA"};
     platform::Label Label47{*this, "Label47", {3420, 6150, 270, 180}, "PA"};
-    platform::Label Label49{*this, "Label49", {2760, 5940, 180, 180}, "δ"};
-    platform::Label Label51{*this, "Label51", {2760, 6300, 180, 180}, "δ"};
+    platform::Label Label49{*this, "Label49", {2490, 6000, 180, 180}, "δ"};
+    platform::Label Label51{*this, "Label51", {2490, 6240, 180, 180}, "δ"};
     platform::Label Label52{*this, "Label52", {4620, 6015, 180, 180}, "h"};
     platform::Label Label53{*this, "Label53", {3960, 5940, 270, 180}, "h/2"};
     platform::Label Label55{*this, "Label55", {3960, 6150, 270, 180}, "h/3"};

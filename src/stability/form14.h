@@ -25,7 +25,8 @@ public:
     platform::Line Line1{Frame1, "Line1", 1380, 600, 1500, 600};
     platform::Line Line2{Frame1, "Line2", 1500, 600, 1500, 1080};
     platform::Line Line3{Frame1, "Line3", 1380, 1080, 1500, 1080};
-    platform::OptionButton opt6{Frame1, "opt6", {300, 1200, 3855, 195}, "転倒安全率 Ｆ≧1.5 かつ ｅ≦Ｂ/6 による"};
+    platform::OptionButton opt6{
+        Frame1, "opt6", {300, 1200, 3855, 195}, "転倒安全率 Ｆ≧1.5 かつ ｅ≦Ｂ/6 による"};
     platform::Label Label2{Frame1, "Label2", {3240, 300, 1695, 195}, "ｄ：合力の作用位置"};
     platform::Label Label3{Frame1, "Label3", {3240, 600, 1695, 195}, "ｅ：偏心距離"};
     platform::Label Label4{Frame1, "Label4", {3240, 900, 1695, 195}, "Ｂ：擁壁の底版幅"};
@@ -38,9 +39,13 @@ public:
     platform::Frame Frame3{*this, "Frame3", {60, 3240, 6075, 1755}, "滑動に対する検討"};
     platform::Label Label8{Frame3, "Label8", {180, 300, 3435, 195}, "滑動安全率 F≧1.5 による"};
     platform::Label Label10{Frame3, "Label10", {180, 540, 2715, 195}, "（突起を設ける場合は F≧1.0）"};
-    platform::Label lbl1{Frame3, "lbl1", {180, 840, 5295, 195}, "底版の有効載荷面積（基礎地盤の土の粘着力を考慮する場合）"};
-    platform::OptionButton opt4{Frame3, "opt4", {300, 1140, 4275, 180}, "偏心の控除をする　　A'=底盤巾-(2×偏心距離)"};
-    platform::OptionButton opt5{Frame3, "opt5", {300, 1440, 5715, 180},
+    platform::Label lbl1{
+        Frame3, "lbl1", {180, 840, 5295, 195}, "底版の有効載荷面積（基礎地盤の土の粘着力を考慮する場合）"};
+    platform::OptionButton opt4{
+        Frame3, "opt4", {300, 1140, 4275, 180}, "偏心の控除をする　　A'=底盤巾-(2×偏心距離)"};
+    platform::OptionButton opt5{Frame3,
+                                "opt5",
+                                {300, 1440, 5715, 180},
                                 "偏心の控除をしない   B=底盤巾(浮き上がりが生じる部分を控除)"};
 
     platform::CommandButton cmd1{*this, "cmd1", {3600, 5100, 1215, 375}, "ＯＫ"};

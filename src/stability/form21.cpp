@@ -22,7 +22,8 @@ Form21::Form21(app::Application& app) : platform::Form(app, "Form21", 6180, 6765
     txt1.setImeMode(platform::ImeMode::Off);
     lbl3.setEnabled(false);
 
-    for (platform::OptionButton* opt : {&opt1, &opt2, &opt3, &opt4, &opt5, &opt6, &opt7, &opt8, &opt9, &opt10}) {
+    for (platform::OptionButton* opt :
+         {&opt1, &opt2, &opt3, &opt4, &opt5, &opt6, &opt7, &opt8, &opt9, &opt10}) {
         opt->onClick = [this] { opt_Click(); };
     }
     chk1.onClick = [this] { chk1_Click(); };

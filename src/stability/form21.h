@@ -22,8 +22,10 @@ public:
     platform::OptionButton opt2{Frame1, "opt2", {180, 600, 2715, 195}, "転倒安全率 Ｆ≧1.2 による"};
     platform::OptionButton opt3{Frame1, "opt3", {180, 900, 2295, 195}, "ｅ≦Ｂ/2 を満足させる"};
     platform::OptionButton opt4{Frame1, "opt4", {180, 1200, 2295, 195}, "ｅ≦Ｂ/3 を満足させる"};
-    platform::OptionButton opt9{Frame1, "opt9", {180, 1500, 3975, 195}, "転倒安全率 Ｆ≧1.0 かつ ｅ≦Ｂ/2 による"};
-    platform::OptionButton opt10{Frame1, "opt10", {180, 1800, 3975, 195}, "転倒安全率 Ｆ≧1.2 かつ ｅ≦Ｂ/3 による"};
+    platform::OptionButton opt9{
+        Frame1, "opt9", {180, 1500, 3975, 195}, "転倒安全率 Ｆ≧1.0 かつ ｅ≦Ｂ/2 による"};
+    platform::OptionButton opt10{
+        Frame1, "opt10", {180, 1800, 3975, 195}, "転倒安全率 Ｆ≧1.2 かつ ｅ≦Ｂ/3 による"};
     platform::Label Label3{Frame1, "Label3", {2760, 900, 1695, 195}, "ｅ：偏心距離"};
     platform::Label Label4{Frame1, "Label4", {2760, 1200, 1695, 195}, "Ｂ：擁壁の底版幅"};
 
@@ -38,10 +40,12 @@ public:
     platform::Label Label10{Frame3, "Label10", {420, 900, 2715, 195}, "（突起を設ける場合は F≧1.0）"};
     // Without caption or border: it only makes opt7 and opt8 a group apart from opt5 and opt6.
     platform::Frame Frame4{Frame3, "Frame4", {60, 1080, 5895, 1095}};
-    platform::Label lbl1{Frame4, "lbl1", {120, 180, 5115, 195}, "底版の有効載荷面積（基礎地盤の土の粘着力を考慮する場合）"};
-    platform::OptionButton opt7{Frame4, "opt7", {120, 480, 4275, 180}, "偏心の控除をする　　A'=底盤巾-(2×偏心距離)"};
-    platform::OptionButton opt8{Frame4, "opt8", {120, 780, 5655, 180},
-                                "偏心の控除をしない   B=底盤巾(浮き上がりが生じる部分を控除)"};
+    platform::Label lbl1{
+        Frame4, "lbl1", {120, 180, 5115, 195}, "底版の有効載荷面積（基礎地盤の土の粘着力を考慮する場合）"};
+    platform::OptionButton opt7{
+        Frame4, "opt7", {120, 480, 4275, 180}, "偏心の控除をする　　A'=底盤巾-(2×偏心距離)"};
+    platform::OptionButton opt8{
+        Frame4, "opt8", {120, 780, 5655, 180}, "偏心の控除をしない   B=底盤巾(浮き上がりが生じる部分を控除)"};
 
     platform::CheckBox chk1{*this, "chk1", {180, 6120, 2895, 240}, "上載荷重の慣性力を算入する"};
     platform::Label lbl2{*this, "lbl2", {480, 6420, 2055, 195}, "作用位置：底盤下端より"};

@@ -16,14 +16,16 @@ public:
     explicit Form26(app::Application& app);
 
     platform::Label Label1{*this, "Label1", {180, 60, 1575, 195}, "突起の計算"};
-    platform::Label Label17{*this, "Label17", {360, 360, 4695, 195}, "・突起の高さ(H0)：基礎底版巾(B)の１０～１５％"};
+    platform::Label Label17{
+        *this, "Label17", {360, 360, 4695, 195}, "・突起の高さ(H0)：基礎底版巾(B)の１０～１５％"};
     platform::Label Label20{*this, "Label20", {720, 600, 345, 195}, "H0="};
     platform::Label lbl2{*this, "lbl2", {1080, 600, 615, 195}};
     platform::Label Label21{*this, "Label21", {1740, 600, 255, 195}, "～"};
     platform::Label lbl3{*this, "lbl3", {2100, 600, 615, 195}};
     platform::Label Label22{*this, "Label22", {2760, 600, 255, 195}, "m"};
     platform::Label Label5{*this, "Label5", {360, 900, 3015, 195}, "・突起の幅(Ｄ)：高さと同程度"};
-    platform::Label Label18{*this, "Label18", {360, 1200, 4695, 195}, "・突起の位置(B1)：基礎底版の中央部１/３の範囲内"};
+    platform::Label Label18{
+        *this, "Label18", {360, 1200, 4695, 195}, "・突起の位置(B1)：基礎底版の中央部１/３の範囲内"};
     platform::Label Label23{*this, "Label23", {720, 1440, 345, 195}, "L1="};
     platform::Label lbl4{*this, "lbl4", {1080, 1440, 615, 195}};
     platform::Label Label25{*this, "Label25", {1740, 1440, 255, 195}, "～"};

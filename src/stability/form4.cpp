@@ -65,33 +65,35 @@ void Form4::setDesignTimeState() {
 
     Text1.setImeMode(platform::ImeMode::AlphaFull);
     Text2.setImeMode(platform::ImeMode::AlphaFull);
-    for (platform::TextBox* box : {&text3, &text4, &Text5, &Text6, &Text7, &Text9, &Text10, &Text11, &Text12, &Text13,
-                                   &Text14, &Text16, &Text17, &Text18, &Text19}) {
+    for (platform::TextBox* box : {&text3, &text4, &Text5, &Text6, &Text7, &Text9, &Text10, &Text11, &Text12,
+                                   &Text13, &Text14, &Text16, &Text17, &Text18, &Text19}) {
         box->setImeMode(platform::ImeMode::Off);
     }
     Text6.setFont(fontOf("ＭＳ 明朝", 9));
 
-    for (platform::Line* line : {&linStemTop, &linStemFront, &linStemBack, &linHaunch, &linHeelTop, &linHeelEnd,
-                                 &linBaseBottom, &linToeEnd, &linToeTop, &linFrontGround, &Line36}) {
+    for (platform::Line* line :
+         {&linStemTop, &linStemFront, &linStemBack, &linHaunch, &linHeelTop, &linHeelEnd, &linBaseBottom,
+          &linToeEnd, &linToeTop, &linFrontGround, &Line36}) {
         line->setBorderWidth(2);
     }
     linResultant.setLineStyle(2);
 
     // The toe and the front side in light cyan, the heel in light yellow.
     for (platform::Control* c : std::initializer_list<platform::Control*>{
-             &Text9, &lblUnit9, &Text13, &lblUnit13, &Text19, &lblUnit19, &lblFrontLoad, &lblFrontSoil, &Frame2,
-             &opt3, &opt4}) {
+             &Text9, &lblUnit9, &Text13, &lblUnit13, &Text19, &lblUnit19, &lblFrontLoad, &lblFrontSoil,
+             &Frame2, &opt3, &opt4}) {
         c->setBackColor(kToeColour);
     }
-    for (platform::Control* c : std::initializer_list<platform::Control*>{&Text7, &lblUnit7, &Text12, &lblUnit12}) {
+    for (platform::Control* c :
+         std::initializer_list<platform::Control*>{&Text7, &lblUnit7, &Text12, &lblUnit12}) {
         c->setBackColor(kHeelColour);
     }
     lblUnit16.setBackColor(platform::kWhite);
     lblUnit17.setBackColor(platform::kWhite);
 
     // The fence sketch waits for the fence box.
-    for (platform::Control* c : std::initializer_list<platform::Control*>{&Text15, &Label53, &Line36, &Line42,
-                                                                           &Line46, &Line51, &Line52, &Label54}) {
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &Text15, &Label53, &Line36, &Line42, &Line46, &Line51, &Line52, &Label54}) {
         c->setVisible(false);
     }
     chk1.setForeColor({0, 64, 0});
@@ -100,28 +102,31 @@ void Form4::setDesignTimeState() {
     Label24.setForeColor(kGreen);
     Label24.setAlignment(platform::Alignment::Center);
     for (platform::Label* heading : {&Label24, &Label25, &Label29, &Label37}) heading->setFontSize(9.75);
-    for (platform::Line* line : {&linPanelTop, &linPanelLeft, &linPanelRight, &linPanelBottom}) line->setBorderWidth(2);
+    for (platform::Line* line : {&linPanelTop, &linPanelLeft, &linPanelRight, &linPanelBottom})
+        line->setBorderWidth(2);
     linPanel2040.setBorderColor({0, 192, 192});
     linPanel3000.setBorderColor({0, 192, 192});
-    for (platform::Label* value : {&Label26, &Label27, &Label28, &Label50, &Label51, &Label52, &Label30, &Label31,
-                                   &Label32, &Label33, &Label34, &Label35, &Label36, &Label38, &Label39, &Label40,
-                                   &Label46, &Label47, &Label48}) {
+    for (platform::Label* value :
+         {&Label26, &Label27, &Label28, &Label50, &Label51, &Label52, &Label30, &Label31, &Label32, &Label33,
+          &Label34, &Label35, &Label36, &Label38, &Label39, &Label40, &Label46, &Label47, &Label48}) {
         value->setFontSize(11.25);
     }
     Label49.setFontSize(8.25);
-    for (platform::Label* right : {&Label26, &Label50, &Label38, &Label46}) right->setAlignment(platform::Alignment::Right);
-    for (platform::Label* centred : {&Label27, &Label51, &Label31, &Label32, &Label34, &Label35, &Label39, &Label47}) {
+    for (platform::Label* right : {&Label26, &Label50, &Label38, &Label46})
+        right->setAlignment(platform::Alignment::Right);
+    for (platform::Label* centred :
+         {&Label27, &Label51, &Label31, &Label32, &Label34, &Label35, &Label39, &Label47}) {
         centred->setAlignment(platform::Alignment::Center);
     }
 
     int tab = 0;
     for (platform::Control* c : std::initializer_list<platform::Control*>{
-             &Text1, &Text2, &text3, &text4, &Text5, &Text10, &Text14, &Text11, &Text12, &Text6, &Text7, &Text13,
-             &Text9, &Text16, &Text17, &Text18, &Text19, &cmd4, &cmd3, &cmd1, &cmd2}) {
+             &Text1,  &Text2, &text3,  &text4,  &Text5,  &Text10, &Text14, &Text11, &Text12, &Text6, &Text7,
+             &Text13, &Text9, &Text16, &Text17, &Text18, &Text19, &cmd4,   &cmd3,   &cmd1,   &cmd2}) {
         c->setTabIndex(tab++);
     }
-    for (platform::Control* c : std::initializer_list<platform::Control*>{&Text15, &chk_F, &opt3, &opt4, &opt5, &opt6,
-                                                                           &cmd5, &cmd6, &chk1, &opt1, &opt2}) {
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &Text15, &chk_F, &opt3, &opt4, &opt5, &opt6, &cmd5, &cmd6, &chk1, &opt1, &opt2}) {
         c->setTabIndex(tab++);
     }
 }
@@ -179,25 +184,10 @@ void Form4::readKeyBoxes() {
 EngineChoices Form4::readChoices() const {
     EngineChoices c;
     const auto& form3 = app_.form<conditions::Form3>();
-    if (form3.opt_T.value()) {
-        c.standard = conditions::DesignStandard::residentialLand;
-    } else if (form3.opt_D.value()) {
-        c.standard = conditions::DesignStandard::roadEarthwork;
-    }
-    if (form3.opt3.value()) {
-        c.calculationCase = conditions::CalculationCase::normal;
-    } else if (form3.opt4.value()) {
-        c.calculationCase = conditions::CalculationCase::seismic;
-    }
-    if (const auto* form25 = loadedDialog<conditions::Form25>(app_)) {
-        if (form25->opt_K1.value()) {
-            c.seismicLoadMethod = conditions::SeismicLoadMethod::seismicEarthPressure;
-        } else if (form25->opt_K2.value()) {
-            c.seismicLoadMethod = conditions::SeismicLoadMethod::inertiaPlusNormalPressure;
-        } else if (form25->opt_D1.value()) {
-            c.seismicLoadMethod = conditions::SeismicLoadMethod::inertiaPlusSeismicPressure;
-        }
-    }
+    c.standard = form3.designStandard();
+    c.calculationCase = form3.calculationCase();
+    if (const auto* form25 = loadedDialog<conditions::Form25>(app_))
+        c.seismicLoadMethod = form25->loadMethod();
     c.keyPresent = opt6.value();
     c.verticalComponentIncluded = choice(opt1, opt2);
     c.frontSoilIncluded = choice(opt3, opt4);
@@ -231,9 +221,9 @@ void Form4::Hihyouji_2() {
 }
 
 void Form4::Hihyouji_3() {
-    for (platform::Label* label : {&Label26, &Label27, &Label28, &Label30, &Label31, &Label32, &Label33, &Label34,
-                                   &Label35, &Label36, &Label38, &Label39, &Label40, &Label46, &Label47, &Label48,
-                                   &Label49}) {
+    for (platform::Label* label :
+         {&Label26, &Label27, &Label28, &Label30, &Label31, &Label32, &Label33, &Label34, &Label35, &Label36,
+          &Label38, &Label39, &Label40, &Label46, &Label47, &Label48, &Label49}) {
         label->setVisible(false);
     }
     // Shown again after every run whether or not a combined criterion writes it: so emptied here.

@@ -23,11 +23,12 @@ public:
     platform::Label Label2{*this, "Label2", {1020, 150, 2400, 270}, "ＲＣ擁壁の設計"};
 
     // ---- input panel
-    platform::Label lblInputTitle{*this, "lblInputTitle", {300, 720, 3600, 195}, "擁壁各部の寸法 及 上載荷重の入力"};
+    platform::Label lblInputTitle{
+        *this, "lblInputTitle", {300, 720, 3600, 195}, "擁壁各部の寸法 及 上載荷重の入力"};
     platform::Label lblWallSymbol{*this, "lblWallSymbol", {300, 1140, 1080, 195}, "擁壁の記号： "};
     platform::TextBox Text2{*this, "Text2", {1380, 1080, 675, 270}};
-    platform::Label lblShapeNote{*this, "lblShapeNote", {2340, 1140, 4500, 195},
-                                 "擁壁の形状は、印刷イメージで確認して下さい。"};
+    platform::Label lblShapeNote{
+        *this, "lblShapeNote", {2340, 1140, 4500, 195}, "擁壁の形状は、印刷イメージで確認して下さい。"};
 
     // Concrete outline and front ground of the sketch (thick).
     platform::Line linStemTop{*this, "linStemTop", 3840, 2400, 4200, 2400};
@@ -126,7 +127,8 @@ public:
     platform::OptionButton opt6{Frame3, "opt6", {840, 270, 615, 255}, "有り"};
     platform::CommandButton cmd5{*this, "cmd5", {6000, 5820, 1575, 375}, "突起の計算"};
     platform::CommandButton cmd6{*this, "cmd6", {360, 6420, 2535, 315}, "背面上載荷重の土圧について"};
-    platform::CheckBox chk1{*this, "chk1", {3000, 6480, 4095, 195}, "上載荷重から５kN/m2を差し引いて算定する。"};
+    platform::CheckBox chk1{
+        *this, "chk1", {3000, 6480, 4095, 195}, "上載荷重から５kN/m2を差し引いて算定する。"};
 
     // ---- results panel
     platform::Line linPanelTop{*this, "linPanelTop", 7860, 540, 10920, 540};

@@ -23,9 +23,8 @@ double stemHeight(const WallGeometry& g) {
 
 // Rb: at the back ground level, from the stem back face to the heel end.
 double backGroundRun(const WallGeometry& g) {
-    return g.stemTopToHeelRun -
-           divide(static_cast<double>(g.backBatter) * g.stemTopAboveGround,
-                  static_cast<double>(g.stemTopAboveGround) + g.stemRetainedHeight);
+    return g.stemTopToHeelRun - divide(static_cast<double>(g.backBatter) * g.stemTopAboveGround,
+                                       static_cast<double>(g.stemTopAboveGround) + g.stemRetainedHeight);
 }
 
 // The front batter's offset between the slab top and the front ground.
@@ -81,10 +80,12 @@ void computePartAreas(const WallGeometry& g, const EngineChoices& c, StabilityRe
 double selfWeight(const DesignConditions& dc, const PartValues& a) {
     return static_cast<double>(dc.concreteUnitWeight) *
                (static_cast<double>(a[kStem]) + a[kHeel] + a[kToe] + a[kHaunch]) +
-           static_cast<double>(dc.soilUnitWeight) * (static_cast<double>(a[kBackfill]) + a[kSlopeSoil] + a[kFrontSoil]);
+           static_cast<double>(dc.soilUnitWeight) *
+               (static_cast<double>(a[kBackfill]) + a[kSlopeSoil] + a[kFrontSoil]);
 }
 
-void computeLoads(const WallGeometry& g, const DesignConditions& dc, const EngineChoices& c, StabilityResults& r) {
+void computeLoads(const WallGeometry& g, const DesignConditions& dc, const EngineChoices& c,
+                  StabilityResults& r) {
     r.totalWeight = st(selfWeight(dc, r.partArea));
     r.backSurchargeLoad = st(backGroundRun(g) * g.backSurcharge);
     r.frontSurchargeLoad = st((frontBatterOffset(g) + g.toeLength) * g.frontSurcharge);
@@ -188,7 +189,8 @@ void computeCentroidsY(const WallGeometry& g, const DesignConditions& dc, Stabil
     // Without heel and back batter the slope soil has no area and weighs nothing: no height to take.
     if (dc.backSlopeAngle != 0 && a[15] != 0) cy[kSlopeSoil] = st(weightedMean(a, y, 16, 16));
     // Front soil without any piece weighs nothing; its height is then taken at the slab top.
-    if (g.toeLength != 0) cy[kFrontSoil] = anyArea(a, 17, 19) ? st(weightedMean(a, y, 17, 19)) : g.slabThicknessAtStem;
+    if (g.toeLength != 0)
+        cy[kFrontSoil] = anyArea(a, 17, 19) ? st(weightedMean(a, y, 17, 19)) : g.slabThicknessAtStem;
 }
 
 // Σ γ·A·arm over the seven parts.
@@ -258,8 +260,9 @@ void computeOverturningMoment(const WallGeometry& g, const DesignConditions& dc,
 void computeResistingMoment(const DesignConditions& dc, StabilityResults& r) {
     const auto& a = r.partArea;
     const auto& x = r.partCentroidX;
-    const double concrete = static_cast<double>(a[kStem]) * x[kStem] + static_cast<double>(a[kHeel]) * x[kHeel] +
-                            static_cast<double>(a[kToe]) * x[kToe] + static_cast<double>(a[kHaunch]) * x[kHaunch];
+    const double concrete =
+        static_cast<double>(a[kStem]) * x[kStem] + static_cast<double>(a[kHeel]) * x[kHeel] +
+        static_cast<double>(a[kToe]) * x[kToe] + static_cast<double>(a[kHaunch]) * x[kHaunch];
     const double soil = static_cast<double>(a[kBackfill]) * x[kBackfill] +
                         static_cast<double>(a[kSlopeSoil]) * x[kSlopeSoil] +
                         static_cast<double>(a[kFrontSoil]) * x[kFrontSoil];
@@ -283,7 +286,8 @@ void computeGroundReaction(const WallGeometry& g, StabilityResults& r) {
     }
     if (isTrapezoid(r.eccentricity, g.baseWidth)) {
         // A centred resultant presses the base uniformly: the zero point of the reaction is nowhere.
-        r.neutralAxisDistance = e == 0 ? std::numeric_limits<float>::infinity() : st((B / (e * 6) + 1) * (B / 2));
+        r.neutralAxisDistance =
+            e == 0 ? std::numeric_limits<float>::infinity() : st((B / (e * 6) + 1) * (B / 2));
     } else {
         r.neutralAxisDistance = st((B / 2 - e) * 3);
     }
@@ -320,7 +324,8 @@ void computeTotalHorizontal(const DesignConditions& dc, const EngineChoices& c, 
 
 // The cohesion term over the loaded width: the whole base or, with a triangular reaction, the
 // contact width, without deduction; A' with it. Only called with a choice made.
-double cohesionTerm(const WallGeometry& g, const DesignConditions& dc, EffectiveWidth method, const StabilityResults& r) {
+double cohesionTerm(const WallGeometry& g, const DesignConditions& dc, EffectiveWidth method,
+                    const StabilityResults& r) {
     const double C = dc.foundationCohesion, B = g.baseWidth;
     if (method == EffectiveWidth::Deduction) return static_cast<double>(r.effectiveBaseWidth) * C;
     if (isTrapezoid(r.eccentricity, g.baseWidth)) return C * B;
@@ -328,7 +333,8 @@ double cohesionTerm(const WallGeometry& g, const DesignConditions& dc, Effective
     return divide(std::fabs(r.neutralAxisDistance), width) * B * C;
 }
 
-void computeSliding(const WallGeometry& g, const DesignConditions& dc, const EngineChoices& c, StabilityResults& r) {
+void computeSliding(const WallGeometry& g, const DesignConditions& dc, const EngineChoices& c,
+                    StabilityResults& r) {
     const double friction = static_cast<double>(r.totalVertical) * dc.baseFrictionCoefficient;
     if (dc.foundationCohesion != 0) {
         r.effectiveBaseWidth = st(g.baseWidth - std::fabs(r.eccentricity) * 2);
@@ -386,16 +392,18 @@ void computeResidentialKey(const WallGeometry& g, const DesignConditions& dc, co
                      : (s1 / 2) * (b1 - (B - xn) - L) + (q1 + s2) / 2 * (B - b1);
     }
     r.keyBaseVerticalLoad = st(w1);
-    double resistance = 0;
+    const double friction = static_cast<double>(dc.baseFrictionCoefficient) * r.keyBaseVerticalLoad;
+    const double passive = static_cast<double>(r.keyPassivePressure) * g.keyHeight;
+    double resistance;
     if (dc.foundationCohesion != 0) {
         if (c.effectiveWidth == EffectiveWidth::None) {
             r.keySlidingSafety = 0;
             return;
         }
-        resistance = cohesionTerm(g, dc, c.effectiveWidth, r);
+        resistance = cohesionTerm(g, dc, c.effectiveWidth, r) + friction + passive;
+    } else {
+        resistance = friction + passive;
     }
-    resistance += static_cast<double>(dc.baseFrictionCoefficient) * r.keyBaseVerticalLoad +
-                  static_cast<double>(r.keyPassivePressure) * g.keyHeight;
     r.keySlidingSafety = st(divide(resistance, r.totalHorizontal));
 }
 

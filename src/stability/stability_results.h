@@ -7,13 +7,13 @@ namespace stability {
 // The seven parts of the wall section and the soil it carries, in the order of the self-weight
 // table. Parts kStem to kHaunch weigh the concrete unit weight, the others the soil unit weight.
 enum WallPart : int {
-    kStem = 0,    // "① たて壁", with the slab under the stem
-    kHeel,        // "②かかと版"
-    kToe,         // "③つま先版"
-    kHaunch,      // "④ ハンチ"
-    kBackfill,    // "⑤ 背面土"
-    kSlopeSoil,   // "⑥ 法面土"
-    kFrontSoil,   // "⑦ 前面土"
+    kStem = 0,   // "① たて壁", with the slab under the stem
+    kHeel,       // "②かかと版"
+    kToe,        // "③つま先版"
+    kHaunch,     // "④ ハンチ"
+    kBackfill,   // "⑤ 背面土"
+    kSlopeSoil,  // "⑥ 法面土"
+    kFrontSoil,  // "⑦ 前面土"
     kWallPartCount
 };
 
@@ -48,17 +48,17 @@ struct StabilityResults {
     float frontSurchargeArm = 0;
     float activeVerticalArm = 0;
     float surchargeVerticalArm = 0;
-    PartValues partCentroidY{};  // only in runs with the wall's inertia
-    float weightMomentX = 0;     // ΣW·x
-    float weightMomentY = 0;     // ΣW·y, only in runs with the wall's inertia
-    float overturningMoment = 0;  // Mo
-    float resistingMoment = 0;    // Mr
-    float overturningSafety = 0;  // Mr / Mo
-    float resultantPosition = 0;  // d
-    float eccentricity = 0;       // e = B/2 - d, signed: 0 or more toward the toe
-    float maxGroundReaction = 0;  // q1, at the pressed edge
-    float minGroundReaction = 0;  // q2
-    float slidingResistance = 0;  // RH
+    PartValues partCentroidY{};    // only in runs with the wall's inertia
+    float weightMomentX = 0;       // ΣW·x
+    float weightMomentY = 0;       // ΣW·y, only in runs with the wall's inertia
+    float overturningMoment = 0;   // Mo
+    float resistingMoment = 0;     // Mr
+    float overturningSafety = 0;   // Mr / Mo
+    float resultantPosition = 0;   // d
+    float eccentricity = 0;        // e = B/2 - d, signed: 0 or more toward the toe
+    float maxGroundReaction = 0;   // q1, at the pressed edge
+    float minGroundReaction = 0;   // q2
+    float slidingResistance = 0;   // RH
     float effectiveBaseWidth = 0;  // A' = B - 2|e|, only when the ground has cohesion
     // 0 means no finished stability check on the current inputs.
     float slidingSafety = 0;

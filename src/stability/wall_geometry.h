@@ -8,8 +8,8 @@ namespace stability {
 // Lengths in m, surcharges in kN/m2. Written by Form4::DANMEM_1 at the start of every run, in the
 // order of the fields; a field the run does not reach keeps its earlier value.
 struct WallGeometry {
-    std::string chapterNumber;  // Form4.Text1 as typed
-    std::string wallSymbol;     // Form4.Text2 as typed
+    std::string chapterNumber;      // Form4.Text1 as typed
+    std::string wallSymbol;         // Form4.Text2 as typed
     float exposedHeight = 0;        // hE: back ground above front ground
     float embedmentDepth = 0;       // hD: front ground above the base bottom
     float heelLength = 0;           // Lh

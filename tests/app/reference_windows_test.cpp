@@ -51,8 +51,8 @@ app::TableSpec spannedSpec() {
 TEST_F(RuledTableTest, RulesGoRoundEveryCellButNeverThroughASpanningOne) {
     const app::RuledTable table(form, "t", spannedSpec());
     const std::set<Segment> expected{
-        {0, 0, 3000, 0},     {0, 300, 3000, 300}, {0, 600, 2000, 600},  {0, 900, 3000, 900},
-        {0, 0, 0, 900},      {1000, 300, 1000, 900}, {2000, 0, 2000, 900}, {3000, 0, 3000, 900},
+        {0, 0, 3000, 0}, {0, 300, 3000, 300},    {0, 600, 2000, 600},  {0, 900, 3000, 900},
+        {0, 0, 0, 900},  {1000, 300, 1000, 900}, {2000, 0, 2000, 900}, {3000, 0, 3000, 900},
     };
     EXPECT_EQ(segments(table), expected);
     EXPECT_EQ(table.rules().size(), expected.size()) << "collinear pieces become one line";
@@ -111,8 +111,8 @@ TEST_F(ReferenceWindowsTest, ClosingATableWindowRestoresMenusAndToolbarWhateverT
             mdi.Men_F.setEnabled(state & 1);
             mdi.Men_S.setEnabled(state & 2);
             mdi.Toolbar1.setVisible(state & 4);
-            app::ReferenceWindow& window = road ? static_cast<app::ReferenceWindow&>(app.form<app::Form9>())
-                                                : app.form<app::Form10>();
+            app::ReferenceWindow& window =
+                road ? static_cast<app::ReferenceWindow&>(app.form<app::Form9>()) : app.form<app::Form10>();
             window.show();
             input::click(window.cmd1);
             EXPECT_FALSE(app.isLoaded<app::Form9>());

@@ -14,6 +14,14 @@ conditions::Form3& newProject(app::Application& app) {
 
 Screen::Screen() : form3(newProject(app)) {}
 
+void Screen::retype(platform::TextBox& box, std::string_view text) {
+    platform::input::retype(box, text);
+    if (text.empty()) {
+        box.selectAll();
+        platform::input::deleteKey(box);
+    }
+}
+
 void Screen::seismicCase() {
     platform::input::click(form3.opt4);
     form3.Label11.setVisible(true);
@@ -26,7 +34,8 @@ void Screen::seismicCase() {
 void Screen::normalCase() { platform::input::click(form3.opt3); }
 
 void Screen::openSeismicDialog(const std::function<void(conditions::Form25&)>& inDialog) {
-    ui.modalActions.push_back([inDialog](platform::Form& f) { inDialog(static_cast<conditions::Form25&>(f)); });
+    ui.modalActions.push_back(
+        [inDialog](platform::Form& f) { inDialog(static_cast<conditions::Form25&>(f)); });
     platform::input::click(form3.cmd4);
 }
 

@@ -21,8 +21,8 @@ struct Screen {
     conditions::Form25& dialog() { return app.form<conditions::Form25>(); }
     conditions::DesignConditions& design() { return app.design; }
 
-    // Types a value over what a box holds.
-    static void retype(platform::TextBox& box, std::string_view text) { platform::input::retype(box, text); }
+    // Types a value over what a box holds (an empty one: selects all and deletes).
+    static void retype(platform::TextBox& box, std::string_view text);
 
     // The seismic case as the case button "地震時" leaves it: opt4 set, the short-term ft box shown and
     // the dialog's button enabled.
@@ -34,7 +34,8 @@ struct Screen {
     void openSeismicDialog(const std::function<void(conditions::Form25&)>& inDialog);
     // Seismic dialog: a load method, Kh (or Kho), Kv and, for the road standard, a zone; then OK.
     void seismicCoefficients(platform::OptionButton conditions::Form25::*method, std::string_view kh,
-                             std::string_view kv = "0", platform::OptionButton conditions::Form25::*zone = nullptr);
+                             std::string_view kv = "0",
+                             platform::OptionButton conditions::Form25::*zone = nullptr);
 
     // The messages shown since the last call, as their texts.
     std::vector<std::string> takeMessages();

@@ -38,7 +38,7 @@ ControlBinding::~ControlBinding() {
     if (control_.view() == this) control_.attachView(nullptr);
 }
 
-WidgetBinding::WidgetBinding(Control& control, QWidget* widget) : ControlBinding(control), widget_(widget) {}
+WidgetBinding::WidgetBinding(Control& control) : ControlBinding(control) {}
 
 void WidgetBinding::propertyChanged(Property p) {
     if (!widget_) return;
@@ -71,10 +71,10 @@ void WidgetBinding::propertyChanged(Property p) {
 }
 
 void WidgetBinding::refreshAll() {
-    for (Property p : {Property::Geometry, Property::Text, Property::Value, Property::List, Property::Enabled,
-                       Property::Visible, Property::BorderStyle, Property::Colors, Property::Font,
-                       Property::Alignment, Property::Selection, Property::ImeMode, Property::Drawing,
-                       Property::ToolTip, Property::Buttons}) {
+    for (Property p :
+         {Property::Geometry, Property::Text, Property::Value, Property::List, Property::Enabled,
+          Property::Visible, Property::BorderStyle, Property::Colors, Property::Font, Property::Alignment,
+          Property::Selection, Property::ImeMode, Property::Drawing, Property::ToolTip, Property::Buttons}) {
         propertyChanged(p);
     }
 }
@@ -88,10 +88,9 @@ void WidgetBinding::applyColors() {
 }
 
 void WidgetBinding::takeFocus() {
-    QWidget* target = focusTarget();
-    if (!target) return;
+    if (!widget_) return;
     settingFocus_ = true;
-    target->setFocus(Qt::OtherFocusReason);
+    widget_->setFocus(Qt::OtherFocusReason);
     settingFocus_ = false;
 }
 

@@ -41,7 +41,7 @@ private:
 // A control shown as a widget of its own at its twips place in its container.
 class WidgetBinding : public ControlBinding {
 public:
-    WidgetBinding(Control& control, QWidget* widget);
+    explicit WidgetBinding(Control& control);
 
     QWidget* widget() const { return widget_; }
     void propertyChanged(Property p) final;
@@ -52,12 +52,12 @@ public:
     void focusArrived(Qt::FocusReason reason);
 
 protected:
+    // Derived classes make their widget in their constructor body, once this object is complete.
+    void setWidget(QWidget* widget) { widget_ = widget; }
     // Properties of the control's own kind.
     virtual void refresh(Property p) = 0;
     // Foreground and background; the default fills the widget with the control's back colour.
     virtual void applyColors();
-    // The widget that takes the keyboard focus for the control.
-    virtual QWidget* focusTarget() const { return widget_; }
     // A double click after the click that its first press and release gave (DblClick only).
     void doubleClicked();
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "platform/input.h"
 #include "platform/qt/convert.h"
@@ -45,27 +46,16 @@ protected:
     }
 };
 
-class RadioButton : public FocusReporting<QRadioButton> {
-public:
-    using FocusReporting::FocusReporting;
-
-protected:
-    void nextCheckState() override {}
-};
-
-class CheckWidget : public FocusReporting<QCheckBox> {
-public:
-    using FocusReporting::FocusReporting;
-
-protected:
-    void nextCheckState() override {}
-};
+// Qt toggles these on a click before it reports it; the binding then shows the core's state again.
+using RadioButton = FocusReporting<QRadioButton>;
+using CheckWidget = FocusReporting<QCheckBox>;
 
 template <class Widget>
 std::unique_ptr<ButtonBinding> bind(Control& control, QWidget* parent) {
+    auto binding = std::make_unique<ButtonBinding>(control);
     auto* widget = new Widget(parent);
-    auto binding = std::make_unique<ButtonBinding>(control, widget);
     widget->setBinding(binding.get());
+    binding->setButton(widget);
     return binding;
 }
 
@@ -82,12 +72,15 @@ const std::string& captionOf(const Control& c) {
 
 }  // namespace
 
-ButtonBinding::ButtonBinding(Control& control, QAbstractButton* button)
-    : WidgetBinding(control, button), button_(button) {
+ButtonBinding::ButtonBinding(Control& control) : WidgetBinding(control) {}
+
+void ButtonBinding::setButton(QAbstractButton* button) {
+    button_ = button;
+    setWidget(button);
     if (auto* push = qobject_cast<QPushButton*>(button)) push->setAutoDefault(false);
     if (auto* radio = qobject_cast<QRadioButton*>(button)) radio->setAutoExclusive(false);
     if (auto* check = qobject_cast<QCheckBox*>(button)) check->setTristate(true);
-    button->setCheckable(control.kind() != ControlKind::CommandButton);
+    button->setCheckable(control().kind() != ControlKind::CommandButton);
     connect(button, &QAbstractButton::clicked, this, [this] {
         if (act([this] { input::click(control()); })) showState();
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/controls.h"
 #include "platform/qt/binding.h"
 
@@ -8,11 +10,13 @@ class QAbstractButton;
 namespace platform::qt {
 
 // Command buttons, option buttons and check boxes: a click goes through input::click, and the state
-// shown is always the core's (Qt never toggles an option or a check box by itself).
+// shown is always the core's, whatever Qt made of the click.
 class ButtonBinding : public WidgetBinding {
 public:
-    ButtonBinding(Control& control, QAbstractButton* button);
+    explicit ButtonBinding(Control& control);
     QAbstractButton* button() const { return button_; }
+    // Takes the widget that shows the button (made by the bind functions below).
+    void setButton(QAbstractButton* button);
 
 protected:
     void refresh(Property p) override;
@@ -20,7 +24,7 @@ protected:
 
 private:
     void showState();
-    QAbstractButton* button_;
+    QAbstractButton* button_ = nullptr;
 };
 
 std::unique_ptr<ButtonBinding> bindCommandButton(CommandButton& button, QWidget* parent);

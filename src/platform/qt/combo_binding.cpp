@@ -38,9 +38,9 @@ private:
 
 }  // namespace
 
-ComboBinding::ComboBinding(ComboBox& combo, QWidget* parent)
-    : WidgetBinding(combo, new ListCombo(parent, this)), combo_(combo) {
-    widget_ = static_cast<QComboBox*>(widget());
+ComboBinding::ComboBinding(ComboBox& combo, QWidget* parent) : WidgetBinding(combo), combo_(combo) {
+    widget_ = new ListCombo(parent, this);
+    setWidget(widget_);
     if (combo.style() == ComboBox::Style::DropDownCombo) {
         widget_->setEditable(true);
         edit_ = new LineEdit(widget_, this, this);

@@ -39,7 +39,7 @@ private:
     bool editable() const;
 
     ComboBox& combo_;
-    QComboBox* widget_;
+    QComboBox* widget_ = nullptr;
     LineEdit* edit_ = nullptr;  // the edit part of an editable combo
     bool copyingSelection_ = false;
 };

@@ -42,9 +42,9 @@ std::optional<std::string> openFileDialog(QWidget* parent, const FileDialogReque
 }
 
 std::optional<std::string> saveFileDialog(QWidget* parent, const FileDialogRequest& request) {
-    const QString chosen = QFileDialog::getSaveFileName(parent, qs(request.title), dialogStart(request),
-                                                        qtFilter(request.filter), nullptr,
-                                                        QFileDialog::DontConfirmOverwrite);
+    const QString chosen =
+        QFileDialog::getSaveFileName(parent, qs(request.title), dialogStart(request),
+                                     qtFilter(request.filter), nullptr, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty()) return std::nullopt;
     return utf8(chosen);
 }

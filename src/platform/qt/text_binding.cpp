@@ -9,9 +9,9 @@
 
 namespace platform::qt {
 
-TextBinding::TextBinding(TextBox& box, QWidget* parent)
-    : WidgetBinding(box, new LineEdit(parent, this, this)), box_(box) {
-    edit_ = static_cast<LineEdit*>(widget());
+TextBinding::TextBinding(TextBox& box, QWidget* parent) : WidgetBinding(box), box_(box) {
+    edit_ = new LineEdit(parent, this, this);
+    setWidget(edit_);
 }
 
 void TextBinding::refresh(Property p) {

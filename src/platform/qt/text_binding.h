@@ -29,7 +29,7 @@ private:
     void showSelection();
 
     TextBox& box_;
-    LineEdit* edit_;
+    LineEdit* edit_ = nullptr;
     bool copyingSelection_ = false;
 };
 

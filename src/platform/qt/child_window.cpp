@@ -1,0 +1,99 @@
+#include "platform/qt/child_window.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QPixmap>
+#include <utility>
+
+#include "platform/qt/convert.h"
+#include "platform/qt/main_window.h"
+
+namespace platform::qt {
+namespace {
+
+class ChildFrame : public QMdiSubWindow {
+public:
+    explicit ChildFrame(FormWindow* owner) : owner_(owner) {}
+
+    // Whether the window last took the focus for a press of the mouse; asks once.
+    bool takeMouseFocus() { return std::exchange(mouseFocus_, false); }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        mouseFocus_ = e->reason() == Qt::MouseFocusReason;
+        QMdiSubWindow::focusInEvent(e);
+    }
+    // The form decides; its unloading closes the window.
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        if (owner_) owner_->requestClose();
+    }
+
+private:
+    QPointer<FormWindow> owner_;
+    bool mouseFocus_ = false;
+};
+
+}  // namespace
+
+ChildFormWindow::ChildFormWindow(Form& form, MainFormWindow& main) : FormWindow(form), main_(&main) {
+    auto* sub = new ChildFrame(this);
+    sub_ = sub;
+    sub->setWindowFlags(frameFlags(Qt::SubWindow));
+    // The forms have no icon of their own; Qt would put its logo on the system-menu button.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    sub->setWindowIcon(QIcon(blank));
+    sub->setWidget(makeSurface(sub));
+    sub->setWindowTitle(qs(form.caption()));
+    main.mdiArea()->addSubWindow(sub, sub->windowFlags());
+    sub->hide();
+    if (!form.menuBar().empty()) menus_ = std::make_unique<FormMenus>(form);
+    main.addChild(*this);
+    placeWindow();
+}
+
+ChildFormWindow::~ChildFormWindow() {
+    menus_.reset();
+    QPointer<QMdiSubWindow> sub = sub_;
+    if (main_) main_->removeChild(*this);
+    release(sub);
+}
+
+QWidget* ChildFormWindow::window() const { return sub_; }
+
+bool ChildFormWindow::takeMouseFocus() {
+    auto* frame = static_cast<ChildFrame*>(sub_.data());
+    return frame && frame->takeMouseFocus();
+}
+
+QMdiSubWindow* ChildFormWindow::subWindow() const { return sub_; }
+
+void ChildFormWindow::showWindow() {
+    if (!sub_) return;
+    sub_->show();
+    sub_->raise();
+    if (main_) main_->mdiArea()->setActiveSubWindow(sub_);
+    if (main_) main_->refreshMenuBar();
+}
+
+void ChildFormWindow::hideWindow() {
+    if (!sub_) return;
+    sub_->hide();
+    if (main_) main_->refreshMenuBar();
+}
+
+void ChildFormWindow::placeWindow() {
+    if (!sub_) return;
+    if (QWidget* s = surface()) s->setFixedSize(px(form().clientWidth()), px(form().clientHeight()));
+    sub_->adjustSize();
+    sub_->move(px(form().left()), px(form().top()));
+}
+
+void ChildFormWindow::menusChanged() {
+    menus_.reset();
+    if (!form().menuBar().empty()) menus_ = std::make_unique<FormMenus>(form());
+    if (main_) main_->refreshMenuBar();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,78 @@
+#include "platform/qt/dialog_window.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+
+#include "platform/qt/convert.h"
+
+namespace platform::qt {
+namespace {
+
+class DialogFrame : public QDialog {
+public:
+    DialogFrame(QWidget* parent, Qt::WindowFlags flags, FormWindow* owner)
+        : QDialog(parent, flags), owner_(owner) {}
+
+protected:
+    // The form decides; hiding or unloading it ends the dialog.
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        if (owner_) owner_->requestClose();
+    }
+    // Esc is a key like others: only the form's own buttons end the dialog.
+    void reject() override {}
+
+private:
+    QPointer<FormWindow> owner_;
+};
+
+}  // namespace
+
+DialogFormWindow::DialogFormWindow(Form& form, QWidget* parent) : FormWindow(form) {
+    const Qt::WindowFlags base = Qt::Dialog;
+    dialog_ = new DialogFrame(
+        parent, frameFlags(base) & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint), this);
+    makeSurface(dialog_);
+    dialog_->setWindowTitle(qs(form.caption()));
+    placeWindow();
+}
+
+DialogFormWindow::~DialogFormWindow() { release(dialog_); }
+
+QWidget* DialogFormWindow::window() const { return dialog_; }
+
+void DialogFormWindow::runModal() {
+    if (!dialog_ || !form().visible()) return;
+    centre();
+    // The dialog's loop ends when the form's Hidden notice hides it; this object may be gone by then.
+    QPointer<QDialog> dialog = dialog_;
+    dialog->exec();
+}
+
+void DialogFormWindow::showWindow() {
+    // A modal show runs through runModal, which starts the dialog's own loop.
+    if (!dialog_ || form().modal()) return;
+    centre();
+    dialog_->show();
+}
+
+void DialogFormWindow::hideWindow() {
+    if (dialog_) dialog_->hide();
+}
+
+void DialogFormWindow::placeWindow() {
+    if (!dialog_) return;
+    if (QWidget* s = surface()) {
+        s->setFixedSize(px(form().clientWidth()), px(form().clientHeight()));
+        dialog_->setFixedSize(s->size());
+    }
+}
+
+void DialogFormWindow::centre() {
+    const QScreen* screen = dialog_->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    dialog_->move(area.center() - QPoint(dialog_->width() / 2, dialog_->height() / 2));
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+#include "platform/qt/form_window.h"
+
+namespace platform::qt {
+
+// A form that is neither the main window nor a child window: a dialog, centred on the screen, with
+// no minimize or maximize button; shown modally through runModal.
+class DialogFormWindow : public FormWindow {
+public:
+    // parent: the main window, over which the dialog stays, or nullptr.
+    DialogFormWindow(Form& form, QWidget* parent);
+    ~DialogFormWindow() override;
+
+    QWidget* window() const override;
+    // Runs the dialog with its own event loop; returns once the form is hidden or unloaded.
+    void runModal();
+
+protected:
+    void showWindow() override;
+    void hideWindow() override;
+    void placeWindow() override;
+
+private:
+    void centre();
+    QPointer<QDialog> dialog_;
+};
+
+}  // namespace platform::qt

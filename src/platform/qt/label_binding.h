@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+
+#include "platform/controls.h"
+#include "platform/qt/binding.h"
+
+namespace platform::qt {
+
+// A label: plain text, wrapped at its width from the top, as the screens lay their captions out.
+class LabelBinding : public WidgetBinding {
+public:
+    LabelBinding(Label& label, QWidget* parent);
+    QLabel* labelWidget() const { return widget_; }
+
+protected:
+    void refresh(Property p) override;
+    void applyColors() override;
+
+private:
+    Label& label_;
+    QLabel* widget_ = nullptr;
+};
+
+}  // namespace platform::qt

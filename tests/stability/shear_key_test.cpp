@@ -1,0 +1,211 @@
+// The shear-key check at the edges of the reaction: a key beyond the zero point of a triangle, a
+// wedge reaching past the toe, a reaction pressed toward the heel, and the uniform reaction of a
+// centred resultant. Expected values worked out independently, compared as printed.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/input.h"
+#include "support/stability_wall.h"
+
+namespace {
+
+using stabilitytest::KeyInput;
+using stabilitytest::Project;
+using stabilitytest::shown;
+using stabilitytest::WallInput;
+
+// A toe only (B = 2.1 m) under a heavy surcharge: a triangle pressed at the toe, Xn = 2.073 m.
+WallInput toeOnly() {
+    WallInput w;
+    w.exposedHeight = "2.5";
+    w.embedmentDepth = "0.7";
+    w.stemTopAboveGround = "0";
+    w.stemTopWidth = "0.3";
+    w.frontBatter = "0.2";
+    w.stemBottomWidth = "0.5";
+    w.heelLength = "0";
+    w.slabThicknessAtStem = "0.4";
+    w.heelEndThickness = "0";
+    w.toeLength = "1.6";
+    w.toeEndThickness = "0.3";
+    w.backSurcharge = "10";
+    return w;
+}
+
+void toeOnlyConditions(Project& p) {
+    auto& d = p.app.design;
+    d.activePressureCoefficient = 0.35f;
+    d.soilUnitWeight = 18;
+    d.concreteUnitWeight = 24.5f;
+    d.stabilityWallFrictionAngle = 20;
+    d.baseFrictionCoefficient = 0.6f;
+    d.foundationFrictionAngle = 30;
+    p.form4.chk1.setValue(1);
+    platform::input::click(p.form4.opt2);
+    platform::input::click(p.form4.opt4);
+}
+
+// Concrete only with a fence load (B = 3 m, ΣV = 100 kN/m): the stem at the heel end of a long toe
+// (e = -0.75 m, a triangle at the heel), or in the middle of the base (e = 0).
+WallInput stemAtHeel() {
+    return {"2.4", "0.3", "0.8", "0.5", "0", "0.5", "0", "0.3", "0", "2.5", "0.3", "0", "0", "0", "0", "1.5"};
+}
+
+WallInput centred() {
+    return {"1.5", "0.5", "0.5", "0.5", "0", "0.5", "1", "0.5",
+            "0.5", "1.5", "0.5", "0",   "0", "0",   "0", "7.5"};
+}
+
+void concreteOnly(Project& p) {
+    auto& d = p.app.design;
+    d.concreteUnitWeight = 40;
+    d.baseFrictionCoefficient = 0.6f;
+    d.foundationFrictionAngle = 30;
+    platform::input::click(p.form4.chk_F);
+    platform::input::click(p.form4.opt4);
+    platform::input::click(p.form4.opt1);
+}
+
+struct KeyCase {
+    const char* name;
+    bool road;
+    WallInput (*wall)();
+    void (*conditions)(Project&);
+    KeyInput key;
+    const char* expected;
+};
+
+class ShearKey : public ::testing::TestWithParam<KeyCase> {};
+
+double keyValue(const stability::StabilityResults& r, const std::string& k) {
+    if (k == "e") return r.eccentricity;
+    if (k == "Xn") return r.neutralAxisDistance;
+    if (k == "L") return r.keyWedgeLength;
+    if (k == "s1") return r.keyWedgeEndPressure;
+    if (k == "sk") return r.keyPressure;
+    if (k == "s0") return r.keyMeanPressure;
+    if (k == "P") return r.keyPassivePressure;
+    if (k == "W1") return r.keyBaseVerticalLoad;
+    if (k == "Hk") return r.keyShearResistance;
+    if (k == "Fk") return r.keySlidingSafety;
+    ADD_FAILURE() << "unknown value " << k;
+    return 0;
+}
+
+TEST_P(ShearKey, ChecksTheKeyOfTheStandard) {
+    const KeyCase& c = GetParam();
+    Project p;
+    if (c.road) {
+        p.roadEarthwork();
+    } else {
+        p.residentialLand();
+    }
+    p.type(c.wall());
+    c.conditions(p);
+    p.key(c.key);
+    ASSERT_TRUE(p.run());
+    std::istringstream expected(c.expected);
+    std::string item;
+    while (expected >> item) {
+        const auto eq = item.find('=');
+        const std::string key = item.substr(0, eq);
+        const double v = keyValue(p.results(), key);
+        if (item.substr(eq + 1) == "inf") {
+            EXPECT_TRUE(std::isinf(v)) << key;
+        } else {
+            EXPECT_EQ(shown(v), item.substr(eq + 1)) << key;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, ShearKey,
+    ::testing::Values(
+        // B1 = 2.09 m > Xn: the reaction at the key is negative and enters W1 and Hk with its sign.
+        KeyCase{"BeyondTheZeroPointResidential",
+                false,
+                toeOnly,
+                toeOnlyConditions,
+                {"0.2", "2.09", "0.2"},
+                "e=0.359 Xn=2.073 L=0.346 s1=7.068 sk=-0.355 s0=3.357 P=10.070 W1=44.897 Fk=0.814"},
+        KeyCase{"BeyondTheZeroPointRoad",
+                true,
+                toeOnly,
+                toeOnlyConditions,
+                {"0.2", "2.09", "0.2"},
+                "sk=-0.355 Hk=26.593 Fk=0.748"},
+        // B1 = 0.3 m < L = 0.693 m: L1 = B1 - L is negative.
+        KeyCase{"WedgePastTheToe",
+                false,
+                toeOnly,
+                toeOnlyConditions,
+                {"0.4", "0.3", "0.3"},
+                "L=0.693 s1=52.846 sk=38.000 s0=45.423 P=136.268 W1=14.590 Fk=1.778"},
+        KeyCase{"HeelPressedTriangleResidential",
+                false,
+                stemAtHeel,
+                concreteOnly,
+                {"0.3", "1.5", "0.3"},
+                "e=-0.750 Xn=2.250 L=0.520 s1=9.102 sk=29.630 s0=19.366 P=58.097 W1=89.937 Fk=71.391"},
+        KeyCase{"HeelPressedTriangleRoad",
+                true,
+                stemAtHeel,
+                concreteOnly,
+                {"0.3", "1.5", "0.3"},
+                "s1=9.102 sk=29.630 Hk=19.245 Fk=19.245"},
+        // e = 0: the reaction is ΣV/B everywhere, at the wedge and at the key alike.
+        KeyCase{"UniformReactionResidential",
+                false,
+                centred,
+                concreteOnly,
+                {"0.3", "1.5", "0.3"},
+                "e=0.000 Xn=inf s1=33.333 sk=33.333 s0=33.333 P=100.000 W1=82.680 Fk=79.608"},
+        KeyCase{"UniformReactionRoad",
+                true,
+                centred,
+                concreteOnly,
+                {"0.3", "1.5", "0.3"},
+                "s1=33.333 sk=33.333 Hk=57.735 Fk=57.735"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShearKeyStandard, SwitchingKeepsTheOtherStandardsResult) {
+    Project p;
+    p.roadEarthwork();
+    p.type(centred());
+    concreteOnly(p);
+    p.key({"0.3", "1.5", "0.3"});
+    ASSERT_TRUE(p.run());
+    const double hk = p.results().keyShearResistance;
+    const float w1Before = p.results().keyBaseVerticalLoad;
+
+    p.residentialLand();
+    p.key({"0.3", "1.5", "0.3"});
+    ASSERT_TRUE(p.run());
+    EXPECT_EQ(p.results().keyShearResistance, hk);
+    EXPECT_NE(p.results().keyBaseVerticalLoad, w1Before);
+    EXPECT_EQ(shown(p.results().keyBaseVerticalLoad), "82.680");
+}
+
+TEST(ShearKeyStandard, KeyDataComesFromTheDialogOfTheChosenStandard) {
+    Project p;
+    p.residentialLand();
+    p.type(centred());
+    concreteOnly(p);
+    p.app.form<stability::Form26>().txt1.setText("0.9");
+    p.key({"0.3", "1.2", "0.25"});
+    ASSERT_TRUE(p.run());
+    EXPECT_EQ(p.geometry().keyHeight, 0.3f);
+    EXPECT_EQ(p.geometry().keyPosition, 1.2f);
+    EXPECT_EQ(p.geometry().keyWidth, 0.25f);
+
+    // Key switched off: the boxes are not read, the key keeps what the last run read.
+    platform::input::click(p.form4.opt5);
+    p.app.geometry.keyHeight = 0.7f;
+    ASSERT_TRUE(p.run());
+    EXPECT_EQ(p.geometry().keyHeight, 0.7f);
+}
+
+}  // namespace
