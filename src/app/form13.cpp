@@ -1,6 +1,7 @@
 #include "app/form13.h"
 
 #include "app/application.h"
+#include "app/program_icon.h"
 
 namespace app {
 
@@ -12,6 +13,7 @@ Form13::Form13(Application& app) : platform::Form(app, "Form13", 6255, 1845), ap
     Label1.setFontSize(12);
     Label2.setFontSize(9.75);
     Label2.setAlignment(platform::Alignment::Center);
+    drawProgramIcon(Image1);
     cmd1.onClick = [this] { cmd1_Click(); };
 }
 

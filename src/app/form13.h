@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -12,7 +13,7 @@ class Form13 : public platform::Form {
 public:
     explicit Form13(Application& app);
 
-    // The title stands right of the place of the program's icon (555 x 555 at 240, 180).
+    platform::Canvas Image1{*this, "Image1", {240, 180, 555, 555}};
     platform::Label Label1{*this, "Label1", {1020, 285, 5000, 330}, "クレタム Version 2.00"};
     platform::Label Label2{
         *this, "Label2", {120, 915, 6015, 270}, "計算結果は設計者が確認のうえ使用してください。"};

@@ -16,4 +16,10 @@ Form23::Form23(Application& app) : platform::Form(app, "Form23", 5055, 2295) {
 
 void Form23::cmd1_Click() { hide(); }
 
+void Form23::Form_QueryUnload(int& cancel, int unloadMode) {
+    if (unloadMode != 0) return;
+    cancel = 1;
+    hide();
+}
+
 }  // namespace app

@@ -27,6 +27,8 @@ public:
     platform::CommandButton cmd1{*this, "cmd1", {3660, 1830, 1200, 375}, "閉じる"};
 
     void cmd1_Click();
+    // Its frame's close box does what its button does: the note is hidden, never unloaded.
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
 };
 
 }  // namespace app

@@ -40,10 +40,9 @@ void Form::setClientSize(int width, int height) {
 }
 
 void Form::show() {
-    if (!visible_) {
-        visible_ = true;
-        notify(FormProperty::Shown);
-    }
+    // Told even when already visible: showing brings the window to the front.
+    visible_ = true;
+    notify(FormProperty::Shown);
     runtime_.formShown(*this);
 }
 

@@ -8,6 +8,73 @@
 namespace platform::input {
 namespace {
 
+// Runs a person's action as one outermost step of the control's form.
+template <class Fn>
+void step(Control& c, Fn&& fn) {
+    c.runtime().dispatch(c.form(), std::forward<Fn>(fn));
+}
+
+// Text boxes and editable combos edit alike; these reach the edit part of either.
+bool editable(const Control& c) {
+    if (c.kind() == ControlKind::TextBox) return !static_cast<const TextBox&>(c).locked();
+    return c.kind() == ControlKind::ComboBox &&
+           static_cast<const ComboBox&>(c).style() == ComboBox::Style::DropDownCombo;
+}
+
+void replaceSelectionOf(Control& c, const std::string& s) {
+    if (c.kind() == ControlKind::TextBox) {
+        static_cast<TextBox&>(c).replaceSelection(s);
+    } else {
+        static_cast<ComboBox&>(c).replaceSelection(s);
+    }
+}
+
+// Selects the character beside an empty selection (before it for Backspace, after it for Delete).
+template <class Edit>
+void widenEmptySelection(Edit& e, bool before) {
+    if (e.selLength() != 0) return;
+    if (before) {
+        if (e.selStart() == 0) return;
+        e.setSelStart(e.selStart() - 1);
+    }
+    e.setSelLength(1);
+}
+
+void widenEmptySelectionOf(Control& c, bool before) {
+    if (c.kind() == ControlKind::TextBox) {
+        widenEmptySelection(static_cast<TextBox&>(c), before);
+    } else {
+        widenEmptySelection(static_cast<ComboBox&>(c), before);
+    }
+}
+
+template <class Edit>
+void setTextAndCaret(Edit& e, const std::string& s, int caret) {
+    e.setText(s);
+    e.setSelStart(caret);
+}
+
+void setTextOf(Control& c, const std::string& s, int caret) {
+    if (c.kind() == ControlKind::TextBox) {
+        setTextAndCaret(static_cast<TextBox&>(c), s, caret);
+    } else {
+        setTextAndCaret(static_cast<ComboBox&>(c), s, caret);
+    }
+}
+
+void editText(Control& c, int code) {
+    if (!editable(c)) return;
+    if (code == kBackspace) {
+        widenEmptySelectionOf(c, true);
+        replaceSelectionOf(c, "");
+        return;
+    }
+    if (code < 32) return;  // Enter and other control codes change no single-line text
+    replaceSelectionOf(c, utf8::encode(static_cast<char32_t>(code)));
+}
+
+}  // namespace
+
 bool reachable(const Control& c) {
     if (!c.isShowing()) return false;
     for (const Control* p = &c; p; p = p->parent().asControl()) {
@@ -15,45 +82,6 @@ bool reachable(const Control& c) {
     }
     return true;
 }
-
-// Runs a person's action as one outermost step of the control's form.
-template <class Fn>
-void step(Control& c, Fn&& fn) {
-    c.runtime().dispatch(c.form(), std::forward<Fn>(fn));
-}
-
-void editText(Control& c, int code) {
-    std::string insert;
-    if (code == kBackspace) {
-        if (c.kind() == ControlKind::TextBox) {
-            auto& box = static_cast<TextBox&>(c);
-            if (box.selLength() == 0 && box.selStart() > 0) {
-                box.setSelStart(box.selStart() - 1);
-                box.setSelLength(1);
-            }
-            box.replaceSelection("");
-        } else if (c.kind() == ControlKind::ComboBox) {
-            auto& combo = static_cast<ComboBox&>(c);
-            if (combo.selLength() == 0 && combo.selStart() > 0) {
-                combo.setSelStart(combo.selStart() - 1);
-                combo.setSelLength(1);
-            }
-            combo.replaceSelection("");
-        }
-        return;
-    }
-    if (code < 32) return;  // Enter and other control codes change no single-line text
-    insert = utf8::encode(static_cast<char32_t>(code));
-    if (c.kind() == ControlKind::TextBox) {
-        auto& box = static_cast<TextBox&>(c);
-        if (!box.locked()) box.replaceSelection(insert);
-    } else if (c.kind() == ControlKind::ComboBox) {
-        auto& combo = static_cast<ComboBox&>(c);
-        if (combo.style() == ComboBox::Style::DropDownCombo) combo.replaceSelection(insert);
-    }
-}
-
-}  // namespace
 
 void focus(Control& control) {
     if (!reachable(control) || !control.canFocus()) return;
@@ -86,8 +114,11 @@ void click(Control& control) {
 
 void doubleClick(Control& control) {
     click(control);
-    if (!reachable(control)) return;
-    if (control.onDblClick) step(control, control.onDblClick);
+    secondClick(control);
+}
+
+void secondClick(Control& control) {
+    if (reachable(control) && control.onDblClick) step(control, control.onDblClick);
 }
 
 void key(Control& control, int keyAscii) {
@@ -109,12 +140,27 @@ void retype(TextBox& box, std::string_view text) {
     type(box, text);
 }
 
-void deleteKey(TextBox& box) {
-    if (!reachable(box) || box.locked()) return;
-    step(box, [&box] {
-        if (box.selLength() == 0) box.setSelLength(1);
-        box.replaceSelection("");
+void deleteKey(Control& control) {
+    if (!reachable(control) || !editable(control)) return;
+    step(control, [&control] {
+        widenEmptySelectionOf(control, false);
+        replaceSelectionOf(control, "");
     });
+}
+
+void paste(Control& control, std::string_view text) {
+    if (!reachable(control) || !editable(control)) return;
+    step(control, [&control, s = std::string(text)] { replaceSelectionOf(control, s); });
+}
+
+void edited(Control& control, std::string_view text, int caret) {
+    if (!reachable(control) || !editable(control)) return;
+    step(control, [&control, s = std::string(text), caret] { setTextOf(control, s, caret); });
+}
+
+void scroll(ScrollBar& bar, int value) {
+    if (!reachable(bar)) return;
+    step(bar, [&bar, value] { bar.setValue(value); });
 }
 
 void choose(ComboBox& combo, int index) {

@@ -149,6 +149,12 @@ TEST_F(ReferenceWindowsTest, TheNoteIsHiddenByItsButtonAndKeptForTheNextShowing)
     ui.modalActions.push_back([](Form& f) { EXPECT_TRUE(f.visible()); });
     app.form<app::Form23>().showModal();
     EXPECT_TRUE(note.visible()) << "shown again, the same window";
+
+    int cancel = 0;
+    note.Form_QueryUnload(cancel, 0);  // its frame's close box
+    EXPECT_EQ(cancel, 1);
+    EXPECT_FALSE(note.visible());
+    EXPECT_TRUE(app.isLoaded<app::Form23>());
 }
 
 TEST_F(ReferenceWindowsTest, TheAboutBoxIsAFreshWindowEachTimeAndItsOkUnloadsIt) {

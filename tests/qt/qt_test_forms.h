@@ -9,18 +9,11 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/runtime.h"
+#include "support/test_forms.h"
 
 namespace qttest {
 
-class TestRuntime : public platform::Runtime {
-public:
-    using platform::Runtime::Runtime;
-    template <class F>
-    F& form() {
-        if (platform::Form* f = find(typeid(F))) return static_cast<F&>(*f);
-        return static_cast<F&>(adopt(typeid(F), std::make_unique<F>(*this)));
-    }
-};
+using TestRuntime = testforms::TestRuntime;
 
 // A main window: a menu and a toolbar.
 class Desk : public platform::Form {

@@ -24,14 +24,6 @@ bool byPerson(Qt::FocusReason reason) {
 
 }  // namespace
 
-bool reachable(const Control& c) {
-    if (!c.isShowing()) return false;
-    for (const Control* p = &c; p; p = p->parent().asControl()) {
-        if (!p->enabled()) return false;
-    }
-    return true;
-}
-
 ControlBinding::ControlBinding(Control& control) : control_(control) { control_.attachView(this); }
 
 ControlBinding::~ControlBinding() {
@@ -109,10 +101,6 @@ void WidgetBinding::focusArrived(Qt::FocusReason reason) {
     }
 }
 
-void WidgetBinding::doubleClicked() {
-    Control& c = control();
-    if (!reachable(c) || !c.onDblClick) return;
-    c.runtime().dispatch(c.form(), c.onDblClick);
-}
+void WidgetBinding::doubleClicked() { input::secondClick(control()); }
 
 }  // namespace platform::qt

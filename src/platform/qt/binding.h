@@ -8,9 +8,6 @@
 
 namespace platform::qt {
 
-// Whether a person can reach the control now: it shows, and it and its frames are enabled.
-bool reachable(const Control& c);
-
 // The Qt side of one control: mirrors the control's properties and turns a person's input into the
 // core's input calls. The core stays the owner of every value; a binding only shows it.
 class ControlBinding : public QObject, public ControlView {

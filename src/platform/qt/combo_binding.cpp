@@ -112,24 +112,12 @@ void ComboBinding::picked(int index) {
 void ComboBinding::typed(int keyAscii) { input::key(combo_, keyAscii); }
 
 bool ComboBinding::editable() const {
-    return reachable(combo_) && combo_.style() == ComboBox::Style::DropDownCombo;
+    return input::reachable(combo_) && combo_.style() == ComboBox::Style::DropDownCombo;
 }
 
-void ComboBinding::deletePressed() {
-    if (!editable()) return;
-    ComboBox& combo = combo_;
-    // The Delete key: the selection, or the character after the caret.
-    combo.runtime().dispatch(combo.form(), [&combo] {
-        if (combo.selLength() == 0) combo.setSelLength(1);
-        combo.replaceSelection({});
-    });
-}
+void ComboBinding::deletePressed() { input::deleteKey(combo_); }
 
-void ComboBinding::inserted(const QString& text) {
-    if (!editable()) return;
-    ComboBox& combo = combo_;
-    combo.runtime().dispatch(combo.form(), [&combo, s = utf8(text)] { combo.replaceSelection(s); });
-}
+void ComboBinding::inserted(const QString& text) { input::paste(combo_, utf8(text)); }
 
 void ComboBinding::selectionMoved() {
     if (!edit_ || !edit_->hasFocus()) return;
@@ -145,14 +133,11 @@ void ComboBinding::edited() {
     ComboBox& combo = combo_;
     const QString text = edit_->text();
     const int caret = charIndexOf(text, edit_->cursorPosition());
-    if (!reachable(combo)) {
+    if (!editable()) {
         showValue();
         return;
     }
-    combo.runtime().dispatch(combo.form(), [&combo, s = utf8(text), caret] {
-        combo.setText(s);
-        combo.setSelStart(caret);
-    });
+    input::edited(combo, utf8(text), caret);
 }
 
 }  // namespace platform::qt

@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/qt/button_bindings.h"
+#include "platform/qt/canvas_binding.h"
 #include "platform/qt/combo_binding.h"
 #include "platform/qt/frame_binding.h"
 #include "platform/qt/label_binding.h"
@@ -49,8 +50,8 @@ void bindControls(Container& container, QWidget* widget, Bindings& out) {
                 binding = std::make_unique<ScrollBinding>(static_cast<ScrollBar&>(*c), widget);
                 break;
             case ControlKind::Canvas:
-                // The drawing surface joins here once the core has its Canvas control.
-                continue;
+                binding = std::make_unique<CanvasBinding>(static_cast<Canvas&>(*c), widget);
+                break;
             case ControlKind::MenuItem:
             case ControlKind::Toolbar:
                 continue;

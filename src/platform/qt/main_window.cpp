@@ -116,6 +116,7 @@ void MainFormWindow::removeChild(ChildFormWindow& child) {
 }
 
 ChildFormWindow* MainFormWindow::childOf(const QMdiSubWindow* sub) const {
+    if (!sub) return nullptr;
     for (const auto& c : children_) {
         if (c && c->subWindow() == sub) return c;
     }

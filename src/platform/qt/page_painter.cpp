@@ -20,8 +20,8 @@ constexpr double kTwipsPerInch = 1440;
 // The report face at the pixel sizes one page needs.
 class ReportFace {
 public:
-    ReportFace() {
-        QFont font = mapFont("ＭＳ 明朝", 12);
+    explicit ReportFace(const std::string& faceName) {
+        QFont font = mapFont(faceName, 12);
         // The characters are placed one by one, so hinting would only distort the shapes.
         font.setHintingPreference(QFont::PreferNoHinting);
         base_ = QRawFont::fromFont(font);
@@ -104,10 +104,10 @@ void drawLine(QPainter& painter, const LineOp& line, const Mapping& map) {
 }  // namespace
 
 void paintDisplayList(QPainter& painter, const DisplayList& list, const QRectF& target,
-                      const QSizeF& extentTwips) {
+                      const QSizeF& extentTwips, const std::string& faceName) {
     if (extentTwips.isEmpty()) return;
     const Mapping map{target, target.width() / extentTwips.width(), target.height() / extentTwips.height()};
-    ReportFace face;
+    ReportFace face(faceName);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);

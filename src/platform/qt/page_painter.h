@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <string>
 #include <vector>
 
 #include "platform/page_recorder.h"
@@ -13,14 +14,17 @@ class QPrinter;
 
 namespace platform::qt {
 
+inline const std::string kReportFace = "ＭＳ 明朝";
+
 // Replays a recorded page. The twips of extentTwips (origin at the top-left corner) are stretched
 // over target, in the painter's coordinates: on a preview page picture the extent is the printer's
 // printable area and the target the whole picture, which has the size of the printer's page; on
 // the printer or an image both are the same area. Text is set in IPAMincho, one em being one line
 // (size x 20 twips) at the vertical scale; every character stands at the x the fixed metrics give
-// it. Lines are black, one device pixel wide, solid, dotted or dash-dot-dot.
+// it. Lines are black, one device pixel wide, solid, dotted or dash-dot-dot. A form's drawing
+// surface passes its own face ("ＭＳ ゴシック").
 void paintDisplayList(QPainter& painter, const DisplayList& list, const QRectF& target,
-                      const QSizeF& extentTwips);
+                      const QSizeF& extentTwips, const std::string& faceName = kReportFace);
 
 // The page as an image at dpi, white, extentTwips x dpi / 1440 pixels, twips mapped 1:1.
 QImage renderPage(const DisplayList& list, const QSizeF& extentTwips, double dpi);

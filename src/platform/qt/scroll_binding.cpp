@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "platform/form.h"
+#include "platform/input.h"
 #include "platform/runtime.h"
 
 namespace platform::qt {
@@ -26,9 +27,7 @@ void ScrollBinding::refresh(Property p) {
 
 void ScrollBinding::moved(int value) {
     ScrollBar& bar = bar_;
-    if (reachable(bar) &&
-        !act([&bar, value] { bar.runtime().dispatch(bar.form(), [&bar, value] { bar.setValue(value); }); }))
-        return;
+    if (input::reachable(bar) && !act([&bar, value] { input::scroll(bar, value); })) return;
     refresh(Property::Value);  // the value the core kept
 }
 

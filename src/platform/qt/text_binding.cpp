@@ -58,11 +58,7 @@ void TextBinding::typed(int keyAscii) { input::key(box_, keyAscii); }
 
 void TextBinding::deletePressed() { input::deleteKey(box_); }
 
-void TextBinding::inserted(const QString& text) {
-    TextBox& box = box_;
-    if (box.locked() || !reachable(box)) return;
-    box.runtime().dispatch(box.form(), [&box, s = utf8(text)] { box.replaceSelection(s); });
-}
+void TextBinding::inserted(const QString& text) { input::paste(box_, utf8(text)); }
 
 void TextBinding::selectionMoved() {
     // Losing the focus makes Qt drop the selection from view; the box keeps it.
@@ -79,14 +75,11 @@ void TextBinding::edited() {
     TextBox& box = box_;
     const QString text = edit_->text();
     const int caret = charIndexOf(text, edit_->cursorPosition());
-    if (box.locked() || !reachable(box)) {
+    if (box.locked() || !input::reachable(box)) {
         showText();
         return;
     }
-    box.runtime().dispatch(box.form(), [&box, s = utf8(text), caret] {
-        box.setText(s);
-        box.setSelStart(caret);
-    });
+    input::edited(box, utf8(text), caret);
 }
 
 void TextBinding::clicked() { input::click(box_); }

@@ -1,0 +1,36 @@
+#include "platform/qt/canvas_binding.h"
+
+#include <QPainter>
+
+#include "platform/qt/page_painter.h"
+
+namespace platform::qt {
+namespace {
+
+class CanvasWidget : public QWidget {
+public:
+    CanvasWidget(const Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QSizeF extent(canvas_.width(), canvas_.height());
+        paintDisplayList(painter, canvas_.displayList(), QRectF(rect()), extent, canvas_.font().name);
+    }
+
+private:
+    const Canvas& canvas_;
+};
+
+}  // namespace
+
+CanvasBinding::CanvasBinding(Canvas& canvas, QWidget* parent) : WidgetBinding(canvas), canvas_(canvas) {
+    widget_ = new CanvasWidget(canvas, parent);
+    setWidget(widget_);
+}
+
+void CanvasBinding::refresh(Property p) {
+    if (p == Property::Drawing) widget_->update();
+}
+
+}  // namespace platform::qt
