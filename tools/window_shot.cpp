@@ -49,6 +49,34 @@ QPixmap grabModal(Session& s, const std::function<void()>& open) {
     return shot;
 }
 
+// The design-conditions screen of a new project in a standard and a case, filled in as an engineer
+// would fill it (KA and μ computed with their buttons).
+QPixmap conditionsScreen(Session& s, bool road, bool seismic) {
+    using platform::input::click;
+    using platform::input::retype;
+    platform::input::menu(s.app.mdi().Men_FNew);
+    auto& f = s.app.form<conditions::Form3>();
+    retype(f.Text1, road ? "国道○号 擁壁工" : "東京都八王子市南大沢");
+    click(road ? f.opt_D : f.opt_T);
+    if (seismic) click(f.cmd2);
+    retype(f.Text2, "24");
+    retype(f.text3, road ? "180" : "195");
+    if (seismic) retype(f.Text13, road ? "270" : "295");
+    retype(f.text4, road ? "300" : "150");
+    retype(f.Text5, "18");
+    retype(f.Text6, "24.5");
+    platform::input::choose(f.cbo1, 2);
+    retype(f.Text7, "0");
+    retype(f.Text8, "30");
+    retype(f.Text10, "20");
+    retype(f.Text12, "20");
+    platform::input::choose(f.cbo2, 1);
+    retype(f.Text11, "30");
+    click(f.opt6);
+    if (!seismic) click(f.cmd6);
+    return s.mainWindow();
+}
+
 struct Scenario {
     const char* name;
     const char* what;
@@ -63,6 +91,14 @@ const std::vector<Scenario>& scenarios() {
              platform::input::menu(s.app.mdi().Men_FNew);
              return s.mainWindow();
          }},
+        {"conditions-residential-normal", "design conditions, residential land, normal case",
+         [](Session& s) { return conditionsScreen(s, false, false); }},
+        {"conditions-residential-seismic", "design conditions, residential land, seismic case",
+         [](Session& s) { return conditionsScreen(s, false, true); }},
+        {"conditions-road-normal", "design conditions, road earthwork, normal case",
+         [](Session& s) { return conditionsScreen(s, true, false); }},
+        {"conditions-road-seismic", "design conditions, road earthwork, seismic case",
+         [](Session& s) { return conditionsScreen(s, true, true); }},
         {"reference", "after the Reference menu",
          [](Session& s) {
              platform::input::menu(s.app.mdi().Men_S);
@@ -92,7 +128,7 @@ const std::vector<Scenario>& scenarios() {
 
 int usage() {
     std::fprintf(stderr, "usage: kuretamu_shot OUT.png [scenario]\nscenarios:\n");
-    for (const Scenario& s : scenarios()) std::fprintf(stderr, "  %-10s %s\n", s.name, s.what);
+    for (const Scenario& s : scenarios()) std::fprintf(stderr, "  %-30s %s\n", s.name, s.what);
     return 2;
 }
 

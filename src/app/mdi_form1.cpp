@@ -69,7 +69,8 @@ void MDIForm1::Men_F_Click() {
     Men_FOvw.setEnabled(sectionDone && !app_.state.currentFileName.empty());
 }
 
-void MDIForm1::FileNew() {
+void MDIForm1::dropProject() {
+    app_.design.deltaDerivedFlag.reset();
     app_.stability.slidingSafety = 0;
     app_.state.sectionCalcDone = 0;
     app_.unload<conditions::Form3>();
@@ -78,6 +79,10 @@ void MDIForm1::FileNew() {
     app_.unload<stability::Form14>();
     app_.unload<stability::Form19>();
     app_.unload<stability::Form21>();
+}
+
+void MDIForm1::FileNew() {
+    dropProject();
     auto& form3 = app_.form<conditions::Form3>();
     form3.cmd4.setEnabled(false);
     app_.unload<conditions::Form25>();
@@ -101,14 +106,7 @@ void MDIForm1::Men_FCls_Click() {
         std::string(kConfirmTitle));
     if (answer == platform::kCancel) return;
     app_.state.currentScreen = kNoScreen;
-    app_.stability.slidingSafety = 0;
-    app_.state.sectionCalcDone = 0;
-    app_.unload<conditions::Form3>();
-    app_.unload<stability::Form4>();
-    app_.unload<section::Form7>();
-    app_.unload<stability::Form14>();
-    app_.unload<stability::Form19>();
-    app_.unload<stability::Form21>();
+    dropProject();
     app_.unload<conditions::Form25>();
     // What the dimensions screen's Hihyouji_2 does, without creating that screen again: a closed
     // project leaves no screen behind and the current screen at none.

@@ -50,6 +50,10 @@ public:
     void Toolbar1_ButtonClick(int index);
 
 private:
+    // What New and Close both drop: the results, the δ-computed flag and the project's windows.
+    // The rebar-cover and road key dialogs stay, with the values of the previous project.
+    void dropProject();
+
     Application& app_;
 };
 

@@ -6,16 +6,12 @@
 #include "conditions/form3.h"
 #include "platform/checked.h"
 #include "platform/number_text.h"
+#include "platform/text_behaviour.h"
+#include "section/form7.h"
 #include "stability/form4.h"
 
 namespace conditions {
 namespace {
-
-// A double click puts the caret at position 10 and selects from there to the end.
-void caretAtTen(platform::TextBox& box) {
-    box.setSelStart(10);
-    box.setSelLength(box.length());
-}
 
 void setOption(platform::OptionButton& option, bool on) {
     if (option.value() != on) option.setValue(on);
@@ -35,10 +31,8 @@ Form25::Form25(app::Application& app) : platform::Form(app, "Form25", 8100, 5040
     Text2.setImeMode(platform::ImeMode::Off);
 
     for (platform::TextBox* box : {&Text1, &Text2}) {
-        // Click and focus select the whole text, so what is typed replaces it.
-        box->onClick = [box] { box->selectAll(); };
-        box->onGotFocus = [box] { box->selectAll(); };
-        box->onDblClick = [box] { caretAtTen(*box); };
+        platform::connectSelection(*box, 10);
+        box->onClick = [box] { platform::selectAllText(*box); };
     }
     Text1.onKeyPress = [this](int& k) { Text1_KeyPress(k); };
     Text2.onKeyPress = [this](int& k) { Text2_KeyPress(k); };
@@ -171,6 +165,7 @@ void Form25::cmd1_Click() {
     auto& form4 = app_.form<stability::Form4>();
     form4.Hihyouji_1();
     form4.Hihyouji_2();
+    app_.form<section::Form7>().Hihyouji_3();
 }
 
 void Form25::cmd2_Click() {
@@ -178,17 +173,8 @@ void Form25::cmd2_Click() {
     close();
 }
 
-void Form25::Text1_KeyPress(int& keyAscii) {
-    if (keyAscii != 13) return;
-    keyAscii = 0;
-    Text2.setFocus();
-    Text2.selectAll();
-}
+void Form25::Text1_KeyPress(int& keyAscii) { platform::enterMovesTo(keyAscii, Text2); }
 
-void Form25::Text2_KeyPress(int& keyAscii) {
-    if (keyAscii != 13) return;
-    keyAscii = 0;
-    cmd1.setFocus();
-}
+void Form25::Text2_KeyPress(int& keyAscii) { platform::enterMovesTo(keyAscii, cmd1); }
 
 }  // namespace conditions

@@ -8,6 +8,10 @@
 #include "platform/calc_error.h"
 #include "platform/checked.h"
 #include "platform/number_text.h"
+#include "platform/text_behaviour.h"
+#include "section/form7.h"
+#include "stability/form14.h"
+#include "stability/form21.h"
 #include "stability/form4.h"
 
 namespace conditions {
@@ -17,10 +21,16 @@ constexpr const char* kErrorTitle = "エラーメッセージ";
 constexpr const char* kChooseLoadMethod = "地震時水平荷重の計算方法を選択してください。";
 
 const char* const kResidentialSoils[] = {"岩", "砂利", "砂質土", "シルト", "粘土", "関東ローム", "改良地盤"};
+const char* const kRoadSoils[] = {"岩盤", "礫質土", "砂質土", "粘性土", "関東ローム", "改良地盤"};
 
 // A typed number as a 4-byte field stores it.
 float boxNumber(const platform::TextBox& box) {
     return platform::toSingle(platform::readNumber(box.text()));
+}
+
+void focusWithTextSelected(platform::TextBox& box) {
+    box.setFocus();
+    platform::selectAllText(box);
 }
 
 }  // namespace
@@ -50,6 +60,7 @@ Form3::Form3(app::Application& app) : platform::Form(app, "Form3", 10920, 6945),
     cbo1.setImeMode(platform::ImeMode::Hiragana);
     cbo2.setImeMode(platform::ImeMode::Hiragana);
 
+    // Design-time values, set before any handler is connected.
     opt3.setValue(true);
     opt8.setValue(true);
     Text14.setText("0");
@@ -58,16 +69,61 @@ Form3::Form3(app::Application& app) : platform::Form(app, "Form3", 10920, 6945),
     Text14.setBorderStyle(platform::BorderStyle::None);
     Text15.setBorderStyle(platform::BorderStyle::None);
 
+    connectHandlers();
+    connectBoxes();
+}
+
+void Form3::connectHandlers() {
+    opt_T.onClick = [this] { opt_T_Click(); };
+    opt_D.onClick = [this] { opt_D_Click(); };
+    cmd1.onClick = [this] { cmd1_Click(); };
+    cmd2.onClick = [this] { cmd2_Click(); };
+    cmd3.onClick = [this] { cmd3_Click(); };
     cmd4.onClick = [this] { cmd4_Click(); };
+    cmd5.onClick = [this] { cmd5_Click(); };
     cmd6.onClick = [this] { cmd6_Click(); };
-    opt6.onClick = [this] { opt6_Click(); };
     cmd7.onClick = [this] { cmd7_Click(); };
+    // The caption-less options of the KA mode and the case act only when a person clicks them (the
+    // click gives the option the focus first): they then do what the button beside them does, so the
+    // mode or the case never changes while results of the other one stay. Set from code they do
+    // nothing of their own.
+    opt1.onClick = [this] {
+        if (opt1.hasFocus()) cmd5_Click();
+    };
+    opt2.onClick = [this] {
+        if (opt2.hasFocus()) opt2_ClickedByPerson();
+    };
+    opt3.onClick = [this] {
+        if (opt3.hasFocus()) cmd1_Click();
+    };
+    opt4.onClick = [this] {
+        if (opt4.hasFocus()) cmd2_Click();
+    };
+    opt5.onClick = [this] { opt5_Click(); };
+    opt6.onClick = [this] { opt6_Click(); };
+    opt7.onClick = [this] { opt7_Click(); };
+    opt8.onClick = [this] { opt8_Click(); };
+    cbo1.onClick = [this] { cbo1_Click(); };
+    cbo2.onClick = [this] { cbo2_Click(); };
+    cbo1.onKeyPress = [this](int& k) { cbo1_KeyPress(k); };
+    cbo2.onKeyPress = [this](int& k) { cbo2_KeyPress(k); };
 }
 
 void Form3::Form_Load() {
     app_.state.currentScreen = app::kConditionsScreen;
+    fillSoilLists(kResidentialSoils);
+}
+
+void Form3::Form_Activate() {
+    app_.form<stability::Form4>().hide();
+    app_.form<section::Form7>().hide();
+    app_.state.currentScreen = app::kConditionsScreen;
+}
+
+void Form3::fillSoilLists(std::span<const char* const> soils) {
     for (platform::ComboBox* combo : {&cbo1, &cbo2}) {
-        for (const char* soil : kResidentialSoils) combo->addItem(soil);
+        combo->clear();
+        for (const char* soil : soils) combo->addItem(soil);
     }
 }
 
@@ -157,18 +213,131 @@ std::string Form3::frictionAngleMessage() const {
     return {};
 }
 
+// ---- Results withdrawn by the inputs
+
+void Form3::fullReset() {
+    auto& form4 = app_.form<stability::Form4>();
+    form4.Hihyouji_1();
+    form4.Hihyouji_2();
+    auto& form7 = app_.form<section::Form7>();
+    form7.Hihyouji_3();
+    form4.hide();
+    form7.hide();
+}
+
+void Form3::sectionReset() {
+    auto& form7 = app_.form<section::Form7>();
+    form7.Hihyouji_3();
+    form7.hide();
+}
+
+void Form3::kaReset() {
+    if (!opt1.value()) Text15.setText("");
+    opt2.setValue(false);
+}
+
+void Form3::withdrawKa() {
+    Text15.setText("");
+    opt1.setValue(false);
+    opt2.setValue(false);
+    auto& form7 = app_.form<section::Form7>();
+    form7.opt1.setValue(false);
+    form7.opt2.setValue(false);
+}
+
+// ---- Standard
+
+void Form3::opt_T_Click() {
+    fillSoilLists(kResidentialSoils);
+    Label56.setCaption("コンクリートの設計基準強度：Fc=");
+    Label54.setCaption("地盤の許容応力度（長期）：fe=");
+    Label46.setCaption("内部摩擦角：φ=");
+    Label50.setCaption("内部摩擦角：φ=");
+    fullReset();
+    focusWithTextSelected(Text2);
+}
+
+void Form3::opt_D_Click() {
+    fillSoilLists(kRoadSoils);
+    Label56.setCaption("コンクリートの設計基準強度：σck=");
+    Label54.setCaption("地盤の許容支持力度（長期）：qa=");
+    Label46.setCaption("せん断抵抗角：φ=");
+    Label50.setCaption("せん断抵抗角：φ=");
+    fullReset();
+    focusWithTextSelected(Text2);
+}
+
+// ---- Case
+
+void Form3::cmd1_Click() {
+    opt3.setValue(true);
+    cmd5.setEnabled(true);
+    opt1.setEnabled(true);
+    withdrawKa();
+    Label11.setVisible(false);
+    Label12.setVisible(false);
+    Text13.setVisible(false);
+    Text13.setText("");
+    app_.design.allowableSteelStressShort = 0;
+    cmd7.setEnabled(false);
+    Text10.setText("");
+    fullReset();
+    app_.design.horizontalSeismicCoefficient = 0;
+    app_.design.verticalSeismicCoefficient = 0;
+    cmd4.setEnabled(false);
+    cmd5.setEnabled(true);
+    opt1.setEnabled(true);
+    app_.design.deltaDerivedFlag = 0;
+    // The seismic inputs start empty when the seismic case is chosen again.
+    app_.unload<stability::Form21>();
+    app_.unload<Form25>();
+}
+
+void Form3::cmd2_Click() {
+    opt4.setValue(true);
+    withdrawKa();
+    Label11.setVisible(true);
+    Label12.setVisible(true);
+    Text13.setVisible(true);
+    cmd7.setEnabled(true);
+    Text10.setText("");
+    fullReset();
+    cmd4.setEnabled(true);
+    app_.design.deltaDerivedFlag = 0;
+    app_.unload<stability::Form14>();
+}
+
 void Form3::cmd4_Click() { app_.form<Form25>().showModal(); }
 
-void Form3::cmd6_Click() {
-    if (Text7.text().empty())
-        return inputErrorMessage("地平面と水平面とのなす角度を入力してください。", Text7);
-    if (Text8.text().empty()) return inputErrorMessage(frictionAngleMessage(), Text8);
-    if (Text10.text().empty())
-        return inputErrorMessage("壁背面と土との間の壁面摩擦角を入力してください。", Text10);
+// ---- KA
+
+void Form3::cmd5_Click() {
+    focusWithTextSelected(Text15);
+    Text15.setBorderStyle(platform::BorderStyle::FixedSingle);
+    opt1.setValue(true);
+    app_.form<stability::Form4>().Hihyouji_1();
+    app_.form<section::Form7>().Hihyouji_3();
+}
+
+void Form3::cmd6_Click() { computeKA(); }
+
+bool Form3::computeKA() {
+    if (Text7.text().empty()) {
+        inputErrorMessage("地平面と水平面とのなす角度を入力してください。", Text7);
+        return false;
+    }
+    if (Text8.text().empty()) {
+        inputErrorMessage(frictionAngleMessage(), Text8);
+        return false;
+    }
+    if (Text10.text().empty()) {
+        inputErrorMessage("壁背面と土との間の壁面摩擦角を入力してください。", Text10);
+        return false;
+    }
     if (opt4.value() && !app_.form<Form25>().loadMethod()) {
         inputErrorMessage(kChooseLoadMethod);
         app_.form<Form25>().showModal();
-        return;
+        return false;
     }
     // KA is computed before the mode switches to "computed", so a KA that has no value leaves no
     // mode behind that claims one; a computed KA on view no longer matches the inputs and goes.
@@ -185,7 +354,34 @@ void Form3::cmd6_Click() {
     Text15.setBorderStyle(platform::BorderStyle::None);
     Text15.setText(platform::formatNumber(app_.design.activePressureCoefficient, "0.00#"));
     form4.Hihyouji_1();
+    app_.form<section::Form7>().Hihyouji_3();
     cmd3.setFocus();
+    return true;
+}
+
+// The option is on before the button's checks run. When they stop it, or the computation fails, no
+// KA comes of the click: KA is withdrawn, and with it the results computed under the one before.
+void Form3::opt2_ClickedByPerson() {
+    bool computed = false;
+    try {
+        computed = computeKA();
+    } catch (...) {
+        withdrawKa();
+        fullReset();
+        throw;
+    }
+    if (computed) return;
+    withdrawKa();
+    fullReset();
+}
+
+// ---- μ and cohesion
+
+void Form3::opt5_Click() {
+    focusWithTextSelected(Text9);
+    Text9.setBorderStyle(platform::BorderStyle::FixedSingle);
+    app_.form<stability::Form4>().Hihyouji_1();
+    app_.form<section::Form7>().Hihyouji_3();
 }
 
 void Form3::opt6_Click() {
@@ -204,7 +400,42 @@ void Form3::opt6_Click() {
     auto& form4 = app_.form<stability::Form4>();
     form4.Hihyouji_1();
     form4.Hihyouji_2();
+    app_.form<section::Form7>().Hihyouji_3();
 }
+
+void Form3::opt7_Click() {
+    Text14.setBorderStyle(platform::BorderStyle::FixedSingle);
+    focusWithTextSelected(Text14);
+    app_.form<stability::Form4>().Hihyouji_1();
+    app_.form<section::Form7>().Hihyouji_3();
+}
+
+void Form3::opt8_Click() {
+    Text14.setBorderStyle(platform::BorderStyle::None);
+    Text14.setText("0");
+    app_.form<stability::Form4>().Hihyouji_1();
+    app_.form<section::Form7>().Hihyouji_3();
+}
+
+// ---- Soil kinds
+
+void Form3::cbo1_Click() { app_.form<stability::Form4>().Hihyouji_1(); }
+
+void Form3::cbo2_Click() { app_.form<stability::Form4>().Hihyouji_1(); }
+
+void Form3::cbo1_KeyPress(int& keyAscii) {
+    if (!platform::enterMovesTo(keyAscii, Text7)) return;
+    app_.form<stability::Form4>().Hihyouji_1();
+    app_.form<section::Form7>().Hihyouji_3();
+}
+
+void Form3::cbo2_KeyPress(int& keyAscii) {
+    if (!platform::enterMovesTo(keyAscii, Text14)) return;
+    app_.form<stability::Form4>().Hihyouji_1();
+    app_.form<section::Form7>().Hihyouji_3();
+}
+
+// ---- δ
 
 void Form3::cmd7_Click() {
     auto& seismic = app_.form<Form25>();

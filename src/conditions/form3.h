@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "conditions/choices.h"
@@ -162,12 +163,89 @@ public:
     void Ippan(platform::ReportTarget& target);
 
     void Form_Load() override;
+    // Hides the dimensions and section screens (creating them hidden), then becomes the current screen.
+    void Form_Activate() override;
+
+    // ---- Standard, case, KA, μ and cohesion choices.
+    void opt_T_Click();
+    void opt_D_Click();
+    void cmd1_Click();
+    void cmd2_Click();
+    void cmd3_Click();
     void cmd4_Click();
+    void cmd5_Click();
     void cmd6_Click();
-    void opt6_Click();
     void cmd7_Click();
+    void opt5_Click();
+    void opt6_Click();
+    void opt7_Click();
+    void opt8_Click();
+    void cbo1_Click();
+    void cbo2_Click();
+    void cbo1_KeyPress(int& keyAscii);
+    void cbo2_KeyPress(int& keyAscii);
+
+    // ---- Input boxes: a click selects the text (and withdraws what the box feeds); a key press moves
+    // on with Enter and withdraws what the box feeds.
+    void Text1_Click();
+    void Text2_Click();
+    void text3_Click();
+    void Text13_Click();
+    void text4_Click();
+    void Text5_Click();
+    void Text6_Click();
+    void Text7_Click();
+    void Text8_Click();
+    void Text10_Click();
+    void Text12_Click();
+    void Text14_Click();
+    void Text11_Click();
+    void Text9_Click();
+    void Text15_Click();
+    void Text1_KeyPress(int& keyAscii);
+    void Text2_KeyPress(int& keyAscii);
+    void text3_KeyPress(int& keyAscii);
+    void Text13_KeyPress(int& keyAscii);
+    void text4_KeyPress(int& keyAscii);
+    void Text5_KeyPress(int& keyAscii);
+    void Text6_KeyPress(int& keyAscii);
+    void Text7_KeyPress(int& keyAscii);
+    void Text8_KeyPress(int& keyAscii);
+    void Text10_KeyPress(int& keyAscii);
+    void Text12_KeyPress(int& keyAscii);
+    void Text14_KeyPress(int& keyAscii);
+    void Text11_KeyPress(int& keyAscii);
+    void Text9_KeyPress(int& keyAscii);
+    void Text15_KeyPress(int& keyAscii);
+    // A δ the engineer edits is no longer the computed one.
+    void Text10_Change();
+    void Text7_LostFocus();
 
 private:
+    void connectHandlers();
+    // The input boxes' handlers live with the boxes.
+    void connectBoxes();
+    // Both combos get the standard's list, emptied of what they held.
+    void fillSoilLists(std::span<const char* const> soils);
+
+    // Withdraws every result after a design condition changed and takes the later screens off view.
+    void fullReset();
+    // Withdraws the section design only and takes the section screen off view.
+    void sectionReset();
+    // A computed KA no longer matches the inputs: it goes, and with it the computed mode.
+    void kaReset();
+    // KA withdrawn: the box emptied and no mode chosen, here and on the section screen.
+    void withdrawKa();
+
+    // The KA button's work; false when a check stopped it before KA was computed.
+    bool computeKA();
+    // "Computed" chosen with its option: the KA button's work; when no KA comes of it, KA is withdrawn
+    // with the results of the old one.
+    void opt2_ClickedByPerson();
+    // The checks of the hand-over in their order; false after the first that fails.
+    bool inputsComplete();
+    void handOverToDimensions();
+
     void inputErrorMessage(const std::string& text);
     // The message, then the caret before the first character of the box.
     void inputErrorMessage(const std::string& text, platform::TextBox& box);

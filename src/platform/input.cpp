@@ -92,6 +92,9 @@ void click(Control& control) {
     if (!reachable(control)) return;
     step(control, [&control] {
         if (control.canFocus()) control.runtime().moveFocus(control);
+        // The focus moving may disable or hide the control (a LostFocus handler elsewhere): then the
+        // button is not pressed, as a disabled control takes no click.
+        if (!reachable(control)) return;
         switch (control.kind()) {
             case ControlKind::OptionButton: {
                 auto& opt = static_cast<OptionButton&>(control);

@@ -133,6 +133,8 @@ void Form4::setDesignTimeState() {
 
 void Form4::Form_Load() { app_.state.currentScreen = app::kDimensionsScreen; }
 
+void Form4::Form_Activate() { app_.state.currentScreen = app::kDimensionsScreen; }
+
 // ---- stability calculation
 
 void Form4::DANMEM_1() {

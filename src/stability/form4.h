@@ -187,6 +187,7 @@ public:
     void Hihyouji_3();
 
     void Form_Load() override;
+    void Form_Activate() override;
 
 private:
     void setDesignTimeState();

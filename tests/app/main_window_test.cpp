@@ -8,6 +8,8 @@
 #include "conditions/form3.h"
 #include "platform/input.h"
 #include "platform/scripted_ui.h"
+#include "stability/form21.h"
+#include "stability/form26.h"
 #include "stability/form4.h"
 
 using namespace platform;
@@ -70,9 +72,13 @@ TEST_F(MainWindowTest, NewAsksNothingAndShowsAFreshConditionsScreenInTheNormalCa
     input::menu(mdi.Men_FNew);
     auto& form3 = app.form<conditions::Form3>();
     form3.Text1.setText("前の現場");
+    app.form<stability::Form26>().txt1.setText("0.5");
+    app.form<stability::Form21>();
     mdi.Toolbar1.clickButton(app::kToolbarNew);  // the toolbar's New does the same
 
     EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(app.form<stability::Form26>().txt1.text(), "0.5") << "the road key dialog keeps its values";
+    EXPECT_FALSE(app.isLoaded<stability::Form21>()) << "no seismic choice steers the new project";
     auto& fresh = app.form<conditions::Form3>();
     EXPECT_EQ(fresh.Text1.text(), "");
     EXPECT_TRUE(fresh.visible());

@@ -122,11 +122,33 @@ TEST(AllowableStresses, ResidentialBearingAroundKh025) {
         s.form3.HENSUU();
         EXPECT_FLOAT_EQ(s.design().allowableBearingShort, r.shortTerm);
         EXPECT_FLOAT_EQ(s.design().allowableBearing, r.shortTerm);
-        // The normal case uses fe whatever Kh is.
-        s.normalCase();
+        // The normal case uses fe whatever Kh is: the case option set from code keeps Kh, which the
+        // "常時" button would have cleared.
+        s.form3.opt3.setValue(true);
         s.form3.HENSUU();
+        EXPECT_EQ(s.design().horizontalSeismicCoefficient, std::stof(r.kh));
         EXPECT_FLOAT_EQ(s.design().allowableBearing, 100);
     }
+}
+
+// "常時" sets Kh to 0, so back in the seismic case the short-term bearing is twice fe until the
+// dialog's OK sets Kh again.
+TEST(AllowableStresses, NormalCaseButtonMakesTheNextEarthquakeMedium) {
+    Screen s;
+    click(s.form3.opt_T);
+    Screen::retype(s.form3.text4, "100");
+    s.seismicCase();
+    s.seismicCoefficients(&conditions::Form25::opt_K1, "0.3");
+    s.form3.HENSUU();
+    EXPECT_FLOAT_EQ(s.design().allowableBearingShort, 300);
+    s.normalCase();
+    s.seismicCase();
+    s.form3.HENSUU();
+    EXPECT_FLOAT_EQ(s.design().allowableBearingShort, 200);
+    EXPECT_FLOAT_EQ(s.design().allowableBearing, 200);
+    s.seismicCoefficients(&conditions::Form25::opt_K1, "0.3");
+    s.form3.HENSUU();
+    EXPECT_FLOAT_EQ(s.design().allowableBearing, 300);
 }
 
 TEST(AllowableStresses, ValuesInUseFollowTheCase) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <variant>
 
 #include "conditions/chapter1.h"
@@ -25,6 +26,15 @@ void typeSoil(platform::ComboBox& combo, const char* kind) {
     platform::input::type(combo, kind);
 }
 
+constexpr const char* kResidentialDelta = "20";
+constexpr const char* kRoadDelta = "15";
+
+// "地震時" withdraws the stability δ: it is typed again.
+void seismicCase(Screen& s, const char* delta) {
+    s.seismicCase();
+    Screen::retype(s.form3.Text10, delta);
+}
+
 // The screen of a residential-land project up to the choices that vary between the pages.
 void residentialProject(Screen& s) {
     auto& f = s.form3;
@@ -38,7 +48,7 @@ void residentialProject(Screen& s) {
     platform::input::choose(f.cbo1, 2);  // 砂質土
     Screen::retype(f.Text7, "0");
     Screen::retype(f.Text8, "30");
-    Screen::retype(f.Text10, "20");
+    Screen::retype(f.Text10, kResidentialDelta);
     Screen::retype(f.Text12, "20");
     platform::input::choose(f.cbo2, 1);  // 砂利
     Screen::retype(f.Text11, "30");
@@ -56,7 +66,7 @@ void roadProject(Screen& s) {
     typeSoil(f.cbo1, "砂質土");
     Screen::retype(f.Text7, "0");
     Screen::retype(f.Text8, "35");
-    Screen::retype(f.Text10, "15");
+    Screen::retype(f.Text10, kRoadDelta);
     Screen::retype(f.Text12, "23.33");
     typeSoil(f.cbo2, "礫質土");
     Screen::retype(f.Text11, "35");
@@ -97,7 +107,7 @@ TEST(Chapter1Golden, ResidentialNormalTypedKa) {
 TEST(Chapter1Golden, ResidentialMediumSeismicEarthPressure) {
     Screen s;
     residentialProject(s);
-    s.seismicCase();
+    seismicCase(s, kResidentialDelta);
     Screen::retype(s.form3.Text13, "295");
     s.seismicCoefficients(&Form25::opt_K1, "0.2", "0");
     click(s.form3.cmd6);
@@ -109,11 +119,11 @@ TEST(Chapter1Golden, ResidentialMediumSeismicEarthPressure) {
 TEST(Chapter1Golden, ResidentialMediumInertiaNormalPressureComputed) {
     Screen s;
     residentialProject(s);
-    s.seismicCase();
+    seismicCase(s, kResidentialDelta);
     Screen::retype(s.form3.Text13, "295");
     s.seismicCoefficients(&Form25::opt_K2, "0.1275", "0");
+    typedMu(s, "0.6");  // before KA: taking μ over erases a computed KA
     click(s.form3.cmd6);
-    typedMu(s, "0.6");
     expectChapterGolden(s, "chapter1_residential_medium_inertia_normal_computed");
 }
 
@@ -122,7 +132,7 @@ TEST(Chapter1Golden, ResidentialLargeInertiaNormalPressureTyped) {
     residentialProject(s);
     click(s.form3.opt7);
     Screen::retype(s.form3.Text14, "10");
-    s.seismicCase();
+    seismicCase(s, kResidentialDelta);
     Screen::retype(s.form3.Text13, "295");
     s.seismicCoefficients(&Form25::opt_K2, "0.3", "0");
     typedKa(s, "0.35");
@@ -133,7 +143,7 @@ TEST(Chapter1Golden, ResidentialLargeInertiaNormalPressureTyped) {
 TEST(Chapter1Golden, ResidentialLargeInertiaSeismicPressure) {
     Screen s;
     residentialProject(s);
-    s.seismicCase();
+    seismicCase(s, kResidentialDelta);
     Screen::retype(s.form3.Text13, "295");
     s.seismicCoefficients(&Form25::opt_D1, "0.25", "0");
     click(s.form3.cmd6);
@@ -152,11 +162,11 @@ TEST(Chapter1Golden, RoadNormalComputedKa) {
 TEST(Chapter1Golden, RoadSeismic) {
     Screen s;
     roadProject(s);
-    s.seismicCase();
+    seismicCase(s, kRoadDelta);
     Screen::retype(s.form3.Text13, "270");
     s.seismicCoefficients(&Form25::opt_D1, "0.2", "0", &Form25::opt_B);
+    typedMu(s, "0.6");  // before KA: taking μ over erases a computed KA
     click(s.form3.cmd6);
-    typedMu(s, "0.6");
     expectChapterGolden(s, "chapter1_road_seismic");
 }
 
@@ -343,6 +353,45 @@ TEST(Chapter1, CohesionAndWallFriction) {
     EXPECT_EQ(line("安定計算時"), indent + "・土(仮想背面)と土との摩擦角：（安定計算時）δ=25.68°");
     d.deltaDerivedFlag = 1;
     EXPECT_EQ(line("安定計算時"), indent + "・土(仮想背面)と土との摩擦角：（安定計算時）δ= 計算による");
+}
+
+// A δ computed on the virtual back face prints as computed until the engineer clicks into the δ box
+// or presses a case button (and types δ again); then the number prints.
+TEST(Chapter1, ComputedDeltaUntilTakenOver) {
+    const std::string prefix = std::string(13, ' ') + "　  ・土(仮想背面)と土との摩擦角：（安定計算時）δ=";
+    struct Row {
+        const char* what;
+        std::function<void(Screen&)> takeOver;
+        const char* printed;
+    };
+    const Row rows[] = {
+        {"click into the box", [](Screen& s) { click(s.form3.Text10); }, "25.68°"},
+        {"地震時",
+         [](Screen& s) {
+             s.seismicCase();
+             Screen::retype(s.form3.Text10, "20");
+         },
+         "20.00°"},
+        {"常時",
+         [](Screen& s) {
+             s.normalCase();
+             Screen::retype(s.form3.Text10, "20");
+         },
+         "20.00°"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Screen s;
+        click(s.form3.opt_T);
+        s.seismicCase();
+        s.seismicCoefficients(&Form25::opt_K1, "0.2", "0");
+        Screen::retype(s.form3.Text7, "0");
+        Screen::retype(s.form3.Text8, "30");
+        click(s.form3.cmd7);
+        EXPECT_EQ(linesWith(texts(chapter(s)), "安定計算時"), std::vector<std::string>{prefix + " 計算による"});
+        r.takeOver(s);
+        EXPECT_EQ(linesWith(texts(chapter(s)), "安定計算時"), std::vector<std::string>{prefix + r.printed});
+    }
 }
 
 TEST(Chapter1, EmptySiteNameStandsAlone) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/mdi_form1.h"
 #include "conditions/earth_pressure.h"
 #include "platform/calc_error.h"
@@ -124,6 +126,7 @@ TEST(ActivePressureCoefficient, NormalCaseKeepsTheLastTheta) {
     click(s.form3.cmd6);
     const float theta = s.design().seismicCompositeAngle;
     s.normalCase();
+    Screen::retype(s.form3.Text10, "15");  // "常時" withdrew δ
     click(s.form3.cmd6);
     EXPECT_EQ(s.design().seismicCompositeAngle, theta);
     EXPECT_EQ(s.form3.Text15.text(), "0.301");
@@ -196,6 +199,50 @@ TEST(ActivePressureCoefficient, WithdrawsTheStabilityResults) {
     click(s.form3.cmd6);
     EXPECT_FALSE(s.app.stabilityCheckDone());
     EXPECT_FALSE(s.app.mdi().Toolbar1.button(app::kToolbarPreview).enabled);
+}
+
+// KA and μ feed the stability calculation and the section design: computing either withdraws the
+// verdicts, the toolbar's save, preview and print, and the section design. The δ button withdraws
+// nothing (the δ box's own handlers do), and a button stopped by its check withdraws nothing either.
+TEST(ComputingButtons, WithdrawWhatTheirValueFeeds) {
+    struct Row {
+        const char* what;
+        std::function<void(Screen&)> act;
+        bool withdraws;
+    };
+    const Row rows[] = {
+        {"KA computed", [](Screen& s) { click(s.form3.cmd6); }, true},
+        {"KA without β",
+         [](Screen& s) {
+             Screen::retype(s.form3.Text7, "");
+             s.resultsOnView();
+             click(s.form3.cmd6);
+         },
+         false},
+        {"μ = tan φB", [](Screen& s) { click(s.form3.opt6); }, true},
+        {"μ without φB",
+         [](Screen& s) {
+             Screen::retype(s.form3.Text11, "");
+             s.resultsOnView();
+             click(s.form3.opt6);
+         },
+         false},
+        {"δ computed", [](Screen& s) { click(s.form3.cmd7); }, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Screen s;
+        click(s.form3.opt_T);
+        s.seismicCase();
+        s.seismicCoefficients(&Form25::opt_K1, "0.2", "0");
+        typeAngles(s, "30", "15", "0");
+        Screen::retype(s.form3.Text11, "30");
+        s.resultsOnView();
+        r.act(s);
+        EXPECT_EQ(s.stabilityWithdrawn(), r.withdraws);
+        EXPECT_EQ(s.toolbarWithdrawn(), r.withdraws);
+        EXPECT_EQ(s.sectionCleared(), r.withdraws);
+    }
 }
 
 // At the limits the formulas have no value: the calculation message, and the box shows no KA that
@@ -365,7 +412,7 @@ TEST(VirtualBackFriction, WithoutALoadMethodOpensTheDialog) {
     EXPECT_EQ(s.takeMessages(), std::vector<std::string>{"地震時水平荷重の計算方法を選択してください。"});
     EXPECT_TRUE(s.dialog().visible());
     EXPECT_EQ(s.form3.Text10.text(), "20");
-    EXPECT_FALSE(s.design().deltaDerivedFlag.has_value());
+    EXPECT_EQ(s.design().deltaDerivedFlag, 0);  // the typed δ stays the typed one
 }
 
 TEST(VirtualBackFriction, LimitsGiveTheCalculationMessage) {
@@ -387,7 +434,7 @@ TEST(VirtualBackFriction, LimitsGiveTheCalculationMessage) {
         click(s.form3.cmd7);
         expectCalculationMessage(s);
         EXPECT_EQ(s.form3.Text10.text(), "20");
-        EXPECT_FALSE(s.design().deltaDerivedFlag.has_value());
+        EXPECT_EQ(s.design().deltaDerivedFlag, 0);  // the typed δ stays the typed one
     }
 }
 

@@ -159,6 +159,47 @@ TEST(SeismicDialog, CancelRestoresTheOpeningState) {
     EXPECT_EQ(s.form3.Text15.text(), "0.452");
 }
 
+// New coefficients feed every result: OK withdraws the verdicts, the toolbar's save, preview and
+// print, and the section design, and leaves the screens on view. Cancel withdraws nothing.
+TEST(SeismicDialog, OkWithdrawsEveryResultCancelNothing) {
+    Screen s;
+    click(s.form3.opt_T);
+    s.seismicCase();
+    s.resultsOnView();
+    s.openSeismicDialog([](Form25& d) {
+        click(d.opt_K1);
+        Screen::retype(d.Text1, "0.3");
+        click(d.cmd2);
+    });
+    EXPECT_FALSE(s.stabilityWithdrawn());
+    EXPECT_FALSE(s.toolbarWithdrawn());
+    EXPECT_FALSE(s.sectionCleared());
+
+    s.seismicCoefficients(&Form25::opt_K1, "0.2");
+    EXPECT_TRUE(s.stabilityWithdrawn());
+    EXPECT_TRUE(s.toolbarWithdrawn());
+    EXPECT_TRUE(s.sectionCleared());
+}
+
+// "常時" drops the seismic input: Kh and Kv are 0, and the next opening shows nothing chosen.
+TEST(SeismicDialog, AfterTheNormalCaseItOpensEmpty) {
+    Screen s;
+    click(s.form3.opt_D);
+    s.seismicCase();
+    s.seismicCoefficients(&Form25::opt_D1, "0.2", "0.1", &Form25::opt_B);
+    s.normalCase();
+    EXPECT_EQ(s.design().horizontalSeismicCoefficient, 0);
+    EXPECT_EQ(s.design().verticalSeismicCoefficient, 0);
+    s.seismicCase();
+    bool empty = false;
+    s.openSeismicDialog([&](Form25& d) {
+        empty = !d.loadMethod() && !d.opt_A.value() && !d.opt_B.value() && !d.opt_C.value() &&
+                d.Text1.text().empty() && d.Text2.text().empty();
+        click(d.cmd2);
+    });
+    EXPECT_TRUE(empty);
+}
+
 TEST(SeismicDialog, CancelOfAFreshDialogLeavesNothingChosen) {
     Screen s;
     click(s.form3.opt_T);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/input.h"
 #include "platform/scripted_ui.h"
 #include "support/test_forms.h"
@@ -93,6 +95,15 @@ TEST_F(ControlsTest, EditingWorksInCharactersNotBytes) {
     EXPECT_EQ(f.Text1.text(), "砂");
     f.Text1.setSelStart(30);  // beyond the end: clamped
     EXPECT_EQ(f.Text1.selStart(), 1);
+}
+
+TEST_F(ControlsTest, AControlDisabledWhileTheFocusMovesToItTakesNoClick) {
+    f.Text1.setFocus();
+    f.Text1.onLostFocus = [this] { f.optC.setEnabled(false); };
+    f.log.clear();
+    input::click(f.optC);
+    EXPECT_FALSE(f.optC.value());
+    EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "optC.Click"), 0);
 }
 
 TEST_F(ControlsTest, DoubleClickIsClickThenDblClick) {

@@ -208,4 +208,29 @@ TEST(ShearKeyStandard, KeyDataComesFromTheDialogOfTheChosenStandard) {
     EXPECT_EQ(p.geometry().keyHeight, 0.7f);
 }
 
+TEST(ShearKeyStandard, WithoutAStandardTheKeyIsNeitherReadNorChecked) {
+    Project p;
+    p.residentialLand();
+    p.type(centred());
+    concreteOnly(p);
+    p.key({"0.3", "1.5", "0.3"});
+    ASSERT_TRUE(p.run());
+    const auto checked = p.results();
+
+    // Both standard buttons off (as in a project whose conditions were never entered) and new key
+    // data typed: the run keeps the key as it was and does not touch the key's results.
+    p.form3.opt_T.setValue(false);
+    p.app.form<stability::Form19>().txt1.setText("0.6");
+    p.app.form<stability::Form19>().txt2.setText("1.0");
+    p.form4.Text15.setText("10");
+    ASSERT_TRUE(p.run());
+    EXPECT_EQ(p.geometry().keyHeight, 0.3f);
+    EXPECT_EQ(p.geometry().keyPosition, 1.5f);
+    EXPECT_NE(p.results().eccentricity, checked.eccentricity);
+    EXPECT_EQ(p.results().keyWedgeLength, checked.keyWedgeLength);
+    EXPECT_EQ(p.results().keyPassivePressure, checked.keyPassivePressure);
+    EXPECT_EQ(p.results().keyBaseVerticalLoad, checked.keyBaseVerticalLoad);
+    EXPECT_EQ(p.results().keySlidingSafety, checked.keySlidingSafety);
+}
+
 }  // namespace

@@ -151,6 +151,7 @@ double value(const Project& p, const std::string& key) {
             {"Xn", [](auto& r, auto&) { return r.neutralAxisDistance; }},
             {"SH", [](auto& r, auto&) { return r.totalHorizontal; }},
             {"RH", [](auto& r, auto&) { return r.slidingResistance; }},
+            {"Ap", [](auto& r, auto&) { return r.effectiveBaseWidth; }},
             {"FS", [](auto& r, auto&) { return r.slidingSafety; }},
             {"L", [](auto& r, auto&) { return r.keyWedgeLength; }},
             {"s1", [](auto& r, auto&) { return r.keyWedgeEndPressure; }},
@@ -183,6 +184,15 @@ TEST_P(StabilityRun, GivesThePrintedNumbers) {
         if (want == "None") continue;  // not computed in this run
         EXPECT_EQ(shown(value(p, key)), want) << key;
     }
+}
+
+// A toe-only wall whose reaction is a triangle (|e|/B = 0.171), on ground with cohesion, with a key.
+void triangleOnCohesion(Project& p) {
+    conditions(p, 0, 10);
+    p.form4.chk1.setValue(1);
+    click(p.form4.opt2);
+    click(p.form4.opt4);
+    p.key({"0.2", "0.8", "0.2"});
 }
 
 const char* const kFullNormal =
@@ -260,6 +270,36 @@ INSTANTIATE_TEST_SUITE_P(
                     p.form14().opt4.setValue(true);
                 },
                 "RH=143.561 FS=2.681"},
+        // Without deduction the cohesion acts on the contact width Xn = 3 (B/2 - |e|), not on B, in RH
+        // and in the key's resistance alike.
+        RunCase{"TriangleCohesionOnTheContactWidth", noHeel, nullptr,
+                [](Project& p) {
+                    triangleOnCohesion(p);
+                    p.form14().opt5.setValue(true);
+                },
+                "B=2.100 SV=46.060 e=0.359 q1=44.429 Xn=2.073 SH=35.573 Ap=1.382 RH=48.370 FS=1.360 L=0.346 "
+                "s1=34.709 sk=27.287 s0=30.998 P=92.993 W1=35.322 Fk=1.701"},
+        RunCase{"TriangleCohesionDeduction", noHeel, nullptr,
+                [](Project& p) {
+                    triangleOnCohesion(p);
+                    p.form14().opt4.setValue(true);
+                },
+                "Ap=1.382 RH=41.459 FS=1.165 W1=35.322 Fk=1.507"},
+        // Both dialogs hold a choice: the one without deduction wins, whichever dialog holds it.
+        RunCase{"NoDeductionInTheSeismicDialogWins", noHeel, nullptr,
+                [](Project& p) {
+                    triangleOnCohesion(p);
+                    p.form14().opt4.setValue(true);
+                    p.form21().opt8.setValue(true);
+                },
+                "RH=48.370 FS=1.360 Fk=1.701"},
+        RunCase{"NoDeductionInTheNormalDialogWins", noHeel, nullptr,
+                [](Project& p) {
+                    triangleOnCohesion(p);
+                    p.form14().opt5.setValue(true);
+                    p.form21().opt7.setValue(true);
+                },
+                "RH=48.370 FS=1.360 Fk=1.701"},
         // Cohesion but no effective-width choice anywhere: no resistance, so no safety factor.
         RunCase{"CohesionWithoutWidthChoice", fullWall, nullptr,
                 [](Project& p) {

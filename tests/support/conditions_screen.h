@@ -10,6 +10,8 @@
 #include "app/application.h"
 #include "conditions/form25.h"
 #include "conditions/form3.h"
+#include "section/form7.h"
+#include "stability/form4.h"
 #include "platform/input.h"
 #include "platform/scripted_ui.h"
 
@@ -19,15 +21,16 @@ struct Screen {
     Screen();
 
     conditions::Form25& dialog() { return app.form<conditions::Form25>(); }
+    stability::Form4& form4() { return app.form<stability::Form4>(); }
+    section::Form7& form7() { return app.form<section::Form7>(); }
     conditions::DesignConditions& design() { return app.design; }
 
     // Types a value over what a box holds (an empty one: selects all and deletes).
     static void retype(platform::TextBox& box, std::string_view text);
 
-    // The seismic case as the case button "地震時" leaves it: opt4 set, the short-term ft box shown and
-    // the dialog's button enabled.
+    // The case buttons "地震時" and "常時": each withdraws KA and the stability δ, which are entered
+    // again afterwards.
     void seismicCase();
-    // The normal case: opt4 off, opt3 on.
     void normalCase();
 
     // Opens the seismic dialog with its button; `inDialog` acts in it (choose, type, press OK or Cancel).
@@ -39,6 +42,18 @@ struct Screen {
 
     // The messages shown since the last call, as their texts.
     std::vector<std::string> takeMessages();
+
+    // A residential-land wall in the normal case with every input of the screen filled in, KA and μ
+    // computed with their buttons: "寸法の入力 >" hands over.
+    void completeResidentialNormal();
+
+    // Results of every screen on view, as after a stability check and a section calculation: the
+    // verdicts shown, the toolbar's save, preview and print offered, a section design filled in.
+    void resultsOnView();
+    // What the resets withdraw, each judged on its own.
+    bool stabilityWithdrawn() const;  // verdicts hidden and the check undone
+    bool toolbarWithdrawn();          // save, preview and print disabled
+    bool sectionCleared();            // the section design emptied and its calculation undone
 
     platform::ScriptedUi ui;
     app::Application app{ui};

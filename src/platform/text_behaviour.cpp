@@ -1,0 +1,28 @@
+#include "platform/text_behaviour.h"
+
+#include "platform/controls.h"
+#include "platform/input.h"
+
+namespace platform {
+
+void selectAllText(TextBox& box) { box.selectAll(); }
+
+void doubleClickCaret(TextBox& box, int position) {
+    box.setSelStart(position);
+    box.setSelLength(box.length());
+}
+
+void connectSelection(TextBox& box, int caretPosition) {
+    box.onGotFocus = [&box] { selectAllText(box); };
+    box.onDblClick = [&box, caretPosition] { doubleClickCaret(box, caretPosition); };
+}
+
+bool enterMovesTo(int& keyAscii, Control& next) {
+    if (keyAscii != input::kEnter) return false;
+    keyAscii = 0;
+    next.setFocus();
+    if (next.kind() == ControlKind::TextBox) selectAllText(static_cast<TextBox&>(next));
+    return true;
+}
+
+}  // namespace platform
