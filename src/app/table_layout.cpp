@@ -36,25 +36,25 @@ void forEachRun(int count, Ruled ruled, Draw draw) {
 
 }  // namespace
 
-RuledTable::RuledTable(platform::Container& parent, const std::string& name, const TableSpec& spec)
+RuledTable::RuledTable(platform::Container& parent, const std::string& name, const TableSpec& table)
     : name_(name) {
     std::vector<std::vector<int>> owner;
-    for (const Placed& p : place(spec, owner)) addLabels(parent, spec, p);
-    addRules(parent, spec, owner);
+    for (const Placed& p : place(table, owner)) addLabels(parent, table, p);
+    addRules(parent, table, owner);
 }
 
-std::vector<RuledTable::Placed> RuledTable::place(const TableSpec& spec,
+std::vector<RuledTable::Placed> RuledTable::place(const TableSpec& table,
                                                   std::vector<std::vector<int>>& owner) {
-    const int rows = static_cast<int>(spec.rowEdges.size()) - 1;
-    const int columns = static_cast<int>(spec.columnEdges.size()) - 1;
-    if (rows < 1 || columns < 1 || static_cast<int>(spec.rows.size()) != rows) {
+    const int rows = static_cast<int>(table.rowEdges.size()) - 1;
+    const int columns = static_cast<int>(table.columnEdges.size()) - 1;
+    if (rows < 1 || columns < 1 || static_cast<int>(table.rows.size()) != rows) {
         throw std::logic_error("table: the rows do not match the row edges");
     }
     owner.assign(static_cast<std::size_t>(rows), std::vector<int>(static_cast<std::size_t>(columns), -1));
     std::vector<Placed> placed;
     for (int r = 0; r < rows; ++r) {
         int c = 0;
-        for (const TableCell& cell : spec.rows[static_cast<std::size_t>(r)]) {
+        for (const TableCell& cell : table.rows[static_cast<std::size_t>(r)]) {
             while (c < columns && owner[r][c] != -1) ++c;
             if (cell.rowSpan < 1 || cell.columnSpan < 1 || r + cell.rowSpan > rows ||
                 c + cell.columnSpan > columns) {
@@ -78,11 +78,11 @@ std::vector<RuledTable::Placed> RuledTable::place(const TableSpec& spec,
     return placed;
 }
 
-void RuledTable::addLabels(platform::Container& parent, const TableSpec& spec, const Placed& p) {
-    const int left = spec.columnEdges[static_cast<std::size_t>(p.column)];
-    const int right = spec.columnEdges[static_cast<std::size_t>(p.column + p.cell.columnSpan)];
-    const int top = spec.rowEdges[static_cast<std::size_t>(p.row)];
-    const int bottom = spec.rowEdges[static_cast<std::size_t>(p.row + p.cell.rowSpan)];
+void RuledTable::addLabels(platform::Container& parent, const TableSpec& table, const Placed& p) {
+    const int left = table.columnEdges[static_cast<std::size_t>(p.column)];
+    const int right = table.columnEdges[static_cast<std::size_t>(p.column + p.cell.columnSpan)];
+    const int top = table.rowEdges[static_cast<std::size_t>(p.row)];
+    const int bottom = table.rowEdges[static_cast<std::size_t>(p.row + p.cell.rowSpan)];
     const std::vector<std::string> lines = splitLines(p.cell.text);
     const int blockTop = top + (bottom - top - static_cast<int>(lines.size()) * kTableLinePitch) / 2;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -95,7 +95,7 @@ void RuledTable::addLabels(platform::Container& parent, const TableSpec& spec, c
     }
 }
 
-void RuledTable::addRules(platform::Container& parent, const TableSpec& spec,
+void RuledTable::addRules(platform::Container& parent, const TableSpec& table,
                           const std::vector<std::vector<int>>& owner) {
     const int rows = static_cast<int>(owner.size());
     const int columns = static_cast<int>(owner.front().size());
@@ -105,21 +105,21 @@ void RuledTable::addRules(platform::Container& parent, const TableSpec& spec,
     };
     // A rule runs between two places that belong to different cells, and all round the table.
     for (int i = 0; i <= rows; ++i) {
-        const int y = spec.rowEdges[static_cast<std::size_t>(i)];
+        const int y = table.rowEdges[static_cast<std::size_t>(i)];
         forEachRun(
             columns, [&](int c) { return i == 0 || i == rows || owner[i - 1][c] != owner[i][c]; },
             [&](int from, int to) {
-                addRule(spec.columnEdges[static_cast<std::size_t>(from)], y,
-                        spec.columnEdges[static_cast<std::size_t>(to)], y);
+                addRule(table.columnEdges[static_cast<std::size_t>(from)], y,
+                        table.columnEdges[static_cast<std::size_t>(to)], y);
             });
     }
     for (int j = 0; j <= columns; ++j) {
-        const int x = spec.columnEdges[static_cast<std::size_t>(j)];
+        const int x = table.columnEdges[static_cast<std::size_t>(j)];
         forEachRun(
             rows, [&](int r) { return j == 0 || j == columns || owner[r][j - 1] != owner[r][j]; },
             [&](int from, int to) {
-                addRule(x, spec.rowEdges[static_cast<std::size_t>(from)], x,
-                        spec.rowEdges[static_cast<std::size_t>(to)]);
+                addRule(x, table.rowEdges[static_cast<std::size_t>(from)], x,
+                        table.rowEdges[static_cast<std::size_t>(to)]);
             });
     }
 }

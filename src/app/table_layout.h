@@ -33,12 +33,12 @@ inline constexpr int kTableCellInset = 45;
 
 // Builds a table as Label controls (one a text line) and Line controls (its rules) on a container.
 // Rules are drawn around every cell and nowhere inside a spanning cell; collinear pieces of a rule
-// become one Line. A spec whose cells leave a place uncovered, overlap or run off the grid is a
+// become one Line. A table whose cells leave a place uncovered, overlap or run off the grid is a
 // programming error and throws std::logic_error.
 class RuledTable {
 public:
     // The controls are named `name` + "_<row>_<column>_<line>" and `name` + "_rule<n>".
-    RuledTable(platform::Container& parent, const std::string& name, const TableSpec& spec);
+    RuledTable(platform::Container& parent, const std::string& name, const TableSpec& table);
 
     // The label of one text line of the cell that begins at this row and column.
     const platform::Label& label(int row, int column, int line = 0) const;
@@ -50,9 +50,9 @@ private:
         int row, column;
         TableCell cell;
     };
-    static std::vector<Placed> place(const TableSpec& spec, std::vector<std::vector<int>>& owner);
-    void addLabels(platform::Container& parent, const TableSpec& spec, const Placed& p);
-    void addRules(platform::Container& parent, const TableSpec& spec,
+    static std::vector<Placed> place(const TableSpec& table, std::vector<std::vector<int>>& owner);
+    void addLabels(platform::Container& parent, const TableSpec& table, const Placed& p);
+    void addRules(platform::Container& parent, const TableSpec& table,
                   const std::vector<std::vector<int>>& owner);
 
     std::string name_;

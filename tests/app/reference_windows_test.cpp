@@ -91,8 +91,8 @@ TEST_F(RuledTableTest, AMalformedSpecIsRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const app::TableSpec spec{{0, 1000, 2000}, {0, 300, 600}, c.rows};
-        EXPECT_THROW(app::RuledTable(form, "bad", spec), std::logic_error);
+        const app::TableSpec table{{0, 1000, 2000}, {0, 300, 600}, c.rows};
+        EXPECT_THROW(app::RuledTable(form, "bad", table), std::logic_error);
     }
 }
 

@@ -79,16 +79,16 @@ MessageButtons styleToButtons(int style) {
 
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const std::string& text, int style,
                                             const std::optional<std::string>& title) {
-    const MessageButtons spec = styleToButtons(style);
+    const MessageButtons buttons = styleToButtons(style);
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(qs(title.value_or(kApplicationTitle)));
     box->setText(qs(text));
     box->setTextFormat(Qt::PlainText);
-    box->setIcon(spec.icon);
-    for (int answer : spec.answers) {
+    box->setIcon(buttons.icon);
+    for (int answer : buttons.answers) {
         QPushButton* button = box->addButton(buttonText(answer), roleOf(answer));
         button->setProperty(kAnswerProperty, answer);
-        if (answer == spec.defaultAnswer) box->setDefaultButton(button);
+        if (answer == buttons.defaultAnswer) box->setDefaultButton(button);
     }
     return box;
 }
