@@ -1,6 +1,7 @@
 #include "conditions/form3.h"
 
 #include "app/application.h"
+#include "app/input_screen.h"
 #include "conditions/allowable_stresses.h"
 #include "conditions/chapter1.h"
 #include "conditions/earth_pressure.h"
@@ -36,6 +37,7 @@ void focusWithTextSelected(platform::TextBox& box) {
 }  // namespace
 
 Form3::Form3(app::Application& app) : platform::Form(app, "Form3", 10920, 6945), app_(app) {
+    app::frameInputScreen(*this);
     cmd4.setEnabled(false);
     Text1.setImeMode(platform::ImeMode::Hiragana);
     Text13.setImeMode(platform::ImeMode::Off);

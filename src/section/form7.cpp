@@ -1,10 +1,12 @@
 #include "section/form7.h"
 
 #include "app/application.h"
+#include "app/input_screen.h"
 
 namespace section {
 
 Form7::Form7(app::Application& app) : platform::Form(app, "Form7", 10920, 6945), app_(app) {
+    app::frameInputScreen(*this);
     const platform::Font coefficientFont{"ＭＳ 明朝", 9.75};
     Frame1.setFont(coefficientFont);
     Text7.setFont(coefficientFont);

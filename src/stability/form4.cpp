@@ -1,6 +1,7 @@
 #include "stability/form4.h"
 
 #include "app/application.h"
+#include "app/input_screen.h"
 #include "app/mdi_form1.h"
 #include "conditions/form25.h"
 #include "conditions/form3.h"
@@ -53,6 +54,7 @@ Choice choice(const platform::OptionButton& yes, const platform::OptionButton& n
 }  // namespace
 
 Form4::Form4(app::Application& app) : platform::Form(app, "Form4", 10920, 6945), app_(app) {
+    app::frameInputScreen(*this);
     setDesignTimeState();
 }
 

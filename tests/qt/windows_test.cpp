@@ -121,6 +121,16 @@ TEST_F(WindowsTest, TheCloseBoxOfAChildAsksItsFormThenUnloadsIt) {
     EXPECT_FALSE(rt.isLoaded<Probe>());
 }
 
+TEST_F(WindowsTest, AChildWithoutACloseBoxCannotBeClosedByItsFrame) {
+    Probe& probe = rt.form<Probe>();
+    probe.setControlBox(false);
+    probe.show();
+    QMdiSubWindow* sub = subOf(probe);
+    sub->close();  // what Ctrl+F4 does
+    EXPECT_TRUE(rt.isLoaded<Probe>());
+    EXPECT_TRUE(probe.visible());
+}
+
 TEST_F(WindowsTest, TheCoresFocusMovesTheKeyboardFocus) {
     Probe& probe = rt.form<Probe>();
     probe.show();
