@@ -17,24 +17,6 @@ using stabilitytest::Project;
 using stabilitytest::shown;
 using stabilitytest::WallInput;
 
-// A toe only (B = 2.1 m) under a heavy surcharge: a triangle pressed at the toe, Xn = 2.073 m.
-WallInput toeOnly() {
-    WallInput w;
-    w.exposedHeight = "2.5";
-    w.embedmentDepth = "0.7";
-    w.stemTopAboveGround = "0";
-    w.stemTopWidth = "0.3";
-    w.frontBatter = "0.2";
-    w.stemBottomWidth = "0.5";
-    w.heelLength = "0";
-    w.slabThicknessAtStem = "0.4";
-    w.heelEndThickness = "0";
-    w.toeLength = "1.6";
-    w.toeEndThickness = "0.3";
-    w.backSurcharge = "10";
-    return w;
-}
-
 void toeOnlyConditions(Project& p) {
     auto& d = p.app.design;
     d.activePressureCoefficient = 0.35f;
@@ -127,20 +109,20 @@ INSTANTIATE_TEST_SUITE_P(
         // B1 = 2.09 m > Xn: the reaction at the key is negative and enters W1 and Hk with its sign.
         KeyCase{"BeyondTheZeroPointResidential",
                 false,
-                toeOnly,
+                stabilitytest::toeOnlyWall,
                 toeOnlyConditions,
                 {"0.2", "2.09", "0.2"},
                 "e=0.359 Xn=2.073 L=0.346 s1=7.068 sk=-0.355 s0=3.357 P=10.070 W1=44.897 Fk=0.814"},
         KeyCase{"BeyondTheZeroPointRoad",
                 true,
-                toeOnly,
+                stabilitytest::toeOnlyWall,
                 toeOnlyConditions,
                 {"0.2", "2.09", "0.2"},
                 "sk=-0.355 Hk=26.593 Fk=0.748"},
         // B1 = 0.3 m < L = 0.693 m: L1 = B1 - L is negative.
         KeyCase{"WedgePastTheToe",
                 false,
-                toeOnly,
+                stabilitytest::toeOnlyWall,
                 toeOnlyConditions,
                 {"0.4", "0.3", "0.3"},
                 "L=0.693 s1=52.846 sk=38.000 s0=45.423 P=136.268 W1=14.590 Fk=1.778"},

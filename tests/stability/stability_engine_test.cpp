@@ -42,24 +42,6 @@ WallInput fullWall() {
     return w;
 }
 
-// A toe only: the back face is vertical over the base's heel end.
-WallInput noHeel() {
-    WallInput w;
-    w.exposedHeight = "2.5";
-    w.embedmentDepth = "0.7";
-    w.stemTopAboveGround = "0";
-    w.stemTopWidth = "0.3";
-    w.frontBatter = "0.2";
-    w.stemBottomWidth = "0.5";
-    w.heelLength = "0";
-    w.slabThicknessAtStem = "0.4";
-    w.heelEndThickness = "0";
-    w.toeLength = "1.6";
-    w.toeEndThickness = "0.3";
-    w.backSurcharge = "10";
-    return w;
-}
-
 // A heel only, with a vertical front face.
 WallInput noToe() {
     WallInput w;
@@ -241,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "PA=69.215 PAH=65.041 PAV=23.673 dPA=18.603 SV=244.161 Mo=125.761 Mr=471.844 F=3.752 d=1.417 "
                 "e=0.108 q1=96.992 q2=63.114 Xn=8.732 SH=82.522 RH=146.496 FS=1.775"},
         // Surcharge less 5 kN/m2 in its earth pressure, vertical components and front soil not counted.
-        RunCase{"NoHeelReducedSurchargeTriangle", noHeel, nullptr,
+        RunCase{"NoHeelReducedSurchargeTriangle", stabilitytest::toeOnlyWall, nullptr,
                 [](Project& p) {
                     conditions(p, 0);
                     p.form4.chk1.setValue(1);
@@ -272,28 +254,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "RH=143.561 FS=2.681"},
         // Without deduction the cohesion acts on the contact width Xn = 3 (B/2 - |e|), not on B, in RH
         // and in the key's resistance alike.
-        RunCase{"TriangleCohesionOnTheContactWidth", noHeel, nullptr,
+        RunCase{"TriangleCohesionOnTheContactWidth", stabilitytest::toeOnlyWall, nullptr,
                 [](Project& p) {
                     triangleOnCohesion(p);
                     p.form14().opt5.setValue(true);
                 },
                 "B=2.100 SV=46.060 e=0.359 q1=44.429 Xn=2.073 SH=35.573 Ap=1.382 RH=48.370 FS=1.360 L=0.346 "
                 "s1=34.709 sk=27.287 s0=30.998 P=92.993 W1=35.322 Fk=1.701"},
-        RunCase{"TriangleCohesionDeduction", noHeel, nullptr,
+        RunCase{"TriangleCohesionDeduction", stabilitytest::toeOnlyWall, nullptr,
                 [](Project& p) {
                     triangleOnCohesion(p);
                     p.form14().opt4.setValue(true);
                 },
                 "Ap=1.382 RH=41.459 FS=1.165 W1=35.322 Fk=1.507"},
         // Both dialogs hold a choice: the one without deduction wins, whichever dialog holds it.
-        RunCase{"NoDeductionInTheSeismicDialogWins", noHeel, nullptr,
+        RunCase{"NoDeductionInTheSeismicDialogWins", stabilitytest::toeOnlyWall, nullptr,
                 [](Project& p) {
                     triangleOnCohesion(p);
                     p.form14().opt4.setValue(true);
                     p.form21().opt8.setValue(true);
                 },
                 "RH=48.370 FS=1.360 Fk=1.701"},
-        RunCase{"NoDeductionInTheNormalDialogWins", noHeel, nullptr,
+        RunCase{"NoDeductionInTheNormalDialogWins", stabilitytest::toeOnlyWall, nullptr,
                 [](Project& p) {
                     triangleOnCohesion(p);
                     p.form14().opt5.setValue(true);

@@ -71,6 +71,23 @@ bool Project::run() {
     return ui.messages().size() == before;
 }
 
+WallInput toeOnlyWall() {
+    WallInput w;
+    w.exposedHeight = "2.5";
+    w.embedmentDepth = "0.7";
+    w.stemTopAboveGround = "0";
+    w.stemTopWidth = "0.3";
+    w.frontBatter = "0.2";
+    w.stemBottomWidth = "0.5";
+    w.heelLength = "0";
+    w.slabThicknessAtStem = "0.4";
+    w.heelEndThickness = "0";
+    w.toeLength = "1.6";
+    w.toeEndThickness = "0.3";
+    w.backSurcharge = "10";
+    return w;
+}
+
 std::string shown(double value) { return platform::formatNumber(value, "0.000"); }
 
 }  // namespace stabilitytest

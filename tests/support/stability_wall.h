@@ -70,6 +70,10 @@ struct Project {
     stability::Form4& form4;
 };
 
+// A wall with a toe and no heel (B = 2.1 m): the back face is vertical over the base's heel end;
+// under a heavy surcharge the reaction is a triangle pressed at the toe.
+WallInput toeOnlyWall();
+
 // A value as the screens and the report print it ("0.000").
 std::string shown(double value);
 
