@@ -83,19 +83,24 @@ INSTANTIATE_TEST_SUITE_P(
                       Limit{"NumberBeyondTheFloatRange", [](Project& p) { retype(p.form4.Text6, "1e39"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StabilityLimits, SlopeSoilWithoutAreaNeedsNoHeight) {
-    // No heel and a vertical back under a sloping backfill: the slope soil has no area, so its
-    // height is not taken (it weighs nothing) and the seismic inertia run goes through.
-    Project p;
+// Residential seismic case with wall and surcharge inertia (method ③), Kh 0.2, on a level backfill.
+void seismicInertiaConditions(Project& p) {
     p.residentialLand();
     p.form3.opt4.setValue(true);
     p.app.form<conditions::Form25>().opt_D1.setValue(true);
     p.app.design.concreteUnitWeight = 24.5f;
     p.app.design.soilUnitWeight = 18;
     p.app.design.activePressureCoefficient = 0.35f;
-    p.app.design.backSlopeAngle = 20;
     p.app.design.horizontalSeismicCoefficient = 0.2f;
     p.app.design.baseFrictionCoefficient = 0.6f;
+}
+
+TEST(StabilityLimits, SlopeSoilWithoutAreaNeedsNoHeight) {
+    // No heel and a vertical back under a sloping backfill: the slope soil has no area, so its
+    // height is not taken (it weighs nothing) and the seismic inertia run goes through.
+    Project p;
+    seismicInertiaConditions(p);
+    p.app.design.backSlopeAngle = 20;
     p.type({"2.5", "0.7", "0", "0.5", "0", "0.5", "0", "0.4", "0", "1.6", "0.3", "0", "0", "10", "0", ""});
     platform::input::click(p.form4.opt1);
     platform::input::click(p.form4.opt3);
@@ -175,14 +180,7 @@ TEST(StabilityLimits, FrontSurchargeOverTheBatterOfAWallWithoutToeHasItsArm) {
 TEST(StabilityLimits, SurchargeInertiaAtHeightZeroPushesButDoesNotOverturn) {
     auto run = [](bool inertia) {
         Project p;
-        p.residentialLand();
-        p.form3.opt4.setValue(true);
-        p.app.form<conditions::Form25>().opt_D1.setValue(true);
-        p.app.design.concreteUnitWeight = 24.5f;
-        p.app.design.soilUnitWeight = 18;
-        p.app.design.activePressureCoefficient = 0.35f;
-        p.app.design.horizontalSeismicCoefficient = 0.2f;
-        p.app.design.baseFrictionCoefficient = 0.6f;
+        seismicInertiaConditions(p);
         WallInput w = block("");
         w.backSurcharge = "10";
         p.type(w);
