@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "app/app_state.h"
-#include "conditions/design_conditions.h"
+#include "records/app_state.h"
+#include "records/design_conditions.h"
 #include "platform/runtime.h"
-#include "stability/stability_results.h"
-#include "stability/wall_geometry.h"
+#include "records/stability_results.h"
+#include "records/wall_geometry.h"
 
 namespace app {
 

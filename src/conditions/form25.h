@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "conditions/choices.h"
+#include "records/choices.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/application.h"
 #include "app/input_screen.h"
-#include "conditions/allowable_stresses.h"
-#include "conditions/chapter1.h"
-#include "conditions/earth_pressure.h"
+#include "calc/allowable_stresses.h"
+#include "report/conditions/chapter1.h"
+#include "calc/earth_pressure.h"
 #include "conditions/form25.h"
 #include "platform/calc_error.h"
 #include "platform/checked.h"

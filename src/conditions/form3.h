@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "conditions/choices.h"
+#include "records/choices.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/report_target.h"

@@ -12,7 +12,7 @@
 #include "stability/form19.h"
 #include "stability/form21.h"
 #include "stability/form26.h"
-#include "stability/stability_engine.h"
+#include "calc/stability_engine.h"
 
 namespace stability {
 namespace {

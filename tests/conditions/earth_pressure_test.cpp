@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app/mdi_form1.h"
-#include "conditions/earth_pressure.h"
+#include "calc/earth_pressure.h"
 #include "platform/calc_error.h"
 #include "platform/controls.h"
 #include "stability/form4.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "platform/input.h"
-#include "stability/stability_engine.h"
+#include "calc/stability_engine.h"
 #include "support/stability_wall.h"
 
 namespace {

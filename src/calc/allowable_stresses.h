@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "conditions/choices.h"
-#include "conditions/design_conditions.h"
+#include "records/choices.h"
+#include "records/design_conditions.h"
 
 namespace conditions {
 

@@ -1,4 +1,4 @@
-#include "conditions/earth_pressure.h"
+#include "calc/earth_pressure.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conditions/design_conditions.h"
+#include "records/design_conditions.h"
 
 // The earth-pressure quantities of the design conditions: the seismic composite angle θ, the active
 // earth pressure coefficient KA, the wall friction angle of the virtual back face and the base

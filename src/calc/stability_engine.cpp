@@ -1,4 +1,4 @@
-#include "stability/stability_engine.h"
+#include "calc/stability_engine.h"
 
 #include <cmath>
 #include <limits>

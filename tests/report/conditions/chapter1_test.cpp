@@ -6,7 +6,7 @@
 #include <functional>
 #include <variant>
 
-#include "conditions/chapter1.h"
+#include "report/conditions/chapter1.h"
 #include "golden.h"
 #include "platform/display_dump.h"
 #include "platform/page_recorder.h"

@@ -1,4 +1,4 @@
-#include "conditions/allowable_stresses.h"
+#include "calc/allowable_stresses.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "conditions/chapter1.h"
+#include "report/conditions/chapter1.h"
 
 #include <string>
 

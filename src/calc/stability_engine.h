@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "conditions/choices.h"
-#include "conditions/design_conditions.h"
-#include "stability/stability_results.h"
-#include "stability/wall_geometry.h"
+#include "records/choices.h"
+#include "records/design_conditions.h"
+#include "records/stability_results.h"
+#include "records/wall_geometry.h"
 
 namespace stability {
 
