@@ -4,6 +4,7 @@
 
 #include "records/app_state.h"
 #include "records/design_conditions.h"
+#include "records/section_design.h"
 #include "platform/runtime.h"
 #include "records/stability_results.h"
 #include "records/wall_geometry.h"
@@ -32,6 +33,7 @@ public:
     conditions::DesignConditions design;
     stability::WallGeometry geometry;
     stability::StabilityResults stability;
+    section::SectionDesign section;
 };
 
 }  // namespace app
