@@ -54,10 +54,11 @@ void Form25::Jisin() {
     float kh = d.horizontalSeismicCoefficient;
     std::optional<double> kho = d.baseHorizontalSeismicCoefficient;
     std::optional<double> cz = d.regionalCorrectionFactor;
+    constexpr const char* kKh = "設計水平震度";
     if (standard == DesignStandard::residentialLand) {
-        kh = platform::toSingle(platform::readNumber(Text1.text()));
+        kh = platform::computing(kKh, [&] { return platform::toSingle(platform::readNumber(Text1.text())); });
     } else if (standard == DesignStandard::roadEarthwork) {
-        kho = platform::readNumber(Text1.text());
+        kho = platform::computing("設計水平震度標準値", [&] { return platform::readNumber(Text1.text()); });
         if (opt_A.value()) {
             cz = 1;
         } else if (opt_B.value()) {
@@ -65,9 +66,10 @@ void Form25::Jisin() {
         } else if (opt_C.value()) {
             cz = 0.70;
         }
-        kh = platform::toSingle(platform::finite(*kho * cz.value_or(0)));
+        kh = platform::toSingle(platform::finite(*kho * cz.value_or(0)), kKh);
     }
-    const float kv = platform::toSingle(platform::readNumber(Text2.text()));
+    const float kv = platform::computing(
+        "設計鉛直震度", [&] { return platform::toSingle(platform::readNumber(Text2.text())); });
     d.horizontalSeismicCoefficient = kh;
     d.baseHorizontalSeismicCoefficient = kho;
     d.regionalCorrectionFactor = cz;

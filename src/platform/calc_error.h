@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -10,7 +11,28 @@ namespace platform {
 // caught at the boundary of an event handler (or by a command that goes on with its next step).
 class CalcError : public std::runtime_error {
 public:
-    explicit CalcError(const std::string& what) : std::runtime_error(what) {}
+    // `quantity` names what could not be computed in the engineer's words ("主働土圧係数"), or the
+    // input that could not be read; empty when the failing step does not know it.
+    explicit CalcError(const std::string& what, std::string quantity = {})
+        : std::runtime_error(what), quantity_(std::move(quantity)) {}
+
+    const std::string& quantity() const { return quantity_; }
+
+private:
+    std::string quantity_;
 };
+
+// The message shown when a step ends on a CalcError: the quantity that failed, when known, and the
+// advice to check the inputs.
+inline std::string calculationFailureMessage(std::string_view quantity) {
+    std::string text = "数値を計算できませんでした";
+    if (quantity.empty()) {
+        text += "（0 による割り算、範囲を超える値など）。";
+    } else {
+        text += "：";
+        text += quantity;
+    }
+    return text + "\n入力した値を確認してください。";
+}
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "platform/calc_error.h"
 
@@ -9,70 +10,74 @@ namespace platform {
 
 namespace {
 
-double checkedResult(double result) {
-    if (!std::isfinite(result)) throw CalcError("overflow");
+[[noreturn]] void fail(const char* what, std::string_view quantity) {
+    throw CalcError(what, std::string(quantity));
+}
+
+double checkedResult(double result, std::string_view quantity) {
+    if (!std::isfinite(result)) fail("overflow", quantity);
     return result;
 }
 
-void requireArgument(bool valid, const char* what) {
-    if (!valid) throw CalcError(what);
+void requireArgument(bool valid, const char* what, std::string_view quantity) {
+    if (!valid) fail(what, quantity);
 }
 
 template <typename Int>
-Int toInteger(double v) {
+Int toInteger(double v, std::string_view quantity) {
     const double r = roundHalfEven(v);
     // Written so that NaN fails the test as well.
     if (!(r >= std::numeric_limits<Int>::min() && r <= std::numeric_limits<Int>::max())) {
-        throw CalcError("overflow");
+        fail("overflow", quantity);
     }
     return static_cast<Int>(r);
 }
 
 }  // namespace
 
-double divide(double a, double b) {
-    if (b == 0.0) throw CalcError("division by zero");
-    return checkedResult(a / b);
+double divide(double a, double b, std::string_view quantity) {
+    if (b == 0.0) fail("division by zero", quantity);
+    return checkedResult(a / b, quantity);
 }
 
-double squareRoot(double x) {
-    requireArgument(x >= 0.0, "square root of a negative number");
-    return checkedResult(std::sqrt(x));
+double squareRoot(double x, std::string_view quantity) {
+    requireArgument(x >= 0.0, "square root of a negative number", quantity);
+    return checkedResult(std::sqrt(x), quantity);
 }
 
-double logarithm(double x) {
-    requireArgument(x > 0.0, "logarithm of a number that is not positive");
-    return checkedResult(std::log(x));
+double logarithm(double x, std::string_view quantity) {
+    requireArgument(x > 0.0, "logarithm of a number that is not positive", quantity);
+    return checkedResult(std::log(x), quantity);
 }
 
-double arcSine(double x) {
-    requireArgument(x >= -1.0 && x <= 1.0, "arc sine outside -1 to 1");
+double arcSine(double x, std::string_view quantity) {
+    requireArgument(x >= -1.0 && x <= 1.0, "arc sine outside -1 to 1", quantity);
     return std::asin(x);
 }
 
-double arcCosine(double x) {
-    requireArgument(x >= -1.0 && x <= 1.0, "arc cosine outside -1 to 1");
+double arcCosine(double x, std::string_view quantity) {
+    requireArgument(x >= -1.0 && x <= 1.0, "arc cosine outside -1 to 1", quantity);
     return std::acos(x);
 }
 
 double arcTangent(double x) { return std::atan(x); }
 
-double power(double base, double exponent) {
+double power(double base, double exponent, std::string_view quantity) {
     requireArgument(!(base < 0.0 && exponent != std::trunc(exponent)),
-                    "negative number to a fractional power");
-    if (base == 0.0 && exponent < 0.0) throw CalcError("division by zero");
-    return checkedResult(std::pow(base, exponent));
+                    "negative number to a fractional power", quantity);
+    if (base == 0.0 && exponent < 0.0) fail("division by zero", quantity);
+    return checkedResult(std::pow(base, exponent), quantity);
 }
 
-double exponential(double x) { return checkedResult(std::exp(x)); }
+double exponential(double x, std::string_view quantity) { return checkedResult(std::exp(x), quantity); }
 
-double finite(double v) { return checkedResult(v); }
+double finite(double v, std::string_view quantity) { return checkedResult(v, quantity); }
 
-float toSingle(double v) {
+float toSingle(double v, std::string_view quantity) {
     // Doubles below FLT_MAX plus half its last step round down to FLT_MAX; from there on (and for
     // NaN) the conversion would leave the float range, which is undefined behaviour, so test first.
     constexpr double kFirstBeyond = std::numeric_limits<float>::max() + 0x1p103;
-    if (!(std::fabs(v) < kFirstBeyond)) throw CalcError("overflow");
+    if (!(std::fabs(v) < kFirstBeyond)) fail("overflow", quantity);
     return static_cast<float>(v);
 }
 
@@ -81,8 +86,12 @@ double roundHalfEven(double v) {
     return std::round(v);
 }
 
-std::int16_t toInt16(double v) { return toInteger<std::int16_t>(v); }
+std::int16_t toInt16(double v, std::string_view quantity) { return toInteger<std::int16_t>(v, quantity); }
 
-std::int32_t toInt32(double v) { return toInteger<std::int32_t>(v); }
+std::int32_t toInt32(double v, std::string_view quantity) { return toInteger<std::int32_t>(v, quantity); }
+
+void requireSound(bool sound, std::string_view quantity) {
+    if (!sound) fail("impossible value", quantity);
+}
 
 }  // namespace platform

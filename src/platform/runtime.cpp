@@ -9,8 +9,6 @@ namespace platform {
 namespace {
 
 constexpr const char* kErrorTitle = "エラーメッセージ";
-constexpr const char* kCalcMessage =
-    "数値を計算できませんでした（0 による割り算、範囲を超える値など）。\n入力した値を確認してください。";
 
 }  // namespace
 
@@ -123,9 +121,9 @@ void Runtime::run(Form& form, const std::function<void()>& handler, bool catchEr
     }
     try {
         handler();
-    } catch (const CalcError&) {
+    } catch (const CalcError& e) {
         leave();
-        reportFailure(kCalcMessage);
+        reportFailure(calculationFailureMessage(e.quantity()));
         return;
     } catch (const std::exception& ex) {
         leave();

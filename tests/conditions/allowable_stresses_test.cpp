@@ -238,12 +238,58 @@ TEST(AllowableStresses, ReadsEveryBoxAsTyped) {
     EXPECT_EQ(d.virtualBackFaceAngle, 0);
 }
 
-// A number beyond a 4-byte field is the calculation message, not an infinity in the record.
-TEST(AllowableStresses, ANumberTooLargeForItsFieldFails) {
+// A number beyond a 4-byte field is the calculation message naming the box, not an infinity in the
+// record.
+TEST(AllowableStresses, ANumberTooLargeForItsFieldFailsNamingTheBox) {
+    using conditions::Form3;
+    struct Row {
+        platform::TextBox Form3::*box;
+        bool road;
+        const char* name;
+    };
+    const Row rows[] = {
+        {&Form3::Text2, false, "コンクリートの設計基準強度"},
+        {&Form3::text3, false, "鉄筋の許容引張応力度（長期）"},
+        {&Form3::Text13, false, "鉄筋の許容引張応力度（短期）"},
+        {&Form3::text4, false, "許容地耐力度（長期）"},
+        {&Form3::text4, true, "地盤の許容支持力度（長期）"},
+        {&Form3::Text5, false, "土の単位体積重量"},
+        {&Form3::Text6, false, "鉄筋コンクリートの単位体積重量"},
+        {&Form3::Text7, false, "地平面と水平面とのなす角度"},
+        {&Form3::Text14, false, "基礎地盤の土の粘着力"},
+        {&Form3::Text8, false, "背面土の内部摩擦角"},
+        {&Form3::Text8, true, "背面土のせん断抵抗角"},
+        {&Form3::Text11, false, "基礎地盤の内部摩擦角"},
+        {&Form3::Text9, false, "底面の摩擦係数"},
+        {&Form3::Text10, false, "安定計算時の壁面摩擦角"},
+        {&Form3::Text12, false, "断面計算時の壁面摩擦角"},
+        {&Form3::Text15, false, "主働土圧係数"},
+    };
+    for (const Row& r : rows) {
+        for (const char* text : {"1e39", "1e400"}) {
+            SCOPED_TRACE(std::string(r.name) + " " + text);
+            Screen s;
+            click(r.road ? s.form3.opt_D : s.form3.opt_T);
+            (s.form3.*r.box).setText(text);
+            try {
+                s.form3.HENSUU();
+                ADD_FAILURE() << "no throw";
+            } catch (const platform::CalcError& e) {
+                EXPECT_EQ(e.quantity(), r.name);
+            }
+        }
+    }
+}
+
+// The person pressing "寸法の入力 >" reads which box holds the number.
+TEST(AllowableStresses, TheMessageNamesTheBoxThatCouldNotBeRead) {
     Screen s;
-    click(s.form3.opt_T);
-    Screen::retype(s.form3.Text2, "1e39");
-    EXPECT_THROW(s.form3.HENSUU(), platform::CalcError);
+    s.completeResidentialNormal();
+    s.takeMessages();
+    Screen::retype(s.form3.Text2, "1e308");
+    click(s.form3.cmd3);
+    EXPECT_EQ(s.takeMessages(), std::vector<std::string>{
+                                    "数値を計算できませんでした：コンクリートの設計基準強度\n入力した値を確認してください。"});
 }
 
 TEST(DesignConditionsRecord, StartsZeroedWithoutTheOptionalValues) {

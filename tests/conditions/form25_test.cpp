@@ -306,4 +306,28 @@ TEST(SeismicDialog, JisinWithoutAZone) {
     EXPECT_FLOAT_EQ(s.design().verticalSeismicCoefficient, 0.1f);
 }
 
+// A coefficient too large to hold ends OK with the message naming it; nothing is copied.
+TEST(SeismicDialog, ACoefficientTooLargeIsNamed) {
+    struct Row {
+        bool road;
+        const char* kh;
+        const char* kv;
+        const char* name;
+    };
+    for (const Row& r : {Row{false, "1e39", "0", "設計水平震度"}, Row{true, "1e400", "0", "設計水平震度標準値"},
+                         Row{true, "1e308", "0", "設計水平震度"}, Row{false, "0.2", "1e39", "設計鉛直震度"}}) {
+        SCOPED_TRACE(r.name);
+        Screen s;
+        click(r.road ? s.form3.opt_D : s.form3.opt_T);
+        s.seismicCase();
+        s.ui.clearLog();
+        s.seismicCoefficients(&Form25::opt_K2, r.kh, r.kv, r.road ? &Form25::opt_A : nullptr);
+        EXPECT_EQ(s.takeMessages(),
+                  std::vector<std::string>{"数値を計算できませんでした：" + std::string(r.name) +
+                                           "\n入力した値を確認してください。"});
+        EXPECT_EQ(s.design().horizontalSeismicCoefficient, 0);
+        EXPECT_EQ(s.design().verticalSeismicCoefficient, 0);
+    }
+}
+
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
+#include <string>
 
 #include "platform/calc_error.h"
 
@@ -147,6 +149,43 @@ TEST(Checked, ToInt32RoundsHalfEvenAndRefusesOutOfRange) {
     for (const double outside : {2147483647.5, 2147483648.0, -2147483649.0, kNaN, -kInf}) {
         EXPECT_THROW(toInt32(outside), CalcError) << outside;
     }
+}
+
+TEST(Checked, EveryFailureCarriesTheQuantityBeingComputed) {
+    const std::function<void()> failures[] = {
+        [] { divide(1.0, 0.0, "q"); },       [] { divide(1e300, 1e-300, "q"); },
+        [] { squareRoot(-1.0, "q"); },       [] { logarithm(0.0, "q"); },
+        [] { arcSine(2.0, "q"); },           [] { arcCosine(-2.0, "q"); },
+        [] { power(-8.0, 0.5, "q"); },       [] { power(0.0, -1.0, "q"); },
+        [] { exponential(710.0, "q"); },     [] { finite(kNaN, "q"); },
+        [] { toSingle(1e300, "q"); },        [] { toInt16(40000.0, "q"); },
+        [] { toInt32(1e10, "q"); },          [] { requireSound(false, "q"); },
+    };
+    for (const auto& failure : failures) {
+        try {
+            failure();
+            ADD_FAILURE() << "no throw";
+        } catch (const CalcError& e) {
+            EXPECT_EQ(e.quantity(), "q") << e.what();
+        }
+    }
+    EXPECT_NO_THROW(requireSound(true, "q"));
+    EXPECT_THROW(divide(1.0, 0.0), CalcError);  // unnamed still fails
+}
+
+TEST(Checked, ABlockNamesOnlyTheFailuresThatNameNothing) {
+    const auto quantityOf = [](const std::function<void()>& step) {
+        try {
+            computing("outer", step);
+        } catch (const CalcError& e) {
+            return e.quantity();
+        }
+        return std::string("no throw");
+    };
+    EXPECT_EQ(quantityOf([] { divide(1.0, 0.0); }), "outer");
+    EXPECT_EQ(quantityOf([] { divide(1.0, 0.0, "inner"); }), "inner");
+    EXPECT_EQ(quantityOf([] {}), "no throw");
+    EXPECT_EQ(computing("q", [] { return divide(6.0, 3.0); }), 2.0);
 }
 
 }  // namespace

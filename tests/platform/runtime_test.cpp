@@ -61,6 +61,24 @@ TEST_F(RuntimeTest, ACalcErrorEndsThePersonsStepWithOneMessage) {
     EXPECT_EQ(ui.messages().size(), 2u);
 }
 
+TEST_F(RuntimeTest, TheCalculationMessageNamesWhatFailed) {
+    Probe& f = rt.form<Probe>();
+    f.show();
+    const struct {
+        const char* quantity;
+        const char* message;
+    } cases[] = {
+        {"主働土圧係数", "数値を計算できませんでした：主働土圧係数\n入力した値を確認してください。"},
+        {"", "数値を計算できませんでした（0 による割り算、範囲を超える値など）。\n入力した値を確認してください。"},
+    };
+    for (const auto& c : cases) {
+        f.cmd1.onClick = [&] { throw CalcError("overflow", c.quantity); };
+        input::click(f.cmd1);
+        ASSERT_FALSE(ui.messages().empty());
+        EXPECT_EQ(ui.messages().back().text, c.message);
+    }
+}
+
 TEST_F(RuntimeTest, AnErrorInAReactionTravelsToTheCodeThatSetTheValue) {
     Probe& f = rt.form<Probe>();
     f.Text1.onChange = [] { throw CalcError("overflow"); };
