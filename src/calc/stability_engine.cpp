@@ -1,5 +1,6 @@
 #include "calc/stability_engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -54,6 +55,22 @@ void computeEarthPressure(const WallGeometry& g, const DesignConditions& dc, con
     r.surchargeEarthPressureV = st(r.surchargeEarthPressure * std::sin(delta));
 }
 
+struct Piece {
+    double area, x, y;
+};
+
+// The soil over the tapered toe top, from the toe end, below the front ground only: with the ground
+// under the slab top at the stem (df < 0) it is the triangle between the taper and the ground, and
+// nothing once the ground is at or under the toe end's top.
+Piece toeTaperSoil(const WallGeometry& g) {
+    const double lt = g.toeLength, tS = g.slabThicknessAtStem, tT = g.toeEndThickness;
+    if (g.frontSoilDepth >= 0) return {(tS - tT) * lt / 2, lt / 3, (tS - tT) * 2 / 3 + tT};
+    const double ground = g.embedmentDepth;
+    if (ground <= tT) return {0, 0, tT};
+    const double run = divide(lt * (ground - tT), tS - tT);
+    return {run * (ground - tT) / 2, run / 3, (tT + 2 * ground) / 3};
+}
+
 // ---- part areas, self weight, loads
 
 void computePartAreas(const WallGeometry& g, const EngineChoices& c, StabilityResults& r) {
@@ -70,7 +87,11 @@ void computePartAreas(const WallGeometry& g, const EngineChoices& c, StabilityRe
     a[kSlopeSoil] = st(rb * g.slopeRise / 2);
     if (c.frontSoilIncluded == Choice::Yes) {
         const double df = g.frontSoilDepth, hE = g.exposedHeight;
-        a[kFrontSoil] = st((lt + (lt + m1 - divide((h0 + hE) * m1, hs + h0))) * df / 2 + lt * (tS - tT) / 2);
+        if (df < 0) {
+            a[kFrontSoil] = st(toeTaperSoil(g).area);
+        } else {
+            a[kFrontSoil] = st((lt + (lt + m1 - divide((h0 + hE) * m1, hs + h0))) * df / 2 + lt * (tS - tT) / 2);
+        }
     } else if (c.frontSoilIncluded == Choice::No) {
         a[kFrontSoil] = 0;
     }
@@ -103,21 +124,20 @@ void computeLoads(const WallGeometry& g, const DesignConditions& dc, const Engin
 
 // ---- pieces and centroids
 
-struct Piece {
-    double area, x, y;
-};
-
 // The rectangles and triangles the part centroids are built from, in the rows of the work table.
 std::array<Piece, kPieceCount> buildPieces(const WallGeometry& g) {
     const double hs = g.stemRetainedHeight, h0 = g.stemTopAboveGround, tS = g.slabThicknessAtStem;
     const double t1 = g.stemTopWidth, t2 = g.stemBottomWidth, m1 = g.frontBatter, m2 = g.backBatter;
     const double lh = g.heelLength, lt = g.toeLength, tH = g.heelEndThickness, tT = g.toeEndThickness;
-    const double bh = g.haunchWidth, hh = g.haunchHeight, df = g.frontSoilDepth;
+    const double bh = g.haunchWidth, hh = g.haunchHeight;
     const double dh = g.slopeRise, H = g.wallHeight;
     const double stem = hs + h0;
     const double wb = divide((hs - hh) * m2, hs - hh + h0);
     const double slopeRun = divide(hs * m2, hs + h0) + lh;
-    const double w = frontBatterOffset(g);
+    // The front soil lies below the front ground: no rectangle or batter piece above a ground that
+    // is under the slab top.
+    const double df = std::max(0.0, static_cast<double>(g.frontSoilDepth));
+    const double w = g.frontSoilDepth > 0 ? frontBatterOffset(g) : 0.0;
     return {{
         {stem * t1, t1 / 2 + m1, stem / 2 + tS},
         {stem * m1 / 2, 2 * m1 / 3, stem / 3 + tS},
@@ -136,7 +156,7 @@ std::array<Piece, kPieceCount> buildPieces(const WallGeometry& g) {
         {hh * bh / 2, lh - 2 * bh / 3, 2 * hh / 3 + tS},
         {slopeRun * dh / 2, slopeRun / 3, dh / 3 + H},
         {df * lt, lt / 2, df / 2 + tS},
-        {(tS - tT) * lt / 2, lt / 3, (tS - tT) * 2 / 3 + tT},
+        toeTaperSoil(g),
         {df * w / 2, w / 3 + lt, df * 2 / 3 + tS},
     }};
 }
@@ -360,18 +380,27 @@ double reactionAt(const StabilityResults& r, double s) {
     return divide((xn - s) * q1, xn);
 }
 
+bool wedgePastToe(const WallGeometry& g, const StabilityResults& r) {
+    return g.keyPosition < r.keyWedgeLength;
+}
+
 void computeKeyWedge(const WallGeometry& g, const DesignConditions& dc, StabilityResults& r) {
     const double t = std::tan(radians(45 + static_cast<double>(dc.foundationFrictionAngle) / 2));
     r.keyWedgeLength = st(g.keyHeight * t);
     const double B = g.baseWidth, b1 = g.keyPosition, L = r.keyWedgeLength;
+    // A wedge reaching past the toe end is carried by the base only up to the toe end.
+    const double wedgeEnd = wedgePastToe(g, r) ? 0.0 : b1 - L;
     if (r.eccentricity >= 0) {
-        r.keyWedgeEndPressure = st(reactionAt(r, b1 - L));
+        r.keyWedgeEndPressure = st(reactionAt(r, wedgeEnd));
         r.keyPressure = st(reactionAt(r, b1));
     } else {
-        r.keyWedgeEndPressure = st(reactionAt(r, B - (b1 - L)));
+        r.keyWedgeEndPressure = st(reactionAt(r, B - wedgeEnd));
         r.keyPressure = st(reactionAt(r, B - b1));
     }
-    r.keyMeanPressure = st((static_cast<double>(r.keyPressure) + r.keyWedgeEndPressure) * 0.5);
+    double mean = (static_cast<double>(r.keyPressure) + r.keyWedgeEndPressure) * 0.5;
+    // The mean over the whole wedge: the part beyond the toe end has no reaction.
+    if (wedgePastToe(g, r)) mean = divide(mean * b1, L);
+    r.keyMeanPressure = st(mean);
     r.keyPassivePressure = st(t * t * r.keyMeanPressure);
 }
 
@@ -382,14 +411,16 @@ void computeResidentialKey(const WallGeometry& g, const DesignConditions& dc, co
     const double s1 = r.keyWedgeEndPressure, s2 = r.keyPressure;
     const bool trapezoid = isTrapezoid(r.eccentricity, g.baseWidth);
     const bool toeSide = r.eccentricity >= 0;
+    // No base in front of a wedge that reaches past the toe end.
+    const bool noBaseInFront = wedgePastToe(g, r);
     double w1;
     if (trapezoid) {
-        const double l1 = b1 - L, l2 = B - b1;
+        const double l1 = noBaseInFront ? 0.0 : b1 - L, l2 = B - b1;
         w1 = toeSide ? (q1 + s1) / 2 * l1 + (q2 + s2) / 2 * l2 : (q2 + s1) / 2 * l1 + (q1 + s2) / 2 * l2;
     } else {
         const double xn = std::fabs(r.neutralAxisDistance);
-        w1 = toeSide ? (q1 + s1) / 2 * (b1 - L) + (s2 / 2) * (xn - b1)
-                     : (s1 / 2) * (b1 - (B - xn) - L) + (q1 + s2) / 2 * (B - b1);
+        const double l1 = noBaseInFront ? 0.0 : toeSide ? b1 - L : b1 - (B - xn) - L;
+        w1 = toeSide ? (q1 + s1) / 2 * l1 + (s2 / 2) * (xn - b1) : (s1 / 2) * l1 + (q1 + s2) / 2 * (B - b1);
     }
     r.keyBaseVerticalLoad = st(w1);
     const double friction = static_cast<double>(dc.baseFrictionCoefficient) * r.keyBaseVerticalLoad;
@@ -412,14 +443,17 @@ void computeRoadKey(const WallGeometry& g, const DesignConditions& dc, Stability
     const double B = g.baseWidth, l1 = g.keyPosition;
     const double q1 = r.maxGroundReaction, q2 = r.minGroundReaction, q3 = r.keyPressure;
     const bool trapezoid = isTrapezoid(r.eccentricity, g.baseWidth);
-    const double l2 = trapezoid ? B - l1 : std::fabs(r.neutralAxisDistance) - l1;
+    const double xn = std::fabs(r.neutralAxisDistance);
     double hk;
     if (r.eccentricity >= 0) {
+        const double l2 = trapezoid ? B - l1 : xn - l1;
         hk = (q1 + q3) / 2 * l1 * t + (q2 + q3) / 2 * l2 * t;
     } else if (trapezoid) {
-        hk = (q2 + q3) / 2 * l1 * t + (q1 + q3) / 2 * l2 * t;
+        hk = (q2 + q3) / 2 * l1 * t + (q1 + q3) / 2 * (B - l1) * t;
     } else {
-        hk = (q2 + q3) / 2 * l1 * t + (q3 / 2) * l2 * t;
+        // Pressed at the heel: in front of the key the reaction runs from its zero point up to q3,
+        // behind it from q3 up to q1 at the heel end.
+        hk = (q3 / 2) * (l1 - (B - xn)) * t + (q1 + q3) / 2 * (B - l1) * t;
     }
     if (dc.foundationCohesion != 0) hk += static_cast<double>(dc.foundationCohesion) * l1;
     r.keyShearResistance = platform::finite(hk);

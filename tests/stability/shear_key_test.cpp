@@ -119,25 +119,34 @@ INSTANTIATE_TEST_SUITE_P(
                 toeOnlyConditions,
                 {"0.2", "2.09", "0.2"},
                 "sk=-0.355 Hk=26.593 Fk=0.748"},
-        // B1 = 0.3 m < L = 0.693 m: L1 = B1 - L is negative.
+        // B1 = 0.3 m < L = 0.693 m: the wedge reaches past the toe end, where no base carries it.
+        // σ1 is the reaction at the toe end, σ0 the mean over the whole wedge, and W1 has no
+        // base in front of the wedge.
         KeyCase{"WedgePastTheToe",
                 false,
                 stabilitytest::toeOnlyWall,
                 toeOnlyConditions,
                 {"0.4", "0.3", "0.3"},
-                "L=0.693 s1=52.846 sk=38.000 s0=45.423 P=136.268 W1=14.590 Fk=1.778"},
+                "L=0.693 s1=44.429 sk=38.000 s0=17.846 P=53.539 W1=33.696 Fk=1.170"},
+        KeyCase{"WedgePastTheToeUniform",
+                false,
+                centred,
+                concreteOnly,
+                {"0.3", "0.3", "0.3"},
+                "L=0.520 s1=33.333 sk=33.333 s0=19.245 P=57.735 W1=90.000 Fk=71.320"},
         KeyCase{"HeelPressedTriangleResidential",
                 false,
                 stemAtHeel,
                 concreteOnly,
                 {"0.3", "1.5", "0.3"},
                 "e=-0.750 Xn=2.250 L=0.520 s1=9.102 sk=29.630 s0=19.366 P=58.097 W1=89.937 Fk=71.391"},
+        // The key inside the contact width takes the whole reaction: Hk = ΣV·tanφB.
         KeyCase{"HeelPressedTriangleRoad",
                 true,
                 stemAtHeel,
                 concreteOnly,
                 {"0.3", "1.5", "0.3"},
-                "s1=9.102 sk=29.630 Hk=19.245 Fk=19.245"},
+                "s1=9.102 sk=29.630 Hk=57.735 Fk=57.735"},
         // e = 0: the reaction is ΣV/B everywhere, at the wedge and at the key alike.
         KeyCase{"UniformReactionResidential",
                 false,

@@ -85,4 +85,52 @@ TEST(WallParts, AbsentPartsAndAbsentInertiaKeepTheirEarlierValues) {
     EXPECT_EQ(shown(r.totalHorizontal), "19.187");
 }
 
+// The front ground under the slab top at the stem (df < 0) on the toe-only wall (Lt = 1.6 m, toe
+// 0.3 m thick at its end and 0.4 m at the stem): only the soil below the ground counts, so the front
+// soil is the part of the wedge over the taper that lies below the ground, or nothing.
+struct FrontGroundCase {
+    const char* embedment;
+    const char* area;
+    const char* x;
+    const char* y;
+};
+
+class FrontGroundBelowSlabTop : public ::testing::TestWithParam<FrontGroundCase> {};
+
+TEST_P(FrontGroundBelowSlabTop, CountsOnlyTheSoilBelowTheGround) {
+    const FrontGroundCase& c = GetParam();
+    Project p;
+    p.residentialLand();
+    p.seismic(&conditions::Form25::opt_K2);
+    auto& d = p.app.design;
+    d.activePressureCoefficient = 0.35f;
+    d.soilUnitWeight = 18;
+    d.concreteUnitWeight = 24.5f;
+    d.baseFrictionCoefficient = 0.6f;
+    d.horizontalSeismicCoefficient = 0.2f;
+    auto wall = stabilitytest::toeOnlyWall();
+    wall.embedmentDepth = c.embedment;
+    p.type(wall);
+    click(p.form4.opt1);
+    click(p.form4.opt3);
+    ASSERT_TRUE(p.run());
+    const auto& r = p.results();
+    EXPECT_EQ(shown(r.partArea[stability::kFrontSoil]), c.area);
+    EXPECT_EQ(shown(r.partCentroidX[stability::kFrontSoil]), c.x);
+    EXPECT_EQ(shown(r.partCentroidY[stability::kFrontSoil]), c.y);
+    for (int row = 16; row < 19; ++row) EXPECT_GE(r.pieceArea[row], 0) << "row " << row + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, FrontGroundBelowSlabTop,
+    ::testing::Values(
+        // Ground level with the slab top: the whole wedge over the taper, a third of Lt from the toe end.
+        FrontGroundCase{"0.4", "0.080", "0.533", "0.367"},
+        // Ground half-way down the taper: the triangle over the toe's first 0.8 m, 0.05 m high.
+        FrontGroundCase{"0.35", "0.020", "0.267", "0.333"},
+        // Ground at or under the toe end's top: no front soil; its centroid in the middle of the toe.
+        FrontGroundCase{"0.3", "0.000", "0.800", "0.400"},
+        FrontGroundCase{"0.2", "0.000", "0.800", "0.400"}),
+    [](const auto& info) { return "Ground" + std::to_string(info.index); });
+
 }  // namespace
