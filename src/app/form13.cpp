@@ -14,7 +14,6 @@ Form13::Form13(Application& app) : platform::Form(app, "Form13", 6255, 1845), ap
     Label2.setFontSize(9.75);
     Label2.setAlignment(platform::Alignment::Center);
     drawProgramIcon(Image1);
-    cmd1.onClick = [this] { cmd1_Click(); };
 }
 
 void Form13::cmd1_Click() { app_.unloadForm(*this); }

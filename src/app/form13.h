@@ -3,6 +3,7 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/handler.h"
 
 namespace app {
 
@@ -19,7 +20,7 @@ public:
         *this, "Label2", {120, 915, 6015, 270}, "計算結果は設計者が確認のうえ使用してください。"};
     platform::CommandButton cmd1{*this, "cmd1", {2520, 1350, 1215, 375}, "ＯＫ"};
 
-    void cmd1_Click();
+    HANDLER(cmd1, Click);
 
 private:
     Application& app_;

@@ -11,7 +11,6 @@ Form23::Form23(Application& app) : platform::Form(app, "Form23", 5055, 2295) {
     setMinMaxButtons(false, false);
     Label1.setForeColor({0, 128, 0});
     Label5.setForeColor({128, 64, 0});
-    cmd1.onClick = [this] { cmd1_Click(); };
 }
 
 void Form23::cmd1_Click() { hide(); }

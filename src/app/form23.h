@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/handler.h"
 
 namespace app {
 
@@ -26,7 +27,7 @@ public:
     platform::Label Label5{*this, "Label5", {780, 1380, 4020, 240}, "（宅地造成等規制法施行令の解説書より）"};
     platform::CommandButton cmd1{*this, "cmd1", {3660, 1830, 1200, 375}, "閉じる"};
 
-    void cmd1_Click();
+    HANDLER(cmd1, Click);
     // Its frame's close box does what its button does: the note is hidden, never unloaded.
     void Form_QueryUnload(int& cancel, int unloadMode) override;
 };

@@ -28,15 +28,9 @@ MDIForm1::MDIForm1(Application& app) : platform::Form(app, "MDIForm1", 11400, 84
     Toolbar1.addButton({"", "", "", 0, true});
     Toolbar1.addButton({"toolbarPreview", "印刷ｲﾒｰｼﾞ", "[ファイル]-[印刷ｲﾒｰｼﾞ]", 4});
     Toolbar1.addButton({"toolbarPrint", "印刷", "[ファイル]-[印刷]", 5});
-
-    Men_F.onClick = [this] { Men_F_Click(); };
-    Men_FNew.onClick = [this] { Men_FNew_Click(); };
-    Men_FCls.onClick = [this] { Men_FCls_Click(); };
-    Men_FEnd.onClick = [this] { Men_FEnd_Click(); };
-    Men_S.onClick = [this] { Men_S_Click(); };
-    Men_FVer.onClick = [this] { Men_FVer_Click(); };
-    Toolbar1.onButtonClick = [this](int index) { Toolbar1_ButtonClick(index); };
 }
+
+void MDIForm1::Men_FNew_Click() { FileNew(); }
 
 void MDIForm1::MDIForm_Load() {
     app_.state.currentScreen = kNoScreen;

@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/handler.h"
 
 namespace app {
 
@@ -41,13 +42,13 @@ public:
     void Form_Load() override { MDIForm_Load(); }
     void Form_QueryUnload(int& cancel, int unloadMode) override { MDIForm_QueryUnload(cancel, unloadMode); }
     void MDIForm_QueryUnload(int& cancel, int unloadMode);
-    void Men_F_Click();
-    void Men_FNew_Click() { FileNew(); }
-    void Men_FCls_Click();
-    void Men_FEnd_Click();
-    void Men_S_Click();
-    void Men_FVer_Click();
-    void Toolbar1_ButtonClick(int index);
+    HANDLER(Men_F, Click);
+    HANDLER(Men_FNew, Click);
+    HANDLER(Men_FCls, Click);
+    HANDLER(Men_FEnd, Click);
+    HANDLER(Men_S, Click);
+    HANDLER(Men_FVer, Click);
+    HANDLER(Toolbar1, ButtonClick);
 
 private:
     // What New and Close both drop: the results, the δ-computed flag and the project's windows.

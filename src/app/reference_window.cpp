@@ -12,7 +12,6 @@ ReferenceWindow::ReferenceWindow(Application& app, std::string name, int clientW
       app_(app) {
     setControlBox(false);
     setBorder(platform::FormBorder::None);
-    cmd1.onClick = [this] { cmd1_Click(); };
 }
 
 void ReferenceWindow::cmd1_Click() {

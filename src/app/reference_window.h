@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/handler.h"
 
 namespace app {
 
@@ -15,7 +16,7 @@ public:
 
     platform::CommandButton cmd1;
 
-    void cmd1_Click();
+    HANDLER(cmd1, Click);
     // A person's closing of the window itself (unload mode 0, e.g. Ctrl+F4 in the MDI area) is
     // refused: only the button restores the menus and the toolbar that the window took away.
     void Form_QueryUnload(int& cancel, int unloadMode) override;

@@ -6,7 +6,6 @@
 #include "conditions/form3.h"
 #include "platform/checked.h"
 #include "platform/number_text.h"
-#include "platform/text_behaviour.h"
 #include "section/form7.h"
 #include "stability/form4.h"
 
@@ -29,15 +28,6 @@ Form25::Form25(app::Application& app) : platform::Form(app, "Form25", 8100, 5040
     frm1.setVisible(false);
     Text1.setImeMode(platform::ImeMode::Off);
     Text2.setImeMode(platform::ImeMode::Off);
-
-    for (platform::TextBox* box : {&Text1, &Text2}) {
-        platform::connectSelection(*box, 10);
-        box->onClick = [box] { platform::selectAllText(*box); };
-    }
-    Text1.onKeyPress = [this](int& k) { Text1_KeyPress(k); };
-    Text2.onKeyPress = [this](int& k) { Text2_KeyPress(k); };
-    cmd1.onClick = [this] { cmd1_Click(); };
-    cmd2.onClick = [this] { cmd2_Click(); };
 }
 
 std::optional<SeismicLoadMethod> Form25::loadMethod() const {
@@ -174,9 +164,5 @@ void Form25::cmd2_Click() {
     if (openedWith_) restore(*openedWith_);
     close();
 }
-
-void Form25::Text1_KeyPress(int& keyAscii) { platform::enterMovesTo(keyAscii, Text2); }
-
-void Form25::Text2_KeyPress(int& keyAscii) { platform::enterMovesTo(keyAscii, cmd1); }
 
 }  // namespace conditions

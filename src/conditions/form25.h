@@ -4,8 +4,10 @@
 #include <string>
 
 #include "records/choices.h"
+#include "platform/box_rules.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/handler.h"
 
 namespace app {
 class Application;
@@ -57,10 +59,8 @@ public:
     void Jisin();
 
     void Form_Activate() override;
-    void cmd1_Click();
-    void cmd2_Click();
-    void Text1_KeyPress(int& keyAscii);
-    void Text2_KeyPress(int& keyAscii);
+    HANDLER(cmd1, Click);
+    HANDLER(cmd2, Click);
 
 private:
     // What the engineer can change in the dialog, kept from its opening for Cancel.
@@ -78,6 +78,12 @@ private:
     app::Application& app_;
     // Set from the opening until OK or Cancel closes the dialog.
     std::optional<Entries> openedWith_;
+
+    platform::BoxRules boxRules_{{
+        // box  caret  Enter moves to  withdraws
+        {Text1, 10,    Text2,          {}},
+        {Text2, 10,    cmd1,           {}},
+    }};
 };
 
 }  // namespace conditions

@@ -67,7 +67,7 @@ Form3::Form3(app::Application& app) : platform::Form(app, "Form3", 10920, 6945),
     cbo1.setImeMode(platform::ImeMode::Hiragana);
     cbo2.setImeMode(platform::ImeMode::Hiragana);
 
-    // Design-time values, set before any handler is connected.
+    // Design-time values: nothing reacts to them.
     opt3.setValue(true);
     opt8.setValue(true);
     Text14.setText("0");
@@ -76,44 +76,6 @@ Form3::Form3(app::Application& app) : platform::Form(app, "Form3", 10920, 6945),
     Text14.setBorderStyle(platform::BorderStyle::None);
     Text15.setBorderStyle(platform::BorderStyle::None);
 
-    connectHandlers();
-    connectBoxes();
-}
-
-void Form3::connectHandlers() {
-    opt_T.onClick = [this] { opt_T_Click(); };
-    opt_D.onClick = [this] { opt_D_Click(); };
-    cmd1.onClick = [this] { cmd1_Click(); };
-    cmd2.onClick = [this] { cmd2_Click(); };
-    cmd3.onClick = [this] { cmd3_Click(); };
-    cmd4.onClick = [this] { cmd4_Click(); };
-    cmd5.onClick = [this] { cmd5_Click(); };
-    cmd6.onClick = [this] { cmd6_Click(); };
-    cmd7.onClick = [this] { cmd7_Click(); };
-    // The caption-less options of the KA mode and the case act only when a person clicks them (the
-    // click gives the option the focus first): they then do what the button beside them does, so the
-    // mode or the case never changes while results of the other one stay. Set from code they do
-    // nothing of their own.
-    opt1.onClick = [this] {
-        if (opt1.hasFocus()) cmd5_Click();
-    };
-    opt2.onClick = [this] {
-        if (opt2.hasFocus()) opt2_ClickedByPerson();
-    };
-    opt3.onClick = [this] {
-        if (opt3.hasFocus()) cmd1_Click();
-    };
-    opt4.onClick = [this] {
-        if (opt4.hasFocus()) cmd2_Click();
-    };
-    opt5.onClick = [this] { opt5_Click(); };
-    opt6.onClick = [this] { opt6_Click(); };
-    opt7.onClick = [this] { opt7_Click(); };
-    opt8.onClick = [this] { opt8_Click(); };
-    cbo1.onClick = [this] { cbo1_Click(); };
-    cbo2.onClick = [this] { cbo2_Click(); };
-    cbo1.onKeyPress = [this](int& k) { cbo1_KeyPress(k); };
-    cbo2.onKeyPress = [this](int& k) { cbo2_KeyPress(k); };
 }
 
 void Form3::Form_Load() {
@@ -318,6 +280,14 @@ void Form3::cmd2_Click() {
     app_.unload<stability::Form14>();
 }
 
+void Form3::opt3_Click() {
+    if (opt3.hasFocus()) cmd1_Click();
+}
+
+void Form3::opt4_Click() {
+    if (opt4.hasFocus()) cmd2_Click();
+}
+
 void Form3::cmd4_Click() { app_.form<Form25>().showModal(); }
 
 // ---- KA
@@ -331,6 +301,14 @@ void Form3::cmd5_Click() {
 }
 
 void Form3::cmd6_Click() { computeKA(); }
+
+void Form3::opt1_Click() {
+    if (opt1.hasFocus()) cmd5_Click();
+}
+
+void Form3::opt2_Click() {
+    if (opt2.hasFocus()) opt2_ClickedByPerson();
+}
 
 bool Form3::computeKA() {
     if (Text7.text().empty()) {

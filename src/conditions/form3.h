@@ -5,8 +5,10 @@
 #include <string>
 
 #include "records/choices.h"
+#include "platform/box_rules.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/handler.h"
 #include "platform/report_target.h"
 
 namespace app {
@@ -167,64 +169,49 @@ public:
     void Form_Activate() override;
 
     // ---- Standard, case, KA, μ and cohesion choices.
-    void opt_T_Click();
-    void opt_D_Click();
-    void cmd1_Click();
-    void cmd2_Click();
-    void cmd3_Click();
-    void cmd4_Click();
-    void cmd5_Click();
-    void cmd6_Click();
-    void cmd7_Click();
-    void opt5_Click();
-    void opt6_Click();
-    void opt7_Click();
-    void opt8_Click();
-    void cbo1_Click();
-    void cbo2_Click();
-    void cbo1_KeyPress(int& keyAscii);
-    void cbo2_KeyPress(int& keyAscii);
+    HANDLER(opt_T, Click);
+    HANDLER(opt_D, Click);
+    HANDLER(cmd1, Click);
+    HANDLER(cmd2, Click);
+    HANDLER(cmd3, Click);
+    HANDLER(cmd4, Click);
+    HANDLER(cmd5, Click);
+    HANDLER(cmd6, Click);
+    HANDLER(cmd7, Click);
+    // The caption-less options of the KA mode and the case act only when a person clicks them (the
+    // click gives the option the focus first): they then do what the button beside them does, so the
+    // mode or the case never changes while results of the other one stay. Set from code they do
+    // nothing of their own.
+    HANDLER(opt1, Click);
+    HANDLER(opt2, Click);
+    HANDLER(opt3, Click);
+    HANDLER(opt4, Click);
+    HANDLER(opt5, Click);
+    HANDLER(opt6, Click);
+    HANDLER(opt7, Click);
+    HANDLER(opt8, Click);
+    HANDLER(cbo1, Click);
+    HANDLER(cbo2, Click);
+    HANDLER(cbo1, KeyPress);
+    HANDLER(cbo2, KeyPress);
 
-    // ---- Input boxes: a click selects the text (and withdraws what the box feeds); a key press moves
-    // on with Enter and withdraws what the box feeds.
-    void Text1_Click();
-    void Text2_Click();
-    void text3_Click();
-    void Text13_Click();
-    void text4_Click();
-    void Text5_Click();
-    void Text6_Click();
-    void Text7_Click();
-    void Text8_Click();
-    void Text10_Click();
-    void Text12_Click();
-    void Text14_Click();
-    void Text11_Click();
-    void Text9_Click();
-    void Text15_Click();
-    void Text1_KeyPress(int& keyAscii);
-    void Text2_KeyPress(int& keyAscii);
-    void text3_KeyPress(int& keyAscii);
-    void Text13_KeyPress(int& keyAscii);
-    void text4_KeyPress(int& keyAscii);
-    void Text5_KeyPress(int& keyAscii);
-    void Text6_KeyPress(int& keyAscii);
-    void Text7_KeyPress(int& keyAscii);
-    void Text8_KeyPress(int& keyAscii);
-    void Text10_KeyPress(int& keyAscii);
-    void Text12_KeyPress(int& keyAscii);
-    void Text14_KeyPress(int& keyAscii);
-    void Text11_KeyPress(int& keyAscii);
-    void Text9_KeyPress(int& keyAscii);
-    void Text15_KeyPress(int& keyAscii);
+    // ---- Input boxes: what a box does of its own; the rest is its row in boxRules_.
+    // Typed values taken over from the program: the box gets its border, the choice becomes "typed".
+    HANDLER(Text14, Click);
+    HANDLER(Text11, Click);
+    HANDLER(Text9, Click);
+    HANDLER(Text15, Click);
+    // δ taken over by the engineer: no longer the computed one.
+    HANDLER(Text10, Click);
+    HANDLER(Text10, KeyPress);
+    // With KA typed the chain goes on to μ and then to KA, which are then typed too.
+    HANDLER(Text11, KeyPress);
+    HANDLER(Text9, KeyPress);
     // A δ the engineer edits is no longer the computed one.
-    void Text10_Change();
-    void Text7_LostFocus();
+    HANDLER(Text10, Change);
+    HANDLER(Text7, LostFocus);
 
 private:
-    void connectHandlers();
-    // The input boxes' handlers live with the boxes.
-    void connectBoxes();
     // Both combos get the standard's list, emptied of what they held.
     void fillSoilLists(std::span<const char* const> soils);
 
@@ -253,6 +240,30 @@ private:
     std::string frictionAngleMessage() const;
 
     app::Application& app_;
+
+    // A click selects the text, then the box withdraws what its value feeds; so does every key.
+    // The site name is long: a double click keeps more of its head.
+    platform::BoxRules boxRules_{{
+        // box   caret  Enter moves to                         withdraws
+        {Text1,  30,    opt_T,                                 {}},
+        {Text2,  10,    text3,                                 [this] { fullReset(); }},
+        // The short-term ft is asked for only in the seismic case, where its box is shown.
+        {text3,  10,    [this]() -> platform::Control& { return Text13.visible() ? Text13 : text4; },
+                                                               [this] { fullReset(); }},
+        {Text13, 10,    text4,                                 [this] { fullReset(); }},
+        {text4,  10,    Text5,                                 [this] { fullReset(); }},
+        {Text5,  10,    Text6,                                 [this] { fullReset(); }},
+        {Text6,  10,    cbo1,                                  [this] { fullReset(); }},
+        {Text7,  10,    Text8,                                 [this] { kaReset(); fullReset(); }},
+        {Text8,  10,    Text10,                                [this] { kaReset(); fullReset(); }},
+        {Text10, 10,    Text12,                                [this] { fullReset(); }},
+        // Only the section design uses this δ.
+        {Text12, 10,    cbo2,                                  [this] { sectionReset(); }},
+        {Text14, 10,    Text11,                                [this] { fullReset(); }},
+        {Text11, 10,    {},                                    [this] { fullReset(); }},
+        {Text9,  10,    {},                                    [this] { fullReset(); }},
+        {Text15, 10,    cmd3,                                  [this] { fullReset(); }},
+    }};
 };
 
 }  // namespace conditions

@@ -115,7 +115,7 @@ void Control::notify(Property p) const {
 }
 
 void Control::fire(const Handler& h) const {
-    if (h) runtime().react(form_, h);
+    if (h && form_.loaded_) runtime().react(form_, h);
 }
 
 }  // namespace platform

@@ -103,7 +103,7 @@ public:
     bool canFocus() const;
     bool hasFocus() const;
 
-    // Event handlers, connected by the form.
+    // Event handlers: a form connects its own by declaring them (HANDLER, platform/handler.h).
     Handler onClick, onDblClick, onGotFocus, onLostFocus, onChange;
     KeyHandler onKeyPress;
 
@@ -113,7 +113,8 @@ public:
     void notify(Property p) const;
 
 protected:
-    // Runs a handler as a reaction of this control, inside the step that set its value.
+    // Runs a handler as a reaction of this control, inside the step that set its value; nothing
+    // reacts while the form is being built.
     void fire(const Handler& h) const;
 
 private:

@@ -22,8 +22,9 @@ public:
 };
 
 // A screen, dialog or page window: one instance, created on first use and destroyed by unload.
-// Derived classes declare their controls as members with their names and twips places, and connect
-// their handlers in the constructor; the runtime runs Form_Load once the object is complete.
+// Derived classes declare their controls as members with their names and twips places, and their
+// handlers with HANDLER (platform/handler.h). The constructor sets the design-time state: nothing
+// reacts to it. Once the runtime has the complete object, values set react, and Form_Load runs.
 class Form : public Container {
 public:
     Form(Runtime& runtime, std::string name, int clientWidth, int clientHeight);
@@ -106,6 +107,7 @@ private:
     bool mdiChild_ = true;
     bool visible_ = false;
     bool modal_ = false;
+    bool loaded_ = false;
     Control* activeControl_ = nullptr;
     FormView* view_ = nullptr;
 };

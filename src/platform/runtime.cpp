@@ -55,6 +55,7 @@ bool Runtime::handlerRunning(const Form& form) const {
 Form& Runtime::adopt(std::type_index type, std::unique_ptr<Form> form) {
     Form& f = *form;
     forms_.push_back({type, std::move(form), false, false});
+    f.loaded_ = true;
     if (host_) host_->formCreated(f);
     react(f, [&f] { f.Form_Load(); });
     return f;

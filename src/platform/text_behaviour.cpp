@@ -12,11 +12,6 @@ void doubleClickCaret(TextBox& box, int position) {
     box.setSelLength(box.length());
 }
 
-void connectSelection(TextBox& box, int caretPosition) {
-    box.onGotFocus = [&box] { selectAllText(box); };
-    box.onDblClick = [&box, caretPosition] { doubleClickCaret(box, caretPosition); };
-}
-
 bool enterMovesTo(int& keyAscii, Control& next) {
     if (keyAscii != input::kEnter) return false;
     keyAscii = 0;

@@ -15,11 +15,6 @@ void selectAllText(TextBox& box);
 // of the text, so a short value ends with the caret after it and a long one keeps its head.
 void doubleClickCaret(TextBox& box, int position);
 
-// Connects the shared selection behaviour to a box: selectAllText on gaining the focus and
-// doubleClickCaret at `caretPosition` on a double click. The click stays with the screen, which
-// selects and then withdraws what the box's value feeds.
-void connectSelection(TextBox& box, int caretPosition);
-
 // When `keyAscii` is Enter: swallows it (it inserts nothing) and moves the focus to `next`, whose
 // whole text is then selected when it is a text box. Returns whether the key was Enter; any other
 // key is left to the box.

@@ -12,12 +12,6 @@ Form14::Form14(app::Application& app) : platform::Form(app, "Form14", 6180, 5580
     setBorder(platform::FormBorder::FixedDialog);
     setMinMaxButtons(false, false);
     Label1.setForeColor({0, 128, 0});
-
-    for (platform::OptionButton* opt : {&opt1, &opt2, &opt3, &opt4, &opt5, &opt6}) {
-        opt->onClick = [this] { opt_Click(); };
-    }
-    cmd1.onClick = [this] { cmd1_Click(); };
-    cmd2.onClick = [this] { cmd2_Click(); };
 }
 
 // A changed criterion withdraws the verdicts judged by the old one.

@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/handler.h"
 
 namespace app {
 class Application;
@@ -51,9 +52,9 @@ public:
     platform::CommandButton cmd1{*this, "cmd1", {3600, 5100, 1215, 375}, "ＯＫ"};
     platform::CommandButton cmd2{*this, "cmd2", {4920, 5100, 1215, 375}, "キャンセル"};
 
-    void cmd1_Click();
-    void cmd2_Click();
-    void opt_Click();
+    HANDLER(cmd1, Click);
+    HANDLER(cmd2, Click);
+    SHARED_HANDLER(opt, Click, &opt1, &opt2, &opt3, &opt4, &opt5, &opt6);
 
 private:
     // Hides the dialog and hands the focus back to the stability-check button.

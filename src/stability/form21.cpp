@@ -2,7 +2,6 @@
 
 #include "app/application.h"
 #include "platform/checked.h"
-#include "platform/input.h"
 #include "platform/number_text.h"
 #include "stability/check_method.h"
 #include "stability/form4.h"
@@ -21,18 +20,6 @@ Form21::Form21(app::Application& app) : platform::Form(app, "Form21", 6180, 6765
     txt1.setEnabled(false);
     txt1.setImeMode(platform::ImeMode::Off);
     lbl3.setEnabled(false);
-
-    for (platform::OptionButton* opt :
-         {&opt1, &opt2, &opt3, &opt4, &opt5, &opt6, &opt7, &opt8, &opt9, &opt10}) {
-        opt->onClick = [this] { opt_Click(); };
-    }
-    chk1.onClick = [this] { chk1_Click(); };
-    txt1.onClick = [this] { txt1_Click(); };
-    txt1.onGotFocus = [this] { txt1_GotFocus(); };
-    txt1.onDblClick = [this] { txt1_DblClick(); };
-    txt1.onKeyPress = [this](int& k) { txt1_KeyPress(k); };
-    cmd1.onClick = [this] { cmd1_Click(); };
-    cmd2.onClick = [this] { cmd2_Click(); };
 }
 
 void Form21::withdrawVerdicts() { app_.form<Form4>().Hihyouji_1(); }
@@ -46,26 +33,6 @@ void Form21::chk1_Click() {
     txt1.setEnabled(ticked);
     lbl2.setEnabled(ticked);
     lbl3.setEnabled(ticked);
-    withdrawVerdicts();
-}
-
-void Form21::txt1_Click() {
-    txt1.selectAll();
-    withdrawVerdicts();
-}
-
-void Form21::txt1_GotFocus() { txt1.selectAll(); }
-
-void Form21::txt1_DblClick() {
-    txt1.setSelStart(10);
-    txt1.setSelLength(txt1.length());
-}
-
-void Form21::txt1_KeyPress(int& keyAscii) {
-    if (keyAscii == platform::input::kEnter) {
-        keyAscii = 0;
-        cmd1.setFocus();
-    }
     withdrawVerdicts();
 }
 

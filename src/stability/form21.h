@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/box_rules.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/handler.h"
 
 namespace app {
 class Application;
@@ -54,14 +56,10 @@ public:
     platform::CommandButton cmd1{*this, "cmd1", {3600, 6240, 1215, 375}, "ＯＫ"};
     platform::CommandButton cmd2{*this, "cmd2", {4860, 6240, 1215, 375}, "キャンセル"};
 
-    void cmd1_Click();
-    void cmd2_Click();
-    void opt_Click();
-    void chk1_Click();
-    void txt1_Click();
-    void txt1_GotFocus();
-    void txt1_DblClick();
-    void txt1_KeyPress(int& keyAscii);
+    HANDLER(cmd1, Click);
+    HANDLER(cmd2, Click);
+    SHARED_HANDLER(opt, Click, &opt1, &opt2, &opt3, &opt4, &opt5, &opt6, &opt7, &opt8, &opt9, &opt10);
+    HANDLER(chk1, Click);
 
 private:
     // Hides the dialog and hands the focus back to the stability-check button.
@@ -69,6 +67,11 @@ private:
     void withdrawVerdicts();
 
     app::Application& app_;
+
+    platform::BoxRules boxRules_{{
+        // box caret  Enter moves to  withdraws
+        {txt1, 10,    cmd1,           [this] { withdrawVerdicts(); }},
+    }};
 };
 
 }  // namespace stability

@@ -1,8 +1,15 @@
-// The input-box behaviour every screen shares: selection, the double-click caret, Enter moving on.
+// The input-box behaviour every screen shares: selection, the double-click caret, Enter moving on,
+// and the per-screen rule table and declared handlers built on it.
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/box_rules.h"
 #include "platform/controls.h"
+#include "platform/handler.h"
 #include "platform/input.h"
 #include "platform/scripted_ui.h"
 #include "platform/text_behaviour.h"
@@ -15,6 +22,7 @@ struct Boxes : platform::Form {
     platform::TextBox first{*this, "first", {0, 0, 900, 270}};
     platform::TextBox second{*this, "second", {0, 300, 900, 270}};
     platform::ComboBox combo{*this, "combo", {0, 600, 900, 300}};
+    platform::BoxRules rules{{{second, 10, {}, {}}}};
 };
 
 TEST(TextBehaviour, DoubleClickCaret) {
@@ -40,7 +48,6 @@ TEST(TextBehaviour, EnterMovesOnAndOtherKeysStay) {
     testforms::TestRuntime rt(ui);
     Boxes& f = rt.form<Boxes>();
     f.show();
-    platform::connectSelection(f.second, 10);
     f.second.setText("0.35");
     f.first.setFocus();
 
@@ -66,7 +73,6 @@ TEST(TextBehaviour, FocusSelectsTheWholeText) {
     testforms::TestRuntime rt(ui);
     Boxes& f = rt.form<Boxes>();
     f.show();
-    platform::connectSelection(f.second, 10);
     f.second.setText("12.5");
     f.second.setSelStart(2);
     platform::input::focus(f.second);
@@ -74,6 +80,113 @@ TEST(TextBehaviour, FocusSelectsTheWholeText) {
     platform::input::secondClick(f.second);
     EXPECT_EQ(f.second.selStart(), 4);
     EXPECT_EQ(f.second.selLength(), 0);
+}
+
+// A screen in small: declared handlers, one of them a box's own beside its row, and a chain whose
+// next box depends on a choice.
+struct Screen : platform::Form {
+    explicit Screen(platform::Runtime& rt) : platform::Form(rt, "Screen", 4000, 3000) {
+        // Design-time state: reacts to nothing.
+        opt1.setValue(true);
+        a.setText("1");
+    }
+    platform::TextBox a{*this, "a", {0, 0, 900, 270}};
+    platform::TextBox b{*this, "b", {0, 300, 900, 270}};
+    platform::TextBox c{*this, "c", {0, 600, 900, 270}};
+    platform::OptionButton opt1{*this, "opt1", {0, 900, 900, 255}};
+    platform::OptionButton opt2{*this, "opt2", {0, 1200, 900, 255}};
+    platform::CommandButton cmd1{*this, "cmd1", {0, 1500, 900, 375}};
+    std::vector<std::string> log;
+
+    HANDLER(opt1, Click);
+    HANDLER(a, Change);
+    HANDLER(b, Click);
+    HANDLER(b, KeyPress);
+    SHARED_HANDLER(opt, Click, &opt2, &cmd1);
+
+    platform::BoxRules rules{{
+        {a, 10, b, [this] { log.push_back("withdraw a"); }},
+        {b, 3, [this]() -> platform::Control& { return opt1.value() ? c : a; }, {}},
+        {c, 10, cmd1, [this] { log.push_back("withdraw c"); }},
+    }};
+};
+
+void Screen::opt1_Click() { log.push_back("opt1_Click"); }
+void Screen::a_Change() { log.push_back("a_Change " + a.text()); }
+void Screen::b_Click() { log.push_back("b_Click sel " + std::to_string(b.selLength())); }
+void Screen::b_KeyPress(int& keyAscii) { log.push_back("b_KeyPress " + std::to_string(keyAscii)); }
+void Screen::opt_Click() { log.push_back("opt_Click"); }
+
+struct ScreenTest : ::testing::Test {
+    platform::ScriptedUi ui;
+    testforms::TestRuntime rt{ui};
+    Screen& f = rt.form<Screen>();
+    void SetUp() override { f.show(); }
+};
+
+TEST_F(ScreenTest, DeclaredHandlersAreConnectedAndTheDesignTimeStateReactedToNothing) {
+    EXPECT_TRUE(f.log.empty());
+    EXPECT_TRUE(f.opt1.value());
+    f.opt2.setValue(true);
+    f.opt1.setValue(true);
+    f.a.setText("2");
+    platform::input::click(f.cmd1);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"opt_Click", "opt1_Click", "a_Change 2", "opt_Click"}));
+}
+
+TEST_F(ScreenTest, ARowSelectsMovesOnWithEnterAndWithdrawsOnEveryClickAndKey) {
+    f.a.setText("12.5");
+    f.log.clear();
+    platform::input::click(f.a);
+    EXPECT_EQ(f.a.selLength(), 4);
+    platform::input::type(f.a, "3");
+    EXPECT_EQ(f.log, (std::vector<std::string>{"withdraw a", "withdraw a", "a_Change 3"}));
+    f.b.setText("4.75");
+    platform::input::key(f.a, platform::input::kEnter);
+    EXPECT_TRUE(f.b.hasFocus());
+    EXPECT_EQ(f.b.selLength(), 4) << "the next box is selected whole";
+    EXPECT_EQ(f.a.text(), "3") << "Enter inserts nothing";
+}
+
+TEST_F(ScreenTest, ABoxsOwnHandlerRunsBeforeItsRow) {
+    f.b.setText("0.35");
+    f.b.setSelStart(1);
+    platform::input::focus(f.c);
+    f.log.clear();
+    platform::input::click(f.b);
+    // The focus arrived first (selecting it all), so the own click sees the whole text selected.
+    EXPECT_EQ(f.log, (std::vector<std::string>{"b_Click sel 4"}));
+    platform::input::secondClick(f.b);
+    EXPECT_EQ(f.b.selStart(), 3);
+    EXPECT_EQ(f.b.selLength(), 1);
+}
+
+TEST_F(ScreenTest, TheChainCanChooseTheNextBoxWhenEnterComes) {
+    for (bool first : {true, false}) {
+        SCOPED_TRACE(first);
+        (first ? f.opt1 : f.opt2).setValue(true);
+        platform::input::focus(f.b);
+        f.log.clear();
+        platform::input::key(f.b, platform::input::kEnter);
+        EXPECT_EQ(f.log, (std::vector<std::string>{"b_KeyPress 13"}));
+        EXPECT_TRUE((first ? f.c : f.a).hasFocus());
+    }
+}
+
+// Declaring a second handler for an event already taken would silently drop the first.
+struct Twice : platform::Form {
+    explicit Twice(platform::Runtime& rt) : platform::Form(rt, "Twice", 1000, 1000) {}
+    platform::CommandButton cmd1{*this, "cmd1", {0, 0, 900, 375}};
+    HANDLER(cmd1, Click);
+    SHARED_HANDLER(cmd, Click, &cmd1);
+};
+void Twice::cmd1_Click() {}
+void Twice::cmd_Click() {}
+
+TEST(Handlers, AnEventTakenTwiceIsRefusedWhenTheFormIsBuilt) {
+    platform::ScriptedUi ui;
+    testforms::TestRuntime rt(ui);
+    EXPECT_THROW(rt.form<Twice>(), std::logic_error);
 }
 
 }  // namespace
