@@ -1,0 +1,536 @@
+#include "calc/section_engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "calc/bar_table.h"
+#include "calc/earth_pressure.h"
+#include "platform/calc_error.h"
+#include "platform/checked.h"
+#include "platform/number_text.h"
+
+namespace section {
+namespace {
+
+using conditions::CalculationCase;
+using conditions::DesignStandard;
+using conditions::SeismicLoadMethod;
+using platform::divide;
+using stability::WallGeometry;
+
+float st(double v) { return platform::toSingle(v); }
+
+double radians(double degrees) { return degrees * 3.14159 / 180; }
+
+// Bars of this area and more ("D25,D29" up) are the large bars of the steel-stress rule.
+constexpr float kLargeBarArea = 5.745f;
+constexpr float kLargeBarSteelStress = 195;
+
+bool seismic(const SectionChoices& c) { return c.calculationCase == CalculationCase::seismic; }
+
+bool wallInertia(const SectionChoices& c) {
+    return c.seismicLoadMethod == SeismicLoadMethod::inertiaPlusNormalPressure ||
+           c.seismicLoadMethod == SeismicLoadMethod::inertiaPlusSeismicPressure;
+}
+
+// Σ arm·weight / Σ weight; a sum of 0 has no load, hence no arm.
+double arm(double moment, double sum) { return sum == 0 ? 0 : divide(moment, sum); }
+
+// ---- set-up
+
+void groundReaction(const WallGeometry& g, stability::StabilityResults& sr, SectionDesign& s) {
+    const double B = g.baseWidth, Lt = g.toeLength, Lh = g.heelLength, b2 = g.stemBottomWidth;
+    const double e = sr.eccentricity, q = sr.maxGroundReaction;
+    auto& V = s.groundReactionV;
+    if (e == 0) {
+        // A centred resultant presses the base uniformly; its zero point is nowhere.
+        sr.neutralAxisDistance = std::numeric_limits<float>::infinity();
+        V.fill(sr.maxGroundReaction);
+        return;
+    }
+    if (stability::isTrapezoid(sr.eccentricity, g.baseWidth)) {
+        sr.neutralAxisDistance = st((B / 2) * (1 + divide(B, 6 * std::fabs(e))));
+        const double X = std::fabs(sr.neutralAxisDistance);
+        if (e >= 0) {
+            V[0] = sr.maxGroundReaction;
+            V[1] = st(divide((X - Lt - b2) * q, X));
+            V[2] = st(divide((X - B) * q, X));
+            V[3] = st(divide((X - Lt) * q, X));
+            V[4] = st((static_cast<double>(V[2]) + V[1]) / 2);
+            V[5] = st((static_cast<double>(V[3]) + V[0]) / 2);
+        } else {
+            V[2] = sr.maxGroundReaction;
+            V[0] = st(divide((X - B) * q, X));
+            V[1] = st(divide((X - Lh) * q, X));
+            V[3] = st(divide((X - B + Lt) * q, X));
+            V[4] = st((static_cast<double>(V[1]) + V[2]) / 2);
+            V[5] = st((static_cast<double>(V[3]) + V[0]) / 2);
+        }
+        return;
+    }
+    sr.neutralAxisDistance = st(3 * (B / 2 - std::fabs(e)));
+    const double X = sr.neutralAxisDistance;
+    const float Xf = sr.neutralAxisDistance;
+    // The ordinate at distance l from the pressed edge, 0 where the contact has ended.
+    auto within = [&](double l) { return st(l) < Xf ? st(divide((X - l) * q, X)) : 0.0f; };
+    if (e >= 0) {
+        V[0] = sr.maxGroundReaction;
+        V[2] = 0;
+        V[1] = st(divide((X - Lt - b2) * q, X));
+        V[3] = st(divide((X - Lt) * q, X));
+        V[4] = within(B - Lh / 2);
+        V[5] = within(Lt / 2);
+    } else {
+        V[2] = sr.maxGroundReaction;
+        V[0] = 0;
+        V[1] = st(divide((X - Lh) * q, X));
+        V[3] = st(divide((X - B + Lt) * q, X));
+        V[4] = within(Lh / 2);
+        V[5] = within(B - Lt / 2);
+    }
+}
+
+void slabLoads(const WallGeometry& g, const conditions::DesignConditions& dc, const SectionChoices& c,
+               SectionDesign& s) {
+    const double t = g.slabThicknessAtStem, gs = dc.soilUnitWeight, gc = dc.concreteUnitWeight;
+    auto& W = s.slabLoadW;
+    if (g.heelLength != 0) {
+        const double hr = g.stemRetainedHeight, th = g.heelEndThickness, q = g.backSurcharge;
+        W[0] = st(gc * t + gs * hr + q);
+        W[1] = st((t + hr - th + g.slopeRise) * gs + th * gc + q);
+    }
+    if (g.toeLength != 0) {
+        const double tt = g.toeEndThickness, q = g.frontSurcharge;
+        // Soil over the toe reaches the front ground and no higher; below the toe's top there is none.
+        const double rootSoil = std::max(0.0, static_cast<double>(g.frontSoilDepth));
+        const double endSoil = std::max(0.0, g.frontSoilDepth + t - tt);
+        if (c.frontSoilIncluded == stability::Choice::Yes) {
+            W[2] = st(rootSoil * gs + gc * t + q);
+            W[3] = st(endSoil * gs + tt * gc + q);
+        } else if (c.frontSoilIncluded == stability::Choice::No) {
+            W[2] = st(gc * t + q);
+            W[3] = st(tt * gc + q);
+        }
+    }
+}
+
+// ---- slab forces
+
+// The reaction's moment and shear about a section, from the pressed free end over the contact length
+// x of a slab portion of length l: a triangle from q at the free end to 0 at x.
+struct Terms {
+    double M, S;
+};
+Terms contactTriangle(double q, double x, double l) { return {q * x / 2 * (l - x / 3), q * x / 2}; }
+
+Terms slabLoad(DesignPosition p, const WallGeometry& g, const stability::StabilityResults& sr,
+               const SectionDesign& s) {
+    const auto& W = s.slabLoadW;
+    const double Lh = g.heelLength, Lt = g.toeLength;
+    const double W1 = W[0], W2 = W[1], W3 = W[2], W4 = W[3];
+    // The vertical component of the earth pressure on the virtual back face, as the stability check
+    // counted it, rests on the heel end.
+    const double pv = static_cast<double>(sr.countedActiveVertical) + sr.countedSurchargeVertical;
+    switch (p) {
+        case kPositionC:
+            if (W[0] == W[1]) return {Lh * Lh * W1 / 2 + pv * Lh, Lh * W1 + pv};
+            return {Lh * Lh * (2 * W2 + W1) / 6 + pv * Lh, (W2 + W1) * Lh / 2 + pv};
+        case kPositionD: {
+            const double l = Lh / 2;
+            if (W[0] == W[1]) return {l * l * W1 / 2 + pv * Lh / 2, Lh * W1 / 2 + pv};
+            return {l * l * ((W2 + W1) / 2 + 2 * W2) / 6 + pv * Lh / 2, (W2 + (W2 + W1) / 2) * l / 2 + pv};
+        }
+        case kPositionE:
+            if (W[2] == W[3]) return {Lt * Lt * W3 / 2, Lt * W3};
+            return {Lt * Lt * (2 * W4 + W3) / 6, (W4 + W3) * Lt / 2};
+        case kPositionF: {
+            const double l = Lt / 2;
+            if (W[2] == W[3]) return {l * l * W3 / 2, Lt / 2 * W3};
+            return {l * l * ((W4 + W3) / 2 + 2 * W4) / 6, (W4 + (W4 + W3) / 2) * l / 2};
+        }
+        default:
+            throw platform::CalcError("not a slab position");
+    }
+}
+
+// Where the diagram covers the slab portion, its trapezoid; where the contact ends inside the
+// portion, the triangle in contact; where it does not reach the portion, nothing.
+Terms slabReaction(DesignPosition p, const WallGeometry& g, const stability::StabilityResults& sr,
+                   const SectionDesign& s) {
+    const auto& V = s.groundReactionV;
+    const double Lh = g.heelLength, Lt = g.toeLength, b2 = g.stemBottomWidth, B = g.baseWidth;
+    const double V1 = V[0], V2 = V[1], V3 = V[2], V4 = V[3], V5 = V[4], V6 = V[5];
+    const double q = sr.maxGroundReaction;
+    const float Xf = std::fabs(sr.neutralAxisDistance);  // +infinity for a uniform reaction
+    const double X = Xf;
+    const float Bf = g.baseWidth;
+    const bool toePressed = sr.eccentricity >= 0;
+    auto reaches = [&](double l) { return st(l) < Xf; };  // the contact passes distance l
+    switch (p) {
+        case kPositionC: {
+            if (Xf > Bf || !toePressed) {
+                if (!toePressed && Xf < g.heelLength) return contactTriangle(q, X, Lh);
+                return {Lh * Lh * (2 * V3 + V2) / 6, (V3 + V2) * Lh / 2};
+            }
+            if (!reaches(Lt + b2)) return {0, 0};
+            const double l = X - Lt - b2;
+            return {l * l * V2 / 6, l * V2 / 2};
+        }
+        case kPositionD: {
+            const double half = Lh / 2;
+            if (Xf >= Bf || !toePressed) {
+                if (!toePressed && !reaches(half)) return contactTriangle(q, X, half);
+                return {half * half * (2 * V3 + V5) / 6, (V3 + V5) * half / 2};
+            }
+            if (!reaches(B - half)) return {0, 0};
+            const double l = X - (B - half);
+            return {l * l * V5 / 6, l * V5 / 2};
+        }
+        case kPositionE: {
+            if (Xf > Bf || (toePressed && Xf > g.toeLength)) {
+                return {Lt * Lt * (2 * V1 + V4) / 6, (V1 + V4) * Lt / 2};
+            }
+            if (toePressed) return contactTriangle(V1, X, Lt);
+            if (!reaches(Lh + b2)) return {0, 0};
+            const double l = X - Lh - b2;
+            return {l * l * V4 / 6, l * V4 / 2};
+        }
+        case kPositionF: {
+            const double half = Lt / 2;
+            if (Xf > Bf || toePressed) {
+                if (toePressed && !reaches(half)) return contactTriangle(V1, X, half);
+                return {half * half * (2 * V1 + V6) / 6, (V1 + V6) * half / 2};
+            }
+            if (!reaches(B - half)) return {0, 0};
+            const double l = X - Lh - b2 - half;
+            return {l * l * V6 / 6, l * V6 / 2};
+        }
+        default:
+            throw platform::CalcError("not a slab position");
+    }
+}
+
+// ---- stem forces
+
+struct StemGeometry {
+    double hs, hr, Hs, t, b1, nf, nb, L;
+};
+
+StemGeometry stemGeometry(const WallGeometry& g) {
+    const double hs = g.stemTopAboveGround, hr = g.stemRetainedHeight;
+    return {hs, hr, hs + hr, g.slabThicknessAtStem, g.stemTopWidth, g.frontBatter, g.backBatter,
+            g.stemTopToHeelRun};
+}
+
+// Weights and arms of the inertia terms of position A, each measured up from A.
+void stemInertiaA(const StemGeometry& w, double hA, const WallGeometry& g, const conditions::DesignConditions& dc,
+                  SectionDesign& s) {
+    const double Hs = w.Hs;
+    const double a1 = Hs / 2 * w.b1, a2 = Hs * (w.nf / 2) / 2 / 2, a3 = Hs * (w.nb / 2) / 2 / 2;
+    s.stemWeight[kPositionA] = st((Hs * (w.nf / 2) / 2 / 2 + Hs * w.b1 / 2 + Hs * (w.nb / 2) / 2 / 2) *
+                                  dc.concreteUnitWeight);
+    s.stemWeightArm[kPositionA] = st(arm(Hs / 6 * a2 + Hs / 4 * a1 + Hs / 6 * a3, a3 + (a2 + a1)));
+    s.backfillBlockArea =
+        st((w.L - divide(w.nb * w.hs, w.hs + w.hr) + (w.L - w.nb / 2)) * hA / 2);
+    if (g.heelLength != 0 || g.backBatter != 0) {
+        const double p1 = (w.L - w.nb / 2) * hA, p2 = hA * (w.nb / 2) / 2;
+        s.backfillArm[kPositionA] = st(arm(hA / 2 * p1 + hA * 2 / 3 * p2, p2 + p1));
+    }
+}
+
+void stemInertiaB(const StemGeometry& w, const WallGeometry& g, const stability::StabilityResults& sr,
+                  const conditions::DesignConditions& dc, SectionDesign& s) {
+    const double Hs = w.Hs, gc = dc.concreteUnitWeight, gs = dc.soilUnitWeight;
+    const double hh = g.haunchHeight, hw = g.haunchWidth;
+    s.stemWeight[kPositionB] = st(((w.nb + w.nf) * Hs / 2 + Hs * w.b1) * gc);
+    s.haunchWeight = st(hh * hw * gc / 2);
+    const double a1 = Hs * w.b1, a2 = Hs * w.nf / 2, a3 = Hs * w.nb / 2, a4 = hh * hw / 2;
+    s.stemWeightArm[kPositionB] = st(arm(hh / 3 * a4 + (Hs / 3 * a2 + Hs / 2 * a1 + Hs / 3 * a3), a4 + (a2 + a1 + a3)));
+    const double A5 = sr.partArea[stability::kBackfill], A6 = sr.partArea[stability::kSlopeSoil];
+    if (A5 != 0 || A6 != 0) {
+        const double y5 = sr.partCentroidY[stability::kBackfill], y6 = sr.partCentroidY[stability::kSlopeSoil];
+        s.backfillArm[kPositionB] = st(arm((y6 - w.t) * A6 * gs + (y5 - w.t) * A5 * gs, A6 * gs + A5 * gs));
+    }
+}
+
+double thickness(DesignPosition p, const WallGeometry& g) {
+    switch (p) {
+        case kPositionA: return 100 * (static_cast<double>(g.stemTopWidth) + g.stemBottomWidth) / 2;
+        case kPositionB: return 100 * static_cast<double>(g.stemBottomWidth);
+        case kPositionC:
+        case kPositionE: return 100 * static_cast<double>(g.slabThicknessAtStem);
+        case kPositionD: return 100 * (static_cast<double>(g.heelEndThickness) + g.slabThicknessAtStem) / 2;
+        case kPositionF: return 100 * (static_cast<double>(g.toeEndThickness) + g.slabThicknessAtStem) / 2;
+        default: return 100 * static_cast<double>(g.keyWidth);
+    }
+}
+
+}  // namespace
+
+bool positionExists(DesignPosition p, const WallGeometry& g) {
+    switch (p) {
+        case kPositionC: return g.heelLength != 0;
+        case kPositionD: return g.heelLength >= 1;
+        case kPositionE: return g.toeLength != 0;
+        case kPositionF: return g.toeLength >= 1;
+        case kPositionG: return g.keyHeight != 0;
+        default: return true;
+    }
+}
+
+void setUp(const SectionChoices& c, SectionRecords r) {
+    const WallGeometry& g = r.geometry;
+    SectionDesign& s = r.section;
+    if (g.baseWidth == 0) throw platform::CalcError("division by zero");
+    // A resultant at the base edge or beyond leaves no contact width.
+    if (std::fabs(r.stability.eccentricity) >= g.baseWidth / 2) throw platform::CalcError("division by zero");
+    s.sectionKA = st(platform::readNumber(c.sectionKAText));
+    groundReaction(g, r.stability, s);
+    slabLoads(g, r.design, c, s);
+    const double back = static_cast<double>(g.stemBottomWidth) - g.stemTopWidth - g.frontBatter;
+    const double height = static_cast<double>(g.wallHeight) - g.slabThicknessAtStem + g.stemTopAboveGround;
+    s.stemBackFaceAngleRad = st(platform::arcTangent(divide(back, height)));
+    s.stemBackFaceAngle = st(s.stemBackFaceAngleRad / 3.14159 * 180);
+}
+
+void stemForces(DesignPosition p, const SectionChoices& c, SectionRecords r) {
+    const WallGeometry& g = r.geometry;
+    const auto& dc = r.design;
+    const auto& sr = r.stability;
+    SectionDesign& s = r.section;
+    const StemGeometry w = stemGeometry(g);
+    const bool atA = p == kPositionA;
+    const double hA = w.Hs / 2 - w.hs;
+    const double h = atA ? hA : w.hr;
+    const double ka = s.sectionKA, gs = dc.soilUnitWeight, q = g.backSurcharge;
+    const double cosine = std::cos(radians(static_cast<double>(s.stemBackFaceAngle) + dc.sectionWallFrictionAngle));
+    s.stemEarthPressure[p] = st(h * h * (ka * 0.5 * gs) * cosine);
+    if (c.reduceBackSurchargeBy5) {
+        const float dpa = st(h * (q - 5) * ka * cosine);
+        s.stemSurchargePressure[p] = dpa > 0 ? dpa : 0.0f;
+    } else {
+        s.stemSurchargePressure[p] = st(h * q * ka * cosine);
+    }
+    if (seismic(c)) {
+        if (atA) {
+            stemInertiaA(w, hA, g, dc, s);
+        } else {
+            stemInertiaB(w, g, sr, dc, s);
+        }
+    }
+    const double PA = s.stemEarthPressure[p], dPA = s.stemSurchargePressure[p];
+    const double kh = dc.horizontalSeismicCoefficient;
+    double M, S;
+    if (c.calculationCase == CalculationCase::normal && c.fencePresent) {
+        const double fenceArm = atA ? w.Hs / 2 + g.fenceHeight : w.hs + w.hr + g.fenceHeight;
+        M = h * dPA / 2 + h * PA / 3 + 1 * fenceArm;
+        S = dPA + PA + 1;
+    } else if (c.calculationCase == CalculationCase::normal ||
+               (seismic(c) && c.seismicLoadMethod == SeismicLoadMethod::seismicEarthPressure)) {
+        M = h * dPA / 2 + h * PA / 3;
+        S = dPA + PA;
+    } else if (seismic(c) && wallInertia(c)) {
+        // The wall and the soil above the position, and with the option the inertia of the back
+        // surcharge load (q over the run to the heel end, as the stability check takes it).
+        const double hq = s.sectionSurchargeInertiaHeight;
+        const double wq = sr.backSurchargeLoad;
+        const double A6 = sr.partArea[stability::kSlopeSoil];
+        if (atA) {
+            const double WA = s.stemWeight[kPositionA], yA = s.stemWeightArm[kPositionA];
+            if (c.stemSurchargeInertia) {
+                const double soil = A6 + s.backfillBlockArea;
+                M = hA * kh * wq * divide(hq, w.hr + w.t) + hA * dPA / 2 + hA * PA / 3 + kh * WA * yA +
+                    kh * soil * gs * s.backfillArm[kPositionA];
+                S = kh * WA + dPA + PA + kh * soil * gs + kh * wq;
+            } else {
+                M = hA * dPA / 2 + hA * PA / 3 + kh * WA * yA;
+                S = dPA + PA + kh * WA;
+            }
+        } else {
+            const double W = static_cast<double>(s.haunchWeight) + s.stemWeight[kPositionB];
+            const double yB = s.stemWeightArm[kPositionB];
+            if (c.stemSurchargeInertia) {
+                const double soil = A6 + sr.partArea[stability::kBackfill];
+                M = dPA * w.hr / 2 + w.hr * PA / 3 + W * kh * yB + kh * soil * gs * s.backfillArm[kPositionB] +
+                    (hq - w.t) * kh * wq;
+                S = kh * W + dPA + PA + kh * soil * gs + kh * wq;
+            } else {
+                M = dPA * w.hr / 2 + w.hr * PA / 3 + W * kh * yB;
+                S = dPA + PA + W * kh;
+            }
+        }
+    } else {
+        return;
+    }
+    s.sectionMoment[p] = st(M * 1e5);
+    s.sectionShear[p] = st(S * 1e3);
+}
+
+void slabForces(DesignPosition p, const SectionChoices& c, SectionRecords r) {
+    SectionDesign& s = r.section;
+    const Terms load = slabLoad(p, r.geometry, r.stability, s);
+    const Terms reaction = slabReaction(p, r.geometry, r.stability, s);
+    s.slabLoadMoment[p] = st(load.M);
+    s.slabReactionMoment[p] = st(reaction.M);
+    s.slabLoadShear[p] = st(load.S);
+    s.slabReactionShear[p] = st(reaction.S);
+    s.sectionMoment[p] = st(1e5 * std::fabs(static_cast<double>(s.slabLoadMoment[p]) - s.slabReactionMoment[p]));
+    s.sectionShear[p] = st(1e3 * std::fabs(static_cast<double>(s.slabLoadShear[p]) - s.slabReactionShear[p]));
+    if (p == kPositionC && c.heelMomentCap && s.sectionMoment[kPositionC] > s.sectionMoment[kPositionB]) {
+        s.sectionMoment[kPositionC] = s.sectionMoment[kPositionB];
+    }
+}
+
+void keyForces(const SectionChoices& c, SectionRecords r) {
+    if (!c.standard) return;
+    // Under either standard the key is loaded by the passive pressure on its face.
+    const double H0 = r.geometry.keyHeight, P = r.stability.keyPassivePressure;
+    r.section.sectionMoment[kPositionG] = st(1e5 * (H0 * H0 * P / 2));
+    r.section.sectionShear[kPositionG] = st(1e3 * (H0 * P));
+}
+
+std::optional<float> positionSteelStress(const conditions::DesignConditions& dc, const SectionChoices& c,
+                                         float barArea) {
+    if (!c.residentialNormal()) return std::nullopt;
+    // The rule lowers the allowable stress for large bars; it never raises a smaller typed value.
+    if (barArea >= kLargeBarArea) return std::min(kLargeBarSteelStress, dc.allowableSteelStressLong);
+    return dc.allowableSteelStressLong;
+}
+
+void applyPositionSteelStress(conditions::DesignConditions& dc, const SectionChoices& c, float barArea) {
+    if (const auto sigma = positionSteelStress(dc, c, barArea)) dc.allowableSteelStress = *sigma;
+}
+
+void selectBar(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r) {
+    SectionDesign& s = r.section;
+    auto& dc = r.design;
+    s.coverThickness[p] = st(platform::readNumber(row.coverText));
+    lookUpBar(s, p, row.barListIndex);
+    s.sectionThickness[p] = st(thickness(p, r.geometry));
+    s.effectiveDepth[p] = st(static_cast<double>(s.sectionThickness[p]) - s.coverToBarCentre[p] / 10.0);
+    s.leverArm[p] = st(7.0 / 8.0 * s.effectiveDepth[p]);
+    applyPositionSteelStress(dc, c, s.barArea[p]);
+    if (s.leverArm[p] <= 0) throw platform::CalcError("no effective depth");
+    s.requiredSteelArea[p] =
+        st(divide(s.sectionMoment[p], 100.0 * dc.allowableSteelStress * s.leverArm[p]));
+    s.requiredBarPerimeter[p] =
+        st(divide(s.sectionShear[p], 100.0 * dc.allowableBondStress * s.leverArm[p]));
+    s.barsForBending[p] = st(divide(s.requiredSteelArea[p], s.barArea[p]));
+    s.barsForBond[p] = st(divide(s.requiredBarPerimeter[p], s.barPerimeter[p]));
+    s.barsRequired[p] = s.barsForBending[p] >= s.barsForBond[p] ? s.barsForBending[p] : s.barsForBond[p];
+    if (!(s.barsRequired[p] > 0)) throw platform::CalcError("no bars required");
+    s.computedSpacing[p] = st(1000.0 / s.barsRequired[p]);
+}
+
+void memberRun(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r) {
+    if (p == kPositionA || p == kPositionB) {
+        r.section.sectionSurchargeInertiaHeight = st(platform::readNumber(c.surchargeInertiaHeightText));
+    }
+    setUp(c, r);
+    switch (p) {
+        case kPositionA:
+        case kPositionB: stemForces(p, c, r); break;
+        case kPositionG: keyForces(c, r); break;
+        default: slabForces(p, c, r); break;
+    }
+    selectBar(p, row, c, r);
+}
+
+std::string computedSpacingCaption(float computedSpacing) {
+    return platform::formatNumber(std::floor(static_cast<double>(computedSpacing)), "0");
+}
+
+double effectiveDepthFactor(double d) {
+    const float band = st(d);
+    if (band <= 300) return 1.4;
+    if (band <= 1000) return 1.4 - (d - 300) * 0.4 / 700;
+    // Beyond the sloped band the standard's table goes on: 0.7 at 3 m, 0.6 at 5 m, 0.5 from 10 m.
+    if (band <= 3000) return 1.0 - (d - 1000) * 0.3 / 2000;
+    if (band <= 5000) return 0.7 - (d - 3000) * 0.1 / 2000;
+    if (band <= 10000) return 0.6 - (d - 5000) * 0.1 / 5000;
+    return 0.5;
+}
+
+double steelRatioFactor(float pt) {
+    const double v = pt;
+    if (pt < 0.1f) return 0.7;
+    if (pt < 0.2f) return 0.7 + (v - 0.1) * 0.2 / 0.1;
+    if (pt < 0.3f) return 0.9 + (v - 0.2) * 0.1 / 0.1;
+    if (pt < 0.5f) return 1.0 + (v - 0.3) * 0.2 / 0.2;
+    if (pt < 1.0f) return 1.2 + (v - 0.5) * 0.3 / 0.5;
+    return 1.5;
+}
+
+StressVerdict checkStresses(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r) {
+    SectionDesign& s = r.section;
+    auto& dc = r.design;
+    constexpr double b = 1000, n = 15;
+    s.designSpacing[p] = st(platform::readNumber(row.designSpacingText));
+    if (!(s.designSpacing[p] > 0)) throw platform::CalcError("no design spacing");
+    if (!(s.effectiveDepth[p] > 0)) throw platform::CalcError("no effective depth");
+    if (!(s.barArea[p] > 0)) throw platform::CalcError("no bar");
+    const double spacing = s.designSpacing[p], a = s.barArea[p];
+    const double d = 10.0 * s.effectiveDepth[p];
+    const double M = 10.0 * s.sectionMoment[p], S = s.sectionShear[p];
+    const double As = 100 * a * 1000 / spacing;
+    s.steelRatio[p] = st(As / (b * d));
+    const double np = n * s.steelRatio[p];
+    s.neutralAxisRatio[p] = st(platform::squareRoot(np * np + 2 * np) - np);
+    s.leverArmRatio[p] = st(1 - s.neutralAxisRatio[p] / 3.0);
+    const double k = s.neutralAxisRatio[p], j1 = s.leverArmRatio[p];
+    s.concreteStress[p] = st(divide(2 * M, k * j1 * b * d * d));
+    s.steelStress[p] = st(divide(M, As * j1 * d));
+    const bool road = c.standard == DesignStandard::roadEarthwork;
+    if (c.standard == DesignStandard::residentialLand) {
+        s.shearStress[p] = st(divide(S, b * j1 * d));
+    } else if (road) {
+        s.shearStress[p] = st(S / (b * d));
+    }
+    applyPositionSteelStress(dc, c, s.barArea[p]);
+    float allowableShear = dc.allowableConcreteShear;
+    if (road) {
+        s.effectiveDepthFactor[p] = st(effectiveDepthFactor(d));
+        s.providedSteelArea[p] = st((1000 / spacing) * 100 * a);
+        s.tensionSteelRatio[p] = st(s.providedSteelArea[p] / (d * b) * 100);
+        s.steelRatioFactor[p] = st(steelRatioFactor(s.tensionSteelRatio[p]));
+        s.allowableShearCorrected[p] = st(static_cast<double>(dc.allowableConcreteShear) *
+                                          s.effectiveDepthFactor[p] * s.steelRatioFactor[p]);
+        allowableShear = s.allowableShearCorrected[p];
+    }
+    // The stresses are kept, shown, printed and judged with three decimals.
+    StressVerdict v;
+    v.concreteCaption = platform::formatNumber(s.concreteStress[p], "0.000");
+    v.steelCaption = platform::formatNumber(s.steelStress[p], "0.000");
+    v.shearCaption = platform::formatNumber(s.shearStress[p], "0.000");
+    s.concreteStress[p] = st(platform::readNumber(v.concreteCaption));
+    s.steelStress[p] = st(platform::readNumber(v.steelCaption));
+    s.shearStress[p] = st(platform::readNumber(v.shearCaption));
+    v.concreteFails = s.concreteStress[p] > dc.allowableConcreteCompression;
+    v.steelFails = s.steelStress[p] > dc.allowableSteelStress;
+    v.shearFails = s.shearStress[p] > allowableShear;
+    return v;
+}
+
+void computeSectionKA(const SectionChoices& c, conditions::DesignConditions& dc, SectionDesign& s) {
+    const bool coulomb = c.calculationCase == CalculationCase::normal ||
+                         c.seismicLoadMethod == SeismicLoadMethod::inertiaPlusNormalPressure;
+    const bool mononobeOkabe = c.seismicLoadMethod == SeismicLoadMethod::seismicEarthPressure ||
+                               c.seismicLoadMethod == SeismicLoadMethod::inertiaPlusSeismicPressure;
+    if (!coulomb && !mononobeOkabe) return;
+    // The design-conditions formulas, with the stem back face as the wall and the section's δ.
+    if (!coulomb) conditions::computeCompositeAngle(dc);
+    conditions::DesignConditions work = dc;
+    work.virtualBackFaceAngle = s.stemBackFaceAngle;
+    work.stabilityWallFrictionAngle = dc.sectionWallFrictionAngle;
+    work.kaFormulaTerms = s.sectionKATerm;
+    if (coulomb) {
+        conditions::computeCoulombKA(work);
+    } else {
+        conditions::computeMononobeOkabeKA(work);
+    }
+    s.sectionKATerm = work.kaFormulaTerms;
+    s.sectionKA = work.activePressureCoefficient;
+}
+
+}  // namespace section

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "calc/stability_engine.h"
+#include "records/choices.h"
+#include "records/design_conditions.h"
+#include "records/section_design.h"
+#include "records/stability_results.h"
+#include "records/wall_geometry.h"
+
+// The section (member) calculation: the set-up shared by every position, the moment and shear at
+// each design position, the bar count and spacing for the chosen bar, and the stresses at the
+// designed spacing. Pure functions over the records and the choices below; every formula is
+// evaluated in double from stored values and rounded when stored. A step that cannot give a number
+// throws platform::CalcError with the fields written up to then.
+namespace section {
+
+// What the section calculation reads of the screens, as they stand when it runs. A group with
+// nothing chosen (no value) selects no formula: the results that depend on it keep their values.
+struct SectionChoices {
+    std::optional<conditions::DesignStandard> standard;
+    std::optional<conditions::CalculationCase> calculationCase;
+    std::optional<conditions::SeismicLoadMethod> seismicLoadMethod;
+    stability::Choice frontSoilIncluded = stability::Choice::None;
+    bool reduceBackSurchargeBy5 = false;
+    bool fencePresent = false;
+    std::string sectionKAText;             // the section KA box, as shown
+    std::string surchargeInertiaHeightText;  // the height box of the stem's surcharge inertia
+    bool stemSurchargeInertia = false;     // the stem takes the surcharge's inertia force
+    bool heelMomentCap = false;            // C's moment is capped at B's
+
+    bool residentialNormal() const {
+        return standard == conditions::DesignStandard::residentialLand &&
+               calculationCase == conditions::CalculationCase::normal;
+    }
+};
+
+// The records a section calculation reads and writes. The set-up writes the neutral-axis distance
+// of the stability results again and the bar selection the steel stress in use of the conditions.
+struct SectionRecords {
+    const stability::WallGeometry& geometry;
+    stability::StabilityResults& stability;
+    conditions::DesignConditions& design;
+    SectionDesign& section;
+};
+
+// One position's row on the section screen as far as the calculation reads it.
+struct RowInput {
+    int barListIndex = -1;          // the bar combo's list position; outside 0..20 no lookup
+    std::string coverText;          // the cover label's caption (mm)
+    std::string designSpacingText;  // the design-spacing box (mm); read by the stress check only
+};
+
+// True when the position exists for this wall (A and B always).
+bool positionExists(DesignPosition p, const stability::WallGeometry& g);
+
+// ---- Set-up shared by every member run: the section KA from its box, the ground-reaction
+// ordinates V1..V6 with the neutral-axis distance, the slab loads W1..W4 and the stem back-face
+// angle. A base of no width or a resultant at or beyond the base edge (no contact) throws before
+// anything is written. A resultant exactly at the centre gives a uniform reaction.
+void setUp(const SectionChoices& c, SectionRecords r);
+
+// ---- Force parts; each expects the set-up to have run.
+// Stem (A or B): earth pressure, surcharge, fence or inertia; writes hq from its box first.
+void stemForces(DesignPosition p, const SectionChoices& c, SectionRecords r);
+// Heel and toe (C to F): slab load against the ground reaction in contact.
+void slabForces(DesignPosition p, const SectionChoices& c, SectionRecords r);
+// Shear key (G): a cantilever loaded by the passive pressure on its face.
+void keyForces(const SectionChoices& c, SectionRecords r);
+
+// The allowable steel stress a position with bars of `barArea` takes: under the residential-land
+// standard in the normal case the long-term value, but for bars of 5.745 cm2 and more not above
+// 195 N/mm2; otherwise no value (the design conditions' value stands).
+std::optional<float> positionSteelStress(const conditions::DesignConditions& dc, const SectionChoices& c,
+                                         float barArea);
+// Stores that value into allowableSteelStress when there is one.
+void applyPositionSteelStress(conditions::DesignConditions& dc, const SectionChoices& c, float barArea);
+
+// ---- Bar selection: cover, bar lookup, thickness, d, j, the steel stress, the required steel and
+// perimeter, the bar counts and the computed spacing. A position without a bar (area or perimeter
+// 0), with no effective depth (j <= 0) or that needs no bars throws.
+void selectBar(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r);
+
+// A whole member run of one position after the section-KA check: hq (A, B), set-up, force part,
+// bar selection. Without the heel cap it computes nothing for other positions.
+void memberRun(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r);
+
+// The computed spacing as its label shows it: cut down to whole millimetres.
+std::string computedSpacingCaption(float computedSpacing);
+
+// ---- Stress check of one position at its design spacing.
+struct StressVerdict {
+    std::string concreteCaption, steelCaption, shearCaption;  // "0.000"
+    bool concreteFails = false, steelFails = false, shearFails = false;
+    bool ng() const { return concreteFails || steelFails || shearFails; }
+};
+
+// Writes designSpacing, p, k, j1, σc, σs, τc (and under the road standard Ce, As', pt, Cpt, τca),
+// applies the position's steel stress, and stores the stresses as shown, three decimals; the
+// verdict judges those shown values. A spacing of 0 or less, no effective depth or no bar throws
+// after designSpacing is stored.
+StressVerdict checkStresses(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r);
+
+// The road standard's effective-depth factor for d in mm (its bands tested on d as 4 bytes),
+// continued beyond 1000 mm by the standard's table.
+double effectiveDepthFactor(double d);
+// The road standard's factor for the tension-steel ratio pt in percent.
+double steelRatioFactor(float pt);
+
+// ---- The section KA: Coulomb, or Mononobe-Okabe with (1 - kv), with the stem back-face angle as
+// the wall angle and the section's wall friction angle. Writes sectionKA and its terms, and in the
+// Mononobe-Okabe branch the composite seismic angle of the design conditions; with no formula
+// selected it computes nothing.
+void computeSectionKA(const SectionChoices& c, conditions::DesignConditions& dc, SectionDesign& s);
+
+}  // namespace section
