@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/report_target.h"
 
 namespace app {
 class Application;
@@ -10,6 +11,7 @@ class Application;
 namespace stability {
 
 struct EngineChoices;
+struct StabilityReportChoices;
 
 // The dimensions screen: the wall sketch with its boxes, the load options, and the panel of
 // stability verdicts. Its procedures run the stability calculation and withdraw stale verdicts.
@@ -186,6 +188,12 @@ public:
     // Hides the stability verdicts but keeps the finished check (the shear key was switched).
     void Hihyouji_3();
 
+    // The pages of the wall chapter on `target`, by the choices the screens hold now: the wall
+    // figure and the self-weight table of one page, and the earth-pressure page.
+    void KEIJYOU(platform::ReportTarget& target);
+    void JIJYUU(platform::ReportTarget& target);
+    void Doatu(platform::ReportTarget& target);
+
     void Form_Load() override;
     void Form_Activate() override;
 
@@ -194,6 +202,7 @@ private:
     void readBoxes();
     void readKeyBoxes();
     EngineChoices readChoices() const;
+    StabilityReportChoices reportChoices() const;
 
     app::Application& app_;
 };

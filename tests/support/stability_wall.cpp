@@ -34,7 +34,7 @@ void Project::seismic(platform::OptionButton conditions::Form25::*method) {
     (app.form<conditions::Form25>().*method).setValue(true);
 }
 
-void Project::type(const WallInput& wall) {
+void typeWall(stability::Form4& form4, const WallInput& wall) {
     form4.show();
     enter(form4.text3, wall.exposedHeight);
     enter(form4.text4, wall.embedmentDepth);
@@ -53,6 +53,8 @@ void Project::type(const WallInput& wall) {
     enter(form4.Text18, wall.backSurcharge);
     enter(form4.Text19, wall.frontSurcharge);
 }
+
+void Project::type(const WallInput& wall) { typeWall(form4, wall); }
 
 void Project::key(const KeyInput& key) {
     form4.opt6.setValue(true);

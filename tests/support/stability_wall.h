@@ -42,6 +42,9 @@ struct KeyInput {
     std::string height, position, width;
 };
 
+// Shows the dimensions screen and types every box of the wall into it.
+void typeWall(stability::Form4& form4, const WallInput& wall);
+
 struct Project {
     Project();
 

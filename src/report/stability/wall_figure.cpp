@@ -1,0 +1,386 @@
+#include "report/stability/wall_figure.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/checked.h"
+#include "platform/number_text.h"
+#include "report/page_conventions.h"
+
+namespace stability {
+namespace {
+
+using platform::formatNumber;
+
+constexpr double kPi = 3.14159;  // the report's own value of π, for the tangents it draws with
+constexpr double kOriginX = 2850;
+constexpr double kOriginY = 2600;
+
+// A batter interpolated over a height: the share of `run` at `part` of `whole`. A stem without
+// height has nothing to interpolate, so the share is taken as 0 rather than dividing by it.
+double share(double run, double part, double whole) {
+    return whole == 0 ? 0 : run * part / whole;
+}
+
+// Millimetres of a length as the dimension labels print them; 0 prints nothing.
+std::string millimetres(double metres) {
+    return formatNumber(platform::toSingle(metres * 1000), "##,###");
+}
+
+class WallFigure {
+public:
+    WallFigure(platform::ReportTarget& t, const WallGeometry& g, const conditions::DesignConditions& d,
+               StabilityResults& r, const StabilityReportChoices& c)
+        : t_(t), g_(g), d_(d), r_(r), c_(c) {}
+
+    void print() {
+        setScale();
+        report::printBlankLines(t_, 5);
+        t_.print({"          § ", g_.chapterNumber, "．ＲＣ擁壁（", g_.wallSymbol, "）の設計"});
+        t_.print();
+        if (const char* text = sectionText()) t_.print({"            ", g_.chapterNumber, text});
+
+        outline();
+        fence();
+        backGroundLine();
+        frontGroundLine();
+        backSurchargeBand();
+        frontSurchargeBand();
+        dimensionLines();
+        t_.setFontSize(9);
+        dimensionLabels();
+        surchargeLabels();
+        slopeMark();
+        partNumbers();
+        dottedLines();
+
+        t_.setDrawStyle(platform::kSolid);
+        t_.setFontSize(11);
+        t_.setCurrentX(0);
+        t_.setCurrentY(7350);
+        t_.print({"                   地表面と水平面とのなす角度 α=", formatNumber(d_.backSlopeAngle, "0.00#"), "ﾟ"});
+        t_.print({"                   壁背面と鉛直面とのなす角度 θ=", formatNumber(d_.virtualBackFaceAngle, "0.00#"),
+                  "ﾟ（仮想背面）"});
+        t_.print({"                               擁 壁 全 高 さ Ｈ=", formatNumber(g_.wallHeight, "0.00#"), "m"});
+        t_.print();
+    }
+
+private:
+    // ---- frame
+
+    void setScale() {
+        const float h = platform::toSingle(double(g_.stemTopAboveGround) + g_.wallHeight + g_.fenceHeight);
+        scale_ = h <= 1 ? platform::toSingle(3.0 / 10) : platform::toSingle(double(h) * 3 / 10);
+    }
+    double S(double metres) const { return metres * 1000 / scale_; }
+    double X(double station) const { return S(station) + kOriginX; }
+    double Y(double depth) const { return S(depth) + kOriginY; }
+
+    // Stations from the toe end.
+    double stemFrontFootX() const { return g_.toeLength; }
+    double stemFrontTopX() const { return double(g_.toeLength) + g_.frontBatter; }
+    double stemBackTopX() const { return stemFrontTopX() + g_.stemTopWidth; }
+    double stemBackFootX() const { return double(g_.toeLength) + g_.stemBottomWidth; }
+    double haunchFootX() const { return stemBackFootX() + g_.haunchWidth; }
+    double heelEndX() const { return g_.baseWidth; }
+    // The stem back face at the back ground, at the fence top, and as the slope mark takes it.
+    double groundBackFaceX() const {
+        return stemBackTopX() + share(g_.backBatter, g_.stemTopAboveGround,
+                                      double(g_.stemRetainedHeight) + g_.stemTopAboveGround);
+    }
+    double fenceBackFaceX() const {
+        return stemBackTopX() + share(g_.backBatter, double(g_.fenceHeight) + g_.stemTopAboveGround,
+                                      double(g_.stemRetainedHeight) + g_.stemTopAboveGround + g_.fenceHeight);
+    }
+    double markBackFaceX() const {
+        return stemBackTopX() +
+               share(g_.backBatter, g_.stemTopAboveGround, double(g_.stemTopAboveGround) + g_.wallHeight);
+    }
+
+    // Depths below the top of the figure.
+    double stemTopDepth() const { return g_.fenceHeight; }
+    double backGroundDepth() const { return double(g_.fenceHeight) + g_.stemTopAboveGround; }
+    double frontGroundDepth() const { return backGroundDepth() + g_.exposedHeight; }
+    double slabTopDepth() const { return backGroundDepth() + g_.stemRetainedHeight; }
+    double haunchTopDepth() const { return slabTopDepth() - g_.haunchHeight; }
+    double baseDepth() const { return backGroundDepth() + g_.wallHeight; }
+    double heelEndTopDepth() const { return baseDepth() - g_.heelEndThickness; }
+    double toeEndTopDepth() const { return baseDepth() - g_.toeEndThickness; }
+    double virtualBackTopDepth() const { return backGroundDepth() - g_.slopeRise; }
+
+    double tanBeta() const { return std::tan(d_.backSlopeAngle * kPi / 180); }
+    bool hasToe() const { return g_.toeLength != 0; }
+    bool hasHaunch() const { return g_.haunchWidth != 0 || g_.haunchHeight != 0; }
+    bool fenceTicked() const { return c_.run.fencePresent; }
+    // The front ground lies at or above the slab top.
+    bool frontGroundOverSlab() const { return g_.slabThicknessAtStem <= g_.embedmentDepth; }
+
+    void label(double x, double y, std::string_view text) {
+        t_.setCurrentX(x);
+        t_.setCurrentY(y);
+        t_.print({text});
+    }
+
+    // ---- headings
+
+    const char* sectionText() const {
+        if (c_.normal()) return "－１ 荷重の計算（常時）";
+        if (!c_.seismic()) return nullptr;
+        if (c_.run.standard == conditions::DesignStandard::residentialLand)
+            return d_.horizontalSeismicCoefficient < 0.25f ? "－１ 荷重の計算（中地震時）" : "－１ 荷重の計算（大地震時）";
+        if (c_.run.standard == conditions::DesignStandard::roadEarthwork) return "－１ 荷重の計算（地震時）";
+        return nullptr;
+    }
+
+    // ---- the figure
+
+    void outline() {
+        const double xf = X(stemFrontFootX());
+        t_.line(X(stemFrontTopX()), Y(stemTopDepth()), X(stemBackTopX()), Y(stemTopDepth()));
+        t_.line(X(stemFrontTopX()), Y(stemTopDepth()), xf, Y(slabTopDepth()));
+        t_.line(X(stemBackTopX()), Y(stemTopDepth()), X(stemBackFootX()), Y(haunchTopDepth()));
+        t_.line(X(haunchFootX()), Y(slabTopDepth()), X(heelEndX()), Y(heelEndTopDepth()));
+        t_.line(X(heelEndX()), Y(heelEndTopDepth()), X(heelEndX()), Y(baseDepth()));
+        t_.line(xf, Y(baseDepth()), X(heelEndX()), Y(baseDepth()));
+        if (!hasToe()) {
+            t_.line(xf, Y(slabTopDepth()), xf, Y(baseDepth()));
+        } else {
+            t_.line(xf, Y(slabTopDepth()), kOriginX, Y(toeEndTopDepth()));
+            t_.line(xf, Y(baseDepth()), kOriginX, Y(baseDepth()));
+            t_.line(kOriginX, Y(toeEndTopDepth()), kOriginX, Y(baseDepth()));
+        }
+        if (hasHaunch()) t_.line(X(stemBackFootX()), Y(haunchTopDepth()), X(haunchFootX()), Y(slabTopDepth()));
+    }
+
+    void fence() {
+        if (!fenceTicked()) return;
+        const double xc = X(stemFrontTopX() + g_.stemTopWidth / 2.0);
+        t_.line(xc, kOriginY, xc, Y(stemTopDepth()));
+        t_.line(xc, kOriginY, xc + 750, kOriginY);
+        t_.line(xc, kOriginY, xc + 200, 2550);
+        label(xc + 200, 2350, "フェンス荷重 1kN/m");
+    }
+
+    void backGroundLine() {
+        const double xg = X(groundBackFaceX()), yg = Y(backGroundDepth());
+        const double t = tanBeta();
+        // A heel end exactly at the limit is drawn as a wide heel; neither rule would leave the line out.
+        if (platform::toSingle(X(heelEndX()) + 500) >= platform::toSingle(xg + 1200)) {
+            const double a =
+                g_.stemTopToHeelRun + share(g_.backBatter, double(g_.fenceHeight) + g_.stemTopAboveGround,
+                                            double(g_.stemRetainedHeight) + g_.stemTopAboveGround + g_.fenceHeight);
+            t_.line(xg, yg, X(heelEndX()) + 900, yg - S(a * t) - 800 * t);
+        } else {
+            t_.line(xg, yg, X(fenceBackFaceX()) + 2000, yg - 1200 * std::tan(d_.backSlopeAngle * kPi / 120));
+        }
+    }
+
+    void frontGroundLine() {
+        const double yf = Y(frontGroundDepth());
+        t_.line(1600, yf, frontGroundOverSlab() ? X(stemFrontFootX()) : kOriginX, yf);
+    }
+
+    void backSurchargeBand() {
+        const double q = g_.backSurcharge;
+        if (q == 0) return;
+        const double xg = X(groundBackFaceX()), yg = Y(backGroundDepth()), t = tanBeta();
+        t_.line(xg, yg - 10 * q, X(fenceBackFaceX()) + 1200, yg - (10 * q + 1200 * t));
+        t_.line(xg, yg, X(fenceBackFaceX()), yg - 10 * q);
+        for (int k = 100; k <= 1200; k += 100) t_.line(xg + k, yg - k * t, xg + k, yg - (10 * q + k * t));
+    }
+
+    double frontBandBase() const { return frontGroundOverSlab() ? Y(frontGroundDepth()) : Y(slabTopDepth()); }
+
+    void frontSurchargeBand() {
+        if (!hasToe()) return;
+        const double q = g_.frontSurcharge, xf = X(stemFrontFootX()), yq = frontBandBase();
+        t_.line(xf - 700, yq - 10 * q, xf, yq - 10 * q);
+        for (int k = 700; k >= 100; k -= 100) t_.line(xf - k, yq, xf - k, yq - 10 * q);
+        if (g_.toeLength < 1 && g_.heelLength > 0.5f) return;
+        t_.line(xf - 700, yq - 10 * q, xf - 1200, yq - 10 * q);
+        for (int k = 800; k <= 1200; k += 100) t_.line(xf - k, yq, xf - k, yq - 10 * q);
+    }
+
+    void dimensionLines() {
+        const double xT = X(stemFrontTopX()), xU = X(stemBackTopX()), xf = X(stemFrontFootX());
+        const double xb = X(stemBackFootX()), xh = X(haunchFootX()), xE = X(heelEndX());
+        const double yTop = Y(stemTopDepth()), yBase = Y(baseDepth()), yBack = Y(backGroundDepth());
+        const double yVirtual = Y(virtualBackTopDepth());
+        if (!fenceTicked()) {
+            t_.line(xT, yTop - 500, xU, yTop - 500);
+            t_.line(xT, yTop - 500, xT, yTop - 100);
+            t_.line(xU, yTop - 500, xU, yTop - 100);
+        } else {
+            t_.line(xT, yTop - 1000, xU, yTop - 1000);
+            t_.line(xT, yTop - 1000, xT, yTop - 400);
+            t_.line(xU, yTop - 1000, xU, yTop - 400);
+        }
+        if (g_.frontBatter != 0) {
+            t_.line(xf, yTop - 500, xT, yTop - 500);
+            t_.line(xf, yTop - 500, xf, yTop - 100);
+        }
+        t_.line(1350, yTop, 1350, yBase);
+        t_.line(1850, yBack, 1850, yBase);
+        t_.line(1350, yTop, 2750, yTop);
+        t_.line(1350, yBase, 2750, yBase);
+        t_.line(xE + 900, yVirtual, xE + 900, yBase);
+        if (g_.stemTopAboveGround != 0) t_.line(1350, yBack, 2750, yBack);
+        if (d_.backSlopeAngle != 0) {
+            if (g_.backBatter + g_.heelLength != 0) {
+                t_.line(xE + 1400, yVirtual, xE + 1400, yBase);
+                t_.line(xE + 100, yBack, xE + 900, yBack);
+                t_.line(xE + 100, yVirtual, xE + 1400, yVirtual);
+                t_.line(xE + 900, yBase, xE + 1400, yBase);
+            } else {
+                t_.line(xE + 100, yBack, xE + 900, yBack);
+            }
+        }
+        t_.line(xE + 900, Y(heelEndTopDepth()), xE + 900, yBase);
+        t_.line(xE + 100, Y(heelEndTopDepth()), xE + 900, Y(heelEndTopDepth()));
+        t_.line(xE + 100, yBase, xE + 900, yBase);
+        if (g_.slabThicknessAtStem != g_.heelEndThickness) {
+            t_.line(xb + 500, Y(slabTopDepth()), xb + 500, yBase);
+            t_.line(xb + 100, Y(slabTopDepth()), xb + 500, Y(slabTopDepth()));
+        }
+        if (hasToe()) {
+            t_.line(2350, Y(toeEndTopDepth()), 2350, yBase);
+            t_.line(2350, Y(toeEndTopDepth()), 2750, Y(toeEndTopDepth()));
+        }
+        t_.line(kOriginX, yBase + 900, xE, yBase + 900);
+        t_.line(kOriginX, yBase + 1200, xE, yBase + 1200);
+        if (hasToe()) {
+            t_.line(kOriginX, yBase + 1200, kOriginX, yBase + 200);
+            t_.line(xf, yBase + 900, xf, yBase + 200);
+        } else {
+            t_.line(xf, yBase + 1200, xf, yBase + 200);
+        }
+        t_.line(xb, yBase + 900, xb, yBase + 200);
+        t_.line(xE, yBase + 1200, xE, yBase + 200);
+        if (hasHaunch()) {
+            t_.line(xb + 500, Y(haunchTopDepth()), xb + 500, Y(slabTopDepth()));
+            t_.line(xb + 100, Y(haunchTopDepth()), xb + 500, Y(haunchTopDepth()));
+            t_.line(xb, yBase + 600, xh, yBase + 600);
+            t_.line(xh, yBase + 600, xh, yBase + 200);
+        }
+        if (fenceTicked()) {
+            t_.line(1350, yTop, 1350, kOriginY);
+            t_.line(1350, kOriginY, 2750, kOriginY);
+        }
+    }
+
+    void dimensionLabels() {
+        const double xT = X(stemFrontTopX()), xU = X(stemBackTopX()), xf = X(stemFrontFootX());
+        const double xb = X(stemBackFootX()), xh = X(haunchFootX()), xE = X(heelEndX());
+        const double yTop = Y(stemTopDepth()), yBase = Y(baseDepth()), yBack = Y(backGroundDepth());
+        const float rise = g_.slopeRise;
+        label((xT + xU) / 2 - 100, fenceTicked() ? yTop - 1200 : yTop - 700, millimetres(g_.stemTopWidth));
+        if (g_.frontBatter != 0) label(xf - 300, yTop - 700, millimetres(g_.frontBatter));
+        label(1650, (Y(frontGroundDepth()) + yBack) / 2 - 50, millimetres(g_.exposedHeight));
+        label(1650, (yBase - S(g_.embedmentDepth) + yBase) / 2 - 75, millimetres(g_.embedmentDepth));
+        if (g_.stemTopAboveGround != 0) label(1150, (yBack + yTop) / 2 - 50, millimetres(g_.stemTopAboveGround));
+        label(1150, (yBase + yBack) / 2 - 50, millimetres(g_.wallHeight));
+        if (rise != 0) {
+            label(xE + 1200, (yBase + Y(stemTopDepth() - rise)) / 2 - 50, millimetres(rise + g_.wallHeight));
+            label(xE + 700, (Y(stemTopDepth() - rise) + yBack) / 2 - 50, millimetres(rise));
+        }
+        label(xE + 700, (Y(frontGroundDepth() + g_.frontSoilDepth) + yTop) / 2 - 50,
+              millimetres(g_.wallHeight - g_.heelEndThickness));
+        if (g_.slabThicknessAtStem != g_.heelEndThickness)
+            label(xb + 350, (Y(slabTopDepth()) + yBase) / 2 - 75, millimetres(g_.slabThicknessAtStem));
+        label(xE + 700, (Y(heelEndTopDepth()) + yBase) / 2 - 75, millimetres(g_.heelEndThickness));
+        if (hasToe()) label(2400, (Y(toeEndTopDepth()) + yBase) / 2 - 75, millimetres(g_.toeEndThickness));
+        label((xb + xf) / 2 - 150, yBase + 700, millimetres(g_.stemBottomWidth));
+        label((xb + xE) / 2 - 200, yBase + 700, millimetres(g_.heelLength));
+        if (hasToe()) label(X(g_.toeLength / 2.0) - 200, yBase + 700, millimetres(g_.toeLength));
+        label((xE + kOriginX) / 2 - 200, yBase + 1000, millimetres(g_.baseWidth));
+        if (hasHaunch()) {
+            label(xb + 350, (Y(haunchTopDepth()) + Y(baseDepth() - g_.haunchHeight)) / 2 - 150,
+                  millimetres(g_.haunchHeight));
+            label((xh + xb) / 2 - 150, yBase + 400, millimetres(g_.haunchWidth));
+        }
+        if (fenceTicked()) label(1150, Y(g_.fenceHeight / 2.0) - 50, millimetres(g_.fenceHeight));
+    }
+
+    void surchargeLabels() {
+        const double yg = Y(backGroundDepth()), t = tanBeta();
+        const double q = g_.backSurcharge;
+        if (q != 0) {
+            t_.setCurrentX(X(markBackFaceX()) + 100);
+            t_.setCurrentY(yg - (10 * q + 1200 * t) - 200);
+            t_.print({"上載荷重 ", formatNumber(g_.backSurcharge, "0.0#"), "kN/m2"});
+        }
+        const double qf = g_.frontSurcharge;
+        if (!hasToe() || qf == 0) return;
+        const double xf = X(stemFrontFootX()), yq = frontBandBase();
+        const bool longHeel = g_.heelLength > 0.5f;
+        if (longHeel) {
+            label(xf - 950, yq - qf - 450, "上載荷重 ");
+        } else {
+            label(xf - 1700, yq - qf - (frontGroundOverSlab() ? 300 : 450), "上載荷重 ");
+        }
+        t_.setCurrentX(xf - 900);
+        t_.setCurrentY(yq - qf - 300);
+        t_.print({formatNumber(g_.frontSurcharge, "0.0#"), "kN/m2"});
+    }
+
+    void slopeMark() {
+        if (d_.backSlopeAngle == 0) return;
+        const double xm = X(markBackFaceX()), yg = Y(backGroundDepth()), t = tanBeta();
+        t_.setDrawStyle(platform::kDashDotDot);
+        t_.line(xm, yg, X(heelEndX()), yg);
+        t_.setDrawStyle(platform::kSolid);
+        t_.line(((xm + 1500) - xm) / 3 + xm, yg, xm + 1500 / 3.5, yg - (1050 + 3150.0 / 12) * t / 4 - 30);
+        label(xm + 500, S(backGroundDepth()) + (d_.backSlopeAngle > 20 ? 2400 : 2650), "β");
+    }
+
+    void partNumbers() {
+        const auto& a = r_.partArea;
+        const double midExposed = (Y(frontGroundDepth()) + Y(backGroundDepth())) / 2 - 50;
+        const double slabMid = Y(baseDepth()) - S(g_.slabThicknessAtStem / 2.0) - 50;
+        if (a[kStem] != 0) label(X(stemFrontTopX()) + 50, midExposed, "①");
+        if (a[kHeel] != 0) label(X(stemBackFootX()) + S(g_.heelLength) / 2 - 100, slabMid, "②");
+        if (a[kToe] != 0) label(X(g_.toeLength / 2.0) - 100, slabMid, "③");
+        if (hasHaunch()) label(X(stemBackFootX()) + 50, Y(slabTopDepth()) - 200, "④");
+        if (backfillVanishes(g_)) r_.partArea[kBackfill] = 0;
+        if (a[kBackfill] != 0) label(X(stemBackFootX()) + S(g_.heelLength) / 2 - 100, midExposed, "⑤");
+        if (a[kSlopeSoil] != 0) label(X(heelEndX()) - 300, (Y(-double(g_.slopeRise)) + Y(backGroundDepth())) / 2, "⑥");
+        if (a[kFrontSoil] > 0)
+            label(X(g_.toeLength / 2.0) - 100, Y(frontGroundDepth() + g_.frontSoilDepth / 2.0) - 50, "⑦");
+    }
+
+    void dottedLines() {
+        const double xf = X(stemFrontFootX()), xb = X(stemBackFootX());
+        t_.setDrawStyle(platform::kDotted);
+        t_.line(X(heelEndX()), Y(heelEndTopDepth()), X(heelEndX()), Y(virtualBackTopDepth()));
+        if (r_.partArea[kFrontSoil] > 0) t_.line(kOriginX, Y(baseDepth()), kOriginX, Y(frontGroundDepth()));
+        if (hasToe()) t_.line(xf, Y(baseDepth()), xf, Y(slabTopDepth()));
+        if (g_.heelLength != 0) t_.line(xb, Y(baseDepth()), xb, Y(slabTopDepth()));
+        if (hasHaunch()) {
+            t_.line(xb, Y(slabTopDepth()), xb, Y(haunchTopDepth()));
+            t_.line(xb, Y(slabTopDepth()), X(haunchFootX()), Y(slabTopDepth()));
+        }
+        t_.setDrawStyle(platform::kSolid);
+    }
+
+    platform::ReportTarget& t_;
+    const WallGeometry& g_;
+    const conditions::DesignConditions& d_;
+    StabilityResults& r_;
+    const StabilityReportChoices& c_;
+    float scale_ = 0.3f;  // metres of wall per 1000 twips
+};
+
+}  // namespace
+
+bool backfillVanishes(const WallGeometry& g) {
+    // Recomputed from the widths in single precision, as the test has always been made.
+    const float backBatter = (g.stemBottomWidth - g.stemTopWidth) - g.frontBatter;
+    return g.heelLength == 0 && backBatter < 0.00001f;
+}
+
+void printWallFigure(platform::ReportTarget& t, const WallGeometry& g, const conditions::DesignConditions& d,
+                     StabilityResults& r, const StabilityReportChoices& c) {
+    WallFigure(t, g, d, r, c).print();
+}
+
+}  // namespace stability

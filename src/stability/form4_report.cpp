@@ -1,0 +1,33 @@
+// The report pages of the dimensions screen: the choices are read from the screens when the page is
+// made, and the pages print from the records.
+#include "app/application.h"
+#include "conditions/form3.h"
+#include "report/stability/earth_pressure.h"
+#include "report/stability/self_weight.h"
+#include "report/stability/wall_figure.h"
+#include "stability/form4.h"
+
+namespace stability {
+
+StabilityReportChoices Form4::reportChoices() const {
+    StabilityReportChoices c;
+    c.run = readChoices();
+    const auto& form3 = app_.form<conditions::Form3>();
+    c.kaTyped = form3.opt1.value();
+    c.kaComputed = form3.opt2.value();
+    return c;
+}
+
+void Form4::KEIJYOU(platform::ReportTarget& target) {
+    printWallFigure(target, app_.geometry, app_.design, app_.stability, reportChoices());
+}
+
+void Form4::JIJYUU(platform::ReportTarget& target) {
+    printSelfWeight(target, app_.geometry, app_.design, app_.stability, reportChoices());
+}
+
+void Form4::Doatu(platform::ReportTarget& target) {
+    printEarthPressurePage(target, app_.geometry, app_.design, app_.stability, reportChoices());
+}
+
+}  // namespace stability

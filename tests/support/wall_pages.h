@@ -1,0 +1,49 @@
+#pragma once
+
+// A project carried from the design-conditions screen through the dimensions screen to the pages of
+// the wall chapter, each step as an engineer takes it.
+
+#include "conditions/form25.h"
+#include "platform/page_recorder.h"
+#include "support/conditions_screen.h"
+#include "support/stability_wall.h"
+
+namespace wallpages {
+
+using SeismicButton = platform::OptionButton conditions::Form25::*;
+
+struct PageCase {
+    bool road = false;                  // road-earthwork standard, else residential land
+    const char* beta = "0";             // β, degrees
+    const char* phi = "30";             // φ of the backfill
+    const char* delta = "20";           // δ as typed (before the δ button derives it)
+    SeismicButton method = nullptr;     // seismic load method; none: the normal case
+    const char* kh = "0.2";             // Kh, or Kho under the road standard
+    SeismicButton zone = nullptr;       // regional zone under the road standard
+    bool kaTyped = false;               // KA typed, else computed with its button
+    const char* ka = "0.3";
+    bool deriveDelta = false;           // the δ button of the seismic case
+    stabilitytest::WallInput wall;
+    bool fence = false;                 // fence box ticked
+    bool verticalCounted = true;        // vertical components of the earth pressure counted
+    bool reduceBy5 = false;             // 5 kN/m2 off the back surcharge
+    const char* surchargeInertiaHeight = nullptr;  // the back surcharge's inertia, at this height
+};
+
+// Heel with a tapered slab and a haunch, toe with front soil, both batters, surcharges both sides.
+stabilitytest::WallInput fullWall();
+// A heel only, vertical front face, no haunch and no surcharge.
+stabilitytest::WallInput heelOnlyWall();
+
+// Enters the case on the screens and runs the stability calculation; the test fails on any message.
+void enter(conditionstest::Screen& s, const PageCase& c);
+
+struct Pages {
+    platform::DisplayList wallFigure;     // KEIJYOU then JIJYUU on one page
+    platform::DisplayList earthPressure;  // Doatu
+};
+
+// Both pages on fresh printer pages, as the print job makes them.
+Pages record(conditionstest::Screen& s);
+
+}  // namespace wallpages
