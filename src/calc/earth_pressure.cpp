@@ -9,10 +9,15 @@
 namespace conditions {
 namespace {
 
+using platform::computing;
 using platform::divide;
 using platform::finite;
+using platform::requireSound;
 using platform::squareRoot;
 using platform::toSingle;
+
+constexpr const char* kKA = "主働土圧係数";
+constexpr const char* kWallFriction = "壁面摩擦角";
 
 // With 3.14159 the cosine of a right angle is 1.3e-6, not 0. A cosine that small in a denominator
 // stands for the right angle at which the formula has no value (an angle typed as 89.99 still gives
@@ -47,12 +52,16 @@ double toDegrees(double radians) { return radians * 180 / kPi; }
 void computeCompositeAngle(DesignConditions& d) {
     const double kh = d.horizontalSeismicCoefficient;
     const double kv = d.verticalSeismicCoefficient;
-    const float theta = toSingle(platform::arcTangent(divide(kh, 1 - kv)));
+    constexpr const char* kTheta = "地震時合成角";
+    const float theta = toSingle(platform::arcTangent(divide(kh, 1 - kv, kTheta)), kTheta);
+    const float degrees = toSingle(toDegrees(theta), kTheta);
     d.seismicCompositeAngleRad = theta;
-    d.seismicCompositeAngle = toSingle(toDegrees(theta));
+    d.seismicCompositeAngle = degrees;
 }
 
-void computeCoulombKA(DesignConditions& d) {
+namespace {
+
+void coulombKA(DesignConditions& d) {
     const double phi = d.backfillFrictionAngle;
     const double delta = d.stabilityWallFrictionAngle;
     const double beta = d.backSlopeAngle;
@@ -66,11 +75,12 @@ void computeCoulombKA(DesignConditions& d) {
     t[5] = denominatorCosine(delta + alpha);
     t[6] = denominatorCosine(std::abs(alpha - beta));
     const float ka = toSingle(divide(t[0], finite(double(t[2]) * t[1] * rootFactor(t))));
+    requireSound(ka > 0, kKA);
     d.kaFormulaTerms = t;
     d.activePressureCoefficient = ka;
 }
 
-void computeMononobeOkabeKA(DesignConditions& d) {
+void mononobeOkabeKA(DesignConditions& d) {
     const double phi = d.backfillFrictionAngle;
     const double delta = d.stabilityWallFrictionAngle;
     const double beta = d.backSlopeAngle;
@@ -90,11 +100,13 @@ void computeMononobeOkabeKA(DesignConditions& d) {
     t[6] = denominatorCosine(std::abs(alpha - beta));
     const double denominator = finite(double(t[7]) * t[1] * t[2] * rootFactor(t));
     const float ka = toSingle(divide(t[0], denominator));
+    // Seismic coefficients beyond any ground motion turn the formula's signs: no soil has such a KA.
+    requireSound(ka > 0, kKA);
     d.kaFormulaTerms = t;
     d.activePressureCoefficient = ka;
 }
 
-void computeVirtualBackFriction(DesignConditions& d) {
+void virtualBackFriction(DesignConditions& d) {
     const double phi = d.backfillFrictionAngle;
     const double beta = d.backSlopeAngle;
     const double theta = d.seismicCompositeAngle;
@@ -108,6 +120,7 @@ void computeVirtualBackFriction(DesignConditions& d) {
     const float tanDelta = toSingle(divide(sinPhi * std::sin(psi), 1 - sinPhi * std::cos(psi)));
     const float deltaRad = toSingle(platform::arcTangent(tanDelta));
     const float deltaDeg = toSingle(toDegrees(deltaRad));
+    requireWallFrictionAngle(deltaDeg);
 
     d.virtualBackAuxSin = sinAux;
     d.virtualBackAuxAngleRad = auxRad;
@@ -117,8 +130,28 @@ void computeVirtualBackFriction(DesignConditions& d) {
     d.stabilityWallFrictionAngle = deltaDeg;
 }
 
-float baseFrictionFromAngle(float foundationFrictionAngle) {
-    return toSingle(std::tan(toRadians(foundationFrictionAngle)));
+}  // namespace
+
+void computeCoulombKA(DesignConditions& d) {
+    computing(kKA, [&] { coulombKA(d); });
 }
+
+void computeMononobeOkabeKA(DesignConditions& d) {
+    computing(kKA, [&] { mononobeOkabeKA(d); });
+}
+
+void computeVirtualBackFriction(DesignConditions& d) {
+    computing(kWallFriction, [&] { virtualBackFriction(d); });
+}
+
+float baseFrictionFromAngle(float foundationFrictionAngle) {
+    constexpr const char* kMu = "底面の摩擦係数";
+    const float mu = toSingle(std::tan(toRadians(foundationFrictionAngle)), kMu);
+    // The tangent of an angle beyond a right angle is negative: no base slides with negative friction.
+    requireSound(mu >= 0, kMu);
+    return mu;
+}
+
+void requireWallFrictionAngle(float delta) { requireSound(delta >= 0 && delta <= 90, kWallFriction); }
 
 }  // namespace conditions

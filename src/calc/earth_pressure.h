@@ -5,7 +5,8 @@
 // The earth-pressure quantities of the design conditions: the seismic composite angle θ, the active
 // earth pressure coefficient KA, the wall friction angle of the virtual back face and the base
 // friction coefficient. Each result is rounded to a 4-byte float when stored and later steps read
-// the stored value. A step that cannot give a number throws platform::CalcError and stores nothing.
+// the stored value. A step that cannot give a number, or gives one the quantity cannot have (a KA
+// that is not positive), throws platform::CalcError naming the quantity and stores nothing.
 namespace conditions {
 
 // Angles are converted with 3.14159, as the design calculations of the practice do, not with π.
@@ -26,7 +27,10 @@ void computeMononobeOkabeKA(DesignConditions& d);
 // derivation values and stabilityWallFrictionAngle. Expects β + θ < φ.
 void computeVirtualBackFriction(DesignConditions& d);
 
-// μ = tan φB.
+// μ = tan φB; a negative μ (φB beyond a right angle) throws.
 float baseFrictionFromAngle(float foundationFrictionAngle);
+
+// A wall friction angle outside 0 to 90 degrees throws: no wall and soil have one.
+void requireWallFrictionAngle(float delta);
 
 }  // namespace conditions

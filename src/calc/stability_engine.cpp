@@ -315,13 +315,21 @@ void computeGroundReaction(const WallGeometry& g, StabilityResults& r) {
 
 void computeOverturning(const WallGeometry& g, const DesignConditions& dc, const EngineChoices& c,
                         StabilityResults& r) {
-    computeOverturningMoment(g, dc, c, r);
-    computeResistingMoment(dc, r);
-    r.overturningSafety = st(divide(r.resistingMoment, r.overturningMoment));
-    r.resultantPosition =
-        st(divide(static_cast<double>(r.resistingMoment) - r.overturningMoment, r.totalVertical));
-    r.eccentricity = st(static_cast<double>(g.baseWidth) / 2 - r.resultantPosition);
-    computeGroundReaction(g, r);
+    platform::computing("転倒に対する安全率", [&] {
+        computeOverturningMoment(g, dc, c, r);
+        computeResistingMoment(dc, r);
+        r.overturningSafety = st(divide(r.resistingMoment, r.overturningMoment));
+    });
+    platform::computing("地盤反力", [&] {
+        // The base takes a load only when the wall presses on it, and only where the resultant
+        // passes through the base; elsewhere the formulas give reactions no ground can give.
+        platform::requireSound(r.totalVertical > 0, "地盤反力");
+        r.resultantPosition =
+            st(divide(static_cast<double>(r.resistingMoment) - r.overturningMoment, r.totalVertical));
+        r.eccentricity = st(static_cast<double>(g.baseWidth) / 2 - r.resultantPosition);
+        platform::requireSound(r.resultantPosition > 0 && r.resultantPosition < g.baseWidth, "地盤反力");
+        computeGroundReaction(g, r);
+    });
 }
 
 // ---- sliding
@@ -468,35 +476,50 @@ bool isTrapezoid(float e, float B) {
 }
 
 void deriveGeometry(WallGeometry& g, const DesignConditions& dc) {
-    g.stemTopToHeelRun = st((static_cast<double>(g.stemBottomWidth) + g.heelLength) -
-                            (static_cast<double>(g.frontBatter) + g.stemTopWidth));
-    g.baseWidth = st(static_cast<double>(g.stemBottomWidth) + g.toeLength + g.heelLength);
-    g.backBatter = st(static_cast<double>(g.stemBottomWidth) - g.stemTopWidth - g.frontBatter);
-    g.wallHeight = st(static_cast<double>(g.embedmentDepth) + g.exposedHeight);
-    g.stemRetainedHeight = st(static_cast<double>(g.wallHeight) - g.slabThicknessAtStem);
-    g.frontSoilDepth = st(static_cast<double>(g.embedmentDepth) - g.slabThicknessAtStem);
-    g.slopeRise = dc.backSlopeAngle == 0 ? 0.0f : st(backGroundRun(g) * std::tan(radians(dc.backSlopeAngle)));
-    g.virtualBackHeight = st(static_cast<double>(g.slopeRise) + g.wallHeight);
+    platform::computing("擁壁の寸法", [&] {
+        g.stemTopToHeelRun = st((static_cast<double>(g.stemBottomWidth) + g.heelLength) -
+                                (static_cast<double>(g.frontBatter) + g.stemTopWidth));
+        g.baseWidth = st(static_cast<double>(g.stemBottomWidth) + g.toeLength + g.heelLength);
+        g.backBatter = st(static_cast<double>(g.stemBottomWidth) - g.stemTopWidth - g.frontBatter);
+        g.wallHeight = st(static_cast<double>(g.embedmentDepth) + g.exposedHeight);
+        g.stemRetainedHeight = st(static_cast<double>(g.wallHeight) - g.slabThicknessAtStem);
+        g.frontSoilDepth = st(static_cast<double>(g.embedmentDepth) - g.slabThicknessAtStem);
+        g.slopeRise = dc.backSlopeAngle == 0 ? 0.0f : st(backGroundRun(g) * std::tan(radians(dc.backSlopeAngle)));
+        g.virtualBackHeight = st(static_cast<double>(g.slopeRise) + g.wallHeight);
+    });
 }
 
 void computeStability(const WallGeometry& g, const DesignConditions& dc, const EngineChoices& c,
-                      StabilityResults& r) {
-    computeEarthPressure(g, dc, c, r);
-    computePartAreas(g, c, r);
-    computeLoads(g, dc, c, r);
-    computeCentroids(g, dc, c, r);
-    computeLoadArms(g, r);
+                      StabilityResults& results) {
+    using platform::computing;
+    // Worked on a copy, so that a run that fails stores nothing.
+    StabilityResults r = results;
+    computing("主働土圧", [&] { computeEarthPressure(g, dc, c, r); });
+    computing("擁壁の自重", [&] {
+        computePartAreas(g, c, r);
+        computeLoads(g, dc, c, r);
+    });
+    computing("重心位置", [&] {
+        computeCentroids(g, dc, c, r);
+        computeLoadArms(g, r);
+    });
     computeOverturning(g, dc, c, r);
-    computeTotalHorizontal(dc, c, r);
-    computeSliding(g, dc, c, r);
-    if (!c.keyPresent) return;
-    if (c.standard == conditions::DesignStandard::residentialLand) {
-        computeKeyWedge(g, dc, r);
-        computeResidentialKey(g, dc, c, r);
-    } else if (c.standard == conditions::DesignStandard::roadEarthwork) {
-        computeKeyWedge(g, dc, r);
-        computeRoadKey(g, dc, r);
+    computing("滑動に対する安全率", [&] {
+        computeTotalHorizontal(dc, c, r);
+        computeSliding(g, dc, c, r);
+    });
+    if (c.keyPresent) {
+        computing("突起の滑動に対する安全率", [&] {
+            if (c.standard == conditions::DesignStandard::residentialLand) {
+                computeKeyWedge(g, dc, r);
+                computeResidentialKey(g, dc, c, r);
+            } else if (c.standard == conditions::DesignStandard::roadEarthwork) {
+                computeKeyWedge(g, dc, r);
+                computeRoadKey(g, dc, r);
+            }
+        });
     }
+    results = r;
 }
 
 }  // namespace stability

@@ -136,7 +136,8 @@ void Form3::HENSUU() {
 
 void Form3::KEISAN() {
     HENSUU();
-    auto& d = app_.design;
+    // Worked on a copy: a KA that cannot be had leaves θ as it was too.
+    DesignConditions d = app_.design;
     const std::optional<SeismicLoadMethod> method = app_.form<Form25>().loadMethod();
     const bool inertiaPlusNormalPressure = method == SeismicLoadMethod::inertiaPlusNormalPressure;
     if (opt3.value() || inertiaPlusNormalPressure) {
@@ -146,6 +147,7 @@ void Form3::KEISAN() {
         computeCompositeAngle(d);
         computeMononobeOkabeKA(d);
     }
+    app_.design = d;
 }
 
 void Form3::Masatu() {
@@ -434,16 +436,19 @@ void Form3::cmd7_Click() {
         return;
     }
     HENSUU();
-    auto& d = app_.design;
+    // Worked on a copy: a δ that cannot be had stores no θ either.
+    DesignConditions d = app_.design;
     computeCompositeAngle(d);
     // Where the slope and the seismic angle reach φ the derivation has no value: δ is φ.
     if (platform::toSingle(double(d.backSlopeAngle) + d.seismicCompositeAngle) < d.backfillFrictionAngle) {
-        jDERUTA();
+        computeVirtualBackFriction(d);
     } else {
+        requireWallFrictionAngle(d.backfillFrictionAngle);
         d.stabilityWallFrictionAngle = d.backfillFrictionAngle;
     }
+    app_.design = d;
     Text10.setText(platform::formatNumber(d.stabilityWallFrictionAngle, "0.00"));
-    d.deltaDerivedFlag = 1;
+    app_.design.deltaDerivedFlag = 1;
 }
 
 }  // namespace conditions

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 #include "app/mdi_form1.h"
 #include "calc/earth_pressure.h"
@@ -26,11 +27,12 @@ void typeAngles(Screen& s, const char* phi, const char* delta, const char* beta)
     Screen::retype(s.form3.Text10, delta);
 }
 
-// The one message of a calculation that has no value: no NaN or infinity reaches a box.
-void expectCalculationMessage(Screen& s) {
+// The one message of a calculation that has no value, naming what failed: no NaN or infinity
+// reaches a box.
+void expectCalculationMessage(Screen& s, std::string_view quantity) {
     const auto messages = s.ui.messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].text.find("計算"), std::string::npos) << messages[0].text;
+    EXPECT_EQ(messages[0].text, platform::calculationFailureMessage(quantity));
     for (const platform::TextBox* box : {&s.form3.Text9, &s.form3.Text10, &s.form3.Text15}) {
         EXPECT_EQ(box->text().find("NaN"), std::string::npos);
         EXPECT_EQ(box->text().find("nan"), std::string::npos);
@@ -254,11 +256,16 @@ TEST(ActivePressureCoefficient, LimitsGiveTheCalculationMessage) {
         const char* delta;
         const char* kh;
         const char* kv;
+        const char* failed;
     };
     for (const Row& r :
-         {Row{"Kv = 1", true, "15", "0.2", "1"}, Row{"δ = 90 (Coulomb)", false, "90", "0", "0"},
-          Row{"δ + θ = 90", true, "90", "0", "0"},
-          Row{"δ + θ > 90 (negative root)", true, "85", "0.2", "0"}}) {
+         {Row{"Kv = 1", true, "15", "0.2", "1", "地震時合成角"},
+          Row{"δ = 90 (Coulomb)", false, "90", "0", "0", "主働土圧係数"},
+          Row{"δ + θ = 90", true, "90", "0", "0", "主働土圧係数"},
+          Row{"δ + θ > 90 (negative root)", true, "85", "0.2", "0", "主働土圧係数"},
+          // Coefficients no ground motion has turn the formula's signs: KA would be negative.
+          Row{"Kh &H7FFF", true, "15", "&H7FFF", "0", "主働土圧係数"},
+          Row{"Kv 9999999999", true, "15", "0.2", "9999999999", "主働土圧係数"}}) {
         SCOPED_TRACE(r.what);
         Screen s;
         click(s.form3.opt_T);
@@ -271,10 +278,12 @@ TEST(ActivePressureCoefficient, LimitsGiveTheCalculationMessage) {
         s.form3.opt2.setValue(true);
         s.form3.Text15.setText("0.297");
         s.ui.clearLog();
+        const float theta = s.design().seismicCompositeAngle;
         click(s.form3.cmd6);
-        expectCalculationMessage(s);
+        expectCalculationMessage(s, r.failed);
         EXPECT_EQ(s.form3.Text15.text(), "");
         EXPECT_FALSE(s.form3.opt2.value());
+        EXPECT_EQ(s.design().seismicCompositeAngle, theta);
     }
 }
 
@@ -286,7 +295,7 @@ TEST(ActivePressureCoefficient, ATypedKaSurvivesAFailedComputation) {
     Screen::retype(s.form3.Text15, "0.35");
     s.ui.clearLog();
     click(s.form3.cmd6);
-    expectCalculationMessage(s);
+    expectCalculationMessage(s, "主働土圧係数");
     EXPECT_EQ(s.form3.Text15.text(), "0.35");
     EXPECT_TRUE(s.form3.opt1.value());
 }
@@ -339,6 +348,23 @@ TEST(BaseFriction, EmptyFoundationAngleAsksForIt) {
         EXPECT_TRUE(s.form3.Text11.hasFocus());
         EXPECT_EQ(s.form3.Text11.selStart(), 0);
         EXPECT_EQ(s.form3.Text11.selLength(), 0);
+    }
+}
+
+// φB beyond a right angle (or below 0) gives a negative tangent: no base has negative friction.
+TEST(BaseFriction, ANegativeMuIsNoFrictionCoefficient) {
+    for (const char* phiB : {"-5", "9999999999", "120"}) {
+        SCOPED_TRACE(phiB);
+        Screen s;
+        click(s.form3.opt_T);
+        Screen::retype(s.form3.Text11, phiB);
+        Screen::retype(s.form3.Text9, "0.5");
+        s.design().baseFrictionCoefficient = 0.5f;
+        s.ui.clearLog();
+        click(s.form3.opt6);
+        expectCalculationMessage(s, "底面の摩擦係数");
+        EXPECT_EQ(s.form3.Text9.text(), "");
+        EXPECT_FLOAT_EQ(s.design().baseFrictionCoefficient, 0.5f);
     }
 }
 
@@ -421,9 +447,12 @@ TEST(VirtualBackFriction, LimitsGiveTheCalculationMessage) {
         const char* phi;
         const char* beta;
         const char* kv;
+        const char* failed;
     };
-    for (const Row& r : {Row{"Kv = 1", "30", "0", "1"}, Row{"φ = 0", "0", "-20", "0"},
-                         Row{"negative root", "10", "-30", "0"}}) {
+    for (const Row& r : {Row{"Kv = 1", "30", "0", "1", "地震時合成角"}, Row{"φ = 0", "0", "-20", "0", "壁面摩擦角"},
+                         Row{"negative root", "10", "-30", "0", "壁面摩擦角"},
+                         // δ = φ where β + θ reaches φ: no wall has a friction angle past a right angle.
+                         Row{"φ beyond 90", "95", "100", "0", "壁面摩擦角"}}) {
         SCOPED_TRACE(r.what);
         Screen s;
         click(s.form3.opt_T);
@@ -431,8 +460,10 @@ TEST(VirtualBackFriction, LimitsGiveTheCalculationMessage) {
         s.seismicCoefficients(&Form25::opt_K1, "0.2", r.kv);
         typeAngles(s, r.phi, "20", r.beta);
         s.ui.clearLog();
+        const float theta = s.design().seismicCompositeAngle;
         click(s.form3.cmd7);
-        expectCalculationMessage(s);
+        expectCalculationMessage(s, r.failed);
+        EXPECT_EQ(s.design().seismicCompositeAngle, theta);
         EXPECT_EQ(s.form3.Text10.text(), "20");
         EXPECT_EQ(s.design().deltaDerivedFlag, 0);  // the typed δ stays the typed one
     }

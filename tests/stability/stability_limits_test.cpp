@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "platform/calc_error.h"
 #include "platform/input.h"
 #include "support/stability_wall.h"
 
@@ -32,12 +33,11 @@ void concrete(Project& p, bool fence = true) {
     platform::input::click(p.form4.opt4);
 }
 
-constexpr const char* kCalcMessage =
-    "数値を計算できませんでした（0 による割り算、範囲を超える値など）。\n入力した値を確認してください。";
-
 struct Limit {
     const char* name;
     void (*breakIt)(Project&);
+    // What the message says could not be computed; empty for the general message.
+    const char* quantity;
 };
 
 class CalculationLimit : public ::testing::TestWithParam<Limit> {};
@@ -52,7 +52,7 @@ TEST_P(CalculationLimit, EndsWithTheMessageAndNoCheck) {
     p.ui.clearLog();
     EXPECT_FALSE(p.run());
     ASSERT_EQ(p.ui.messages().size(), 1u);
-    EXPECT_EQ(p.ui.messages()[0].text, kCalcMessage);
+    EXPECT_EQ(p.ui.messages()[0].text, platform::calculationFailureMessage(GetParam().quantity));
     EXPECT_EQ(p.results().slidingSafety, 0);
     EXPECT_FALSE(p.app.stabilityCheckDone());
 }
@@ -66,21 +66,24 @@ INSTANTIATE_TEST_SUITE_P(
                                 retype(p.form4.Text11, "0");
                                 retype(p.form4.Text12, "0");
                                 retype(p.form4.Text13, "0");
-                            }},
+                            },
+                            "地盤反力"},
                       // No earth pressure and no fence: nothing overturns, F = Mr / 0.
-                      Limit{"NoOverturningMoment", [](Project& p) { platform::input::click(p.form4.chk_F); }},
-                      Limit{"NoVerticalLoad", [](Project& p) { p.app.design.concreteUnitWeight = 0; }},
+                      Limit{"NoOverturningMoment", [](Project& p) { platform::input::click(p.form4.chk_F); },
+                            "転倒に対する安全率"},
+                      Limit{"NoVerticalLoad", [](Project& p) { p.app.design.concreteUnitWeight = 0; }, "地盤反力"},
                       // Mo = Mr puts the resultant on the toe edge: |e| = B/2, a triangle of no width.
-                      Limit{"ResultantOnTheEdge", [](Project& p) { p.form4.Text15.setText("137.5"); }},
+                      Limit{"ResultantOnTheEdge", [](Project& p) { p.form4.Text15.setText("137.5"); }, "地盤反力"},
                       // No stem at all: the batter terms divide by hs + h0.
                       Limit{"NoStemHeight",
                             [](Project& p) {
                                 retype(p.form4.text3, "0");
                                 retype(p.form4.Text5, "0");
-                            }},
+                            },
+                            "擁壁の自重"},
                       // One haunch leg only: the haunch has no area to take its centroid over.
-                      Limit{"HaunchWithOneLeg", [](Project& p) { retype(p.form4.Text16, "0.3"); }},
-                      Limit{"NumberBeyondTheFloatRange", [](Project& p) { retype(p.form4.Text6, "1e39"); }}),
+                      Limit{"HaunchWithOneLeg", [](Project& p) { retype(p.form4.Text16, "0.3"); }, "重心位置"},
+                      Limit{"NumberBeyondTheFloatRange", [](Project& p) { retype(p.form4.Text6, "1e39"); }, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Residential seismic case with wall and surcharge inertia (method ③), Kh 0.2, on a level backfill.
@@ -215,6 +218,39 @@ TEST(StabilityLimits, EmptyBoxesReadAsZero) {
     EXPECT_EQ(p.geometry().frontBatter, 0);
     EXPECT_EQ(p.geometry().slopeRise, 0);
     EXPECT_EQ(p.geometry().virtualBackHeight, p.geometry().wallHeight);
+}
+
+// The toe-only wall without its toe stands on its stem (B = 0.5 m) with the resultant beyond the
+// heel end: the formulas would give a negative q1 and Xn and a bearing that passes. The run ends
+// naming the ground reaction, keeps what the last sound run stored, and the check is undone.
+TEST(StabilityLimits, AResultantOutsideTheBaseIsNoGroundReaction) {
+    Project p;
+    p.residentialLand();
+    auto& d = p.app.design;
+    d.activePressureCoefficient = 0.35f;
+    d.soilUnitWeight = 18;
+    d.concreteUnitWeight = 24.5f;
+    d.stabilityWallFrictionAngle = 20;
+    d.baseFrictionCoefficient = 0.6f;
+    p.type(stabilitytest::toeOnlyWall());
+    platform::input::click(p.form4.opt2);
+    platform::input::click(p.form4.opt4);
+    ASSERT_TRUE(p.run());
+    const stability::StabilityResults sound = p.results();
+    ASSERT_GT(sound.maxGroundReaction, 0);
+
+    retype(p.form4.Text13, "");
+    platform::input::deleteKey(p.form4.Text13);
+    p.ui.clearLog();
+    EXPECT_FALSE(p.run());
+    EXPECT_EQ(p.geometry().baseWidth, 0.5f);
+    ASSERT_EQ(p.ui.messages().size(), 1u);
+    EXPECT_EQ(p.ui.messages()[0].text, "数値を計算できませんでした：地盤反力\n入力した値を確認してください。");
+    EXPECT_FALSE(p.app.stabilityCheckDone());
+    EXPECT_EQ(p.results().maxGroundReaction, sound.maxGroundReaction);
+    EXPECT_EQ(p.results().neutralAxisDistance, sound.neutralAxisDistance);
+    EXPECT_EQ(p.results().eccentricity, sound.eccentricity);
+    EXPECT_EQ(p.results().totalVertical, sound.totalVertical);
 }
 
 }  // namespace
