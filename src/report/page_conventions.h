@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "platform/report_target.h"
@@ -27,6 +28,7 @@ class FailingLines {
 public:
     explicit FailingLines(platform::ReportTarget& target) : target_(target) {}
     void print(std::initializer_list<std::string_view> items = {}) { target_.print(items); }
+    void print(std::span<const std::string_view> items) { target_.print(items); }
 
 private:
     platform::ReportTarget& target_;

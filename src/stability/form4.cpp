@@ -13,6 +13,7 @@
 #include "stability/form21.h"
 #include "stability/form26.h"
 #include "calc/stability_engine.h"
+#include "report/stability/check_page.h"
 
 namespace stability {
 namespace {
@@ -183,6 +184,33 @@ void Form4::readKeyBoxes() {
     } else if (form3.opt_D.value()) {
         readKeyDialog<Form26>(app_, app_.geometry);
     }
+}
+
+void Form4::KENTOU(platform::ReportTarget& target) {
+    CheckPageChoices c;
+    const auto& form3 = app_.form<conditions::Form3>();
+    c.standard = form3.designStandard();
+    c.calculationCase = form3.calculationCase();
+    if (const auto* form14 = loadedDialog<Form14>(app_)) {
+        if (form14->opt1.value()) c.normalOverturning = NormalOverturning::safety15;
+        if (form14->opt2.value()) c.normalOverturning = NormalOverturning::resultantB3;
+        if (form14->opt3.value()) c.normalOverturning = NormalOverturning::eccentricityB6;
+        if (form14->opt6.value()) c.normalOverturning = NormalOverturning::safety15AndEccentricityB6;
+    }
+    if (const auto* form21 = loadedDialog<Form21>(app_)) {
+        if (form21->opt1.value()) c.seismicOverturning = SeismicOverturning::safety10;
+        if (form21->opt2.value()) c.seismicOverturning = SeismicOverturning::safety12;
+        if (form21->opt3.value()) c.seismicOverturning = SeismicOverturning::eccentricityB2;
+        if (form21->opt4.value()) c.seismicOverturning = SeismicOverturning::eccentricityB3;
+        if (form21->opt9.value()) c.seismicOverturning = SeismicOverturning::safety10AndEccentricityB2;
+        if (form21->opt10.value()) c.seismicOverturning = SeismicOverturning::safety12AndEccentricityB3;
+        if (form21->opt5.value()) c.seismicSliding = SeismicSliding::safety10;
+        if (form21->opt6.value()) c.seismicSliding = SeismicSliding::safety12;
+    }
+    c.effectiveWidth = readChoices().effectiveWidth;
+    c.noKey = opt5.value();
+    c.key = opt6.value();
+    printCheckPage(target, app_.design, app_.geometry, app_.stability, c);
 }
 
 EngineChoices Form4::readChoices() const {

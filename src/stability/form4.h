@@ -181,6 +181,11 @@ public:
     // A run that fails part-way leaves slidingSafety at 0 and lets the CalcError travel on.
     void DANMEM_1();
 
+    // The stability-check page on `target`, printed by the check methods of this screen and the
+    // check-method dialogs as they stand (a dialog not loaded reads as it was designed). Expects the
+    // records of a stability run; a quantity it cannot form throws platform::CalcError to its caller.
+    void KENTOU(platform::ReportTarget& target);
+
     // Hides the stability verdicts and clears the finished check after an input of it changed.
     void Hihyouji_1();
     // Withdraws the save, preview and print buttons after an input their results depend on changed.
