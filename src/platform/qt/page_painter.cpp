@@ -58,6 +58,14 @@ struct Mapping {
     QPointF point(double x, double y) const { return {target.left() + x * sx, target.top() + y * sy}; }
 };
 
+// A character of the report text that IPAMincho has no glyph for, drawn with the look-alike it
+// has: the summation sign of the Shift-JIS set (∑) as the Greek capital sigma.
+quint32 lookAlikeGlyph(const QRawFont& raw, char32_t c) {
+    if (c != U'\u2211') return 0;
+    const QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(0x03A3)));
+    return glyphs.isEmpty() ? 0 : glyphs.first();
+}
+
 void drawText(QPainter& painter, const TextRun& run, const Mapping& map, ReportFace& face) {
     const double em = lineHeight(run.size) * map.sy;
     if (!(em > 0)) return;
@@ -74,7 +82,7 @@ void drawText(QPainter& painter, const TextRun& run, const Mapping& map, ReportF
         quint32 glyph[2] = {0, 0};
         int count = 2;
         raw.glyphIndexesForChars(text.constData() + i, units, glyph, &count);
-        glyphs.append(glyph[0]);
+        glyphs.append(glyph[0] != 0 ? glyph[0] : lookAlikeGlyph(raw, c));
         positions.append(QPointF(x, 0));
         x += charAdvance(c, run.size) * map.sx;
         i += units;

@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <string>
 #include <variant>
 
@@ -14,6 +17,7 @@
 #include "platform/input.h"
 #include "platform/page_recorder.h"
 #include "report/stability/check_page.h"
+#include "support/check_page_walls.h"
 #include "support/stability_wall.h"
 
 namespace {
@@ -23,82 +27,7 @@ using platform::input::click;
 using stabilitytest::KeyInput;
 using stabilitytest::Project;
 using stabilitytest::WallInput;
-
-// ---- walls
-
-WallInput wall(const char* hE, const char* hD, const char* heel, const char* toe, const char* q) {
-    WallInput w;
-    w.exposedHeight = hE;
-    w.embedmentDepth = hD;
-    w.stemTopAboveGround = "0";
-    w.stemTopWidth = "0.3";
-    w.frontBatter = "0";
-    w.stemBottomWidth = "0.5";
-    w.heelLength = heel;
-    w.slabThicknessAtStem = "0.4";
-    w.heelEndThickness = "0.4";
-    w.toeLength = toe;
-    w.toeEndThickness = "0.4";
-    w.backSurcharge = q;
-    return w;
-}
-
-// B = 2.7 m: every check of the normal case passes; the reaction a trapezoid pressed at the toe.
-WallInput sturdyWall() { return wall("3.0", "0.8", "1.6", "0.6", "10"); }
-// B = 1.9 m: overturning, bearing and sliding all fail; a triangle pressed at the toe.
-WallInput slenderWall() { return wall("4.0", "0.6", "1.0", "0.4", "10"); }
-// B = 2.6 m with the vertical earth pressure counted: a trapezoid pressed at the heel.
-WallInput heelPressedWall() { return wall("3.0", "0.8", "0.9", "1.2", "10"); }
-
-// Concrete only (no earth pressure, soil of no weight) loaded by the fence: B = 3 m, ΣV = 100 kN/m.
-// The stem at the heel end of a long toe gives e = -0.75 m; over the middle, e = 0; a quarter of
-// a metre toward the toe, e = 0.25 m.
-WallInput stemAtHeel() {
-    return {"2.4", "0.3", "0.8", "0.5", "0", "0.5", "0", "0.3", "0", "2.5", "0.3", "0", "0", "0", "0", "1.5"};
-}
-WallInput centred() {
-    return {"1.5", "0.5", "0.5", "0.5", "0", "0.5", "1", "0.5", "0.5", "1.5", "0.5", "0", "0", "0", "0", "7.5"};
-}
-WallInput quarterToToe() {
-    return {"1.5", "0.5", "0.5", "0.5", "0", "0.5", "1.75", "0.5", "0.5", "0.75", "0.5", "0", "0", "0", "0", "2.5"};
-}
-
-// ---- design conditions as the conditions screen leaves them
-
-void soilConditions(Project& p, bool verticalCounted) {
-    auto& d = p.app.design;
-    d.activePressureCoefficient = verticalCounted ? 0.297f : 0.35f;
-    d.soilUnitWeight = 18;
-    d.concreteUnitWeight = 24.5f;
-    d.stabilityWallFrictionAngle = 20;
-    d.baseFrictionCoefficient = 0.6f;
-    d.foundationFrictionAngle = 30;
-    d.allowableBearing = 150;
-    click(verticalCounted ? p.form4.opt1 : p.form4.opt2);
-    click(p.form4.opt3);
-}
-
-void toeOnlyConditions(Project& p) {
-    soilConditions(p, false);
-    p.form4.chk1.setValue(1);
-    click(p.form4.opt4);
-}
-
-void concreteOnly(Project& p) {
-    auto& d = p.app.design;
-    d.concreteUnitWeight = 40;
-    d.baseFrictionCoefficient = 0.6f;
-    d.foundationFrictionAngle = 30;
-    d.allowableBearing = 100;
-    click(p.form4.chk_F);
-    click(p.form4.opt4);
-    click(p.form4.opt1);
-}
-
-void seismicInertia(Project& p, float kh) {
-    p.seismic(&Form25::opt_K2);
-    p.app.design.horizontalSeismicCoefficient = kh;
-}
+using namespace stabilitytest::checkpage;
 
 // ---- the page
 
@@ -200,7 +129,6 @@ std::function<void(Project&)> keyCase(Standard standard, WallInput (*w)(), void 
 
 void soilNoVertical(Project& p) { soilConditions(p, false); }
 void soilVertical(Project& p) { soilConditions(p, true); }
-void cohesive(Project& p) { cohesion(p, 10); }
 void withoutDeduction(Project& p) {
     cohesion(p, 10);
     p.form14().opt5.setValue(true);
@@ -291,5 +219,250 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"uniform_residential_key", keyCase(residential, centred, concreteOnly, kHeelKey)},
         PageCase{"uniform_road_key", keyCase(road, centred, concreteOnly, kHeelKey)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+using stability::CheckPageChoices;
+using stability::NormalOverturning;
+using stability::SeismicOverturning;
+using stability::SeismicSliding;
+
+// Records set by hand for the page's edges: B = 3 m, ΣV = 100 kN/m.
+struct Records {
+    conditions::DesignConditions d;
+    stability::WallGeometry g;
+    stability::StabilityResults r;
+
+    Records() {
+        g.chapterNumber = "２";
+        g.baseWidth = 3;
+        g.stemBottomWidth = 0.5f;
+        g.toeLength = 1;
+        g.heelLength = 1.5f;
+        d.allowableBearing = 100;
+        d.baseFrictionCoefficient = 0.6f;
+        d.foundationFrictionAngle = 30;
+        r.totalVertical = 100;
+        r.totalHorizontal = 20;
+        r.slidingResistance = 60;
+        r.slidingSafety = 3;
+        at(0.25f, 2);
+    }
+
+    // Mr and Mo for eccentricity e and overturning safety F, with the reaction they give.
+    void at(float e, float f) {
+        r.eccentricity = e;
+        r.resultantPosition = 1.5f - e;
+        r.overturningMoment = 100 * (1.5f - e) / (f - 1);
+        r.resistingMoment = f * r.overturningMoment;
+        r.overturningSafety = f;
+        const float ae = std::fabs(e);
+        if (stability::isTrapezoid(e, 3)) {
+            r.maxGroundReaction = 100.0f / 3 * (1 + 6 * ae / 3);
+            r.minGroundReaction = 100.0f / 3 * (1 - 6 * ae / 3);
+            r.neutralAxisDistance = e == 0 ? std::numeric_limits<float>::infinity() : 1.5f * (1 + 3 / (6 * ae));
+        } else if (ae < 1.5f) {
+            r.maxGroundReaction = 200 / (3 * (1.5f - ae));
+            r.minGroundReaction = 0;
+            r.neutralAxisDistance = 3 * (1.5f - ae);
+        }
+    }
+};
+
+CheckPageChoices normalChoices(NormalOverturning m) {
+    CheckPageChoices c;
+    c.standard = conditions::DesignStandard::residentialLand;
+    c.calculationCase = conditions::CalculationCase::normal;
+    c.normalOverturning = m;
+    c.noKey = true;
+    return c;
+}
+
+platform::DisplayList printed(const Records& x, const CheckPageChoices& c) {
+    platform::PageRecorder page;
+    stability::printCheckPage(page, x.d, x.g, x.r, c);
+    return page.displayList();
+}
+
+// The text runs of a page that contain `part`, with the colour each was printed in.
+std::vector<std::pair<std::string, bool>> linesWith(const platform::DisplayList& list, const std::string& part) {
+    std::vector<std::pair<std::string, bool>> found;
+    for (const auto& op : list) {
+        if (const auto* t = std::get_if<platform::TextRun>(&op); t && t->text.find(part) != std::string::npos)
+            found.emplace_back(t->text, t->color == platform::kLightMagenta);
+    }
+    return found;
+}
+
+int beeps(const platform::DisplayList& list) {
+    int n = 0;
+    for (const auto& op : list) n += std::holds_alternative<platform::BeepMark>(op) ? 1 : 0;
+    return n;
+}
+
+struct LimitCase {
+    const char* name;
+    float e, f;
+    std::optional<NormalOverturning> normal;
+    std::optional<SeismicOverturning> seismic;
+    const char* line;  // the tail of the judged line
+    bool fails;
+};
+
+class CheckPageLimits : public ::testing::TestWithParam<LimitCase> {};
+
+// A value equal to its limit passes; one just beyond fails in the failing colour with one beep.
+TEST_P(CheckPageLimits, JudgesAtTheLimit) {
+    const LimitCase& lc = GetParam();
+    Records x;
+    x.d.allowableBearing = 1000;
+    x.at(lc.e, lc.f);
+    CheckPageChoices c = normalChoices(NormalOverturning::safety15);
+    c.normalOverturning = lc.normal;
+    if (lc.seismic) {
+        c.calculationCase = conditions::CalculationCase::seismic;
+        c.seismicOverturning = lc.seismic;
+        c.seismicSliding = SeismicSliding::safety10;
+    }
+    const platform::DisplayList page = printed(x, c);
+    const auto lines = linesWith(page, lc.line);
+    ASSERT_EQ(lines.size(), 1u) << lc.line;
+    EXPECT_EQ(lines[0].second, lc.fails) << lines[0].first;
+    EXPECT_EQ(beeps(page), lc.fails ? 1 : 0);
+}
+
+const float kJustAboveB6 = std::nextafter(0.5f, 1.0f);
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, CheckPageLimits,
+    ::testing::Values(
+        LimitCase{"EccentricityAtB6", 0.5f, 2, NormalOverturning::eccentricityB6, {},
+                  "=0.500m < B/6=3.000/6=0.500m ∴ O.K", false},
+        LimitCase{"HeelSideEccentricityAtB6", -0.5f, 2, NormalOverturning::eccentricityB6, {},
+                  "=-0.500m  |e|=0.500m < B/6=3.000/6=0.500m ∴ O.K", false},
+        LimitCase{"EccentricityJustAboveB6", kJustAboveB6, 2, NormalOverturning::eccentricityB6, {},
+                  "=0.500m > B/6=3.000/6=0.500m", true},
+        LimitCase{"HeelSideEccentricityAboveB6", -0.6f, 2, NormalOverturning::safety15AndEccentricityB6, {},
+                  "=-0.600m  |e|=0.600m > B/6=3.000/6=0.500m", true},
+        LimitCase{"SafetyAt15", 0.25f, 1.5f, NormalOverturning::safety15, {}, "=1.500 > 1.5  ∴ O.K", false},
+        LimitCase{"SafetyBelow15", 0.25f, 1.49f, NormalOverturning::safety15, {}, "=1.490 < 1.5", true},
+        LimitCase{"ResultantAtB3", 0.5f, 2, NormalOverturning::resultantB3, {}, "=1.000m > B/3=3.000/3=1.000m ∴ O.K",
+                  false},
+        LimitCase{"EccentricityAtB2", -1.5f, 2, {}, SeismicOverturning::eccentricityB2,
+                  "=-1.500m  |e|=1.500m < B/2=3.000/2=1.500m ∴ O.K", false},
+        LimitCase{"EccentricityAboveB3", 1.2f, 2, {}, SeismicOverturning::safety12AndEccentricityB3,
+                  "=1.200m > B/3=3.000/3=1.000m", true},
+        LimitCase{"SafetyAt12", 0.25f, 1.2f, {}, SeismicOverturning::safety12, "=1.200 > 1.2  ∴ O.K", false},
+        LimitCase{"SafetyAt10", 0.25f, 1.0001f, {}, SeismicOverturning::safety10AndEccentricityB2,
+                  "=1.000 > 1.0  ∴ O.K", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CheckPageEdges, HeadingByCaseStandardAndKh) {
+    struct {
+        std::optional<conditions::CalculationCase> calculationCase;
+        conditions::DesignStandard standard;
+        float kh;
+        const char* heading;
+    } cases[] = {
+        {conditions::CalculationCase::normal, conditions::DesignStandard::residentialLand, 0, "（常時）"},
+        {conditions::CalculationCase::seismic, conditions::DesignStandard::residentialLand, 0.24f, "（中地震時）"},
+        {conditions::CalculationCase::seismic, conditions::DesignStandard::residentialLand, 0.25f, "（大地震時）"},
+        {conditions::CalculationCase::seismic, conditions::DesignStandard::residentialLand, 0.3f, "（大地震時）"},
+        {conditions::CalculationCase::seismic, conditions::DesignStandard::roadEarthwork, 0.3f, "（地震時）"},
+        {std::nullopt, conditions::DesignStandard::roadEarthwork, 0, nullptr},
+    };
+    for (const auto& hc : cases) {
+        Records x;
+        x.d.horizontalSeismicCoefficient = hc.kh;
+        CheckPageChoices c = normalChoices(NormalOverturning::safety15);
+        c.calculationCase = hc.calculationCase;
+        c.standard = hc.standard;
+        const auto headings = linesWith(printed(x, c), "安定性の検討");
+        if (!hc.heading) {
+            EXPECT_TRUE(headings.empty());
+            continue;
+        }
+        ASSERT_EQ(headings.size(), 1u);
+        EXPECT_EQ(headings[0].first, std::string("            ２－２ 安定性の検討") + hc.heading);
+    }
+}
+
+// B = 0: the shape test cannot be made. The page stops there with what it printed, never "inf".
+TEST(CheckPageEdges, ZeroBaseWidthStopsThePage) {
+    Records x;
+    x.g.baseWidth = 0;
+    platform::PageRecorder page;
+    EXPECT_THROW(stability::printCheckPage(page, x.d, x.g, x.r, normalChoices(NormalOverturning::safety15)),
+                 platform::CalcError);
+    const std::string dump = platform::dumpDisplayList(page.displayList());
+    EXPECT_NE(dump.find("２）地盤支持力"), std::string::npos);
+    EXPECT_EQ(dump.find("最 大 接 地 圧"), std::string::npos);
+    EXPECT_EQ(dump.find("inf"), std::string::npos);
+    EXPECT_EQ(dump.find("nan"), std::string::npos);
+}
+
+// A record that holds no number (a run that divided by zero) is refused, not printed as "inf".
+TEST(CheckPageEdges, ValueThatIsNoNumberStopsThePage) {
+    Records x;
+    x.r.overturningSafety = std::numeric_limits<float>::infinity();
+    platform::PageRecorder page;
+    EXPECT_THROW(stability::printCheckPage(page, x.d, x.g, x.r, normalChoices(NormalOverturning::safety15)),
+                 platform::CalcError);
+    EXPECT_EQ(platform::dumpDisplayList(page.displayList()).find("inf"), std::string::npos);
+}
+
+// Cohesion without an effective-width choice: the sliding block has no ΣH and no RH, the key block
+// no safety factor; the sketch follows.
+TEST(CheckPageEdges, CohesionWithoutEffectiveWidthChoice) {
+    Records x;
+    x.d.foundationCohesion = 10;
+    CheckPageChoices c = normalChoices(NormalOverturning::safety15);
+    c.noKey = false;
+    c.key = true;
+    const platform::DisplayList page = printed(x, c);
+    EXPECT_TRUE(linesWith(page, "水 平 力 の 総 和").empty());
+    EXPECT_TRUE(linesWith(page, "RH=C").empty());
+    EXPECT_EQ(linesWith(page, "F=RH/ΣH=").size(), 1u);
+    EXPECT_EQ(linesWith(page, "W1={").size(), 1u);
+    EXPECT_TRUE(linesWith(page, "滑動安全率 F=").empty());
+    EXPECT_EQ(linesWith(page, "Ｂ").size(), 1u);  // the sketch's width label
+}
+
+// With a key but no standard the key block is its opening lines; the sketch draws the key without
+// the wedge and without the labels of a standard.
+TEST(CheckPageEdges, KeyWithoutStandard) {
+    Records x;
+    CheckPageChoices c = normalChoices(NormalOverturning::safety15);
+    c.standard.reset();
+    c.noKey = false;
+    c.key = true;
+    const platform::DisplayList page = printed(x, c);
+    EXPECT_EQ(linesWith(page, "・突起の計算").size(), 1u);
+    EXPECT_TRUE(linesWith(page, "H0=").empty());
+    EXPECT_EQ(linesWith(page, "σmax").size(), 2u);  // the bearing lines only
+    EXPECT_TRUE(linesWith(page, "45ﾟ").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Form4.KENTOU reads the check-method dialogs as they stand; one never opened has nothing chosen,
+// and reading it does not open it.
+TEST(CheckPageOwner, DialogNotLoadedReadsAsDesigned) {
+    Project p;
+    p.residentialLand();
+    p.type(stabilitytest::checkpage::sturdyWall());
+    stabilitytest::checkpage::soilConditions(p, false);
+    ASSERT_TRUE(p.run());
+    platform::PageRecorder page;
+    p.form4.KENTOU(page);
+    EXPECT_FALSE(p.app.isLoaded<stability::Form14>());
+    EXPECT_EQ(linesWith(page.displayList(), "抵抗モーメント").size(), 1u);
+    EXPECT_TRUE(linesWith(page.displayList(), "転 倒 安 全 率").empty());
+    EXPECT_TRUE(linesWith(page.displayList(), "合力の作用位置").empty());
+}
 
 }  // namespace
