@@ -163,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                  keyCase(residential, stabilitytest::toeOnlyWall, toeOnlyConditions, kNearToeKey)},
         PageCase{"residential_key_seismic_fail",
                  [](Project& p) {
-                     keyCase(residential, slenderWall, soilNoVertical, kMiddleKey)(p);
-                     seismicInertia(p, 0.1f);
-                     p.form21().opt10.setValue(true);
+                     keyCase(residential, sturdyWall, soilNoVertical, {"0.1", "1.5", "0.3"})(p);
+                     seismicInertia(p, 0.3f);
+                     p.form21().opt9.setValue(true);
                      p.form21().opt6.setValue(true);
                  }},
         // The road key in its eight label forms.
@@ -184,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"road_key_wedge_past_toe", keyCase(road, stabilitytest::toeOnlyWall, toeOnlyConditions, kNearToeKey)},
         PageCase{"road_key_seismic_fail",
                  [](Project& p) {
-                     keyCase(road, slenderWall, soilNoVertical, kMiddleKey)(p);
-                     seismicInertia(p, 0.1f);
+                     keyCase(road, sturdyWall, soilNoVertical, kMiddleKey)(p);
+                     seismicInertia(p, 0.3f);
                      p.form21().opt1.setValue(true);
                      p.form21().opt6.setValue(true);
                  }}),
