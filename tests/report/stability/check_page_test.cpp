@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         // ΣV 100 kN/m on B 3 m: e 0.25 m gives 50 and 16.667 kN/m2; e -0.75 m gives 88.889 at the heel.
         PageCase{"trapezoid_toe_quarter", plain(quarterToToe, concreteOnly)},
         PageCase{"triangle_heel_three_quarters", plain(stemAtHeel, concreteOnly)},
-        PageCase{"trapezoid_heel", plain(heelPressedWall, soilVertical)},
+        PageCase{"trapezoid_heel", plain(heelPressedWall, soilVertical, [](Project& p) { p.form14().opt6.setValue(true); })},
         PageCase{"triangle_toe_cohesion_without_deduction",
                  plain(stabilitytest::toeOnlyWall, toeOnlyConditions, withoutDeduction)},
         PageCase{"cohesion_with_deduction", plain(sturdyWall, soilNoVertical, withDeduction)},
