@@ -2,19 +2,19 @@
 #include <QMessageBox>
 
 #include "app/application.h"
-#include "platform/qt/fonts.h"
+#include "platform/qt/desktop.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/ui.h"
 
 int main(int argc, char** argv) {
+    platform::qt::prepareSession();
     QApplication qapp(argc, argv);
     QString error;
-    if (!platform::qt::registerFonts(&error)) {
+    if (!platform::qt::setUpDesktop(&error)) {
         QMessageBox::critical(nullptr, QString::fromUtf8(platform::kApplicationTitle), error);
         return 1;
     }
-    QApplication::setFont(platform::qt::mapFont("ＭＳ ゴシック", 9));
 
     platform::qt::QtUi ui;
     platform::qt::QtHost host;  // outlives the application, which unloads its forms when it goes

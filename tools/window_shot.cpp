@@ -17,7 +17,7 @@
 #include "app/mdi_form1.h"
 #include "conditions/form3.h"
 #include "platform/input.h"
-#include "platform/qt/fonts.h"
+#include "platform/qt/desktop.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_ui.h"
@@ -99,6 +99,12 @@ const std::vector<Scenario>& scenarios() {
          [](Session& s) { return conditionsScreen(s, true, false); }},
         {"conditions-road-seismic", "design conditions, road earthwork, seismic case",
          [](Session& s) { return conditionsScreen(s, true, true); }},
+        {"dimensions", "the dimensions screen after the design conditions of a residential-land wall",
+         [](Session& s) {
+             conditionsScreen(s, false, false);
+             platform::input::click(s.app.form<conditions::Form3>().cmd3);
+             return s.mainWindow();
+         }},
         {"reference", "after the Reference menu",
          [](Session& s) {
              platform::input::menu(s.app.mdi().Men_S);
@@ -144,13 +150,13 @@ int main(int argc, char** argv) {
     if (!scenario) return usage();
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::qt::prepareSession();
     QApplication qapp(argc, argv);
     QString error;
-    if (!platform::qt::registerFonts(&error)) {
+    if (!platform::qt::setUpDesktop(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    QApplication::setFont(platform::qt::mapFont("ＭＳ ゴシック", 9));
 
     platform::qt::QtUi ui;
     platform::qt::QtHost host;

@@ -57,6 +57,9 @@ public:
     bool minButton() const { return minButton_; }
     bool maxButton() const { return maxButton_; }
     void setMinMaxButtons(bool min, bool max) { minButton_ = min; maxButton_ = max; }
+    // A dialog that opens in the middle of the screen; the others open over the main window.
+    bool centredOnScreen() const { return centredOnScreen_; }
+    void setCentredOnScreen(bool on) { centredOnScreen_ = on; }
     // A child window of the main window (MDI child); dialogs are not.
     bool mdiChild() const { return mdiChild_; }
     void setMdiChild(bool on) { mdiChild_ = on; }
@@ -105,6 +108,7 @@ private:
     bool minButton_ = true;
     bool maxButton_ = true;
     bool mdiChild_ = true;
+    bool centredOnScreen_ = false;
     bool visible_ = false;
     bool modal_ = false;
     bool loaded_ = false;

@@ -10,6 +10,7 @@ Form14::Form14(app::Application& app) : platform::Form(app, "Form14", 6180, 5580
     setCaption(platform::kApplicationTitle);
     setMdiChild(false);
     setBorder(platform::FormBorder::FixedDialog);
+    setCentredOnScreen(true);
     setMinMaxButtons(false, false);
     Label1.setForeColor({0, 128, 0});
 }

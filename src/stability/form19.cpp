@@ -9,6 +9,7 @@ Form19::Form19(app::Application& app) : platform::Form(app, "Form19", 5160, 5985
     setKeyDialogDesignTime(
         *this, Label1, {&lbl1, &lbl2, &lbl3, &lbl4, &lbl5}, {&txt1, &txt2, &txt3}, chk1,
         {&linSlabToe, &linSlabHeel, &linBottomToe, &linBottomHeel, &linKeyFront, &linKeyBottom, &linKeyBack});
+    setCentredOnScreen(true);
     // The focus starts on "キャンセル".
     setTabOrder({&cmd2, &cmd1, &txt3, &txt2, &txt1, &chk1});
 }

@@ -12,6 +12,7 @@ Form21::Form21(app::Application& app) : platform::Form(app, "Form21", 6180, 6765
     setCaption(platform::kApplicationTitle);
     setMdiChild(false);
     setBorder(platform::FormBorder::FixedDialog);
+    setCentredOnScreen(true);
     setMinMaxButtons(false, false);
     Label1.setForeColor({0, 128, 0});
     Frame4.setBorderStyle(platform::BorderStyle::None);

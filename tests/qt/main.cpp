@@ -1,18 +1,19 @@
 // The main of the Qt-layer tests: an application object on the offscreen platform (unless another
-// platform is asked for) with the report and screen fonts registered.
+// platform is asked for) set up as the program sets it up.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdio>
 
-#include "platform/qt/fonts.h"
+#include "platform/qt/desktop.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::qt::prepareSession();
     QApplication app(argc, argv);
     QString error;
-    if (!platform::qt::registerFonts(&error)) {
+    if (!platform::qt::setUpDesktop(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

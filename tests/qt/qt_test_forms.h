@@ -46,6 +46,7 @@ public:
     platform::Frame Frame1{*this, "Frame1", {2000, 120, 2400, 1500}, "Frame"};
     platform::OptionButton optA{Frame1, "optA", {120, 300, 1500, 255}, "A"};
     platform::OptionButton optB{Frame1, "optB", {120, 700, 1500, 255}, "B"};
+    platform::OptionButton optC{Frame1, "optC", {120, 1100, 1500, 255}, "C"};
     platform::CheckBox chk1{*this, "chk1", {120, 1100, 1500, 255}, "check"};
     platform::ComboBox cbo1{*this, "cbo1", {120, 1500, 1500, 300}};
     platform::ComboBox cbo2{*this, "cbo2", {120, 1900, 1500, 300}, platform::ComboBox::Style::DropDownList};

@@ -186,7 +186,7 @@ TEST_F(TextBindingTest, TabFollowsTabIndexAcrossTheForm) {
 
 TEST_F(TextBindingTest, TheWidgetsUseTheScreenFace) {
     EXPECT_EQ(QFontInfo(edit(a->Text1)->font()).family(), "IPAGothic");
-    EXPECT_DOUBLE_EQ(edit(a->Text1)->font().pointSizeF(), 9.0);
+    EXPECT_EQ(edit(a->Text1)->font().pixelSize(), 12) << "9 pt at 96 dpi";
 }
 
 }  // namespace

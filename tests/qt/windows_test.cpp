@@ -148,8 +148,8 @@ TEST_F(WindowsTest, AModalDialogRunsItsOwnLoopUntilItsFormIsHidden) {
         ASSERT_NE(window, nullptr);
         sawIt = window->isVisible() && window->isModal();
         EXPECT_FALSE(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-        const QRect screen = window->screen()->availableGeometry();
-        EXPECT_LE(std::abs(window->geometry().center().x() - screen.center().x()), 1);
+        const QRect over = main->window()->frameGeometry();
+        EXPECT_LE((window->geometry().center() - over.center()).manhattanLength(), 2) << "over the main window";
         EXPECT_EQ(window->size(), QSize(400, 300));
         input::click(dialog.cmd1);
     });

@@ -51,8 +51,10 @@ std::vector<std::string> Screen::takeMessages() {
     return out;
 }
 
-void Screen::completeResidentialNormal() {
-    auto& f = form3;
+void Screen::completeResidentialNormal() { fillResidentialNormal(form3); }
+
+void fillResidentialNormal(conditions::Form3& f) {
+    const auto retype = &Screen::retype;
     retype(f.Text1, "東京都八王子市");
     platform::input::click(f.opt_T);
     retype(f.Text2, "24");

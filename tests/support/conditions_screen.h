@@ -17,6 +17,10 @@
 
 namespace conditionstest {
 
+// Fills in every input of the screen for a residential-land wall in the normal case, computing KA
+// and μ with their buttons, so that "寸法の入力 >" hands over.
+void fillResidentialNormal(conditions::Form3& f);
+
 struct Screen {
     Screen();
 

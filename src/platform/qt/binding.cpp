@@ -1,6 +1,8 @@
 #include "platform/qt/binding.h"
 
+#include <QApplication>
 #include <QPalette>
+#include <QPointer>
 
 #include "platform/form.h"
 #include "platform/input.h"
@@ -22,6 +24,31 @@ bool byPerson(Qt::FocusReason reason) {
     }
 }
 
+// The widget a press of the mouse is on, until its release. A window that was not active takes the
+// press, and Qt gives the pressed widget the focus only once the window has come to the front; that
+// focus is the person's, though Qt names the window as its reason.
+class PressWatch : public QObject {
+public:
+    static PressWatch& instance() {
+        static auto* watch = new PressWatch(qApp);
+        return *watch;
+    }
+    bool pressing(const QWidget* w) const { return pressed_ && (pressed_ == w || w->isAncestorOf(pressed_)); }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress && object->isWidgetType())
+            pressed_ = static_cast<QWidget*>(object);
+        else if (e->type() == QEvent::MouseButtonRelease)
+            pressed_ = nullptr;
+        return false;
+    }
+
+private:
+    explicit PressWatch(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+    QPointer<QWidget> pressed_;
+};
+
 }  // namespace
 
 ControlBinding::ControlBinding(Control& control) : control_(control) { control_.attachView(this); }
@@ -30,7 +57,7 @@ ControlBinding::~ControlBinding() {
     if (control_.view() == this) control_.attachView(nullptr);
 }
 
-WidgetBinding::WidgetBinding(Control& control) : ControlBinding(control) {}
+WidgetBinding::WidgetBinding(Control& control) : ControlBinding(control) { PressWatch::instance(); }
 
 void WidgetBinding::propertyChanged(Property p) {
     if (!widget_) return;
@@ -38,6 +65,7 @@ void WidgetBinding::propertyChanged(Property p) {
     switch (p) {
         case Property::Geometry:
             widget_->setGeometry(px(c.left()), px(c.top()), px(c.width()), px(c.height()));
+            refresh(p);  // what depends on the size (a caption's fit)
             break;
         case Property::Enabled:
             widget_->setEnabled(c.enabled());
@@ -50,6 +78,7 @@ void WidgetBinding::propertyChanged(Property p) {
             break;
         case Property::Font:
             widget_->setFont(qfont(c.font()));
+            refresh(p);
             break;
         case Property::ToolTip:
             widget_->setToolTip(qs(c.toolTip()));
@@ -91,14 +120,20 @@ void WidgetBinding::focusArrived(Qt::FocusReason reason) {
     Control& c = control();
     Runtime& runtime = c.runtime();
     if (runtime.focusedControl() == &c) return;
-    if (byPerson(reason)) {
+    if (byPerson(reason) || (widget_ && PressWatch::instance().pressing(widget_))) {
         input::focus(c);
         return;
     }
     Control* held = runtime.focusedControl();
     if (held && &held->form() == &c.form()) {
         if (auto* binding = dynamic_cast<ControlBinding*>(held->view())) binding->takeFocus();
+        return;
     }
+    // The window is back after a dialog of its own took the focus away: the control that had the
+    // focus in it has it again, with its GotFocus, so that the program and the keyboard agree.
+    Control* last = c.form().activeControl();
+    if (!held && last && runtime.activeForm() == &c.form() && input::reachable(*last) && last->canFocus())
+        input::focus(*last);  // the Ui moves the keyboard there
 }
 
 void WidgetBinding::doubleClicked() { input::secondClick(control()); }

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <vector>
 
 #include "platform/input.h"
 #include "platform/qt/convert.h"
@@ -19,6 +21,7 @@ class FocusReporting : public Base {
 public:
     explicit FocusReporting(QWidget* parent) : Base(parent) {}
     void setBinding(WidgetBinding* binding) { binding_ = binding; }
+    WidgetBinding* binding() const { return binding_; }
 
 protected:
     void focusInEvent(QFocusEvent* e) override {
@@ -46,8 +49,32 @@ protected:
     }
 };
 
+// The arrow keys move along the option's group, switching the next option on, as the desktop does;
+// Qt's own arrows would leave unbound options grouped by nothing.
+class RadioButton : public FocusReporting<QRadioButton> {
+public:
+    using FocusReporting::FocusReporting;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        switch (e->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+                e->accept();
+                if (auto* b = static_cast<ButtonBinding*>(binding())) b->moveInGroup(false);
+                return;
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+                e->accept();
+                if (auto* b = static_cast<ButtonBinding*>(binding())) b->moveInGroup(true);
+                return;
+            default:
+                FocusReporting::keyPressEvent(e);
+        }
+    }
+};
+
 // Qt toggles these on a click before it reports it; the binding then shows the core's state again.
-using RadioButton = FocusReporting<QRadioButton>;
 using CheckWidget = FocusReporting<QCheckBox>;
 
 template <class Widget>
@@ -80,6 +107,9 @@ void ButtonBinding::setButton(QAbstractButton* button) {
     if (auto* push = qobject_cast<QPushButton*>(button)) push->setAutoDefault(false);
     if (auto* radio = qobject_cast<QRadioButton*>(button)) radio->setAutoExclusive(false);
     if (auto* check = qobject_cast<QCheckBox*>(button)) check->setTristate(true);
+    // Qt fills a button with the button colour; an option or check box fills with its back colour,
+    // which is its form's unless it has one of its own.
+    if (control().kind() != ControlKind::CommandButton) button->setBackgroundRole(QPalette::Window);
     button->setCheckable(control().kind() != ControlKind::CommandButton);
     connect(button, &QAbstractButton::clicked, this, [this] {
         if (act([this] { input::click(control()); })) showState();
@@ -102,6 +132,20 @@ void ButtonBinding::refresh(Property p) {
 void ButtonBinding::applyColors() {
     // A command button keeps the face of the desktop; options and check boxes sit on the form.
     if (control().kind() != ControlKind::CommandButton) WidgetBinding::applyColors();
+}
+
+void ButtonBinding::moveInGroup(bool forward) {
+    // The options of one container form a group, in their tab order.
+    std::vector<Control*> group;
+    for (Control* c : control().parent().children()) {
+        if (c->kind() == ControlKind::OptionButton && (c == &control() || c->canFocus())) group.push_back(c);
+    }
+    std::stable_sort(group.begin(), group.end(),
+                     [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });
+    if (group.size() < 2) return;
+    const auto at = std::find(group.begin(), group.end(), &control()) - group.begin();
+    const auto n = static_cast<std::ptrdiff_t>(group.size());
+    input::click(*group[static_cast<std::size_t>(((forward ? at + 1 : at - 1) % n + n) % n)]);
 }
 
 void ButtonBinding::showState() {

@@ -17,6 +17,9 @@ public:
     QAbstractButton* button() const { return button_; }
     // Takes the widget that shows the button (made by the bind functions below).
     void setButton(QAbstractButton* button);
+    // An arrow key on an option: the next (or previous) option of its group takes the focus and is
+    // switched on, wrapping around; options that cannot take the focus are passed over.
+    void moveInGroup(bool forward);
 
 protected:
     void refresh(Property p) override;

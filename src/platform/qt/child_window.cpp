@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <utility>
 
@@ -22,6 +23,15 @@ protected:
     void focusInEvent(QFocusEvent* e) override {
         mouseFocus_ = e->reason() == Qt::MouseFocusReason;
         QMdiSubWindow::focusInEvent(e);
+    }
+    // The windows stay where their forms place them: a drag on the title bar or the border moves
+    // nothing (the press still activates the window and the title-bar buttons still work).
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (e->buttons() != Qt::NoButton) {
+            e->accept();
+            return;
+        }
+        QMdiSubWindow::mouseMoveEvent(e);
     }
     // The form decides; its unloading closes the window.
     void closeEvent(QCloseEvent* e) override {

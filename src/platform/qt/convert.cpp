@@ -16,6 +16,11 @@ QColor qcolor(Color c) { return QColor(c.r, c.g, c.b); }
 
 QFont qfont(const Font& f) {
     QFont font = mapFont(f.name, f.size, f.bold);
+    // The pixel size at 96 dpi, as the twips layouts were measured, whatever the screen's resolution
+    // says: fonts and twips then scale together on a high-dpi screen.
+    font.setPixelSize(static_cast<int>(std::lround(f.size * 96 / 72)));
+    // Stems on whole pixels, as the screen faces' hints place them: crisp at 11 to 15 pixels.
+    font.setHintingPreference(QFont::PreferFullHinting);
     font.setItalic(f.italic);
     font.setUnderline(f.underline);
     return font;

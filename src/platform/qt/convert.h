@@ -17,7 +17,7 @@ int px(int twips);
 QString qs(const std::string& utf8);
 std::string utf8(const QString& s);
 QColor qcolor(Color c);
-// The control's font through the faces that stand in for the program's fonts.
+// The control's font through the faces that stand in for the program's fonts, in pixels as at 96 dpi.
 QFont qfont(const Font& f);
 
 // Qt positions count UTF-16 units; the core counts characters.

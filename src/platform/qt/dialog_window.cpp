@@ -46,7 +46,9 @@ void DialogFormWindow::runModal() {
     centre();
     // The dialog's loop ends when the form's Hidden notice hides it; this object may be gone by then.
     QPointer<QDialog> dialog = dialog_;
+    QPointer<QWidget> owner = dialog->parentWidget();
     dialog->exec();
+    returnTo(owner);
 }
 
 void DialogFormWindow::showWindow() {
@@ -69,10 +71,27 @@ void DialogFormWindow::placeWindow() {
 }
 
 void DialogFormWindow::centre() {
-    const QScreen* screen = dialog_->screen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    dialog_->move(area.center() - QPoint(dialog_->width() / 2, dialog_->height() / 2));
+    // Over the main window, unless the form asks for the middle of the screen.
+    QRect area;
+    QWidget* owner = dialog_->parentWidget();
+    if (owner && owner->isVisible() && !form().centredOnScreen()) {
+        area = owner->window()->frameGeometry();
+    } else if (const QScreen* screen = dialog_->screen()) {
+        area = screen->availableGeometry();
+    } else {
+        return;
+    }
+    // The client area is placed: its frame is not known before the window is up.
+    QRect client(QPoint(), dialog_->size());
+    client.moveCenter(area.center());
+    dialog_->setGeometry(client);
+}
+
+void returnTo(QWidget* window) {
+    // Without a window manager nobody else brings the window back to the front, and it would keep
+    // no keyboard focus at all.
+    if (!window || !window->isVisible()) return;
+    window->activateWindow();
 }
 
 }  // namespace platform::qt

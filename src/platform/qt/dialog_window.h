@@ -6,8 +6,9 @@
 
 namespace platform::qt {
 
-// A form that is neither the main window nor a child window: a dialog, centred on the screen, with
-// no minimize or maximize button; shown modally through runModal.
+// A form that is neither the main window nor a child window: a dialog, centred on the main window (on
+// the screen when the form asks for it or there is no main window), with no minimize or maximize
+// button; shown modally through runModal.
 class DialogFormWindow : public FormWindow {
 public:
     // parent: the main window, over which the dialog stays, or nullptr.
@@ -27,5 +28,9 @@ private:
     void centre();
     QPointer<QDialog> dialog_;
 };
+
+// Brings a window back to the front once a modal window of its own has closed, so the keyboard is
+// with it again.
+void returnTo(QWidget* window);
 
 }  // namespace platform::qt

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <iterator>
 
 namespace platform::qt {
 
@@ -22,21 +23,35 @@ const FaceFile kFaces[] = {
      "fonts-ipafont-gothic"},
 };
 
+QString missingFace(const FaceFile& face) {
+    const QString path = QString::fromUtf8(face.path);
+    if (!QFile::exists(path)) return QStringLiteral("The font file %1 is missing.").arg(path);
+    return {};
+}
+
+// Loads a face's file into the application's fonts on its first use: the report face, for one, is
+// needed only once a page is drawn, so the first window does not wait for it.
+bool loadFace(const FaceFile& face, QString* problem) {
+    static bool loaded[std::size(kFaces)] = {};
+    const std::size_t i = static_cast<std::size_t>(&face - kFaces);
+    if (loaded[i]) return true;
+    const QString path = QString::fromUtf8(face.path);
+    const int id = QFontDatabase::addApplicationFont(path);
+    if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(QString::fromUtf8(face.family))) {
+        if (problem) *problem = QStringLiteral("The font file %1 does not hold the face %2.").arg(path, face.family);
+        return false;
+    }
+    loaded[i] = true;
+    return true;
+}
+
 }  // namespace
 
 bool registerFonts(QString* error) {
     for (const FaceFile& face : kFaces) {
-        const QString path = QString::fromUtf8(face.path);
-        QString problem;
-        if (!QFile::exists(path)) {
-            problem = QStringLiteral("The font file %1 is missing.").arg(path);
-        } else {
-            const int id = QFontDatabase::addApplicationFont(path);
-            if (id < 0 ||
-                !QFontDatabase::applicationFontFamilies(id).contains(QString::fromUtf8(face.family)))
-                problem =
-                    QStringLiteral("The font file %1 does not hold the face %2.").arg(path, face.family);
-        }
+        QString problem = missingFace(face);
+        // The screen face is needed at once; the others are loaded on their first use.
+        if (problem.isEmpty() && &face == &kFaces[1]) loadFace(face, &problem);
         if (!problem.isEmpty()) {
             if (error)
                 *error = problem + QStringLiteral(" Install the Debian package %1.").arg(face.package);
@@ -47,8 +62,11 @@ bool registerFonts(QString* error) {
 }
 
 QString mapFamily(const std::string& faceName) {
-    for (const FaceFile& face : kFaces)
-        if (faceName == face.faceName) return QString::fromUtf8(face.family);
+    for (const FaceFile& face : kFaces) {
+        if (faceName != face.faceName) continue;
+        loadFace(face, nullptr);
+        return QString::fromUtf8(face.family);
+    }
     return QString::fromStdString(faceName);
 }
 

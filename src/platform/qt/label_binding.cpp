@@ -1,6 +1,8 @@
 #include "platform/qt/label_binding.h"
 
+#include <QFontMetricsF>
 #include <QPalette>
+#include <cmath>
 
 #include "platform/qt/convert.h"
 
@@ -17,6 +19,11 @@ void LabelBinding::refresh(Property p) {
     switch (p) {
         case Property::Text:
             widget_->setText(qs(label_.caption()));
+            fitCaption();
+            break;
+        case Property::Geometry:
+        case Property::Font:
+            fitCaption();
             break;
         case Property::Alignment:
             widget_->setAlignment(horizontalAlignment(label_.alignment()) | Qt::AlignTop);
@@ -29,6 +36,22 @@ void LabelBinding::refresh(Property p) {
         default:
             break;
     }
+}
+
+void LabelBinding::fitCaption() {
+    // A one-line label whose caption is a little wider than the label would wrap it onto a line that
+    // is cut off: the caption is set that much narrower instead.
+    QFont font = qfont(label_.font());
+    const QString text = widget_->text();
+    const QFontMetricsF metrics(font);
+    const double room = widget_->contentsRect().width();
+    const double need = metrics.horizontalAdvance(text);
+    const bool oneLine = widget_->contentsRect().height() < 2 * metrics.lineSpacing();
+    if (oneLine && need > room && room > 0 && !text.contains(u'\n')) {
+        const int stretch = static_cast<int>(std::floor(100 * room / need));
+        if (stretch >= kNarrowest) font.setStretch(stretch);
+    }
+    if (widget_->font() != font) widget_->setFont(font);
 }
 
 void LabelBinding::applyColors() {

@@ -18,6 +18,9 @@ protected:
     void applyColors() override;
 
 private:
+    // Captions set narrower than this (percent) would be hard to read; they stay as they are.
+    static constexpr int kNarrowest = 85;
+    void fitCaption();
     Label& label_;
     QLabel* widget_ = nullptr;
 };

@@ -65,6 +65,9 @@ MainFormWindow::MainFormWindow(Form& form) : FormWindow(form) {
     widget_ = new MainWidget(this);
     area_ = new QMdiArea;
     mdiKeys_ = new MdiKeys(area_);
+    // A screen larger than the window stays reachable.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     widget_->setCentralWidget(area_);
     widget_->setFont(qfont(form.font()));
     // The menus and the toolbar are the program's: no context menu to hide the toolbar.

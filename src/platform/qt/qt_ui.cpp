@@ -1,6 +1,8 @@
 #include "platform/qt/qt_ui.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/form.h"
@@ -12,17 +14,24 @@
 namespace platform::qt {
 namespace {
 
-// The window a box or a file dialog belongs to.
+// The window a box or a file dialog belongs to, over whose middle it opens: the modal window up, the
+// active window, or else (no window manager has made one active) the main window.
 QWidget* ownerWindow() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 int QtUi::messageBox(const std::string& text, int style, const std::optional<std::string>& title) {
-    const auto box = makeMessageBox(ownerWindow(), text, style, title);
+    QPointer<QWidget> owner = ownerWindow();
+    const auto box = makeMessageBox(owner, text, style, title);
     box->exec();
+    returnTo(owner);
     return answerOf(*box);
 }
 
