@@ -6,6 +6,7 @@
 #include "conditions/form3.h"
 #include "platform/checked.h"
 #include "platform/number_text.h"
+#include "platform/sign_check.h"
 #include "section/form7.h"
 #include "stability/form4.h"
 
@@ -139,6 +140,7 @@ void Form25::cmd1_Click() {
         opt_A.setFocus();
         return;
     }
+    if (!platform::refuseNegative({&Text1, &Text2})) return;
     Jisin();
     close();
     // The coefficients changed: KA is entered or computed again.

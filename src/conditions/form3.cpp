@@ -9,6 +9,7 @@
 #include "platform/calc_error.h"
 #include "platform/checked.h"
 #include "platform/number_text.h"
+#include "platform/sign_check.h"
 #include "platform/text_behaviour.h"
 #include "section/form7.h"
 #include "stability/form14.h"
@@ -312,7 +313,7 @@ void Form3::opt2_Click() {
     if (opt2.hasFocus()) opt2_ClickedByPerson();
 }
 
-bool Form3::computeKA() {
+bool Form3::anglesForKaGiven(bool withDelta) {
     if (Text7.text().empty()) {
         inputErrorMessage("地平面と水平面とのなす角度を入力してください。", Text7);
         return false;
@@ -321,15 +322,21 @@ bool Form3::computeKA() {
         inputErrorMessage(frictionAngleMessage(), Text8);
         return false;
     }
-    if (Text10.text().empty()) {
+    if (withDelta && Text10.text().empty()) {
         inputErrorMessage("壁背面と土との間の壁面摩擦角を入力してください。", Text10);
         return false;
     }
+    return true;
+}
+
+bool Form3::computeKA() {
+    if (!anglesForKaGiven(true)) return false;
     if (opt4.value() && !app_.form<Form25>().loadMethod()) {
         inputErrorMessage(kChooseLoadMethod);
         app_.form<Form25>().showModal();
         return false;
     }
+    if (!platform::refuseNegative({&Text8, &Text10})) return false;
     // KA is computed before the mode switches to "computed", so a KA that has no value leaves no
     // mode behind that claims one; a computed KA on view no longer matches the inputs and goes.
     try {
@@ -435,6 +442,9 @@ void Form3::cmd7_Click() {
         seismic.showModal();
         return;
     }
+    // δ is derived from β and φ: both are asked for as the KA button asks.
+    if (!anglesForKaGiven(false)) return;
+    if (!platform::refuseNegative({&Text8})) return;
     HENSUU();
     // Worked on a copy: a δ that cannot be had stores no θ either.
     DesignConditions d = app_.design;

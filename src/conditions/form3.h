@@ -224,6 +224,9 @@ private:
     // KA withdrawn: the box emptied and no mode chosen, here and on the section screen.
     void withdrawKa();
 
+    // β, φ and (with `withDelta`) δ are there, as the KA button asks for them; false after the
+    // message of the first that is empty.
+    bool anglesForKaGiven(bool withDelta);
     // The KA button's work; false when a check stopped it before KA was computed.
     bool computeKA();
     // "Computed" chosen with its option: the KA button's work; when no KA comes of it, KA is withdrawn

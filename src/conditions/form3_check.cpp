@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "conditions/form25.h"
 #include "conditions/form3.h"
+#include "platform/sign_check.h"
 #include "platform/text_behaviour.h"
 #include "stability/form4.h"
 
@@ -17,6 +18,14 @@ constexpr const char* kSoilKindMissing = "土質を入力してください。";
 void Form3::cmd3_Click() {
     HENSUU();
     if (!inputsComplete()) return;
+    // Every quantity here but the slope angle β is at least 0; the short-term steel stress counts in
+    // the seismic case only (the normal case hides its box).
+    const bool nonNegative =
+        opt4.value() ? platform::refuseNegative({&Text2, &text3, &text4, &Text5, &Text6, &Text8, &Text10, &Text12,
+                                                 &Text14, &Text11, &Text9, &Text15, &Text13})
+                     : platform::refuseNegative({&Text2, &text3, &text4, &Text5, &Text6, &Text8, &Text10, &Text12,
+                                                 &Text14, &Text11, &Text9, &Text15});
+    if (!nonNegative) return;
     handOverToDimensions();
 }
 

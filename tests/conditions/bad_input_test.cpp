@@ -1,0 +1,226 @@
+// Nonsense typed into the design conditions never comes back as a result shown as valid: a value no
+// wall or soil can have is refused at the command that uses it, with the focus in its box, and a
+// coefficient that cannot be had ends the command with the message naming it.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/calc_error.h"
+#include "platform/number_text.h"
+#include "support/conditions_screen.h"
+
+namespace {
+
+using conditions::Form25;
+using conditions::Form3;
+using conditionstest::Screen;
+using platform::input::click;
+
+constexpr const char* kNotNegative = "0以上の数値を入力してください。";
+
+// A residential wall in the seismic case (load method ②) with every box filled, KA and μ typed:
+// "寸法の入力 >" hands over, and every command of the screen can run.
+void seismicReady(Screen& s) {
+    s.completeResidentialNormal();
+    s.seismicCase();
+    s.seismicCoefficients(&Form25::opt_K2, "0.2", "0");
+    Screen::retype(s.form3.Text10, "20");
+    Screen::retype(s.form3.Text13, "300");
+    click(s.form3.cmd5);
+    platform::input::type(s.form3.Text15, "0.35");
+    click(s.form3.opt5);
+    platform::input::type(s.form3.Text9, "0.6");
+    s.ui.clearLog();
+}
+
+enum class Command { check, ka, delta, seismicOk };
+
+const char* nameOf(Command c) {
+    switch (c) {
+        case Command::check: return "寸法の入力";
+        case Command::ka: return "KA 計算する";
+        case Command::delta: return "δ 計算する";
+        case Command::seismicOk: return "地震時 OK";
+    }
+    return "";
+}
+
+// Types `text` into the box and runs the command as a person does.
+void typeAndRun(Screen& s, Command command, platform::TextBox& box, const std::string& text) {
+    if (command == Command::seismicOk) {
+        s.openSeismicDialog([&](Form25& d) {
+            Screen::retype(box, text);
+            click(d.cmd1);
+        });
+        return;
+    }
+    Screen::retype(box, text);
+    s.ui.clearLog();
+    switch (command) {
+        case Command::check: click(s.form3.cmd3); break;
+        case Command::ka: click(s.form3.cmd6); break;
+        case Command::delta: click(s.form3.cmd7); break;
+        case Command::seismicOk: break;
+    }
+}
+
+struct SignRow {
+    Command command;
+    const char* box;
+    bool refused;  // a negative number in the box stops the command
+};
+
+// A box of the screen, or of the seismic dialog for its OK.
+platform::TextBox& boxNamed(Screen& s, const std::string& name, Command command = Command::check) {
+    if (command == Command::seismicOk) return name == "Text1" ? s.dialog().Text1 : s.dialog().Text2;
+    for (platform::TextBox* b : {&s.form3.Text2, &s.form3.text3, &s.form3.text4, &s.form3.Text5, &s.form3.Text6,
+                                 &s.form3.Text7, &s.form3.Text8, &s.form3.Text10, &s.form3.Text12, &s.form3.Text14,
+                                 &s.form3.Text11, &s.form3.Text9, &s.form3.Text15, &s.form3.Text13}) {
+        if (b->name() == name) return *b;
+    }
+    throw std::invalid_argument(name);
+}
+
+// Whether the command got through to its result: the hand-over, a KA, a δ, the coefficients.
+bool commandDone(Screen& s, Command command) {
+    switch (command) {
+        case Command::check: return s.form4().visible();
+        case Command::ka: return s.form3.opt2.value() && !s.form3.Text15.text().empty();
+        case Command::delta: return s.design().deltaDerivedFlag == 1;
+        case Command::seismicOk: return !s.dialog().visible();
+    }
+    return false;
+}
+
+TEST(NonNegativeInputs, EachCommandRefusesANegativeInTheBoxesItUses) {
+    const SignRow rows[] = {
+        {Command::check, "Text2", true},   {Command::check, "text3", true},   {Command::check, "text4", true},
+        {Command::check, "Text5", true},   {Command::check, "Text6", true},   {Command::check, "Text8", true},
+        {Command::check, "Text10", true},  {Command::check, "Text12", true},  {Command::check, "Text14", true},
+        {Command::check, "Text11", true},  {Command::check, "Text9", true},   {Command::check, "Text15", true},
+        {Command::check, "Text13", true},
+        // The back slope may fall away from the wall.
+        {Command::check, "Text7", false},
+        {Command::ka, "Text8", true},      {Command::ka, "Text10", true},     {Command::ka, "Text7", false},
+        // Boxes the command does not use do not stop it.
+        {Command::ka, "Text5", false},     {Command::ka, "Text11", false},
+        {Command::delta, "Text8", true},   {Command::delta, "Text7", false},  {Command::delta, "Text2", false},
+        {Command::seismicOk, "Text1", true}, {Command::seismicOk, "Text2", true},
+    };
+    for (const SignRow& r : rows) {
+        for (const char* text : {"-5", "-0.001", "-1e30", "0", "&H7FFF"}) {
+            const bool negative = text[0] == '-';
+            SCOPED_TRACE(std::string(nameOf(r.command)) + " " + r.box + " " + text);
+            Screen s;
+            seismicReady(s);
+            const float kh = s.design().horizontalSeismicCoefficient;
+            platform::TextBox& box = boxNamed(s, r.box, r.command);
+            typeAndRun(s, r.command, box, text);
+            const auto messages = s.ui.messages();
+            if (negative && r.refused) {
+                ASSERT_EQ(messages.size(), 1u);
+                EXPECT_EQ(messages[0].text, kNotNegative);
+                EXPECT_EQ(messages[0].style, 256);
+                EXPECT_EQ(messages[0].title, std::optional<std::string>("エラーメッセージ"));
+                EXPECT_TRUE(box.hasFocus());
+                EXPECT_EQ(box.selStart(), 0);
+                EXPECT_EQ(box.selLength(), 0);
+                EXPECT_FALSE(commandDone(s, r.command));
+                EXPECT_EQ(s.design().horizontalSeismicCoefficient, kh);
+            } else {
+                for (const auto& m : messages) EXPECT_NE(m.text, kNotNegative);
+            }
+        }
+    }
+}
+
+// Whatever is typed into whichever box, and whichever command follows, no box shows a value that no
+// soil has, and no refusal leaves the focus elsewhere than in its box.
+TEST(NonNegativeInputs, NoImpossibleValueIsShown) {
+    const char* const values[] = {"",   "abc",        "-5", "0",   "1e308",  "1e39",
+                                  "1e400", "9999999999", "３", "1,5", "&H7FFF"};
+    const char* const boxes[] = {"Text2",  "text3",  "text4", "Text5", "Text6", "Text7", "Text8",
+                                 "Text10", "Text12", "Text14", "Text11", "Text13"};
+    auto reads = [](const platform::TextBox& b) { return platform::readNumber(b.text()); };
+    for (Command command : {Command::check, Command::ka, Command::delta}) {
+        for (const char* box : boxes) {
+            for (const char* text : values) {
+                SCOPED_TRACE(std::string(nameOf(command)) + " " + box + " \"" + text + "\"");
+                Screen s;
+                seismicReady(s);
+                click(s.form3.cmd6);  // KA computed, so that a failed computation would show in its box
+                s.ui.clearLog();
+                platform::TextBox& b = boxNamed(s, box);
+                typeAndRun(s, command, b, text);
+                for (const platform::TextBox* shown : {&s.form3.Text9, &s.form3.Text10, &s.form3.Text15}) {
+                    for (const char* bad : {"inf", "nan", "NaN", "-"}) {
+                        if (shown == &b) continue;
+                        EXPECT_EQ(shown->text().find(bad), std::string::npos) << shown->name() << ": " << shown->text();
+                    }
+                }
+                if (!s.form3.Text15.text().empty() && &b != &s.form3.Text15) EXPECT_GT(reads(s.form3.Text15), 0);
+                if (&b != &s.form3.Text10) EXPECT_LE(reads(s.form3.Text10), 90);
+                const auto messages = s.ui.messages();
+                if (!messages.empty() && messages.back().text == kNotNegative) {
+                    EXPECT_TRUE(b.hasFocus());
+                }
+                if (s.form4().visible()) {
+                    for (const char* other : boxes) {
+                        if (std::string(other) != "Text7") EXPECT_GE(reads(boxNamed(s, other)), 0) << other;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The δ button reads β and φ: it asks for them as the KA button does, before computing anything.
+TEST(VirtualBackFrictionInputs, AnEmptyAngleIsAskedFor) {
+    struct Row {
+        platform::OptionButton Form3::*standard;
+        platform::TextBox Form3::*box;
+        const char* message;
+    };
+    for (const Row& r : {Row{&Form3::opt_T, &Form3::Text7, "地平面と水平面とのなす角度を入力してください。"},
+                         Row{&Form3::opt_T, &Form3::Text8, "内部摩擦角を入力してください。"},
+                         Row{&Form3::opt_D, &Form3::Text8, "せん断抵抗角を入力してください。"}}) {
+        SCOPED_TRACE(r.message);
+        Screen s;
+        click(s.form3.*r.standard);
+        s.seismicCase();
+        s.seismicCoefficients(&Form25::opt_K1, "0.2", "0", r.standard == &Form3::opt_D ? &Form25::opt_A : nullptr);
+        Screen::retype(s.form3.Text7, "0");
+        Screen::retype(s.form3.Text8, "30");
+        Screen::retype(s.form3.Text10, "20");
+        Screen::retype(s.form3.*r.box, "");
+        const float theta = s.design().seismicCompositeAngle;
+        s.ui.clearLog();
+        click(s.form3.cmd7);
+        EXPECT_EQ(s.takeMessages(), std::vector<std::string>{r.message});
+        EXPECT_TRUE((s.form3.*r.box).hasFocus());
+        EXPECT_EQ((s.form3.*r.box).selStart(), 0);
+        EXPECT_EQ(s.form3.Text10.text(), "20");
+        EXPECT_EQ(s.design().deltaDerivedFlag, 0);
+        EXPECT_EQ(s.design().seismicCompositeAngle, theta);
+    }
+}
+
+// A box that cannot be read stops even a command that does not use it (every command reads the whole
+// screen), but the message says which box it is.
+TEST(CalculationMessage, NamesTheBoxEvenForACommandThatDoesNotUseIt) {
+    Screen s;
+    click(s.form3.opt_T);
+    Screen::retype(s.form3.Text7, "0");
+    Screen::retype(s.form3.Text8, "30");
+    Screen::retype(s.form3.Text10, "20");
+    Screen::retype(s.form3.Text2, "1e308");
+    s.ui.clearLog();
+    click(s.form3.cmd6);
+    EXPECT_EQ(s.takeMessages(), std::vector<std::string>{platform::calculationFailureMessage("コンクリートの設計基準強度")});
+    EXPECT_EQ(s.form3.Text15.text(), "");
+}
+
+}  // namespace
