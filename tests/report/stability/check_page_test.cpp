@@ -352,6 +352,8 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         LimitCase{"EccentricityAtB2", -1.5f, 2, {}, SeismicOverturning::eccentricityB2,
                   "=-1.500m  |e|=1.500m < B/2=3.000/2=1.500m ∴ O.K", false},
+        LimitCase{"HeelSideEccentricityAboveB2", -1.6f, 2, {}, SeismicOverturning::eccentricityB2,
+                  "=-1.600m  |e|=1.600m > B/2=3.000/2=1.500m", true},
         LimitCase{"EccentricityAboveB3", 1.2f, 2, {}, SeismicOverturning::safety12AndEccentricityB3,
                   "=1.200m > B/3=3.000/3=1.000m", true},
         LimitCase{"SafetyAt12", 0.25f, 1.2f, {}, SeismicOverturning::safety12, "=1.200 > 1.2  ∴ O.K", false},
