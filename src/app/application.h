@@ -22,7 +22,7 @@ public:
     // The form of this class, created (and loaded) on first use.
     template <class F>
     F& form() {
-        if (platform::Form* f = find(typeid(F))) return static_cast<F&>(*f);
+        if (F* f = loaded<F>()) return *f;
         return static_cast<F&>(adopt(typeid(F), std::make_unique<F>(*this)));
     }
     MDIForm1& mdi();

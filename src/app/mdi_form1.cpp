@@ -102,7 +102,7 @@ void MDIForm1::Men_FCls_Click() {
     app_.state.currentScreen = kNoScreen;
     dropProject();
     app_.unload<conditions::Form25>();
-    // What the dimensions screen's Hihyouji_2 does, without creating that screen again: a closed
+    // Not through the dimensions screen's Hihyouji_2, which would create that screen again: a closed
     // project leaves no screen behind and the current screen at none.
     disableResultButtons();
     app_.state.currentFileName.clear();
@@ -120,7 +120,7 @@ void MDIForm1::Men_S_Click() {
     Men_S.setEnabled(false);
     Toolbar1.setVisible(false);
     // Reading the standard must not create the design-conditions screen when no project is open.
-    auto* form3 = static_cast<conditions::Form3*>(app_.find(typeid(conditions::Form3)));
+    const auto* form3 = app_.loaded<conditions::Form3>();
     platform::Form& window = form3 && form3->opt_D.value() ? static_cast<platform::Form&>(app_.form<Form9>())
                                                             : static_cast<platform::Form&>(app_.form<Form10>());
     window.setTop(0);

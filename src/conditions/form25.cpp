@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "conditions/form3.h"
+#include "platform/box_number.h"
 #include "platform/checked.h"
 #include "platform/number_text.h"
 #include "platform/sign_check.h"
@@ -47,7 +48,7 @@ void Form25::Jisin() {
     std::optional<double> cz = d.regionalCorrectionFactor;
     constexpr const char* kKh = "設計水平震度";
     if (standard == DesignStandard::residentialLand) {
-        kh = platform::computing(kKh, [&] { return platform::toSingle(platform::readNumber(Text1.text())); });
+        kh = platform::readSingle(Text1, kKh);
     } else if (standard == DesignStandard::roadEarthwork) {
         kho = platform::computing("設計水平震度標準値", [&] { return platform::readNumber(Text1.text()); });
         if (opt_A.value()) {
@@ -59,8 +60,7 @@ void Form25::Jisin() {
         }
         kh = platform::toSingle(platform::finite(*kho * cz.value_or(0)), kKh);
     }
-    const float kv = platform::computing(
-        "設計鉛直震度", [&] { return platform::toSingle(platform::readNumber(Text2.text())); });
+    const float kv = platform::readSingle(Text2, "設計鉛直震度");
     d.horizontalSeismicCoefficient = kh;
     d.baseHorizontalSeismicCoefficient = kho;
     d.regionalCorrectionFactor = cz;

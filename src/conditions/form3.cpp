@@ -6,6 +6,7 @@
 #include "report/conditions/chapter1.h"
 #include "calc/earth_pressure.h"
 #include "conditions/form25.h"
+#include "platform/box_number.h"
 #include "platform/calc_error.h"
 #include "platform/checked.h"
 #include "platform/number_text.h"
@@ -24,11 +25,6 @@ constexpr const char* kChooseLoadMethod = "地震時水平荷重の計算方法�
 
 const char* const kResidentialSoils[] = {"岩", "砂利", "砂質土", "シルト", "粘土", "関東ローム", "改良地盤"};
 const char* const kRoadSoils[] = {"岩盤", "礫質土", "砂質土", "粘性土", "関東ローム", "改良地盤"};
-
-// A typed number as a 4-byte field stores it; a number too large for it names the box it is in.
-float boxNumber(const platform::TextBox& box, std::string_view name) {
-    return platform::computing(name, [&] { return platform::toSingle(platform::readNumber(box.text())); });
-}
 
 // φ is named as the standard names it.
 std::string frictionAngleName(std::optional<DesignStandard> standard) {
@@ -114,24 +110,24 @@ void Form3::HENSUU() {
     const std::optional<DesignStandard> standard = designStandard();
     const std::string phi = frictionAngleName(standard);
     d.constructionSite = Text1.text();
-    d.concreteDesignStrength = boxNumber(Text2, "コンクリートの設計基準強度");
-    d.allowableSteelStressLong = boxNumber(text3, "鉄筋の許容引張応力度（長期）");
-    d.allowableSteelStressShort = boxNumber(Text13, "鉄筋の許容引張応力度（短期）");
-    d.allowableBearingLong = boxNumber(text4, standard == DesignStandard::roadEarthwork
+    d.concreteDesignStrength = platform::readSingle(Text2, "コンクリートの設計基準強度");
+    d.allowableSteelStressLong = platform::readSingle(text3, "鉄筋の許容引張応力度（長期）");
+    d.allowableSteelStressShort = platform::readSingle(Text13, "鉄筋の許容引張応力度（短期）");
+    d.allowableBearingLong = platform::readSingle(text4, standard == DesignStandard::roadEarthwork
                                                   ? "地盤の許容支持力度（長期）"
                                                   : "許容地耐力度（長期）");
-    d.soilUnitWeight = boxNumber(Text5, "土の単位体積重量");
-    d.concreteUnitWeight = boxNumber(Text6, "鉄筋コンクリートの単位体積重量");
+    d.soilUnitWeight = platform::readSingle(Text5, "土の単位体積重量");
+    d.concreteUnitWeight = platform::readSingle(Text6, "鉄筋コンクリートの単位体積重量");
     d.backfillSoilKind = cbo1.text();
     d.foundationSoilKind = cbo2.text();
-    d.backSlopeAngle = boxNumber(Text7, "地平面と水平面とのなす角度");
-    d.foundationCohesion = boxNumber(Text14, "基礎地盤の土の粘着力");
-    d.backfillFrictionAngle = boxNumber(Text8, "背面土の" + phi);
-    d.foundationFrictionAngle = boxNumber(Text11, "基礎地盤の" + phi);
-    d.baseFrictionCoefficient = boxNumber(Text9, "底面の摩擦係数");
-    d.stabilityWallFrictionAngle = boxNumber(Text10, "安定計算時の壁面摩擦角");
-    d.sectionWallFrictionAngle = boxNumber(Text12, "断面計算時の壁面摩擦角");
-    d.activePressureCoefficient = boxNumber(Text15, "主働土圧係数");
+    d.backSlopeAngle = platform::readSingle(Text7, "地平面と水平面とのなす角度");
+    d.foundationCohesion = platform::readSingle(Text14, "基礎地盤の土の粘着力");
+    d.backfillFrictionAngle = platform::readSingle(Text8, "背面土の" + phi);
+    d.foundationFrictionAngle = platform::readSingle(Text11, "基礎地盤の" + phi);
+    d.baseFrictionCoefficient = platform::readSingle(Text9, "底面の摩擦係数");
+    d.stabilityWallFrictionAngle = platform::readSingle(Text10, "安定計算時の壁面摩擦角");
+    d.sectionWallFrictionAngle = platform::readSingle(Text12, "断面計算時の壁面摩擦角");
+    d.activePressureCoefficient = platform::readSingle(Text15, "主働土圧係数");
     deriveAllowableStresses(d, designStandard(), calculationCase());
 }
 
@@ -153,7 +149,7 @@ void Form3::KEISAN() {
 
 void Form3::Masatu() {
     auto& d = app_.design;
-    d.foundationFrictionAngle = boxNumber(Text11, "基礎地盤の" + frictionAngleName(designStandard()));
+    d.foundationFrictionAngle = platform::readSingle(Text11, "基礎地盤の" + frictionAngleName(designStandard()));
     d.baseFrictionCoefficient = baseFrictionFromAngle(d.foundationFrictionAngle);
 }
 

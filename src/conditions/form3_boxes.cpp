@@ -2,9 +2,8 @@
 // chain and the plain withdrawals are their rows in the screen's box rules.
 #include "app/application.h"
 #include "conditions/form3.h"
-#include "platform/checked.h"
+#include "platform/box_number.h"
 #include "platform/input.h"
-#include "platform/number_text.h"
 #include "platform/text_behaviour.h"
 
 namespace conditions {
@@ -69,7 +68,7 @@ void Form3::Text10_Change() { app_.design.deltaDerivedFlag = 0; }
 // takes the typed KA away: KA is then computed.
 void Form3::Text7_LostFocus() {
     auto& d = app_.design;
-    d.backSlopeAngle = platform::toSingle(platform::readNumber(Text7.text()));
+    d.backSlopeAngle = platform::readSingle(Text7);
     const bool level = d.backSlopeAngle == 0;
     if (!level) {
         opt1.setValue(false);

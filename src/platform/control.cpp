@@ -50,6 +50,11 @@ void Control::setTabIndex(int v) {
     notify(Property::TabIndex);
 }
 
+void setTabOrder(std::initializer_list<Control*> order) {
+    int index = 0;
+    for (Control* c : order) c->setTabIndex(index++);
+}
+
 void Control::setForeColor(Color c) {
     if (c == foreColor_) return;
     foreColor_ = c;
@@ -85,6 +90,14 @@ void Control::setToolTip(std::string t) {
     notify(Property::ToolTip);
 }
 
+bool Control::isReachable() const {
+    if (!isShowing()) return false;
+    for (const Control* c = this; c; c = c->parent_.asControl()) {
+        if (!c->enabled_) return false;
+    }
+    return true;
+}
+
 bool Control::canFocus() const {
     switch (kind_) {
         case ControlKind::TextBox:
@@ -97,11 +110,7 @@ bool Control::canFocus() const {
         default:
             return false;
     }
-    if (!isShowing()) return false;
-    for (const Control* c = this; c; c = c->parent_.asControl()) {
-        if (!c->enabled_) return false;
-    }
-    return true;
+    return isReachable();
 }
 
 void Control::setFocus() {

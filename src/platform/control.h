@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,8 @@ public:
     bool visible() const { return visible_; }
     void setVisible(bool on);
     bool isShowing() const;
+    // Whether a person can reach it: showing, and it and the frames it is in enabled.
+    bool isReachable() const;
 
     int tabIndex() const { return tabIndex_; }
     void setTabIndex(int v);
@@ -132,6 +135,9 @@ private:
     std::string toolTip_;
     ControlView* view_ = nullptr;
 };
+
+// Gives the controls TabIndex 0, 1, 2 ... in the order listed: the order Tab visits them in.
+void setTabOrder(std::initializer_list<Control*> order);
 
 // A form or a frame: holds controls, and its option buttons form one group.
 class Container {

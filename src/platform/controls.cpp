@@ -347,11 +347,4 @@ void Toolbar::setButtonEnabled(int index, bool on) {
     notify(Property::Buttons);
 }
 
-void Toolbar::clickButton(int index) {
-    if (index < 1 || index > buttonCount()) return;
-    const Button& b = button(index);
-    if (!b.enabled || b.separator || !enabled() || !isShowing()) return;
-    if (onButtonClick) runtime().dispatch(form(), [this, index] { onButtonClick(index); });
-}
-
 }  // namespace platform

@@ -237,8 +237,6 @@ public:
     const Button& button(int index) const;
     void setButtonEnabled(int index, bool on);
     std::function<void(int index)> onButtonClick;
-    // A person's click: a disabled button or a separator does nothing.
-    void clickButton(int index);
 
 private:
     std::vector<Button> buttons_;

@@ -75,13 +75,7 @@ void editText(Control& c, int code) {
 
 }  // namespace
 
-bool reachable(const Control& c) {
-    if (!c.isShowing()) return false;
-    for (const Control* p = &c; p; p = p->parent().asControl()) {
-        if (!p->enabled()) return false;
-    }
-    return true;
-}
+bool reachable(const Control& c) { return c.isReachable(); }
 
 void focus(Control& control) {
     if (!reachable(control) || !control.canFocus()) return;
@@ -183,6 +177,29 @@ void menu(MenuItem& item) {
         if (!m->enabled() || !m->visible()) return;
     }
     if (item.onClick) step(item, item.onClick);
+}
+
+void toolbarButton(Toolbar& toolbar, int index) {
+    if (index < 1 || index > toolbar.buttonCount()) return;
+    const Toolbar::Button& b = toolbar.button(index);
+    if (!b.enabled || b.separator || !toolbar.isReachable() || !toolbar.onButtonClick) return;
+    step(toolbar, [&toolbar, index] { toolbar.onButtonClick(index); });
+}
+
+void closeBox(Form& form) {
+    if (!form.controlBox()) return;
+    Runtime& runtime = form.runtime();
+    runtime.dispatch(form, [&form, &runtime] {
+        int cancel = 0;
+        form.Form_QueryUnload(cancel, 0);
+        if (cancel == 0) runtime.unloadForm(form);
+    });
+}
+
+bool closeMainWindow(Form& form) {
+    int cancel = 0;
+    form.runtime().dispatch(form, [&form, &cancel] { form.Form_QueryUnload(cancel, 0); });
+    return cancel == 0;
 }
 
 void activate(Form& form) {

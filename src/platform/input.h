@@ -11,6 +11,7 @@ class ComboBox;
 class Form;
 class MenuItem;
 class ScrollBar;
+class Toolbar;
 
 // What a person does, as the sequence of control events it produces. The Qt layer turns real input
 // into these calls, and the tests call them directly, so a test says what the real window does.
@@ -52,6 +53,15 @@ void scroll(ScrollBar& bar, int value);
 void choose(ComboBox& combo, int index);
 // Chooses a menu item (its Click; a disabled item does nothing).
 void menu(MenuItem& item);
+// Clicks a toolbar button by its 1-based index (ButtonClick); a disabled button, a separator or a
+// toolbar that is disabled or hidden does nothing.
+void toolbarButton(Toolbar& toolbar, int index);
+// The close box of a child window or dialog (or Ctrl+F4): a form without a close box ignores it;
+// otherwise its QueryUnload (mode 0) may keep it, and else the form is unloaded.
+void closeBox(Form& form);
+// The close box of the main window: its QueryUnload (mode 0) may keep it. True when it closes,
+// which ends the program.
+bool closeMainWindow(Form& form);
 // A person brings a window to the front.
 void activate(Form& form);
 

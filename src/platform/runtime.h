@@ -36,6 +36,11 @@ public:
     bool isLoaded() const {
         return find(typeid(F)) != nullptr;
     }
+    // The form of this class when it is loaded, else nullptr; never creates it.
+    template <class F>
+    F* loaded() const {
+        return static_cast<F*>(find(typeid(F)));
+    }
     template <class F>
     void unload() {
         if (Form* f = find(typeid(F))) unloadForm(*f);

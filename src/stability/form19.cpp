@@ -11,7 +11,7 @@ Form19::Form19(app::Application& app) : platform::Form(app, "Form19", 5160, 5985
         {&linSlabToe, &linSlabHeel, &linBottomToe, &linBottomHeel, &linKeyFront, &linKeyBottom, &linKeyBack});
     setCentredOnScreen(true);
     // The focus starts on "キャンセル".
-    setTabOrder({&cmd2, &cmd1, &txt3, &txt2, &txt1, &chk1});
+    platform::setTabOrder({&cmd2, &cmd1, &txt3, &txt2, &txt1, &chk1});
 }
 
 }  // namespace stability

@@ -1,8 +1,7 @@
 #include "stability/form21.h"
 
 #include "app/application.h"
-#include "platform/checked.h"
-#include "platform/number_text.h"
+#include "platform/box_number.h"
 #include "stability/check_method.h"
 #include "stability/form4.h"
 
@@ -55,7 +54,7 @@ void Form21::cmd1_Click() {
         txt1.setFocus();
         return;
     }
-    app_.geometry.surchargeInertiaHeight = platform::toSingle(platform::readNumber(txt1.text()));
+    app_.geometry.surchargeInertiaHeight = platform::readSingle(txt1);
     close();
 }
 

@@ -10,7 +10,7 @@ Form26::Form26(app::Application& app) : platform::Form(app, "Form26", 5160, 5985
         *this, Label1, {&lbl1, &lbl2, &lbl3, &lbl4, &lbl5}, {&txt1, &txt2, &txt3}, chk1,
         {&linSlabToe, &linSlabHeel, &linBottomToe, &linBottomHeel, &linKeyFront, &linKeyBottom, &linKeyBack});
     // The focus starts in the height box.
-    setTabOrder({&txt1, &txt3, &txt2, &cmd1, &cmd2, &chk1});
+    platform::setTabOrder({&txt1, &txt3, &txt2, &cmd1, &cmd2, &chk1});
 }
 
 }  // namespace stability

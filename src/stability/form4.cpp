@@ -5,9 +5,7 @@
 #include "app/mdi_form1.h"
 #include "conditions/form25.h"
 #include "conditions/form3.h"
-#include "platform/calc_error.h"
-#include "platform/checked.h"
-#include "platform/number_text.h"
+#include "platform/box_number.h"
 #include "stability/form14.h"
 #include "stability/form19.h"
 #include "stability/form21.h"
@@ -29,21 +27,14 @@ platform::Font fontOf(const char* name, double size) {
     return f;
 }
 
-float readBox(const platform::TextBox& box) { return platform::toSingle(platform::readNumber(box.text())); }
-
 // A dialog read while it is not loaded is one with nothing chosen and empty boxes, as a newly
-// created one would be; reading it through this does not create it.
-template <class F>
-const F* loadedDialog(app::Application& app) {
-    return static_cast<const F*>(app.find(typeid(F)));
-}
-
+// created one would be; reading it does not create it.
 template <class F>
 void readKeyDialog(app::Application& app, WallGeometry& g) {
-    const F* dialog = loadedDialog<F>(app);
-    g.keyHeight = dialog ? readBox(dialog->txt1) : 0;
-    g.keyPosition = dialog ? readBox(dialog->txt2) : 0;
-    g.keyWidth = dialog ? readBox(dialog->txt3) : 0;
+    const F* dialog = app.loaded<F>();
+    g.keyHeight = dialog ? platform::readSingle(dialog->txt1) : 0;
+    g.keyPosition = dialog ? platform::readSingle(dialog->txt2) : 0;
+    g.keyWidth = dialog ? platform::readSingle(dialog->txt3) : 0;
 }
 
 Choice choice(const platform::OptionButton& yes, const platform::OptionButton& no) {
@@ -122,16 +113,10 @@ void Form4::setDesignTimeState() {
         centred->setAlignment(platform::Alignment::Center);
     }
 
-    int tab = 0;
-    for (platform::Control* c : std::initializer_list<platform::Control*>{
-             &Text1,  &Text2, &text3,  &text4,  &Text5,  &Text10, &Text14, &Text11, &Text12, &Text6, &Text7,
-             &Text13, &Text9, &Text16, &Text17, &Text18, &Text19, &cmd4,   &cmd3,   &cmd1,   &cmd2}) {
-        c->setTabIndex(tab++);
-    }
-    for (platform::Control* c : std::initializer_list<platform::Control*>{
-             &Text15, &chk_F, &opt3, &opt4, &opt5, &opt6, &cmd5, &cmd6, &chk1, &opt1, &opt2}) {
-        c->setTabIndex(tab++);
-    }
+    platform::setTabOrder({&Text1,  &Text2,  &text3,  &text4, &Text5, &Text10, &Text14, &Text11,
+                           &Text12, &Text6,  &Text7,  &Text13, &Text9, &Text16, &Text17, &Text18,
+                           &Text19, &cmd4,   &cmd3,   &cmd1,   &cmd2,  &Text15, &chk_F,  &opt3,
+                           &opt4,   &opt5,   &opt6,   &cmd5,   &cmd6,  &chk1,   &opt1,   &opt2});
 }
 
 void Form4::Form_Load() { app_.state.currentScreen = app::kDimensionsScreen; }
@@ -158,22 +143,22 @@ void Form4::readBoxes() {
     WallGeometry& g = app_.geometry;
     g.chapterNumber = Text1.text();
     g.wallSymbol = Text2.text();
-    g.exposedHeight = readBox(text3);
-    g.embedmentDepth = readBox(text4);
-    g.heelLength = readBox(Text12);
-    g.toeLength = readBox(Text13);
-    g.stemTopWidth = readBox(Text10);
-    g.stemBottomWidth = readBox(Text11);
-    g.frontBatter = readBox(Text14);
-    g.slabThicknessAtStem = readBox(Text6);
-    g.heelEndThickness = readBox(Text7);
-    g.toeEndThickness = readBox(Text9);
-    g.stemTopAboveGround = readBox(Text5);
-    g.backSurcharge = readBox(Text18);
-    g.frontSurcharge = readBox(Text19);
-    g.fenceHeight = readBox(Text15);
-    g.haunchWidth = readBox(Text16);
-    g.haunchHeight = readBox(Text17);
+    g.exposedHeight = platform::readSingle(text3);
+    g.embedmentDepth = platform::readSingle(text4);
+    g.heelLength = platform::readSingle(Text12);
+    g.toeLength = platform::readSingle(Text13);
+    g.stemTopWidth = platform::readSingle(Text10);
+    g.stemBottomWidth = platform::readSingle(Text11);
+    g.frontBatter = platform::readSingle(Text14);
+    g.slabThicknessAtStem = platform::readSingle(Text6);
+    g.heelEndThickness = platform::readSingle(Text7);
+    g.toeEndThickness = platform::readSingle(Text9);
+    g.stemTopAboveGround = platform::readSingle(Text5);
+    g.backSurcharge = platform::readSingle(Text18);
+    g.frontSurcharge = platform::readSingle(Text19);
+    g.fenceHeight = platform::readSingle(Text15);
+    g.haunchWidth = platform::readSingle(Text16);
+    g.haunchHeight = platform::readSingle(Text17);
 }
 
 // From the dialog of the chosen standard; with neither standard the key keeps its values.
@@ -191,13 +176,13 @@ void Form4::KENTOU(platform::ReportTarget& target) {
     const auto& form3 = app_.form<conditions::Form3>();
     c.standard = form3.designStandard();
     c.calculationCase = form3.calculationCase();
-    if (const auto* form14 = loadedDialog<Form14>(app_)) {
+    if (const auto* form14 = app_.loaded<Form14>()) {
         if (form14->opt1.value()) c.normalOverturning = NormalOverturning::safety15;
         if (form14->opt2.value()) c.normalOverturning = NormalOverturning::resultantB3;
         if (form14->opt3.value()) c.normalOverturning = NormalOverturning::eccentricityB6;
         if (form14->opt6.value()) c.normalOverturning = NormalOverturning::safety15AndEccentricityB6;
     }
-    if (const auto* form21 = loadedDialog<Form21>(app_)) {
+    if (const auto* form21 = app_.loaded<Form21>()) {
         if (form21->opt1.value()) c.seismicOverturning = SeismicOverturning::safety10;
         if (form21->opt2.value()) c.seismicOverturning = SeismicOverturning::safety12;
         if (form21->opt3.value()) c.seismicOverturning = SeismicOverturning::eccentricityB2;
@@ -218,7 +203,7 @@ EngineChoices Form4::readChoices() const {
     const auto& form3 = app_.form<conditions::Form3>();
     c.standard = form3.designStandard();
     c.calculationCase = form3.calculationCase();
-    if (const auto* form25 = loadedDialog<conditions::Form25>(app_))
+    if (const auto* form25 = app_.loaded<conditions::Form25>())
         c.seismicLoadMethod = form25->loadMethod();
     c.keyPresent = opt6.value();
     c.verticalComponentIncluded = choice(opt1, opt2);
@@ -227,8 +212,8 @@ EngineChoices Form4::readChoices() const {
     c.fencePresent = chk_F.value() == 1;
 
     // Either dialog may hold an effective-width choice; without deduction wins.
-    const auto* form14 = loadedDialog<Form14>(app_);
-    const auto* form21 = loadedDialog<Form21>(app_);
+    const auto* form14 = app_.loaded<Form14>();
+    const auto* form21 = app_.loaded<Form21>();
     if ((form14 && form14->opt5.value()) || (form21 && form21->opt8.value())) {
         c.effectiveWidth = EffectiveWidth::NoDeduction;
     } else if ((form14 && form14->opt4.value()) || (form21 && form21->opt7.value())) {
@@ -245,12 +230,7 @@ void Form4::Hihyouji_1() {
     app_.stability.slidingSafety = 0;
 }
 
-void Form4::Hihyouji_2() {
-    auto& toolbar = app_.mdi().Toolbar1;
-    toolbar.setButtonEnabled(app::kToolbarSave, false);
-    toolbar.setButtonEnabled(app::kToolbarPreview, false);
-    toolbar.setButtonEnabled(app::kToolbarPrint, false);
-}
+void Form4::Hihyouji_2() { app_.mdi().disableResultButtons(); }
 
 void Form4::Hihyouji_3() {
     for (platform::Label* label :

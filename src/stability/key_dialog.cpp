@@ -19,9 +19,4 @@ void setKeyDialogDesignTime(platform::Form& dialog, platform::Label& title,
     for (platform::Line* line : outline) line->setBorderWidth(2);
 }
 
-void setTabOrder(std::initializer_list<platform::Control*> order) {
-    int index = 0;
-    for (platform::Control* c : order) c->setTabIndex(index++);
-}
-
 }  // namespace stability

@@ -15,7 +15,4 @@ void setKeyDialogDesignTime(platform::Form& dialog, platform::Label& title,
                             std::initializer_list<platform::TextBox*> boxes, platform::CheckBox& cohesion,
                             std::initializer_list<platform::Line*> outline);
 
-// Gives the controls tab indices 0, 1, ... in the order listed.
-void setTabOrder(std::initializer_list<platform::Control*> order);
-
 }  // namespace stability

@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, NewAsksNothingAndShowsAFreshConditionsScreenInTheNormalCa
     form3.Text1.setText("前の現場");
     app.form<stability::Form26>().txt1.setText("0.5");
     app.form<stability::Form21>();
-    mdi.Toolbar1.clickButton(app::kToolbarNew);  // the toolbar's New does the same
+    input::toolbarButton(mdi.Toolbar1, app::kToolbarNew);  // the toolbar's New does the same
 
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(app.form<stability::Form26>().txt1.text(), "0.5") << "the road key dialog keeps its values";
@@ -149,10 +149,8 @@ TEST_F(MainWindowTest, ExitAndTheWindowsCloseBoxAskTheirOwnQuestions) {
     EXPECT_EQ(ui.messages()[1].title, std::optional<std::string>("確認"));
 
     ui.quitRequested = false;
-    int cancel = 0;
     ui.answers.push_back(kNo);
-    mdi.MDIForm_QueryUnload(cancel, 0);
-    EXPECT_EQ(cancel, 1);
+    EXPECT_FALSE(input::closeMainWindow(mdi));
     EXPECT_FALSE(ui.quitRequested);
     EXPECT_EQ(ui.messages()[2].text, "終了してもよろしいですか?");
     EXPECT_EQ(ui.messages()[2].style, 4);

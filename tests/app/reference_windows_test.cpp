@@ -132,6 +132,9 @@ TEST_F(ReferenceWindowsTest, OnlyTheButtonClosesATableWindow) {
         int cancel = 0;
         window->Form_QueryUnload(cancel, 0);
         EXPECT_NE(cancel, 0) << "the window's own closing is refused";
+        window->show();
+        input::closeBox(*window);
+        EXPECT_TRUE(window->visible()) << "nor can the frame close it";
         cancel = 0;
         window->Form_QueryUnload(cancel, 4);
         EXPECT_EQ(cancel, 0) << "the main window ending the program is not held up";
@@ -150,10 +153,9 @@ TEST_F(ReferenceWindowsTest, TheNoteIsHiddenByItsButtonAndKeptForTheNextShowing)
     app.form<app::Form23>().showModal();
     EXPECT_TRUE(note.visible()) << "shown again, the same window";
 
-    int cancel = 0;
-    note.Form_QueryUnload(cancel, 0);  // its frame's close box
-    EXPECT_EQ(cancel, 1);
-    EXPECT_FALSE(note.visible());
+    ui.modalActions.push_back([](Form& f) { input::closeBox(f); });
+    app.form<app::Form23>().showModal();
+    EXPECT_FALSE(note.visible()) << "its frame's close box hides it";
     EXPECT_TRUE(app.isLoaded<app::Form23>());
 }
 

@@ -135,4 +135,60 @@ TEST_F(ControlsTest, ChoosingFromTheListRunsClick) {
     EXPECT_EQ(f.cbo1.listIndex(), -1);
 }
 
+// ---- The window's own parts: the toolbar and the close box ----------------------------------------
+
+struct Framed : platform::Form {
+    explicit Framed(platform::Runtime& rt) : platform::Form(rt, "Framed", 3000, 2000) {
+        Toolbar1.addButton({"a", "A", "", 1});
+        Toolbar1.addButton({"b", "B", "", 2});
+        Toolbar1.addButton({"", "", "", 0, true});
+        Toolbar1.onButtonClick = [this](int index) { clicks.push_back(index); };
+    }
+    platform::Toolbar Toolbar1{*this, "Toolbar1", {0, 0, 3000, 600}};
+    std::vector<int> clicks;
+    int queries = 0;
+    bool keep = false;
+    void Form_QueryUnload(int& cancel, int unloadMode) override {
+        ++queries;
+        EXPECT_EQ(unloadMode, 0);
+        if (keep) cancel = 1;
+    }
+};
+
+TEST(WindowParts, AToolbarClickReachesOnlyAnEnabledButtonOfAToolbarThatCanBeReached) {
+    ScriptedUi ui;
+    TestRuntime rt(ui);
+    Framed& f = rt.form<Framed>();
+    f.show();
+    f.Toolbar1.setButtonEnabled(2, false);
+    for (int index : {0, 1, 2, 3, 4}) input::toolbarButton(f.Toolbar1, index);
+    f.Toolbar1.setVisible(false);
+    input::toolbarButton(f.Toolbar1, 1);
+    f.Toolbar1.setVisible(true);
+    f.Toolbar1.setEnabled(false);
+    input::toolbarButton(f.Toolbar1, 1);
+    EXPECT_EQ(f.clicks, (std::vector<int>{1})) << "not the disabled button, the separator, nor beyond the ends";
+}
+
+TEST(WindowParts, TheCloseBoxAsksTheFormWhichMayKeepIt) {
+    ScriptedUi ui;
+    TestRuntime rt(ui);
+    Framed& f = rt.form<Framed>();
+    f.show();
+    f.keep = true;
+    input::closeBox(f);
+    ASSERT_TRUE(rt.isLoaded<Framed>());
+    EXPECT_TRUE(f.visible());
+    f.setControlBox(false);
+    input::closeBox(f);
+    EXPECT_EQ(f.queries, 1) << "a window without a close box is not even asked";
+    EXPECT_FALSE(input::closeMainWindow(f));
+    f.keep = false;
+    EXPECT_TRUE(input::closeMainWindow(f));
+    EXPECT_TRUE(rt.isLoaded<Framed>()) << "the main window's closing ends the program, not the form";
+    f.setControlBox(true);
+    input::closeBox(f);
+    EXPECT_FALSE(rt.isLoaded<Framed>());
+}
+
 }  // namespace

@@ -95,7 +95,7 @@ void Screen::resultsOnView() {
 }
 
 bool Screen::stabilityWithdrawn() const {
-    const auto* f4 = static_cast<const stability::Form4*>(app.find(typeid(stability::Form4)));
+    const auto* f4 = app.loaded<stability::Form4>();
     return f4 && !f4->Label26.visible() && !f4->Label38.visible() && !f4->Label50.visible() &&
            app.stability.slidingSafety == 0;
 }

@@ -16,7 +16,7 @@ public:
     using platform::Runtime::Runtime;
     template <class F>
     F& form() {
-        if (platform::Form* f = find(typeid(F))) return static_cast<F&>(*f);
+        if (F* f = loaded<F>()) return *f;
         return static_cast<F&>(adopt(typeid(F), std::make_unique<F>(*this)));
     }
 };

@@ -117,15 +117,8 @@ void FormWindow::formChanged(FormProperty p) {
 }
 
 void FormWindow::requestClose() {
-    Form& form = form_;
     // A window without a close box is closed by its own commands only (not by Ctrl+F4 either).
-    if (!form.controlBox()) return;
-    Runtime& runtime = form.runtime();
-    runtime.dispatch(form, [&form, &runtime] {
-        int cancel = 0;
-        form.Form_QueryUnload(cancel, 0);
-        if (cancel == 0) runtime.unloadForm(form);
-    });
+    input::closeBox(form_);
 }
 
 }  // namespace platform::qt

@@ -152,13 +152,10 @@ void MainFormWindow::subWindowActivated(QMdiSubWindow* sub) {
 }
 
 void MainFormWindow::queryClose(QCloseEvent* e) {
-    Form& f = form();
-    int cancel = 0;
-    f.runtime().dispatch(f, [&f, &cancel] { f.Form_QueryUnload(cancel, 0); });
-    if (cancel != 0)
-        e->ignore();
-    else
+    if (input::closeMainWindow(form()))
         e->accept();
+    else
+        e->ignore();
 }
 
 void MainFormWindow::showWindow() { widget_->show(); }

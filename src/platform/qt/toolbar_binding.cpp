@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMainWindow>
 
+#include "platform/input.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/toolbar_icons.h"
 
@@ -63,7 +64,7 @@ void ToolbarBinding::buildButtons() {
         } else {
             action = widget_->addAction(toolbarIcon(b.image), qs(b.caption));
             action->setToolTip(qs(b.toolTip));
-            connect(action, &QAction::triggered, this, [this, index] { toolbar_.clickButton(index); });
+            connect(action, &QAction::triggered, this, [this, index] { input::toolbarButton(toolbar_, index); });
         }
         actions_.push_back(action);
     }

@@ -12,7 +12,7 @@ class QMainWindow;
 namespace platform::qt {
 
 // The main window's toolbar: a button for each of the control's buttons (caption under its image,
-// tool tip), enabled per button, shown or hidden as a whole; a click goes to Toolbar::clickButton.
+// tool tip), enabled per button, shown or hidden as a whole; a click goes to input::toolbarButton.
 class ToolbarBinding : public ControlBinding {
 public:
     ToolbarBinding(Toolbar& toolbar, QMainWindow& window);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+class TextBox;
+
+// A box's text as a 4-byte real field stores it: its leading number, rounded to the nearest float.
+// A number beyond the float range throws a CalcError naming `quantity`.
+float readSingle(const TextBox& box, std::string_view quantity = {});
+
+}  // namespace platform
