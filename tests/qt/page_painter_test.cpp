@@ -13,6 +13,7 @@
 
 #include "platform/number_text.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/qt_printer.h"
 #include "report/page_conventions.h"
 
 using namespace platform;
@@ -194,15 +195,33 @@ TEST(PagePainter, ExtentIsStretchedOverTheTarget) {
     EXPECT_EQ(column, 800);
 }
 
-TEST(PagePainter, PdfHasOneSheetPerPageWithTheReportFaceEmbedded) {
-    const PageRecorder first = samplePage();
-    PageRecorder second;
-    second.print({"２ページ目"});
+// The printer service on a PDF file: one sheet per page that has output, the report face embedded.
+TEST(QtPrinter, PdfHasOneSheetPerPageWithTheReportFaceEmbedded) {
     const QString path = QDir::temp().filePath("kuretamu-sample-report.pdf");
     QFile::remove(path);
-    QString error;
-    ASSERT_TRUE(qt::printToPdf({first.displayList(), second.displayList()}, path, &error))
-        << error.toStdString();
+    qt::QtPrinter printer(path);
+    const PageMetrics m = printer.pageMetrics();
+    EXPECT_NEAR(m.sheetWidth, kA4Twips.width(), 20);
+    EXPECT_NEAR(m.sheetHeight, kA4Twips.height(), 20);
+    EXPECT_GE(m.printableLeft, 0);
+    EXPECT_LE(m.printableLeft + m.printableWidth, m.sheetWidth + 1);
+    EXPECT_LE(m.printableTop + m.printableHeight, m.sheetHeight + 1);
+
+    const PageRecorder sample = samplePage();
+    printer.start();
+    for (const DisplayOp& op : sample.displayList()) {
+        if (const auto* run = std::get_if<TextRun>(&op)) {
+            printer.target().setCurrentX(run->x);
+            printer.target().setCurrentY(run->y);
+            printer.target().setFontSize(run->size);
+            printer.target().print({run->text});
+        }
+    }
+    printer.newPage();
+    printer.target().print({"２ページ目"});
+    printer.newPage();  // nothing follows: no third sheet
+    ASSERT_TRUE(printer.end());
+
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
@@ -210,9 +229,21 @@ TEST(PagePainter, PdfHasOneSheetPerPageWithTheReportFaceEmbedded) {
     EXPECT_GT(pdf.size(), 5000);
     EXPECT_TRUE(pdf.contains("IPAMincho"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 2);
+}
 
-    EXPECT_FALSE(qt::printToPdf({}, path, &error));
-    EXPECT_FALSE(error.isEmpty());
+TEST(QtPrinter, AJobWithoutOutputWritesNothingAndAnUnwritableFileFails) {
+    const QString path = QDir::temp().filePath("kuretamu-empty-report.pdf");
+    QFile::remove(path);
+    qt::QtPrinter empty(path);
+    empty.start();
+    empty.newPage();
+    EXPECT_TRUE(empty.end());
+    EXPECT_FALSE(QFile::exists(path));
+
+    qt::QtPrinter nowhere(QDir::temp().filePath("no-such-folder/report.pdf"));
+    nowhere.start();
+    nowhere.target().print({"a"});
+    EXPECT_FALSE(nowhere.end());
 }
 
 }  // namespace

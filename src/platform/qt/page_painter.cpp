@@ -155,25 +155,4 @@ void paintPrinterPage(QPainter& painter, const QPrinter& printer, const DisplayL
     paintDisplayList(painter, list, target, printable.size() * (kTwipsPerInch / printer.resolution()));
 }
 
-bool printToPdf(const std::vector<DisplayList>& pages, const QString& path, QString* error) {
-    auto fail = [error](const QString& message) {
-        if (error) *error = message;
-        return false;
-    };
-    if (pages.empty()) return fail(QStringLiteral("There is no page to print."));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    QPainter painter;
-    if (!painter.begin(&printer)) return fail(QStringLiteral("Cannot write %1.").arg(path));
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) printer.newPage();
-        paintPrinterPage(painter, printer, pages[i]);
-    }
-    if (!painter.end()) return fail(QStringLiteral("Cannot write %1.").arg(path));
-    return true;
-}
-
 }  // namespace platform::qt

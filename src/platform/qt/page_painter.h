@@ -3,9 +3,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
-#include <QString>
 #include <string>
-#include <vector>
 
 #include "platform/page_recorder.h"
 
@@ -32,9 +30,5 @@ QImage renderPage(const DisplayList& list, const QSizeF& extentTwips, double dpi
 // Paints one page on an active painter of the printer: the list's origin is the top-left corner of
 // the printer's printable area.
 void paintPrinterPage(QPainter& painter, const QPrinter& printer, const DisplayList& list);
-
-// Writes the pages to a PDF file, A4 portrait, one sheet per list. False with a message in error
-// when there is no page or the file cannot be written.
-bool printToPdf(const std::vector<DisplayList>& pages, const QString& path, QString* error);
 
 }  // namespace platform::qt

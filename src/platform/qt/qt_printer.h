@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "platform/printer.h"
+
+class QPrinter;
+
+namespace platform::qt {
+
+// The printer service on a QPrinter: the system's printer (paper) or a PDF file. Each sheet is
+// painted by the page painter, the display list's origin at the corner of the printable area.
+class QtPrinter final : public Printer {
+public:
+    // The system's default printer.
+    QtPrinter();
+    // A PDF file, A4 portrait.
+    explicit QtPrinter(const QString& pdfPath);
+    ~QtPrinter() override;
+
+    bool showPrinterDialog() override;
+    PageMetrics pageMetrics() const override;
+
+protected:
+    bool send(const std::vector<DisplayList>& sheets) override;
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace platform::qt
