@@ -442,3 +442,108 @@ TEST(CoefficientBlocks, WallFrictionAtTheLimitIsPhi) {
 }
 
 }  // namespace
+
+namespace {
+
+// The formula texts of the stem, backfill and front-soil rows, by the shape of the wall. The plain
+// wall: hs 2.800, heel 1.500, toe 0.600, front soil 0.300 deep, slab 0.400 thick.
+TEST(SelfWeight, FormulaTextsByShape) {
+    struct Formula {
+        double x, y;
+        const char* text;
+    };
+    struct Row {
+        const char* what;
+        void (*shape)(stability::WallGeometry&);
+        std::vector<Formula> formulas;  // every formula text of the rows concerned, nothing more
+        double bandTop, bandBottom;     // the rows concerned
+    };
+    auto noBatter = [](stability::WallGeometry& g) {
+        g.frontBatter = 0;
+        g.stemBottomWidth = g.stemTopWidth;
+    };
+    auto backBatter = [](stability::WallGeometry& g) {
+        g.frontBatter = 0;
+        g.stemBottomWidth = 0.4f;
+    };
+    const Row rows[] = {
+        {"rectangular stem", noBatter, {{2100, 9650, "0.300×3.200"}}, 9500, 10000},
+        {"battered stem", [](stability::WallGeometry&) {},
+         {{2100, 9550, "2.800×(0.300＋0.400)/2"}, {3150, 9750, "＋0.400×0.400"}}, 9500, 10000},
+        {"backfill: no back batter, uniform heel", [](stability::WallGeometry&) {},
+         {{2100, 11650, "1.500×2.800"}}, 11500, 12000},
+        {"backfill: no back batter, uniform heel, haunch",
+         [](stability::WallGeometry& g) { g.haunchWidth = g.haunchHeight = 0.2f; },
+         {{2100, 11650, "1.500×2.800－0.0200"}}, 11500, 12000},
+        {"backfill: back batter, uniform heel", backBatter, {{2100, 11650, "(1.500＋1.600)×2.800/2"}}, 11500, 12000},
+        {"backfill: back batter, uniform heel, haunch",
+         [](stability::WallGeometry& g) {
+             g.frontBatter = 0;
+             g.stemBottomWidth = 0.4f;
+             g.haunchWidth = g.haunchHeight = 0.2f;
+         },
+         {{2100, 11550, "(1.500＋1.600)×2.800/2"}, {3800, 11750, "－0.0200"}}, 11500, 12000},
+        {"backfill: no back batter, tapered heel", [](stability::WallGeometry& g) { g.heelEndThickness = 0.3f; },
+         {{2100, 11650, "1.500×(2.800＋2.900)/2"}}, 11500, 12000},
+        {"backfill: no back batter, tapered heel, haunch",
+         [](stability::WallGeometry& g) {
+             g.heelEndThickness = 0.3f;
+             g.haunchWidth = g.haunchHeight = 0.2f;
+         },
+         {{2100, 11550, "1.500×(2.800＋2.900)/2"}, {3800, 11750, "－0.0200"}}, 11500, 12000},
+        {"backfill: back batter, tapered heel",
+         [](stability::WallGeometry& g) {
+             g.frontBatter = 0;
+             g.stemBottomWidth = 0.4f;
+             g.heelEndThickness = 0.3f;
+         },
+         {{2100, 11550, "2.800×(1.500＋1.600)/2"}, {2900, 11750, "＋1.500×0.100/2"}}, 11500, 12000},
+        {"backfill: back batter, tapered heel, haunch",
+         [](stability::WallGeometry& g) {
+             g.frontBatter = 0;
+             g.stemBottomWidth = 0.4f;
+             g.heelEndThickness = 0.3f;
+             g.haunchWidth = g.haunchHeight = 0.2f;
+         },
+         {{2100, 11550, "2.800×(1.500＋1.600)/2"}, {2100, 11750, "＋1.500×0.100/2－0.0200"}}, 11500, 12000},
+        {"backfill: no heel, back batter",
+         [](stability::WallGeometry& g) {
+             g.frontBatter = 0;
+             g.stemBottomWidth = 0.4f;
+             g.heelLength = 0;
+         },
+         {{2100, 11650, "0.100×2.800/2"}}, 11500, 12000},
+        {"front soil: no front batter, uniform toe", noBatter, {{2100, 12650, "0.600×0.300"}}, 12500, 13000},
+        {"front soil: front batter, uniform toe", [](stability::WallGeometry&) {},
+         {{2100, 12650, "0.300×(0.600＋0.611)/2"}}, 12500, 13000},
+        {"front soil: no front batter, tapered toe",
+         [](stability::WallGeometry& g) {
+             g.frontBatter = 0;
+             g.stemBottomWidth = g.stemTopWidth;
+             g.toeEndThickness = 0.3f;
+         },
+         {{2100, 12650, "0.600×(0.300＋0.400)/2"}}, 12500, 13000},
+        {"front soil: front batter, tapered toe", [](stability::WallGeometry& g) { g.toeEndThickness = 0.3f; },
+         {{2100, 12550, "0.300×(0.600＋0.611)/2"}, {2900, 12750, "＋0.600×0.100/2"}}, 12500, 13000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Wall w;
+        row.shape(w.g);
+        w.run();
+        const auto page = w.wallPage();
+        std::vector<std::string> found;
+        for (const TextRun& t : texts(page))
+            if (t.x >= 2100 && t.x < 4700 && t.y > row.bandTop && t.y < row.bandBottom) found.push_back(t.text);
+        std::vector<std::string> expected;
+        for (const Formula& f : row.formulas) {
+            expected.push_back(f.text);
+            const auto text = at(page, f.x, f.y);
+            ASSERT_TRUE(text) << f.text;
+            EXPECT_EQ(text->text, f.text);
+        }
+        EXPECT_EQ(found, expected);
+    }
+}
+
+}  // namespace
