@@ -21,6 +21,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_ui.h"
+#include "section/form7.h"
 
 namespace {
 
@@ -126,6 +127,15 @@ const std::vector<Scenario>& scenarios() {
          }},
         {"form23", "the note on the back surcharge",
          [](Session& s) { return grabModal(s, [&s] { s.app.form<app::Form23>().showModal(); }); }},
+        {"section", "the section screen as it is created",
+         [](Session& s) {
+             platform::input::menu(s.app.mdi().Men_FNew);
+             auto& f = s.app.form<section::Form7>();
+             f.setLeft(0);
+             f.setTop(0);
+             f.show();
+             return s.mainWindow();
+         }},
         {"form13", "the About box alone",
          [](Session& s) { return grabModal(s, [&s] { platform::input::menu(s.app.mdi().Men_FVer); }); }},
     };

@@ -2,26 +2,84 @@
 
 #include "app/application.h"
 #include "app/input_screen.h"
+#include "app/mdi_form1.h"
+#include "calc/bar_table.h"
+#include "conditions/form25.h"
+#include "conditions/form3.h"
+#include "platform/calc_error.h"
+#include "platform/number_text.h"
+#include "stability/form4.h"
 
 namespace section {
+namespace {
+
+const platform::Color kTitleGreen{0, 128, 0};
+
+platform::Font fontOf(const char* name, double size) {
+    platform::Font f;
+    f.name = name;
+    f.size = size;
+    return f;
+}
+
+stability::Choice choice(const platform::OptionButton& yes, const platform::OptionButton& no) {
+    if (yes.value()) return stability::Choice::Yes;
+    if (no.value()) return stability::Choice::No;
+    return stability::Choice::None;
+}
+
+platform::Color verdictColour(bool fails) { return fails ? platform::kLightMagenta : platform::kBlack; }
+
+}  // namespace
 
 Form7::Form7(app::Application& app) : platform::Form(app, "Form7", 10920, 6945), app_(app) {
     app::frameInputScreen(*this);
-    const platform::Font coefficientFont{"ＭＳ 明朝", 9.75};
+    Label72.setFont(fontOf("ＭＳ ゴシック", 11.25));
+    Label72.setForeColor(kTitleGreen);
+    const platform::Font coefficientFont = fontOf("ＭＳ 明朝", 9.75);
     Frame1.setFont(coefficientFont);
-    Text7.setFont(coefficientFont);
-    opt1.setFont(coefficientFont);
-    opt2.setFont(coefficientFont);
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&Label10, &Label81, &Text7, &opt1,
+                                                                          &cmd4, &opt2, &cmd5}) {
+        c->setFont(coefficientFont);
+    }
+    for (platform::Label* unit : {&lblConcreteUnit, &lblSteelUnit, &lblShearUnit}) unit->setFontSize(8.25);
+    for (platform::Label* head : {&lblConcreteHead, &lblConcreteUnit, &lblSteelHead, &lblSteelUnit, &lblShearHead,
+                                  &lblShearUnit, &lblVerdictHead}) {
+        head->setAlignment(platform::Alignment::Center);
+    }
+    cmd6.setBackColor(platform::kButtonFace);
     // The section KA is the program's value until the engineer takes it over.
     Text7.setBorderStyle(platform::BorderStyle::None);
-    for (platform::TextBox* box : {&Text7, &Text1, &Text2, &text3, &text4, &Text5, &Text6, &Text_t1}) {
+    for (platform::TextBox* box : {&Text7, &Text1, &Text2, &text3, &text4, &Text5, &Text6, &Text_t1, &txt_1}) {
         box->setImeMode(platform::ImeMode::Off);
     }
-    for (platform::Label* spacing : computedSpacingLabels()) {
-        spacing->setAlignment(platform::Alignment::Center);
-        spacing->setBackColor(platform::kWhite);
+    for (int p = 0; p < kPositionCount; ++p) {
+        const Row r = row(static_cast<DesignPosition>(p));
+        r.cover->setAlignment(platform::Alignment::Center);
+        r.computedSpacing->setAlignment(platform::Alignment::Center);
+        r.computedSpacing->setBackColor(platform::kWhite);
+        for (platform::Label* result : r.results) result->setAlignment(platform::Alignment::Center);
     }
-    for (platform::Label* result : resultLabels()) result->setAlignment(platform::Alignment::Center);
+    int tab = 0;
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &Text7, &Combo1, &Combo2, &Combo3, &Combo4, &Combo5, &Combo6, &Text1, &Text2, &text3, &text4,
+             &Text5, &Text6, &cmd4, &cmd5, &cmd1, &cmd3, &cmd2, &opt2, &opt1, &Combo7, &Text_t1, &cmd6, &cmd7,
+             &chk1, &txt_1, &chk_1, &chk_2}) {
+        c->setTabIndex(tab++);
+    }
+}
+
+Form7::Row Form7::row(DesignPosition p) {
+    switch (p) {
+        case kPositionA: return {&Label2, &Combo1, &lbl_r1, &Label28, &Text1, {&lbl1, &lbl7, &lbl13, &lbl19}};
+        case kPositionB: return {&Label3, &Combo2, &lbl_r2, &Label29, &Text2, {&lbl2, &lbl8, &lbl14, &lbl20}};
+        case kPositionC: return {&Label4, &Combo3, &lbl_r3, &Label30, &text3, {&lbl3, &lbl9, &lbl15, &lbl21}};
+        case kPositionD: return {&Label5, &Combo4, &lbl_r4, &Label31, &text4, {&lbl4, &lbl10, &lbl16, &lbl22}};
+        case kPositionE: return {&Label6, &Combo5, &lbl_r5, &Label32, &Text5, {&lbl5, &lbl11, &lbl17, &lbl23}};
+        case kPositionF: return {&Label7, &Combo6, &lbl_r6, &Label33, &Text6, {&lbl6, &lbl12, &lbl18, &lbl24}};
+        default:
+            return {&Label8, &Combo7, &lbl_r7, &Label34, &Text_t1, {&lbl_t1, &lbl_t2, &lbl_t3, &lbl_t4}};
+    }
 }
 
 std::array<platform::ComboBox*, 7> Form7::barCombos() {
@@ -38,9 +96,132 @@ std::array<platform::Label*, 28> Form7::resultLabels() {
             &lbl_t3, &lbl19, &lbl20, &lbl21, &lbl22, &lbl23, &lbl24, &lbl_t4};
 }
 
-void Form7::Form_Load() { app_.state.currentScreen = app::kSectionScreen; }
+void Form7::Form_Load() {
+    app_.state.currentScreen = app::kSectionScreen;
+    for (platform::ComboBox* combo : barCombos()) {
+        for (const BarKind& kind : kBarTable) combo->addItem(std::string(kind.listText));
+    }
+}
 
 void Form7::Form_Activate() { app_.state.currentScreen = app::kSectionScreen; }
+
+// ---- the section calculation
+
+SectionChoices Form7::readChoices() {
+    SectionChoices c;
+    const auto& form3 = app_.form<conditions::Form3>();
+    c.standard = form3.designStandard();
+    c.calculationCase = form3.calculationCase();
+    // A dialog or screen that is not loaded reads as newly created: nothing chosen.
+    if (const auto* form25 = static_cast<const conditions::Form25*>(app_.find(typeid(conditions::Form25)))) {
+        c.seismicLoadMethod = form25->loadMethod();
+    }
+    if (const auto* form4 = static_cast<const stability::Form4*>(app_.find(typeid(stability::Form4)))) {
+        c.frontSoilIncluded = choice(form4->opt3, form4->opt4);
+        c.reduceBackSurchargeBy5 = form4->chk1.value() == 1;
+        c.fencePresent = form4->chk_F.value() == 1;
+    }
+    c.sectionKAText = Text7.text();
+    c.surchargeInertiaHeightText = txt_1.text();
+    c.stemSurchargeInertia = chk_1.value() == 1;
+    c.heelMomentCap = chk_2.value() == 1;
+    return c;
+}
+
+RowInput Form7::rowInput(DesignPosition p) {
+    const Row r = row(p);
+    return {r.bar->listIndex(), r.cover->caption(), r.designSpacing->text()};
+}
+
+SectionRecords Form7::records() { return {app_.geometry, app_.stability, app_.design, app_.section}; }
+
+void Form7::TEKKIN() { setUp(readChoices(), records()); }
+
+void Form7::Tyuui() {
+    if (!Text7.text().empty()) return;
+    app_.ui().messageBox("主働土圧係数を入力してください。", platform::msg::kOkOnly | platform::msg::kDefaultButton2,
+                         std::string("エラーメッセージ"));
+    Text7.setFocus();
+    Text7.setSelStart(0);
+    Text7.setSelLength(0);
+}
+
+void Form7::memberRun(DesignPosition p) {
+    const Row r = row(p);
+    Tyuui();
+    if (Text7.text().empty()) {
+        r.bar->setText("");
+        return;
+    }
+    try {
+        section::memberRun(p, rowInput(p), readChoices(), records());
+    } catch (const platform::CalcError&) {
+        // A row without a usable result shows none.
+        r.computedSpacing->setCaption("");
+        for (platform::Label* result : r.results) result->setCaption("");
+        throw;
+    }
+    r.computedSpacing->setCaption(computedSpacingCaption(app_.section.computedSpacing[p]));
+    for (platform::Label* result : r.results) result->setCaption("");
+    cmd7.setEnabled(false);
+    chk1.setEnabled(false);
+    auto& toolbar = app_.mdi().Toolbar1;
+    toolbar.setButtonEnabled(app::kToolbarSave, false);
+    toolbar.setButtonEnabled(app::kToolbarPreview, false);
+}
+
+void Form7::cmd_r1() { memberRun(kPositionA); }
+
+void Form7::cmd_r2() {
+    memberRun(kPositionB);
+    // C's moment is capped at B's: a new B takes C along, so C never keeps the cap of an older B.
+    if (chk_2.value() == 1 && positionExists(kPositionC, app_.geometry) && Combo3.listIndex() >= 0 &&
+        Combo3.listIndex() < kBarKindCount && !Text7.text().empty()) {
+        cmd_r3();
+    }
+}
+
+void Form7::cmd_r3() { memberRun(kPositionC); }
+void Form7::cmd_r4() { memberRun(kPositionD); }
+void Form7::cmd_r5() { memberRun(kPositionE); }
+void Form7::cmd_r6() { memberRun(kPositionF); }
+void Form7::cmd_r7() { memberRun(kPositionG); }
+
+void Form7::stressCheck(DesignPosition p) {
+    const Row r = row(p);
+    StressVerdict v;
+    try {
+        v = checkStresses(p, rowInput(p), readChoices(), records());
+    } catch (const platform::CalcError&) {
+        for (platform::Label* result : r.results) result->setCaption("");
+        throw;
+    }
+    r.results[0]->setForeColor(verdictColour(v.concreteFails));
+    r.results[0]->setCaption(v.concreteCaption);
+    r.results[1]->setForeColor(verdictColour(v.steelFails));
+    r.results[1]->setCaption(v.steelCaption);
+    r.results[2]->setForeColor(verdictColour(v.shearFails));
+    r.results[2]->setCaption(v.shearCaption);
+    r.results[3]->setForeColor(verdictColour(v.ng()));
+    r.results[3]->setCaption(v.ng() ? "NG" : "O.K");
+    if (v.ng()) app_.ui().beep();
+}
+
+void Form7::Ouryoku_1() { stressCheck(kPositionA); }
+void Form7::Ouryoku_2() { stressCheck(kPositionB); }
+void Form7::Ouryoku_3() { stressCheck(kPositionC); }
+void Form7::Ouryoku_4() { stressCheck(kPositionD); }
+void Form7::Ouryoku_5() { stressCheck(kPositionE); }
+void Form7::Ouryoku_6() { stressCheck(kPositionF); }
+void Form7::Ouryoku_7() { stressCheck(kPositionG); }
+
+void Form7::Doatu() {
+    computeSectionKA(readChoices(), app_.design, app_.section);
+    Text7.setBorderStyle(platform::BorderStyle::None);
+    Text7.setText(platform::formatNumber(app_.section.sectionKA, "0.000"));
+}
+
+// ---- clearing
 
 void Form7::Hihyouji_3() {
     for (platform::ComboBox* bar : barCombos()) bar->setText("");
