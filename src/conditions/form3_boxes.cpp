@@ -68,7 +68,7 @@ void Form3::Text10_Change() { app_.design.deltaDerivedFlag = 0; }
 // takes the typed KA away: KA is then computed.
 void Form3::Text7_LostFocus() {
     auto& d = app_.design;
-    d.backSlopeAngle = platform::readSingle(Text7);
+    d.backSlopeAngle = platform::readSingle(Text7, "地平面と水平面とのなす角度");
     const bool level = d.backSlopeAngle == 0;
     if (!level) {
         opt1.setValue(false);

@@ -223,4 +223,14 @@ TEST(CalculationMessage, NamesTheBoxEvenForACommandThatDoesNotUseIt) {
     EXPECT_EQ(s.form3.Text15.text(), "");
 }
 
+// β is read as soon as the focus leaves its box: a number beyond its field is named there too.
+TEST(CalculationMessage, NamesTheSlopeAngleWhenItsBoxIsLeft) {
+    Screen s;
+    click(s.form3.opt_T);
+    Screen::retype(s.form3.Text7, "1e39");
+    s.ui.clearLog();
+    click(s.form3.Text8);
+    EXPECT_EQ(s.takeMessages(), std::vector<std::string>{platform::calculationFailureMessage("地平面と水平面とのなす角度")});
+}
+
 }  // namespace
