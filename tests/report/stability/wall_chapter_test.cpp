@@ -547,3 +547,37 @@ TEST(SelfWeight, FormulaTextsByShape) {
 }
 
 }  // namespace
+
+namespace {
+
+// β 30: over a wide heel the back ground line runs 900 twips past the heel end along the slope;
+// over a short one it runs 2000 twips right of the stem back face and rises 1200 × tan(1.5 β),
+// about 1200 twips.
+TEST(WallFigure, BackGroundLineOverAWideAndAShortHeel) {
+    for (const float heel : {1.5f, 0.1f}) {
+        SCOPED_TRACE(heel);
+        Wall w;
+        w.d.backSlopeAngle = 30;
+        w.g.heelLength = heel;
+        w.run();
+        const double scale = double(platform::toSingle(double(w.g.wallHeight) * 3 / 10));
+        const double xg = (0.6 + 0.1 + 0.3) * 1000 / scale + 2850;  // vertical back face, no fence
+        const double heelEnd = double(w.g.baseWidth) * 1000 / scale + 2850;
+        const auto all = lines(w.wallPage());
+        const auto ground = std::find_if(all.begin(), all.end(), [&](const LineOp& l) {
+            return std::abs(l.x1 - xg) < 0.01 && l.y1 == 2600 && l.y2 < 2600;
+        });
+        ASSERT_NE(ground, all.end());
+        if (heel == 1.5f) {
+            EXPECT_NEAR(ground->x2, heelEnd + 900, 0.01);
+            const double rise = (double(w.g.stemTopToHeelRun) * 1000 / scale + 800) * std::tan(30 * 3.14159 / 180);
+            EXPECT_NEAR(2600 - ground->y2, rise, 0.01);
+        } else {
+            EXPECT_NEAR(ground->x2, xg + 2000, 0.01);
+            EXPECT_NEAR(2600 - ground->y2, 1200 * std::tan(30 * 3.14159 / 120), 0.01);
+            EXPECT_NEAR(2600 - ground->y2, 1200, 0.1);
+        }
+    }
+}
+
+}  // namespace
