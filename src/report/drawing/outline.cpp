@@ -1,0 +1,152 @@
+// The drawing page without its bars: scale, heading, concrete outline, dimensions and cover note.
+
+#include <string>
+
+#include "platform/number_text.h"
+#include "report/drawing/clipped_target.h"
+#include "report/drawing/drawing_kit.h"
+#include "report/drawing/reinforcement_drawing.h"
+#include "report/page_conventions.h"
+
+namespace drawing {
+namespace {
+
+// The base width sets the scale alone: up to 1.6 m a fixed 0.28, wider bases fill the same width.
+float scaleFor(const stability::WallGeometry& w) {
+    const float width = w.stemBottomWidth + w.toeLength + w.heelLength;
+    if (width <= 1.6f) return static_cast<float>(2.8 / 10);
+    return static_cast<float>(double(width) * 2.2 / 10);
+}
+
+// A dimension in millimetres; a zero shows nothing.
+std::string millimetres(float metres) {
+    return platform::formatNumber(static_cast<float>(double(metres) * 1000), "##,###");
+}
+
+void outline(Sheet& s, const Model& m) {
+    const auto& w = m.w;
+    const double kp = w.keyPosition;
+    const double kBack = double(w.keyPosition) + w.keyWidth;
+    const double kBottom = m.baseBottomY + w.keyHeight;
+    const double bby = m.baseBottomY;
+    const double sty = m.slabTopY;
+    s.line({m.stemFrontTopX, 0}, {m.stemBackTopX, 0});
+    s.line({m.stemFrontTopX, 0}, {m.stemFrontX, sty});
+    s.line({m.stemBackTopX, 0}, {m.stemBackX, sty - w.haunchHeight});
+    s.line({m.stemBackX + w.haunchWidth, sty}, {m.heelEndX, bby - w.heelEndThickness});
+    s.line({w.baseWidth, bby - w.heelEndThickness}, {w.baseWidth, bby});
+    if (!m.hasKey()) s.line({m.stemFrontX, bby}, {w.baseWidth, bby});
+    if (m.hasKey() && w.toeLength <= w.keyPosition) s.line({m.stemFrontX, bby}, {kp, bby});
+    if (m.hasKey()) {
+        s.line({kBack, bby}, {w.baseWidth, bby});
+        s.line({kp, bby}, {kp, kBottom});
+        s.line({kBack, bby}, {kBack, kBottom});
+        s.line({kp, kBottom}, {kBack, kBottom});
+    }
+    if (m.hasToe()) {
+        s.line({m.stemFrontX, sty}, {0, bby - w.toeEndThickness});
+        if (m.hasKey() && w.toeLength > w.keyPosition) {
+            s.line({kp, bby}, {0, bby});
+        } else {
+            s.line({m.stemFrontX, bby}, {0, bby});
+        }
+        s.line({0, bby - w.toeEndThickness}, {0, bby});
+    } else {
+        s.line({0, sty}, {0, bby});
+    }
+    if (m.hasHaunch()) s.line({m.stemBackX, sty - w.haunchHeight}, {m.stemBackX + w.haunchWidth, sty});
+}
+
+void dimensionLines(Sheet& s, const Model& m, double base) {
+    const auto& w = m.w;
+    // Top: stem top width and front batter.
+    s.twips(s.X(m.stemFrontTopX), 2500, s.X(m.stemBackTopX), 2500);
+    s.twips(s.X(m.stemFrontTopX), 2500, s.X(m.stemFrontTopX), 3000);
+    s.twips(s.X(m.stemBackTopX), 2500, s.X(m.stemBackTopX), 3000);
+    if (w.frontBatter != 0) {
+        s.twips(s.X(m.stemFrontX), 2500, s.X(m.stemFrontTopX), 2500);
+        s.twips(s.X(m.stemFrontX), 2500, s.X(m.stemFrontX), 3000);
+    }
+    // Left: heights.
+    const double groundY = s.Y(w.stemTopAboveGround);
+    const double bottomY = s.Y(m.baseBottomY);
+    s.twips(1200, 3500, 1200, bottomY);
+    s.twips(1700, groundY, 1700, bottomY);
+    s.twips(1200, 3500, 2350, 3500);
+    if (w.stemTopAboveGround != 0) s.twips(1200, groundY, 2350, groundY);
+    s.twips(1700, s.Y(m.slabTopY), 2350, s.Y(m.slabTopY));
+    s.twips(1200, bottomY, 2350, bottomY);
+    if (m.hasKey()) {
+        const double keyBottomY = s.Y(m.baseBottomY + w.keyHeight);
+        s.twips(1200, bottomY, 1200, keyBottomY);
+        s.twips(1200, keyBottomY, 2750, keyBottomY);
+    }
+    // Bottom: widths.
+    const double endX = s.X(w.baseWidth);
+    s.twips(4000, base + 2000, endX, base + 2000);
+    s.twips(4000, base + 2500, endX, base + 2500);
+    if (m.hasToe()) {
+        s.twips(4000, base + 1000, 4000, base + 2500);
+        s.twips(s.X(m.stemFrontX), base + 1000, s.X(m.stemFrontX), base + 2000);
+    } else {
+        s.twips(s.X(m.stemFrontX), base + 1000, s.X(m.stemFrontX), base + 2500);
+    }
+    s.twips(s.X(m.stemBackX), base + 1000, s.X(m.stemBackX), base + 2000);
+    s.twips(endX, base + 1000, endX, base + 2500);
+    if (m.hasKey()) {
+        const double keyBackX = s.X(double(w.keyPosition) + w.keyWidth);
+        s.twips(4000, base + 1500, keyBackX, base + 1500);
+        s.twips(keyBackX, base + 1500, keyBackX, base + 1000);
+        s.twips(s.X(w.keyPosition), base + 1500, s.X(w.keyPosition), base + 1000);
+    }
+}
+
+void dimensionValues(Sheet& s, const Model& m, double base) {
+    const auto& w = m.w;
+    s.text(s.X(m.stemFrontTopX + double(w.stemTopWidth) / 2) - 150, 2300, millimetres(w.stemTopWidth));
+    if (w.frontBatter != 0) s.text(s.X(m.stemFrontX) - 300, 2300, millimetres(w.frontBatter));
+    s.text(1450, s.Y(w.stemTopAboveGround + double(w.stemRetainedHeight) / 2) - 50,
+           millimetres(w.stemRetainedHeight));
+    s.text(1450, s.Y(m.slabTopY + double(w.slabThicknessAtStem) / 2) - 50, millimetres(w.slabThicknessAtStem));
+    s.text(950, s.Y(w.stemTopAboveGround + double(w.wallHeight) / 2) - 50, millimetres(w.wallHeight));
+    s.text(950, s.Y(double(w.stemTopAboveGround) / 2) - 50, millimetres(w.stemTopAboveGround));
+    if (m.hasKey()) s.text(1000, s.Y(m.baseBottomY + double(w.keyHeight) / 2) - 150, millimetres(w.keyHeight));
+    if (m.hasToe()) s.text(s.X(double(w.toeLength) / 2) - 250, base + 1800, millimetres(w.toeLength));
+    s.text((s.X(m.stemFrontX) + s.X(m.stemBackX)) / 2 - 150, base + 1800, millimetres(w.stemBottomWidth));
+    s.text((s.X(m.stemBackX) + s.X(w.baseWidth)) / 2 - 150, base + 1800, millimetres(w.heelLength));
+    s.text((4000 + s.X(w.baseWidth)) / 2 - 100, base + 2300, millimetres(w.baseWidth));
+    if (m.hasKey()) {
+        s.text(s.X(double(w.keyPosition) / 2) - 100, base + 1300, millimetres(w.keyPosition));
+        s.text(s.X(w.keyPosition + double(w.keyWidth) / 2) - 150, base + 1300, millimetres(w.keyWidth));
+    }
+}
+
+}  // namespace
+
+DrawingFrame Haikinzu(platform::ReportTarget& target, const stability::WallGeometry& wall,
+                      const DrawingChoices& choices) {
+    const DrawingFrame frame{scaleFor(wall)};
+    ClippedTarget page(target, choices.pageWidth, choices.pageHeight);
+    report::printBlankLines(page, 5);
+    page.print({"            ", wall.chapterNumber, "－４ 略配筋図"});
+    page.print();
+
+    Sheet sheet(page, frame);
+    const Model model(wall, choices);
+    outline(sheet, model);
+    // With a key the widths stand 500 twips lower, below the key.
+    const double base = model.hasKey() ? sheet.Y(model.baseBottomY) + 500 : sheet.Y(model.baseBottomY);
+    dimensionLines(sheet, model, base);
+    dimensionValues(sheet, model, base);
+    sheet.text(1500, 1500, "(　)内は、鉄筋のかぶり厚さ(コンクリート表面から鉄筋表面までの最小間隔)を示す。");
+    return frame;
+}
+
+void drawReinforcementPage(platform::ReportTarget& target, const stability::WallGeometry& wall,
+                           const section::SectionDesign& section, const DrawingChoices& choices) {
+    const DrawingFrame frame = Haikinzu(target, wall, choices);
+    if (choices.singleLayerCheck == 0) Haikinzu_D(target, frame, wall, section, choices);
+    if (choices.singleLayerCheck == 1) Haikinzu_S(target, frame, wall, section, choices);
+}
+
+}  // namespace drawing

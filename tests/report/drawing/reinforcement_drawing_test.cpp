@@ -1,0 +1,413 @@
+// The rough reinforcement drawing: golden pages of a table of walls, and the behaviours that a wrong
+// bar or label would come from.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "golden.h"
+#include "platform/display_dump.h"
+#include "platform/page_recorder.h"
+#include "platform/utf8.h"
+#include "report/drawing/reinforcement_drawing.h"
+#include "support/drawing_walls.h"
+
+namespace {
+
+using drawingtest::Bar;
+using drawingtest::Bars;
+using drawingtest::Dimensions;
+using drawingtest::drawingOf;
+using drawingtest::fixture;
+using platform::LineOp;
+using platform::PageRecorder;
+using platform::TextRun;
+
+PageRecorder pageOf(const drawingtest::Drawing& d) {
+    PageRecorder page;
+    drawing::drawReinforcementPage(page, d.wall, d.section, d.choices);
+    return page;
+}
+
+PageRecorder pageOf(const drawingtest::Fixture& f) {
+    return pageOf(drawingOf(f.dimensions, f.bars));
+}
+
+std::vector<TextRun> textsOf(const PageRecorder& page) {
+    std::vector<TextRun> out;
+    for (const auto& op : page.displayList())
+        if (const auto* t = std::get_if<TextRun>(&op)) out.push_back(*t);
+    return out;
+}
+
+std::vector<LineOp> linesOf(const PageRecorder& page) {
+    std::vector<LineOp> out;
+    for (const auto& op : page.displayList())
+        if (const auto* l = std::get_if<LineOp>(&op)) out.push_back(*l);
+    return out;
+}
+
+const TextRun* findText(const PageRecorder& page, const std::string& text) {
+    static std::vector<TextRun> keep;
+    keep = textsOf(page);
+    for (const TextRun& t : keep)
+        if (t.text == text) return &t;
+    return nullptr;
+}
+
+// The frame the page was drawn in, as the outline fixes it.
+drawing::DrawingFrame frameOf(const drawingtest::Drawing& d) {
+    PageRecorder scratch;
+    return drawing::Haikinzu(scratch, d.wall, d.choices);
+}
+
+int countText(const PageRecorder& page, const std::string& text) {
+    int n = 0;
+    for (const TextRun& t : textsOf(page)) n += t.text == text;
+    return n;
+}
+
+bool hasLine(const PageRecorder& page, double x1, double y1, double x2, double y2) {
+    for (const LineOp& l : linesOf(page))
+        if (std::abs(l.x1 - x1) < 0.01 && std::abs(l.y1 - y1) < 0.01 && std::abs(l.x2 - x2) < 0.01 &&
+            std::abs(l.y2 - y2) < 0.01)
+            return true;
+    return false;
+}
+
+// ---- Golden pages.
+
+TEST(ReinforcementDrawing, GoldenPagesOfTheFixtureWalls) {
+    for (const drawingtest::Fixture& f : drawingtest::fixtures()) {
+        SCOPED_TRACE(f.name);
+        expectGolden(std::string("drawing_") + f.name, platform::dumpDisplayList(pageOf(f).displayList()));
+    }
+}
+
+// ---- The frame.
+
+// The base width alone sets the scale: up to 1.6 m it is 0.28, wider bases all end at one X.
+TEST(ReinforcementDrawing, ScaleFollowsTheBaseWidth) {
+    struct Case {
+        float toe, stem, heel;
+        double heelEndX;
+    } cases[] = {
+        {0.6f, 0.4f, 0.6f, 4000 + 1600 / 0.28},  // 1.6 m: 0.28
+        {0.6f, 0.4f, 0.7f, 4000 + 1000 / 0.22},  // 1.7 m: 0.22 x 1.7
+        {0.3f, 0.4f, 0.3f, 4000 + 1000 / 0.28},  // narrower: still 0.28
+        {1.0f, 0.5f, 2.5f, 4000 + 1000 / 0.22},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toe + c.stem + c.heel);
+        Dimensions d{2.0f, 0.6f, 0.2f, 0.3f, c.stem, 0.0f, c.heel, c.toe, 0.4f, 0.3f, 0.3f};
+        const auto drawing = drawingOf(d, {});
+        PageRecorder page;
+        const drawing::DrawingFrame frame = drawing::Haikinzu(page, drawing.wall, drawing.choices);
+        EXPECT_NEAR(frame.X(drawing.wall.baseWidth), c.heelEndX, 0.05);
+        // The heel end face stands there.
+        const LineOp endFace = linesOf(page).at(4);
+        EXPECT_NEAR(endFace.x1, c.heelEndX, 0.05);
+        EXPECT_NEAR(endFace.x2, c.heelEndX, 0.05);
+    }
+}
+
+TEST(ReinforcementDrawing, HeadingIsTheSixthLineAndNothingChangesFontOrColour) {
+    const PageRecorder page = pageOf(fixture("double_heel_toe_key_haunch"));
+    const TextRun* heading = findText(page, "            §３－４ 略配筋図");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->x, 0);
+    EXPECT_EQ(heading->y, 5 * 220);
+    for (const TextRun& t : textsOf(page)) {
+        EXPECT_EQ(t.size, platform::kPrinterFontSize) << t.text;
+        EXPECT_EQ(t.color, platform::kBlack) << t.text;
+    }
+    for (const LineOp& l : linesOf(page)) EXPECT_EQ(l.style, platform::kSolid);
+}
+
+// Only 0 and 1 of the single-layer box name a bar procedure.
+TEST(ReinforcementDrawing, SingleLayerCheckChoosesTheBars) {
+    const auto& f = fixture("double_heel_toe_key_haunch");
+    PageRecorder outlineOnly;
+    auto d = drawingOf(f.dimensions, f.bars);
+    drawing::Haikinzu(outlineOnly, d.wall, d.choices);
+    const std::size_t outlineOps = outlineOnly.displayList().size();
+    for (int value : {0, 1, 2}) {
+        SCOPED_TRACE(value);
+        d.choices.singleLayerCheck = value;
+        const std::size_t ops = pageOf(d).displayList().size();
+        if (value == 2) {
+            EXPECT_EQ(ops, outlineOps);
+        } else {
+            EXPECT_GT(ops, outlineOps);
+        }
+    }
+    d.choices.singleLayerCheck = 0;
+    const std::size_t doubleOps = pageOf(d).displayList().size();
+    d.choices.singleLayerCheck = 1;
+    EXPECT_LT(pageOf(d).displayList().size(), doubleOps) << "one layer draws fewer bars";
+}
+
+// ---- Labels.
+
+TEST(ReinforcementDrawing, DistributionLabelBandsFollowTheStemBarKind) {
+    struct Case {
+        int kind;
+        const char* text;  // empty: no text, the leader all the same
+    } cases[] = {
+        {0, "D10-300@(40)"},  {1, "D10-300@(40)"},  {2, "D13-300@(40)"},  {7, "D13-300@(40)"},
+        {8, "D16-300@(40)"},  {13, "D16-300@(40)"}, {14, "D19-300@(40)"}, {19, "D19-300@(40)"},
+        {20, "D22-300@(40)"}, {-1, ""},             {21, ""},
+    };
+    const auto& f = fixture("double_worked_toe");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Bars bars = f.bars;
+        bars.a.kind = c.kind;
+        const auto d = drawingOf(f.dimensions, bars);
+        const PageRecorder page = pageOf(d);
+        // The stem's distribution label: the leader 2000 twips toward the toe from midway down the
+        // front bar (0.04 inside the vertical front face at 1.0), the text on it.
+        const drawing::DrawingFrame frame = frameOf(d);
+        const double ax = frame.X(1.0 + 0.04);
+        const double ay = frame.Y((1.9 + 0.04) / 2);
+        EXPECT_TRUE(hasLine(page, static_cast<float>(ax), static_cast<float>(ay), static_cast<float>(ax - 2000),
+                            static_cast<float>(ay)));
+        int found = 0;
+        for (const TextRun& t : textsOf(page))
+            if (t.text.ends_with("(40)")) {
+                ++found;
+                EXPECT_EQ(t.text, c.text);
+                EXPECT_NEAR(t.x, ax - 1950, 0.01);
+                EXPECT_NEAR(t.y, ay - 200, 0.01);
+            }
+        EXPECT_EQ(found, *c.text ? 1 : 0);
+    }
+}
+
+// The stem's distribution label follows B's combo when A has no bar; the heel's follows C when D
+// has none, with C's cover.
+TEST(ReinforcementDrawing, DistributionLabelsFallBackToTheRootPosition) {
+    const auto& f = fixture("double_worked_toe");
+    Bars bars = f.bars;
+    bars.a = {};
+    bars.b = {14, 250, "D32"};
+    bars.c = {20, 250, "D41"};
+    bars.d = {2, 0, ""};  // no position D: its combo no longer counts
+    bars.heelCover = 75;
+    const PageRecorder page = pageOf(drawingOf(f.dimensions, bars));
+    EXPECT_NE(findText(page, "D19-300@(40)"), nullptr);
+    EXPECT_NE(findText(page, "D22-300@(75)"), nullptr) << "heel distribution from C";
+    EXPECT_NE(findText(page, "D41-250@(75)"), nullptr) << "one heel label when D has no spacing";
+}
+
+// One label where both positions of a member carry the same bar at the same spacing, else a tick and
+// one per position; B, D and F print the cover of their member's root. Every bar of the wall is
+// D16 at 250 to begin with: one label each for stem, heel and toe.
+TEST(ReinforcementDrawing, OneLabelOrTwoByBarAndSpacing) {
+    const auto& f = fixture("double_worked_toe");
+    struct Case {
+        const char* what;
+        Bar Bars::*position;
+        Bar changed;
+        std::vector<std::pair<const char*, int>> counts;
+    } cases[] = {
+        {"stem same", &Bars::b, {4, 250, "D16"}, {{"D16-250@(60)", 3}}},
+        {"stem spacing differs by half a mm", &Bars::b, {4, 250.5f, "D16"}, {{"D16-250@(60)", 3}, {"D16-251@(60)", 1}}},
+        {"stem kind differs", &Bars::b, {6, 250, "D19"}, {{"D16-250@(60)", 3}, {"D19-250@(60)", 1}}},
+        {"heel D differs", &Bars::d, {6, 200, "D19"}, {{"D16-250@(60)", 3}, {"D19-200@(60)", 1}}},
+        {"heel D without spacing", &Bars::d, {6, 0, "D19"}, {{"D16-250@(60)", 3}, {"D19-0@(60)", 0}}},
+        {"toe F differs", &Bars::f, {2, 150, "D13"}, {{"D16-250@(60)", 3}, {"D13-150@(60)", 1}}},
+        {"toe F without name", &Bars::f, {-1, 150, ""}, {{"D16-250@(60)", 3}, {"-150@(60)", 1}}},
+        {"toe F without spacing", &Bars::f, {2, 0, "D13"}, {{"D16-250@(60)", 3}, {"D13-0@(60)", 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bars bars = f.bars;
+        bars.*c.position = c.changed;
+        const PageRecorder page = pageOf(drawingOf(f.dimensions, bars));
+        for (const auto& [text, count] : c.counts) EXPECT_EQ(countText(page, text), count) << text;
+    }
+}
+
+// The drawing shows what the last stress calculation checked, not the record's later copies.
+TEST(ReinforcementDrawing, LabelsShowTheCheckedSpacingsAndCovers) {
+    const auto& f = fixture("double_worked_toe");
+    const auto d = drawingOf(f.dimensions, f.bars);
+    ASSERT_NE(d.section.designSpacing[0], d.choices.designSpacing[0]);
+    const PageRecorder page = pageOf(d);
+    EXPECT_NE(findText(page, "D16-250@(60)"), nullptr);
+    EXPECT_EQ(findText(page, "D16-251@(61)"), nullptr);
+}
+
+// ---- Faces in tension.
+
+// The heel's and the toe's main bars are labelled on the face their root moments put in tension;
+// equal moments count as the top.
+TEST(ReinforcementDrawing, MainBarLabelsStandOnTheFaceInTension) {
+    const auto& f = fixture("double_worked_toe");
+    struct Case {
+        float heelLoad, heelReaction, toeLoad, toeReaction;
+        bool heelTop, toeTop;
+    } cases[] = {
+        {30, 10, 30, 10, true, true},
+        {10, 30, 10, 30, false, false},
+        {20, 20, 20, 20, true, true},
+    };
+    for (int layer : {0, 1}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "layer " << layer << " heel " << c.heelTop << " toe " << c.toeTop);
+            Bars bars = f.bars;
+            bars.singleLayerCheck = layer;
+            bars.c = {6, 200, "D19"};
+            bars.d = {};
+            bars.e = {8, 150, "D22"};
+            bars.f = {};
+            bars.heelLoad = c.heelLoad;
+            bars.heelReaction = c.heelReaction;
+            bars.toeLoad = c.toeLoad;
+            bars.toeReaction = c.toeReaction;
+            const auto d = drawingOf(f.dimensions, bars);
+            const PageRecorder page = pageOf(d);
+            const drawing::DrawingFrame frame = frameOf(d);
+            const double underside = frame.Y(2.3);
+            const double slabTop = frame.Y(1.9);
+            const TextRun* heel = findText(page, "D19-200@(60)");
+            const TextRun* toe = findText(page, "D22-150@(60)");
+            ASSERT_NE(heel, nullptr);
+            ASSERT_NE(toe, nullptr);
+            // A top label stands above the slab top, a bottom one below the underside.
+            if (c.heelTop) EXPECT_LT(heel->y, slabTop); else EXPECT_GT(heel->y, underside);
+            if (c.toeTop) EXPECT_LT(toe->y, slabTop); else EXPECT_GT(toe->y, underside);
+        }
+    }
+}
+
+// ---- Bars.
+
+// The toe's bars are anchored past the stem: they start at the stem's back bars.
+TEST(ReinforcementDrawing, ToeBarsStartAtTheStemBackBars) {
+    const auto& f = fixture("double_worked_toe");
+    const auto d = drawingOf(f.dimensions, f.bars);
+    const PageRecorder page = pageOf(d);
+    const drawing::DrawingFrame frame = frameOf(d);
+    const auto X = [&](double x) { return static_cast<float>(frame.X(x)); };
+    const auto Y = [&](double y) { return static_cast<float>(frame.Y(y)); };
+    const double backBarX = 1.4 - 0.06;
+    EXPECT_TRUE(hasLine(page, X(backBarX), Y(1.96), X(0.06), Y(2.06))) << "top bar";
+    EXPECT_TRUE(hasLine(page, X(0.06), Y(2.06), X(0.06), Y(2.24))) << "end bar";
+    EXPECT_TRUE(hasLine(page, X(backBarX), Y(2.24), X(0.06), Y(2.24))) << "bottom bar";
+}
+
+// The key's side bars reach up to the slab's bottom bars above them: the toe's under the toe, the
+// heel's under the heel, the higher of the two where both run.
+TEST(ReinforcementDrawing, KeyBarsReachTheSlabBottomBars) {
+    const auto& f = fixture("double_worked_toe");
+    struct Case {
+        float keyPosition;
+        double frontTopCover, backTopCover;  // m
+    } cases[] = {
+        {0.3f, 0.07, 0.07},   // under the toe
+        {1.2f, 0.09, 0.09},   // under the stem: both bars, the higher one
+        {1.6f, 0.09, 0.09},   // under the heel
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyPosition);
+        Dimensions dims = f.dimensions;
+        dims.keyHeight = 0.3f;
+        dims.keyPosition = c.keyPosition;
+        dims.keyWidth = 0.3f;
+        Bars bars = f.bars;
+        bars.toeCover = 70;
+        bars.heelCover = 90;
+        bars.keyCover = 50;
+        const auto d = drawingOf(dims, bars);
+        const PageRecorder page = pageOf(d);
+        const drawing::DrawingFrame frame = frameOf(d);
+        const auto X = [&](double x) { return static_cast<float>(frame.X(x)); };
+        const auto Y = [&](double y) { return static_cast<float>(frame.Y(y)); };
+        const double front = c.keyPosition + 0.05;
+        const double back = c.keyPosition + 0.3 - 0.05;
+        EXPECT_TRUE(hasLine(page, X(front), Y(2.3 - c.frontTopCover), X(front), Y(2.3 + 0.3 - 0.05)));
+        EXPECT_TRUE(hasLine(page, X(back), Y(2.3 - c.backTopCover), X(back), Y(2.3 + 0.3 - 0.05)));
+    }
+}
+
+// A haunch on a wall without heel has no bar that could be drawn: neither bar nor label, and the
+// rest of the page as without haunch.
+TEST(ReinforcementDrawing, HaunchWithoutHeelIsLeftOut) {
+    for (int layer : {0, 1}) {
+        SCOPED_TRACE(layer);
+        const auto& f = fixture(layer == 0 ? "double_no_heel" : "single_no_heel");
+        Dimensions plain = f.dimensions;
+        plain.haunchWidth = plain.haunchHeight = 0;
+        const PageRecorder with = pageOf(drawingOf(f.dimensions, f.bars));
+        const PageRecorder without = pageOf(drawingOf(plain, f.bars));
+        // The outline's haunch line is the only difference.
+        EXPECT_EQ(with.displayList().size(), without.displayList().size() + 1);
+        for (const LineOp& l : linesOf(with)) {
+            EXPECT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2));
+        }
+    }
+}
+
+// The haunch bar lies inside the haunch's corner, close to and roughly along its face, and its
+// label names the heel's distribution bars with the heel's cover in both layers.
+TEST(ReinforcementDrawing, HaunchBarFollowsTheHaunchFace) {
+    for (int layer : {0, 1}) {
+        SCOPED_TRACE(layer);
+        const auto& f = fixture(layer == 0 ? "double_heel_toe_key_haunch" : "single_heel_toe_key_haunch");
+        const auto d = drawingOf(f.dimensions, f.bars);
+        const PageRecorder page = pageOf(d);
+        EXPECT_NE(findText(page, "D16-300@(70)"), nullptr) << "heel band of D's D25 with the heel cover";
+        EXPECT_EQ(findText(page, "D22-300@(60)"), nullptr);
+        // Stem back face at the slab top 1.4, slab top 3.0 below the stem top, haunch 0.2 x 0.2.
+        const drawing::DrawingFrame frame = frameOf(d);
+        bool found = false;
+        for (const LineOp& l : linesOf(page)) {
+            const double x1 = (l.x1 - 4000) * frame.figureScale / 1000, y1 = (l.y1 - 3500) * frame.figureScale / 1000;
+            const double x2 = (l.x2 - 4000) * frame.figureScale / 1000, y2 = (l.y2 - 3500) * frame.figureScale / 1000;
+            // Rising from the stem bar near the haunch's top to the heel's bar level near its end.
+            if (std::abs(x1 - (1.4 - 0.05)) < 0.02 && std::abs(y1 - (3.0 - 0.2 + 0.03)) < 1e-3 &&
+                std::abs(x2 - (1.4 + 0.2 - 0.02)) < 1e-3) {
+                found = true;
+                const double slope = (y2 - y1) / (x2 - x1);
+                EXPECT_NEAR(slope, 1.0, 0.35) << "roughly along the 45 degree face";
+                EXPECT_LT(y2, 3.0 + 0.1) << "ends in the slab's top layer, not at its bottom";
+            }
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+// ---- The page.
+
+// A wall taller than the page is cut at the printable area: nothing outside it, no label cut in two.
+TEST(ReinforcementDrawing, TallWallIsClippedAtThePrintableArea) {
+    for (int layer : {0, 1}) {
+        SCOPED_TRACE(layer);
+        Dimensions d{6.5f, 1.0f, 0.3f, 0.3f, 0.6f, 0.1f, 0.6f, 0.4f, 0.5f, 0.4f, 0.4f, 0.2f, 0.2f, 0.4f, 0.4f, 0.3f};
+        Bars bars = fixture("double_heel_toe_key_haunch").bars;
+        bars.singleLayerCheck = layer;
+        const PageRecorder page = pageOf(drawingOf(d, bars));
+        bool cut = false;
+        for (const LineOp& l : linesOf(page)) {
+            for (double x : {l.x1, l.x2}) EXPECT_TRUE(x >= 0 && x <= drawingtest::kPageWidth) << x;
+            for (double y : {l.y1, l.y2}) EXPECT_TRUE(y >= 0 && y <= drawingtest::kPageHeight) << y;
+            cut = cut || std::abs(l.y2 - drawingtest::kPageHeight) < 1e-6;
+        }
+        EXPECT_TRUE(cut) << "the stem's lines run to the page's bottom edge";
+        for (const TextRun& t : textsOf(page)) {
+            double width = 0;
+            for (char32_t ch : platform::utf8::decode(t.text)) width += platform::charAdvance(ch, t.size);
+            EXPECT_GE(t.x, 0);
+            EXPECT_LE(t.x + width, drawingtest::kPageWidth) << t.text;
+            EXPECT_LE(t.y + platform::lineHeight(t.size), drawingtest::kPageHeight) << t.text;
+        }
+        // The labels high on the stem are still there.
+        EXPECT_NE(findText(page, "D22-250@(50)"), nullptr);
+    }
+}
+
+}  // namespace
