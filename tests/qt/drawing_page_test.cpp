@@ -18,9 +18,9 @@ bool dark(QRgb c) {
     return qGray(c) < 128;
 }
 
-// Paints each fixture wall on an A4 sheet (the printable area drawn at its place) and keeps the
-// picture; nothing may fall outside the printable area.
-TEST(DrawingPage, PaintsWithinThePrintableArea) {
+// Paints fixture walls over the printable area of an A4 sheet and keeps the pictures (in the temp
+// folder) for a person to look at.
+TEST(DrawingPage, PaintsTheFixtureWalls) {
     for (const char* name : {"double_heel_toe_key_haunch", "single_heel_toe_key_haunch", "double_key_under_toe",
                              "single_heel_in_tension_below_key"}) {
         SCOPED_TRACE(name);

@@ -17,7 +17,10 @@
 
 namespace drawing {
 
-enum Position : int { kA = 0, kB, kC, kD, kE, kF, kG };
+using Position = section::DesignPosition;
+inline constexpr Position kA = section::kPositionA, kB = section::kPositionB, kC = section::kPositionC,
+                          kD = section::kPositionD, kE = section::kPositionE, kF = section::kPositionF,
+                          kG = section::kPositionG;
 
 struct Point {
     double x = 0;

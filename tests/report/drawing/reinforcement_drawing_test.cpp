@@ -202,6 +202,20 @@ TEST(ReinforcementDrawing, DistributionLabelsFallBackToTheRootPosition) {
     EXPECT_NE(findText(page, "D41-250@(75)"), nullptr) << "one heel label when D has no spacing";
 }
 
+// A member's main labels print its root's cover; a middle position's own cover shows only in the
+// distribution label its combo decides.
+TEST(ReinforcementDrawing, MiddlePositionCoversShowOnlyInTheirDistributionLabel) {
+    const auto& f = fixture("double_key_under_toe");  // toe with F's own bar, heel with D's
+    auto d = drawingOf(f.dimensions, f.bars);
+    d.choices.cover[section::kPositionD] = 65;
+    d.choices.cover[section::kPositionF] = 75;
+    const PageRecorder page = pageOf(d);
+    EXPECT_EQ(countText(page, "D16,D19-250@(70)"), 1) << "F's main label with E's cover";
+    EXPECT_EQ(countText(page, "D13-300@(75)"), 1) << "toe distribution from F's combo with F's cover";
+    EXPECT_EQ(countText(page, "D19-250@(60)"), 2) << "stem and heel main labels with their roots' covers";
+    EXPECT_EQ(countText(page, "D13-300@(65)"), 1) << "heel distribution from D's combo with D's cover";
+}
+
 // One label where both positions of a member carry the same bar at the same spacing, else a tick and
 // one per position; B, D and F print the cover of their member's root. Every bar of the wall is
 // D16 at 250 to begin with: one label each for stem, heel and toe.
