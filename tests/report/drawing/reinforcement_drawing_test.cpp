@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,12 +50,10 @@ std::vector<LineOp> linesOf(const PageRecorder& page) {
     return out;
 }
 
-const TextRun* findText(const PageRecorder& page, const std::string& text) {
-    static std::vector<TextRun> keep;
-    keep = textsOf(page);
-    for (const TextRun& t : keep)
-        if (t.text == text) return &t;
-    return nullptr;
+std::optional<TextRun> findText(const PageRecorder& page, const std::string& text) {
+    for (const TextRun& t : textsOf(page))
+        if (t.text == text) return t;
+    return std::nullopt;
 }
 
 // The frame the page was drawn in, as the outline fixes it.
@@ -115,8 +114,8 @@ TEST(ReinforcementDrawing, ScaleFollowsTheBaseWidth) {
 
 TEST(ReinforcementDrawing, HeadingIsTheSixthLineAndNothingChangesFontOrColour) {
     const PageRecorder page = pageOf(fixture("double_heel_toe_key_haunch"));
-    const TextRun* heading = findText(page, "            §３－４ 略配筋図");
-    ASSERT_NE(heading, nullptr);
+    const auto heading = findText(page, "            §３－４ 略配筋図");
+    ASSERT_TRUE(heading);
     EXPECT_EQ(heading->x, 0);
     EXPECT_EQ(heading->y, 5 * 220);
     for (const TextRun& t : textsOf(page)) {
@@ -197,9 +196,9 @@ TEST(ReinforcementDrawing, DistributionLabelsFallBackToTheRootPosition) {
     bars.d = {2, 0, ""};  // no position D: its combo no longer counts
     bars.heelCover = 75;
     const PageRecorder page = pageOf(drawingOf(f.dimensions, bars));
-    EXPECT_NE(findText(page, "D19-300@(40)"), nullptr);
-    EXPECT_NE(findText(page, "D22-300@(75)"), nullptr) << "heel distribution from C";
-    EXPECT_NE(findText(page, "D41-250@(75)"), nullptr) << "one heel label when D has no spacing";
+    EXPECT_TRUE(findText(page, "D19-300@(40)"));
+    EXPECT_TRUE(findText(page, "D22-300@(75)")) << "heel distribution from C";
+    EXPECT_TRUE(findText(page, "D41-250@(75)")) << "one heel label when D has no spacing";
 }
 
 // A member's main labels print its root's cover; a middle position's own cover shows only in the
@@ -251,8 +250,8 @@ TEST(ReinforcementDrawing, LabelsShowTheCheckedSpacingsAndCovers) {
     const auto d = drawingOf(f.dimensions, f.bars);
     ASSERT_NE(d.section.designSpacing[0], d.choices.designSpacing[0]);
     const PageRecorder page = pageOf(d);
-    EXPECT_NE(findText(page, "D16-250@(60)"), nullptr);
-    EXPECT_EQ(findText(page, "D16-251@(61)"), nullptr);
+    EXPECT_TRUE(findText(page, "D16-250@(60)"));
+    EXPECT_FALSE(findText(page, "D16-251@(61)"));
 }
 
 // ---- Faces in tension.
@@ -287,10 +286,10 @@ TEST(ReinforcementDrawing, MainBarLabelsStandOnTheFaceInTension) {
             const drawing::DrawingFrame frame = frameOf(d);
             const double underside = frame.Y(2.3);
             const double slabTop = frame.Y(1.9);
-            const TextRun* heel = findText(page, "D19-200@(60)");
-            const TextRun* toe = findText(page, "D22-150@(60)");
-            ASSERT_NE(heel, nullptr);
-            ASSERT_NE(toe, nullptr);
+            const auto heel = findText(page, "D19-200@(60)");
+            const auto toe = findText(page, "D22-150@(60)");
+            ASSERT_TRUE(heel);
+            ASSERT_TRUE(toe);
             // A top label stands above the slab top, a bottom one below the underside.
             if (c.heelTop) EXPECT_LT(heel->y, slabTop); else EXPECT_GT(heel->y, underside);
             if (c.toeTop) EXPECT_LT(toe->y, slabTop); else EXPECT_GT(toe->y, underside);
@@ -374,8 +373,8 @@ TEST(ReinforcementDrawing, HaunchBarFollowsTheHaunchFace) {
         const auto& f = fixture(layer == 0 ? "double_heel_toe_key_haunch" : "single_heel_toe_key_haunch");
         const auto d = drawingOf(f.dimensions, f.bars);
         const PageRecorder page = pageOf(d);
-        EXPECT_NE(findText(page, "D16-300@(70)"), nullptr) << "heel band of D's D25 with the heel cover";
-        EXPECT_EQ(findText(page, "D22-300@(60)"), nullptr);
+        EXPECT_TRUE(findText(page, "D16-300@(70)")) << "heel band of D's D25 with the heel cover";
+        EXPECT_FALSE(findText(page, "D22-300@(60)"));
         // Stem back face at the slab top 1.4, slab top 3.0 below the stem top, haunch 0.2 x 0.2.
         const drawing::DrawingFrame frame = frameOf(d);
         bool found = false;
@@ -420,7 +419,7 @@ TEST(ReinforcementDrawing, TallWallIsClippedAtThePrintableArea) {
             EXPECT_LE(t.y + platform::lineHeight(t.size), drawingtest::kPageHeight) << t.text;
         }
         // The labels high on the stem are still there.
-        EXPECT_NE(findText(page, "D22-250@(50)"), nullptr);
+        EXPECT_TRUE(findText(page, "D22-250@(50)"));
     }
 }
 
