@@ -53,8 +53,8 @@ struct FullSeismicWall {
         c.run.standard = conditions::DesignStandard::residentialLand;
         c.run.calculationCase = conditions::CalculationCase::seismic;
         c.run.seismicLoadMethod = conditions::SeismicLoadMethod::inertiaPlusSeismicPressure;
-        c.run.verticalComponentIncluded = stability::Choice::Yes;
-        c.run.frontSoilIncluded = stability::Choice::Yes;
+        c.run.verticalComponentIncluded = stability::Choice::yes;
+        c.run.frontSoilIncluded = stability::Choice::yes;
         c.run.includeSurchargeInertia = true;
         c.kaComputed = true;
         stability::deriveGeometry(g, d);

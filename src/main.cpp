@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    platform::qt::QtUi ui;
     platform::qt::QtHost host;  // outlives the application, which unloads its forms when it goes
+    platform::qt::QtUi ui{host};
     app::Application app(ui);
     app.setHost(&host);
     app.mdi();  // its load shows the main window

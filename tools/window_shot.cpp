@@ -168,8 +168,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    platform::qt::QtUi ui;
     platform::qt::QtHost host;
+    platform::qt::QtUi ui{host};
     app::Application app(ui);
     app.setHost(&host);
     app.mdi();

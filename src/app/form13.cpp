@@ -8,11 +8,11 @@ namespace app {
 Form13::Form13(Application& app) : platform::Form(app, "Form13", 6255, 1845), app_(app) {
     setCaption("クレタム");
     setMdiChild(false);
-    setBorder(platform::FormBorder::FixedDialog);
+    setBorder(platform::FormBorder::fixedDialog);
     setMinMaxButtons(false, false);
     Label1.setFontSize(12);
     Label2.setFontSize(9.75);
-    Label2.setAlignment(platform::Alignment::Center);
+    Label2.setAlignment(platform::Alignment::center);
     drawProgramIcon(Image1);
 }
 

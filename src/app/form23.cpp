@@ -7,7 +7,7 @@ namespace app {
 Form23::Form23(Application& app) : platform::Form(app, "Form23", 5055, 2295) {
     setCaption("クレタム");
     setMdiChild(false);
-    setBorder(platform::FormBorder::FixedDialog);
+    setBorder(platform::FormBorder::fixedDialog);
     setMinMaxButtons(false, false);
     Label1.setForeColor({0, 128, 0});
     Label5.setForeColor({128, 64, 0});

@@ -44,7 +44,7 @@ TableSpec seismicTable() {
 // Two heading rows: "備　　考" stands over the qu and N columns. The "以上" values of qu are set
 // flush right so that the limits line up.
 TableSpec bearingTable() {
-    const TableCell atLeast10000{"10000以上", 1, 1, Alignment::Right};
+    const TableCell atLeast10000{"10000以上", 1, 1, Alignment::right};
     return {{5280, 6060, 8280, 9180, 10140, 10800},
             {750, 1260, 1770, 2070, 2370, 2670, 2970, 3270, 3570, 3870, 4170, 4470},
             {
@@ -52,7 +52,7 @@ TableSpec bearingTable() {
                 {{"ｑu\n(kN/m2)"}, {"Ｎ値"}},
                 {{"岩  盤", 1, 3}, {"亀裂の少ない均一な硬岩"}, {"1000"}, atLeast10000, {"---"}},
                 {{"亀裂の多い硬岩"}, {"600"}, atLeast10000, {"---"}},
-                {{"軟岩・土丹"}, {"300"}, {"1000以上", 1, 1, Alignment::Right}, {"---"}},
+                {{"軟岩・土丹"}, {"300"}, {"1000以上", 1, 1, Alignment::right}, {"---"}},
                 {{"礫  層", 1, 2}, {"密なもの"}, {"600"}, {"---"}, {"---"}},
                 {{"密でないもの"}, {"300"}, {"---"}, {"---"}},
                 {{"砂  質\n地  盤", 1, 2}, {"密なもの"}, {"300"}, {"---"}, {"30～50"}},
@@ -86,7 +86,7 @@ Form9::Form9(Application& app)
       tblSeismic(*this, "tblSeismic", seismicTable()),
       tblBearing(*this, "tblBearing", bearingTable()),
       tblFriction(*this, "tblFriction", frictionTable()) {
-    Label7.setAlignment(Alignment::Right);
+    Label7.setAlignment(Alignment::right);
 }
 
 }  // namespace app

@@ -11,7 +11,7 @@ ReferenceWindow::ReferenceWindow(Application& app, std::string name, int clientW
       cmd1(*this, "cmd1", closeButton, "閉じる"),
       app_(app) {
     setControlBox(false);
-    setBorder(platform::FormBorder::None);
+    setBorder(platform::FormBorder::none);
 }
 
 void ReferenceWindow::cmd1_Click() {

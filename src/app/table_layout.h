@@ -14,7 +14,7 @@ struct TableCell {
     std::string text;
     int columnSpan = 1;
     int rowSpan = 1;
-    platform::Alignment alignment = platform::Alignment::Center;
+    platform::Alignment alignment = platform::Alignment::center;
 };
 
 // A table of fixed text. The edges are the twips of its rules on the container, left to right and

@@ -105,10 +105,10 @@ void slabLoads(const WallGeometry& g, const conditions::DesignConditions& dc, co
         // Soil over the toe reaches the front ground and no higher; below the toe's top there is none.
         const double rootSoil = std::max(0.0, static_cast<double>(g.frontSoilDepth));
         const double endSoil = std::max(0.0, g.frontSoilDepth + t - tt);
-        if (c.frontSoilIncluded == stability::Choice::Yes) {
+        if (c.frontSoilIncluded == stability::Choice::yes) {
             W[2] = st(rootSoil * gs + gc * t + q);
             W[3] = st(endSoil * gs + tt * gc + q);
-        } else if (c.frontSoilIncluded == stability::Choice::No) {
+        } else if (c.frontSoilIncluded == stability::Choice::no) {
             W[2] = st(gc * t + q);
             W[3] = st(tt * gc + q);
         }

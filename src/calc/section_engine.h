@@ -23,7 +23,7 @@ struct SectionChoices {
     std::optional<conditions::DesignStandard> standard;
     std::optional<conditions::CalculationCase> calculationCase;
     std::optional<conditions::SeismicLoadMethod> seismicLoadMethod;
-    stability::Choice frontSoilIncluded = stability::Choice::None;
+    stability::Choice frontSoilIncluded = stability::Choice::none;
     bool reduceBackSurchargeBy5 = false;
     bool fencePresent = false;
     std::string sectionKAText;             // the section KA box, as shown

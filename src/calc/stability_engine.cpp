@@ -85,14 +85,14 @@ void computePartAreas(const WallGeometry& g, const EngineChoices& c, StabilityRe
     const double rb = backGroundRun(g);
     a[kBackfill] = st(hs * (rb + lh) / 2 + lh * (tS - tH) / 2 - a[kHaunch]);
     a[kSlopeSoil] = st(rb * g.slopeRise / 2);
-    if (c.frontSoilIncluded == Choice::Yes) {
+    if (c.frontSoilIncluded == Choice::yes) {
         const double df = g.frontSoilDepth, hE = g.exposedHeight;
         if (df < 0) {
             a[kFrontSoil] = st(toeTaperSoil(g).area);
         } else {
             a[kFrontSoil] = st((lt + (lt + m1 - divide((h0 + hE) * m1, hs + h0))) * df / 2 + lt * (tS - tT) / 2);
         }
-    } else if (c.frontSoilIncluded == Choice::No) {
+    } else if (c.frontSoilIncluded == Choice::no) {
         a[kFrontSoil] = 0;
     }
 }
@@ -110,10 +110,10 @@ void computeLoads(const WallGeometry& g, const DesignConditions& dc, const Engin
     r.totalWeight = st(selfWeight(dc, r.partArea));
     r.backSurchargeLoad = st(backGroundRun(g) * g.backSurcharge);
     r.frontSurchargeLoad = st((frontBatterOffset(g) + g.toeLength) * g.frontSurcharge);
-    if (c.verticalComponentIncluded == Choice::Yes) {
+    if (c.verticalComponentIncluded == Choice::yes) {
         r.countedActiveVertical = r.activeEarthPressureV;
         r.countedSurchargeVertical = r.surchargeEarthPressureV;
-    } else if (c.verticalComponentIncluded == Choice::No) {
+    } else if (c.verticalComponentIncluded == Choice::no) {
         r.countedActiveVertical = 0;
         r.countedSurchargeVertical = 0;
     }
@@ -355,7 +355,7 @@ void computeTotalHorizontal(const DesignConditions& dc, const EngineChoices& c, 
 double cohesionTerm(const WallGeometry& g, const DesignConditions& dc, EffectiveWidth method,
                     const StabilityResults& r) {
     const double C = dc.foundationCohesion, B = g.baseWidth;
-    if (method == EffectiveWidth::Deduction) return static_cast<double>(r.effectiveBaseWidth) * C;
+    if (method == EffectiveWidth::deduction) return static_cast<double>(r.effectiveBaseWidth) * C;
     if (isTrapezoid(r.eccentricity, g.baseWidth)) return C * B;
     const double width = static_cast<double>(g.stemBottomWidth) + g.toeLength + g.heelLength;
     return divide(std::fabs(r.neutralAxisDistance), width) * B * C;
@@ -366,7 +366,7 @@ void computeSliding(const WallGeometry& g, const DesignConditions& dc, const Eng
     const double friction = static_cast<double>(r.totalVertical) * dc.baseFrictionCoefficient;
     if (dc.foundationCohesion != 0) {
         r.effectiveBaseWidth = st(g.baseWidth - std::fabs(r.eccentricity) * 2);
-        if (c.effectiveWidth == EffectiveWidth::None) {
+        if (c.effectiveWidth == EffectiveWidth::none) {
             // Without a way to take the base width there is no resistance, hence no safety factor.
             r.slidingSafety = 0;
             return;
@@ -435,7 +435,7 @@ void computeResidentialKey(const WallGeometry& g, const DesignConditions& dc, co
     const double passive = static_cast<double>(r.keyPassivePressure) * g.keyHeight;
     double resistance;
     if (dc.foundationCohesion != 0) {
-        if (c.effectiveWidth == EffectiveWidth::None) {
+        if (c.effectiveWidth == EffectiveWidth::none) {
             r.keySlidingSafety = 0;
             return;
         }

@@ -12,20 +12,20 @@ namespace stability {
 // The choices that steer a stability run, as the option buttons and check boxes held them when the
 // run started. A group with nothing chosen (no value) is a case of its own: the formulas that depend
 // on it are then not evaluated and their results keep those of an earlier run.
-enum class Choice { None, Yes, No };
-enum class EffectiveWidth { None, Deduction, NoDeduction };
+enum class Choice { none, yes, no };
+enum class EffectiveWidth { none, deduction, noDeduction };
 
 struct EngineChoices {
     std::optional<conditions::DesignStandard> standard;
     std::optional<conditions::CalculationCase> calculationCase;
     std::optional<conditions::SeismicLoadMethod> seismicLoadMethod;
     bool keyPresent = false;
-    Choice verticalComponentIncluded = Choice::None;
-    Choice frontSoilIncluded = Choice::None;
+    Choice verticalComponentIncluded = Choice::none;
+    Choice frontSoilIncluded = Choice::none;
     bool reduceBackSurchargeBy5 = false;
     bool fencePresent = false;
     // From either check-method dialog; the no-deduction choice wins when both hold one.
-    EffectiveWidth effectiveWidth = EffectiveWidth::None;
+    EffectiveWidth effectiveWidth = EffectiveWidth::none;
     bool includeSurchargeInertia = false;
 
     // The two load methods that add the inertia force of the wall itself.

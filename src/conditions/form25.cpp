@@ -22,14 +22,14 @@ void setOption(platform::OptionButton& option, bool on) {
 
 Form25::Form25(app::Application& app) : platform::Form(app, "Form25", 8100, 5040), app_(app) {
     setMdiChild(false);
-    setBorder(platform::FormBorder::FixedDialog);
+    setBorder(platform::FormBorder::fixedDialog);
     setMinMaxButtons(false, false);
     // OK and Cancel are the only ways out: a close box would unload the chosen load method.
     setControlBox(false);
     setCaption(platform::kApplicationTitle);
     frm1.setVisible(false);
-    Text1.setImeMode(platform::ImeMode::Off);
-    Text2.setImeMode(platform::ImeMode::Off);
+    Text1.setImeMode(platform::ImeMode::off);
+    Text2.setImeMode(platform::ImeMode::off);
 }
 
 std::optional<SeismicLoadMethod> Form25::loadMethod() const {

@@ -41,8 +41,8 @@ void focusWithTextSelected(platform::TextBox& box) {
 Form3::Form3(app::Application& app) : platform::Form(app, "Form3", 10920, 6945), app_(app) {
     app::frameInputScreen(*this);
     cmd4.setEnabled(false);
-    Text1.setImeMode(platform::ImeMode::Hiragana);
-    Text13.setImeMode(platform::ImeMode::Off);
+    Text1.setImeMode(platform::ImeMode::hiragana);
+    Text13.setImeMode(platform::ImeMode::off);
 
     Label1.setFont({"ＭＳ ゴシック", 14, true});
     for (platform::Label* heading : {&Label2, &Label3, &Label4, &Label5, &Label10, &Label17, &Label34}) {
@@ -59,19 +59,19 @@ Form3::Form3(app::Application& app) : platform::Form(app, "Form3", 10920, 6945),
 
     for (platform::TextBox* box : {&Text2, &text3, &text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10,
                                    &Text11, &Text12, &Text14, &Text15}) {
-        box->setImeMode(platform::ImeMode::Off);
+        box->setImeMode(platform::ImeMode::off);
     }
-    cbo1.setImeMode(platform::ImeMode::Hiragana);
-    cbo2.setImeMode(platform::ImeMode::Hiragana);
+    cbo1.setImeMode(platform::ImeMode::hiragana);
+    cbo2.setImeMode(platform::ImeMode::hiragana);
 
     // Design-time values: nothing reacts to them.
     opt3.setValue(true);
     opt8.setValue(true);
     Text14.setText("0");
     // A value the program fills in shows no border.
-    Text9.setBorderStyle(platform::BorderStyle::None);
-    Text14.setBorderStyle(platform::BorderStyle::None);
-    Text15.setBorderStyle(platform::BorderStyle::None);
+    Text9.setBorderStyle(platform::BorderStyle::none);
+    Text14.setBorderStyle(platform::BorderStyle::none);
+    Text15.setBorderStyle(platform::BorderStyle::none);
 
 }
 
@@ -293,7 +293,7 @@ void Form3::cmd4_Click() { app_.form<Form25>().showModal(); }
 
 void Form3::cmd5_Click() {
     focusWithTextSelected(Text15);
-    Text15.setBorderStyle(platform::BorderStyle::FixedSingle);
+    Text15.setBorderStyle(platform::BorderStyle::fixedSingle);
     opt1.setValue(true);
     app_.form<stability::Form4>().Hihyouji_1();
     app_.form<section::Form7>().Hihyouji_3();
@@ -345,7 +345,7 @@ bool Form3::computeKA() {
     opt2.setValue(true);
     auto& form4 = app_.form<stability::Form4>();
     form4.Hihyouji_2();
-    Text15.setBorderStyle(platform::BorderStyle::None);
+    Text15.setBorderStyle(platform::BorderStyle::none);
     Text15.setText(platform::formatNumber(app_.design.activePressureCoefficient, "0.00#"));
     form4.Hihyouji_1();
     app_.form<section::Form7>().Hihyouji_3();
@@ -373,7 +373,7 @@ void Form3::opt2_ClickedByPerson() {
 
 void Form3::opt5_Click() {
     focusWithTextSelected(Text9);
-    Text9.setBorderStyle(platform::BorderStyle::FixedSingle);
+    Text9.setBorderStyle(platform::BorderStyle::fixedSingle);
     app_.form<stability::Form4>().Hihyouji_1();
     app_.form<section::Form7>().Hihyouji_3();
 }
@@ -386,7 +386,7 @@ void Form3::opt6_Click() {
         Text11.setSelStart(0);
         return;
     }
-    Text9.setBorderStyle(platform::BorderStyle::None);
+    Text9.setBorderStyle(platform::BorderStyle::none);
     Text9.setText("");
     Masatu();
     Text9.setText(platform::formatNumber(app_.design.baseFrictionCoefficient, "0.00#"));
@@ -398,14 +398,14 @@ void Form3::opt6_Click() {
 }
 
 void Form3::opt7_Click() {
-    Text14.setBorderStyle(platform::BorderStyle::FixedSingle);
+    Text14.setBorderStyle(platform::BorderStyle::fixedSingle);
     focusWithTextSelected(Text14);
     app_.form<stability::Form4>().Hihyouji_1();
     app_.form<section::Form7>().Hihyouji_3();
 }
 
 void Form3::opt8_Click() {
-    Text14.setBorderStyle(platform::BorderStyle::None);
+    Text14.setBorderStyle(platform::BorderStyle::none);
     Text14.setText("0");
     app_.form<stability::Form4>().Hihyouji_1();
     app_.form<section::Form7>().Hihyouji_3();

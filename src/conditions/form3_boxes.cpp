@@ -10,7 +10,7 @@ namespace conditions {
 
 // ---- Clicks: each runs before its row selects the text and withdraws what the box feeds.
 
-void Form3::Text14_Click() { Text14.setBorderStyle(platform::BorderStyle::FixedSingle); }
+void Form3::Text14_Click() { Text14.setBorderStyle(platform::BorderStyle::fixedSingle); }
 
 // φB taken over: a μ derived from it goes, and KA becomes the typed one.
 void Form3::Text11_Click() {
@@ -23,14 +23,14 @@ void Form3::Text11_Click() {
 
 // μ taken over: it becomes the typed one, and KA computed with the old one goes.
 void Form3::Text9_Click() {
-    Text9.setBorderStyle(platform::BorderStyle::FixedSingle);
+    Text9.setBorderStyle(platform::BorderStyle::fixedSingle);
     opt5.setValue(true);
     kaReset();
 }
 
 // KA taken over: it becomes the typed one, also while the slope keeps "直接入力" disabled.
 void Form3::Text15_Click() {
-    Text15.setBorderStyle(platform::BorderStyle::FixedSingle);
+    Text15.setBorderStyle(platform::BorderStyle::fixedSingle);
     opt1.setValue(true);
 }
 
@@ -49,14 +49,14 @@ void Form3::Text10_KeyPress(int& keyAscii) {
 void Form3::Text11_KeyPress(int& keyAscii) {
     const bool toMu = opt1.value();
     if (platform::enterMovesTo(keyAscii, toMu ? static_cast<platform::Control&>(Text9) : opt5) && toMu) {
-        Text9.setBorderStyle(platform::BorderStyle::FixedSingle);
+        Text9.setBorderStyle(platform::BorderStyle::fixedSingle);
     }
 }
 
 void Form3::Text9_KeyPress(int& keyAscii) {
     const bool toKa = opt1.value();
     if (platform::enterMovesTo(keyAscii, toKa ? static_cast<platform::Control&>(Text15) : cmd1) && toKa) {
-        Text15.setBorderStyle(platform::BorderStyle::FixedSingle);
+        Text15.setBorderStyle(platform::BorderStyle::fixedSingle);
     }
 }
 

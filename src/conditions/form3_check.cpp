@@ -118,7 +118,7 @@ bool Form3::inputsComplete() {
     }
     if (Text15.text().empty()) {
         inputErrorMessage("主働土圧係数を入力又は計算してください。");
-        Text15.setBorderStyle(platform::BorderStyle::FixedSingle);
+        Text15.setBorderStyle(platform::BorderStyle::fixedSingle);
         opt1.setValue(true);
         Text15.setFocus();
         platform::selectAllText(Text15);

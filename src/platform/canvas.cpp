@@ -3,21 +3,21 @@
 namespace platform {
 
 Canvas::Canvas(Container& parent, std::string name, Rect r, DrawState start)
-    : Control(parent, ControlKind::Canvas, std::move(name), r), recorder_(start) {}
+    : Control(parent, ControlKind::canvas, std::move(name), r), recorder_(start) {}
 
 void Canvas::clear() {
     recorder_.clear();
-    notify(Property::Drawing);
+    notify(Property::drawing);
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2) {
     recorder_.line(x1, y1, x2, y2);
-    notify(Property::Drawing);
+    notify(Property::drawing);
 }
 
 void Canvas::printItems(std::span<const std::string_view> items) {
     recorder_.print(items);
-    notify(Property::Drawing);
+    notify(Property::drawing);
 }
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/control.h"
 
-#include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/runtime.h"
 
@@ -24,19 +23,19 @@ Runtime& Control::runtime() const { return form_.runtime(); }
 void Control::setGeometry(const Rect& r) {
     if (r == geometry_) return;
     geometry_ = r;
-    notify(Property::Geometry);
+    notify(Property::geometry);
 }
 
 void Control::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
-    notify(Property::Enabled);
+    notify(Property::enabled);
 }
 
 void Control::setVisible(bool on) {
     if (on == visible_) return;
     visible_ = on;
-    notify(Property::Visible);
+    notify(Property::visible);
 }
 
 bool Control::isShowing() const {
@@ -47,7 +46,7 @@ bool Control::isShowing() const {
 
 void Control::setTabIndex(int v) {
     tabIndex_ = v;
-    notify(Property::TabIndex);
+    notify(Property::tabIndex);
 }
 
 void setTabOrder(std::initializer_list<Control*> order) {
@@ -58,19 +57,19 @@ void setTabOrder(std::initializer_list<Control*> order) {
 void Control::setForeColor(Color c) {
     if (c == foreColor_) return;
     foreColor_ = c;
-    notify(Property::Colors);
+    notify(Property::colors);
 }
 
 void Control::setBackColor(Color c) {
     if (c == backColor_) return;
     backColor_ = c;
-    notify(Property::Colors);
+    notify(Property::colors);
 }
 
 void Control::setFont(const Font& f) {
     if (f == font_) return;
     font_ = f;
-    notify(Property::Font);
+    notify(Property::font);
 }
 
 void Control::setFontSize(double size) {
@@ -87,7 +86,7 @@ void Control::setFontBold(bool bold) {
 
 void Control::setToolTip(std::string t) {
     toolTip_ = std::move(t);
-    notify(Property::ToolTip);
+    notify(Property::toolTip);
 }
 
 bool Control::isReachable() const {
@@ -100,12 +99,12 @@ bool Control::isReachable() const {
 
 bool Control::canFocus() const {
     switch (kind_) {
-        case ControlKind::TextBox:
-        case ControlKind::OptionButton:
-        case ControlKind::CheckBox:
-        case ControlKind::ComboBox:
-        case ControlKind::CommandButton:
-        case ControlKind::ScrollBar:
+        case ControlKind::textBox:
+        case ControlKind::optionButton:
+        case ControlKind::checkBox:
+        case ControlKind::comboBox:
+        case ControlKind::commandButton:
+        case ControlKind::scrollBar:
             break;
         default:
             return false;

@@ -32,21 +32,21 @@ struct Font {
 };
 
 enum class ControlKind {
-    TextBox, Label, OptionButton, CheckBox, ComboBox, CommandButton, Frame, Line, ScrollBar, Canvas,
-    MenuItem, Toolbar
+    textBox, label, optionButton, checkBox, comboBox, commandButton, frame, line, scrollBar, canvas,
+    menuItem, toolbar
 };
 
 // What a view (the Qt widget of a control) is told to refresh.
 enum class Property {
-    Geometry, Text, Value, List, Enabled, Visible, BorderStyle, Colors, Font, Alignment, Selection,
-    ImeMode, TabIndex, Drawing, ToolTip, Buttons, Focus
+    geometry, text, value, list, enabled, visible, borderStyle, colors, font, alignment, selection,
+    imeMode, tabIndex, drawing, toolTip, buttons, focus
 };
 
-enum class Alignment { Left = 0, Right = 1, Center = 2 };
+enum class Alignment { left = 0, right = 1, center = 2 };
 
 // Input-method modes of a text box or combo.
-enum class ImeMode { NoControl = 0, On = 1, Off = 2, Disable = 3, Hiragana = 4, Katakana = 5,
-                     KatakanaHalf = 6, AlphaFull = 7, Alpha = 8 };
+enum class ImeMode { noControl = 0, on = 1, off = 2, disable = 3, hiragana = 4, katakana = 5,
+                     katakanaHalf = 6, alphaFull = 7, alpha = 8 };
 
 class ControlView {
 public:

@@ -26,7 +26,7 @@ std::string spliceSelection(const std::string& text, int start, int count, const
 // ---- TextBox
 
 TextBox::TextBox(Container& parent, std::string name, Rect r)
-    : Control(parent, ControlKind::TextBox, std::move(name), r) {
+    : Control(parent, ControlKind::textBox, std::move(name), r) {
     setBackColor(kWhite);
 }
 
@@ -35,7 +35,7 @@ void TextBox::setText(std::string t) {
     text_ = std::move(t);
     selStart_ = 0;
     selLength_ = 0;
-    notify(Property::Text);
+    notify(Property::text);
     fire(onChange);
 }
 
@@ -45,19 +45,19 @@ void TextBox::setSelStart(int start) {
     selStart_ = start;
     selLength_ = 0;
     clampSelection(length(), selStart_, selLength_);
-    notify(Property::Selection);
+    notify(Property::selection);
 }
 
 void TextBox::setSelLength(int count) {
     selLength_ = count;
     clampSelection(length(), selStart_, selLength_);
-    notify(Property::Selection);
+    notify(Property::selection);
 }
 
 void TextBox::selectAll() {
     selStart_ = 0;
     selLength_ = length();
-    notify(Property::Selection);
+    notify(Property::selection);
 }
 
 std::string TextBox::selectedText() const { return utf8::mid(text_, selStart_, selLength_); }
@@ -68,80 +68,80 @@ void TextBox::replaceSelection(const std::string& s) {
     if (next == text_) {
         selStart_ = caret;
         selLength_ = 0;
-        notify(Property::Selection);
+        notify(Property::selection);
         return;
     }
     text_ = std::move(next);
     selStart_ = caret;
     selLength_ = 0;
-    notify(Property::Text);
+    notify(Property::text);
     fire(onChange);
 }
 
 void TextBox::setBorderStyle(BorderStyle b) {
     if (b == borderStyle_) return;
     borderStyle_ = b;
-    notify(Property::BorderStyle);
+    notify(Property::borderStyle);
 }
 
 void TextBox::setAlignment(Alignment a) {
     alignment_ = a;
-    notify(Property::Alignment);
+    notify(Property::alignment);
 }
 
 void TextBox::setImeMode(ImeMode m) {
     imeMode_ = m;
-    notify(Property::ImeMode);
+    notify(Property::imeMode);
 }
 
 // ---- Label
 
 Label::Label(Container& parent, std::string name, Rect r, std::string caption)
-    : Control(parent, ControlKind::Label, std::move(name), r), caption_(std::move(caption)) {}
+    : Control(parent, ControlKind::label, std::move(name), r), caption_(std::move(caption)) {}
 
 void Label::setCaption(std::string c) {
     if (c == caption_) return;
     caption_ = std::move(c);
-    notify(Property::Text);
+    notify(Property::text);
 }
 
 void Label::setAlignment(Alignment a) {
     alignment_ = a;
-    notify(Property::Alignment);
+    notify(Property::alignment);
 }
 
 void Label::setBorderStyle(BorderStyle b) {
     borderStyle_ = b;
-    notify(Property::BorderStyle);
+    notify(Property::borderStyle);
 }
 
 void Label::setTransparent(bool on) {
     transparent_ = on;
-    notify(Property::Colors);
+    notify(Property::colors);
 }
 
 // ---- OptionButton
 
 OptionButton::OptionButton(Container& parent, std::string name, Rect r, std::string caption)
-    : Control(parent, ControlKind::OptionButton, std::move(name), r), caption_(std::move(caption)) {}
+    : Control(parent, ControlKind::optionButton, std::move(name), r), caption_(std::move(caption)) {}
 
 void OptionButton::setCaption(std::string c) {
     caption_ = std::move(c);
-    notify(Property::Text);
+    notify(Property::text);
 }
 
 void OptionButton::setValue(bool on) {
     if (on == value_) return;
     value_ = on;
-    notify(Property::Value);
+    notify(Property::value);
     if (!on) return;
     // The group is the container: the others are switched off silently.
     for (Control* c : parent().children()) {
-        if (c != this && c->kind() == ControlKind::OptionButton) {
+        if (c != this && c->kind() == ControlKind::optionButton) {
             auto* other = static_cast<OptionButton*>(c);
             if (other->value_) {
                 other->value_ = false;
-                other->notify(Property::Value);
+                other->notify(Property::value);
             }
         }
     }
@@ -151,30 +151,30 @@ void OptionButton::setValue(bool on) {
 // ---- CheckBox
 
 CheckBox::CheckBox(Container& parent, std::string name, Rect r, std::string caption)
-    : Control(parent, ControlKind::CheckBox, std::move(name), r), caption_(std::move(caption)) {}
+    : Control(parent, ControlKind::checkBox, std::move(name), r), caption_(std::move(caption)) {}
 
 void CheckBox::setCaption(std::string c) {
     caption_ = std::move(c);
-    notify(Property::Text);
+    notify(Property::text);
 }
 
 void CheckBox::setValue(int v) {
     if (v == value_) return;
     value_ = v;
-    notify(Property::Value);
+    notify(Property::value);
     fire(onClick);
 }
 
 // ---- ComboBox
 
 ComboBox::ComboBox(Container& parent, std::string name, Rect r, Style style)
-    : Control(parent, ControlKind::ComboBox, std::move(name), r), style_(style) {
+    : Control(parent, ControlKind::comboBox, std::move(name), r), style_(style) {
     setBackColor(kWhite);
 }
 
 void ComboBox::addItem(std::string s) {
     items_.push_back(std::move(s));
-    notify(Property::List);
+    notify(Property::list);
 }
 
 void ComboBox::clear() {
@@ -182,7 +182,7 @@ void ComboBox::clear() {
     listIndex_ = -1;
     text_.clear();
     selStart_ = selLength_ = 0;
-    notify(Property::List);
+    notify(Property::list);
 }
 
 void ComboBox::setListIndex(int index) {
@@ -191,7 +191,7 @@ void ComboBox::setListIndex(int index) {
     listIndex_ = index;
     text_ = index < 0 ? std::string() : items_[static_cast<std::size_t>(index)];
     selStart_ = selLength_ = 0;
-    notify(Property::Value);
+    notify(Property::value);
     fire(onClick);
 }
 
@@ -200,26 +200,26 @@ void ComboBox::setText(std::string t) {
     text_ = std::move(t);
     listIndex_ = -1;
     selStart_ = selLength_ = 0;
-    notify(Property::Value);
+    notify(Property::value);
     fire(onChange);
 }
 
 void ComboBox::setImeMode(ImeMode m) {
     imeMode_ = m;
-    notify(Property::ImeMode);
+    notify(Property::imeMode);
 }
 
 void ComboBox::setSelStart(int start) {
     selStart_ = start;
     selLength_ = 0;
     clampSelection(utf8::length(text_), selStart_, selLength_);
-    notify(Property::Selection);
+    notify(Property::selection);
 }
 
 void ComboBox::setSelLength(int count) {
     selLength_ = count;
     clampSelection(utf8::length(text_), selStart_, selLength_);
-    notify(Property::Selection);
+    notify(Property::selection);
 }
 
 void ComboBox::replaceSelection(const std::string& s) {
@@ -230,32 +230,32 @@ void ComboBox::replaceSelection(const std::string& s) {
     }
     selStart_ = std::min(caret, utf8::length(text_));
     selLength_ = 0;
-    notify(Property::Selection);
+    notify(Property::selection);
 }
 
 // ---- CommandButton
 
 CommandButton::CommandButton(Container& parent, std::string name, Rect r, std::string caption)
-    : Control(parent, ControlKind::CommandButton, std::move(name), r), caption_(std::move(caption)) {}
+    : Control(parent, ControlKind::commandButton, std::move(name), r), caption_(std::move(caption)) {}
 
 void CommandButton::setCaption(std::string c) {
     caption_ = std::move(c);
-    notify(Property::Text);
+    notify(Property::text);
 }
 
 // ---- Frame
 
 Frame::Frame(Container& parent, std::string name, Rect r, std::string caption)
-    : Control(parent, ControlKind::Frame, std::move(name), r), caption_(std::move(caption)) {}
+    : Control(parent, ControlKind::frame, std::move(name), r), caption_(std::move(caption)) {}
 
 void Frame::setCaption(std::string c) {
     caption_ = std::move(c);
-    notify(Property::Text);
+    notify(Property::text);
 }
 
 void Frame::setBorderStyle(BorderStyle b) {
     borderStyle_ = b;
-    notify(Property::BorderStyle);
+    notify(Property::borderStyle);
 }
 
 // ---- Line
@@ -267,7 +267,7 @@ Rect boundsOf(int x1, int y1, int x2, int y2) {
 }  // namespace
 
 Line::Line(Container& parent, std::string name, int x1, int y1, int x2, int y2)
-    : Control(parent, ControlKind::Line, std::move(name), boundsOf(x1, y1, x2, y2)),
+    : Control(parent, ControlKind::line, std::move(name), boundsOf(x1, y1, x2, y2)),
       x1_(x1), y1_(y1), x2_(x2), y2_(y2) {}
 
 void Line::setPoints(int x1, int y1, int x2, int y2) {
@@ -276,64 +276,64 @@ void Line::setPoints(int x1, int y1, int x2, int y2) {
     x2_ = x2;
     y2_ = y2;
     setGeometry(boundsOf(x1, y1, x2, y2));
-    notify(Property::Drawing);
+    notify(Property::drawing);
 }
 
 void Line::setBorderWidth(int w) {
     borderWidth_ = w;
-    notify(Property::Drawing);
+    notify(Property::drawing);
 }
 
 void Line::setLineStyle(int s) {
     lineStyle_ = s;
-    notify(Property::Drawing);
+    notify(Property::drawing);
 }
 
 // ---- ScrollBar
 
 ScrollBar::ScrollBar(Container& parent, std::string name, Rect r, Orientation o)
-    : Control(parent, ControlKind::ScrollBar, std::move(name), r), orientation_(o) {}
+    : Control(parent, ControlKind::scrollBar, std::move(name), r), orientation_(o) {}
 
 void ScrollBar::setRange(int min, int max) {
     min_ = min;
     max_ = max;
-    notify(Property::Value);
+    notify(Property::value);
 }
 
 void ScrollBar::setSteps(int small, int large) {
     smallChange_ = small;
     largeChange_ = large;
-    notify(Property::Value);
+    notify(Property::value);
 }
 
 void ScrollBar::setValue(int v) {
     v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
     if (v == value_) return;
     value_ = v;
-    notify(Property::Value);
+    notify(Property::value);
     fire(onChange);
 }
 
 // ---- MenuItem
 
 MenuItem::MenuItem(Container& parent, std::string name, std::string caption, MenuItem* menu)
-    : Control(parent, ControlKind::MenuItem, std::move(name), {}), caption_(std::move(caption)), menu_(menu) {
+    : Control(parent, ControlKind::menuItem, std::move(name), {}), caption_(std::move(caption)), menu_(menu) {
     if (menu_) menu_->items_.push_back(this);
 }
 
 void MenuItem::setCaption(std::string c) {
     caption_ = std::move(c);
-    notify(Property::Text);
+    notify(Property::text);
 }
 
 // ---- Toolbar
 
 Toolbar::Toolbar(Container& parent, std::string name, Rect r)
-    : Control(parent, ControlKind::Toolbar, std::move(name), r) {}
+    : Control(parent, ControlKind::toolbar, std::move(name), r) {}
 
 void Toolbar::addButton(Button b) {
     buttons_.push_back(std::move(b));
-    notify(Property::Buttons);
+    notify(Property::buttons);
 }
 
 const Toolbar::Button& Toolbar::button(int index) const {
@@ -344,7 +344,7 @@ void Toolbar::setButtonEnabled(int index, bool on) {
     auto& b = buttons_.at(static_cast<std::size_t>(index - 1));
     if (b.enabled == on) return;
     b.enabled = on;
-    notify(Property::Buttons);
+    notify(Property::buttons);
 }
 
 }  // namespace platform

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-enum class BorderStyle { None = 0, FixedSingle = 1 };
+enum class BorderStyle { none = 0, fixedSingle = 1 };
 
 class TextBox : public Control {
 public:
@@ -41,9 +41,9 @@ private:
     std::string text_;
     int selStart_ = 0;
     int selLength_ = 0;
-    BorderStyle borderStyle_ = BorderStyle::FixedSingle;
-    Alignment alignment_ = Alignment::Left;
-    ImeMode imeMode_ = ImeMode::NoControl;
+    BorderStyle borderStyle_ = BorderStyle::fixedSingle;
+    Alignment alignment_ = Alignment::left;
+    ImeMode imeMode_ = ImeMode::noControl;
     bool locked_ = false;
 };
 
@@ -62,8 +62,8 @@ public:
 
 private:
     std::string caption_;
-    Alignment alignment_ = Alignment::Left;
-    BorderStyle borderStyle_ = BorderStyle::None;
+    Alignment alignment_ = Alignment::left;
+    BorderStyle borderStyle_ = BorderStyle::none;
     bool transparent_ = false;
 };
 
@@ -97,8 +97,8 @@ private:
 
 class ComboBox : public Control {
 public:
-    enum class Style { DropDownCombo = 0, DropDownList = 2 };
-    ComboBox(Container& parent, std::string name, Rect r, Style style = Style::DropDownCombo);
+    enum class Style { dropDownCombo = 0, dropDownList = 2 };
+    ComboBox(Container& parent, std::string name, Rect r, Style style = Style::dropDownCombo);
 
     Style style() const { return style_; }
     const std::vector<std::string>& items() const { return items_; }
@@ -129,7 +129,7 @@ private:
     std::string text_;
     int selStart_ = 0;
     int selLength_ = 0;
-    ImeMode imeMode_ = ImeMode::NoControl;
+    ImeMode imeMode_ = ImeMode::noControl;
 };
 
 class CommandButton : public Control {
@@ -155,7 +155,7 @@ public:
 
 private:
     std::string caption_;
-    BorderStyle borderStyle_ = BorderStyle::FixedSingle;
+    BorderStyle borderStyle_ = BorderStyle::fixedSingle;
 };
 
 // A straight line drawn on its container; its end points are twips of the container.
@@ -182,7 +182,7 @@ private:
 
 class ScrollBar : public Control {
 public:
-    enum class Orientation { Horizontal, Vertical };
+    enum class Orientation { horizontal, vertical };
     ScrollBar(Container& parent, std::string name, Rect r, Orientation o);
     Orientation orientation() const { return orientation_; }
     int min() const { return min_; }

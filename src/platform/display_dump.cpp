@@ -19,7 +19,7 @@ std::string number(double v) {
     return s;
 }
 
-std::string colour(Color c) {
+std::string colorText(Color c) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "#%02X%02X%02X", c.r, c.g, c.b);
     return buf;
@@ -51,7 +51,7 @@ std::string dumpOp(const DisplayOp& op) {
             using T = std::decay_t<decltype(o)>;
             if constexpr (std::is_same_v<T, TextRun>) {
                 return "text " + number(o.x) + " " + number(o.y) + " " + number(o.size) + " " +
-                       colour(o.color) + " " + quoted(o.text);
+                       colorText(o.color) + " " + quoted(o.text);
             } else if constexpr (std::is_same_v<T, LineOp>) {
                 return "line " + number(o.x1) + " " + number(o.y1) + " " + number(o.x2) + " " +
                        number(o.y2) + " " + std::to_string(o.style);

@@ -20,43 +20,43 @@ void Form::notify(FormProperty p) const {
 
 void Form::setCaption(std::string c) {
     caption_ = std::move(c);
-    notify(FormProperty::Caption);
+    notify(FormProperty::caption);
 }
 
 void Form::setLeft(int v) {
     left_ = v;
-    notify(FormProperty::Geometry);
+    notify(FormProperty::geometry);
 }
 
 void Form::setTop(int v) {
     top_ = v;
-    notify(FormProperty::Geometry);
+    notify(FormProperty::geometry);
 }
 
 void Form::setClientSize(int width, int height) {
     clientWidth_ = width;
     clientHeight_ = height;
-    notify(FormProperty::Geometry);
+    notify(FormProperty::geometry);
 }
 
 void Form::show() {
     // Told even when already visible: showing brings the window to the front.
     visible_ = true;
-    notify(FormProperty::Shown);
+    notify(FormProperty::shown);
     runtime_.formShown(*this);
 }
 
 void Form::showModal() {
     modal_ = true;
     visible_ = true;
-    notify(FormProperty::Shown);
+    notify(FormProperty::shown);
     runtime_.runModal(*this);
 }
 
 void Form::hide() {
     if (visible_) {
         visible_ = false;
-        notify(FormProperty::Hidden);
+        notify(FormProperty::hidden);
     }
     runtime_.formHidden(*this);
 }
@@ -68,7 +68,7 @@ std::vector<Control*> Form::allControls() const {
     std::function<void(const Container&)> walk = [&](const Container& c) {
         for (Control* child : c.children()) {
             out.push_back(child);
-            if (child->kind() == ControlKind::Frame) walk(static_cast<const Frame&>(*child));
+            if (child->kind() == ControlKind::frame) walk(static_cast<const Frame&>(*child));
         }
     };
     walk(*this);
@@ -85,7 +85,7 @@ Control* Form::findControl(const std::string& name) const {
 std::vector<MenuItem*> Form::menuBar() const {
     std::vector<MenuItem*> out;
     for (Control* c : children()) {
-        if (c->kind() == ControlKind::MenuItem) {
+        if (c->kind() == ControlKind::menuItem) {
             auto* item = static_cast<MenuItem*>(c);
             if (!item->menu()) out.push_back(item);
         }

@@ -10,10 +10,10 @@ namespace platform {
 class Runtime;
 class MenuItem;
 
-enum class FormBorder { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
+enum class FormBorder { none = 0, fixedSingle = 1, sizable = 2, fixedDialog = 3 };
 
 // What the window of a form (the Qt layer) is told to refresh.
-enum class FormProperty { Shown, Hidden, Geometry, Caption, Menu };
+enum class FormProperty { shown, hidden, geometry, caption, menu };
 
 class FormView {
 public:
@@ -103,7 +103,7 @@ private:
     int clientHeight_;
     Font font_;
     Color backColor_;
-    FormBorder border_ = FormBorder::Sizable;
+    FormBorder border_ = FormBorder::sizable;
     bool controlBox_ = true;
     bool minButton_ = true;
     bool maxButton_ = true;

@@ -16,13 +16,13 @@ void step(Control& c, Fn&& fn) {
 
 // Text boxes and editable combos edit alike; these reach the edit part of either.
 bool editable(const Control& c) {
-    if (c.kind() == ControlKind::TextBox) return !static_cast<const TextBox&>(c).locked();
-    return c.kind() == ControlKind::ComboBox &&
-           static_cast<const ComboBox&>(c).style() == ComboBox::Style::DropDownCombo;
+    if (c.kind() == ControlKind::textBox) return !static_cast<const TextBox&>(c).locked();
+    return c.kind() == ControlKind::comboBox &&
+           static_cast<const ComboBox&>(c).style() == ComboBox::Style::dropDownCombo;
 }
 
 void replaceSelectionOf(Control& c, const std::string& s) {
-    if (c.kind() == ControlKind::TextBox) {
+    if (c.kind() == ControlKind::textBox) {
         static_cast<TextBox&>(c).replaceSelection(s);
     } else {
         static_cast<ComboBox&>(c).replaceSelection(s);
@@ -41,7 +41,7 @@ void widenEmptySelection(Edit& e, bool before) {
 }
 
 void widenEmptySelectionOf(Control& c, bool before) {
-    if (c.kind() == ControlKind::TextBox) {
+    if (c.kind() == ControlKind::textBox) {
         widenEmptySelection(static_cast<TextBox&>(c), before);
     } else {
         widenEmptySelection(static_cast<ComboBox&>(c), before);
@@ -55,7 +55,7 @@ void setTextAndCaret(Edit& e, const std::string& s, int caret) {
 }
 
 void setTextOf(Control& c, const std::string& s, int caret) {
-    if (c.kind() == ControlKind::TextBox) {
+    if (c.kind() == ControlKind::textBox) {
         setTextAndCaret(static_cast<TextBox&>(c), s, caret);
     } else {
         setTextAndCaret(static_cast<ComboBox&>(c), s, caret);
@@ -90,7 +90,7 @@ void click(Control& control) {
         // button is not pressed, as a disabled control takes no click.
         if (!reachable(control)) return;
         switch (control.kind()) {
-            case ControlKind::OptionButton: {
+            case ControlKind::optionButton: {
                 auto& opt = static_cast<OptionButton&>(control);
                 if (!opt.value()) {
                     opt.setValue(true);  // runs Click
@@ -98,7 +98,7 @@ void click(Control& control) {
                 }
                 return;  // a click on the option that is on already changes nothing
             }
-            case ControlKind::CheckBox: {
+            case ControlKind::checkBox: {
                 auto& box = static_cast<CheckBox&>(control);
                 box.setValue(box.value() == 1 ? 0 : 1);  // runs Click
                 return;

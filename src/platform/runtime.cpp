@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/calc_error.h"
-#include "platform/controls.h"
 
 namespace platform {
 namespace {
@@ -86,7 +85,7 @@ void Runtime::finishUnload(Form& form) {
     if (active_ == &form) active_ = nullptr;
     if (form.visible_) {
         form.visible_ = false;
-        form.notify(FormProperty::Hidden);
+        form.notify(FormProperty::hidden);
     }
     if (host_) host_->formUnloading(form);
     e = entryOf(form);
@@ -147,7 +146,7 @@ void Runtime::moveFocus(Control& target) {
     focused_ = &target;
     form.activeControl_ = &target;
     ui_.focusChanged(&target);
-    target.notify(Property::Focus);
+    target.notify(Property::focus);
     if (old && old->onLostFocus) react(old->form(), old->onLostFocus);
     if (focused_ == &target && target.onGotFocus) react(form, target.onGotFocus);
 }

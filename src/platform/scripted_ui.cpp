@@ -17,17 +17,17 @@ int defaultAnswer(int style) {
 }
 
 int ScriptedUi::messageBox(const std::string& text, int style, const std::optional<std::string>& title) {
-    events.push_back({Kind::Message, text, style, title});
+    events.push_back({Kind::message, text, style, title});
     if (answers.empty()) return defaultAnswer(style);
     const int a = answers.front();
     answers.pop_front();
     return a;
 }
 
-void ScriptedUi::beep() { events.push_back({Kind::Beep, {}, 0, {}}); }
+void ScriptedUi::beep() { events.push_back({Kind::beep, {}, 0, {}}); }
 
 void ScriptedUi::runModal(Form& form) {
-    events.push_back({Kind::Modal, form.name(), 0, {}});
+    events.push_back({Kind::modal, form.name(), 0, {}});
     if (modalActions.empty()) return;
     auto action = std::move(modalActions.front());
     modalActions.pop_front();
@@ -35,12 +35,12 @@ void ScriptedUi::runModal(Form& form) {
 }
 
 void ScriptedUi::focusChanged(Control* control) {
-    events.push_back({Kind::Focus, control ? control->form().name() + "." + control->name() : "", 0, {}});
+    events.push_back({Kind::focus, control ? control->form().name() + "." + control->name() : "", 0, {}});
 }
 
 std::optional<std::string> ScriptedUi::openFileDialog(const FileDialogRequest& request) {
     fileRequests.push_back(request);
-    events.push_back({Kind::OpenDialog, request.title, 0, {}});
+    events.push_back({Kind::openDialog, request.title, 0, {}});
     if (files.empty()) return std::nullopt;
     auto f = files.front();
     files.pop_front();
@@ -49,7 +49,7 @@ std::optional<std::string> ScriptedUi::openFileDialog(const FileDialogRequest& r
 
 std::optional<std::string> ScriptedUi::saveFileDialog(const FileDialogRequest& request) {
     fileRequests.push_back(request);
-    events.push_back({Kind::SaveDialog, request.title, 0, {}});
+    events.push_back({Kind::saveDialog, request.title, 0, {}});
     if (files.empty()) return std::nullopt;
     auto f = files.front();
     files.pop_front();
@@ -58,20 +58,20 @@ std::optional<std::string> ScriptedUi::saveFileDialog(const FileDialogRequest& r
 
 void ScriptedUi::quit() {
     quitRequested = true;
-    events.push_back({Kind::Quit, {}, 0, {}});
+    events.push_back({Kind::quit, {}, 0, {}});
 }
 
 std::vector<ScriptedUi::Event> ScriptedUi::messages() const {
     std::vector<Event> out;
     for (const Event& e : events) {
-        if (e.kind == Kind::Message) out.push_back(e);
+        if (e.kind == Kind::message) out.push_back(e);
     }
     return out;
 }
 
 int ScriptedUi::beeps() const {
     int n = 0;
-    for (const Event& e : events) n += e.kind == Kind::Beep;
+    for (const Event& e : events) n += e.kind == Kind::beep;
     return n;
 }
 

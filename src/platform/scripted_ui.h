@@ -13,7 +13,7 @@ namespace platform {
 // The Ui of headless runs: records what the program asked of a person and answers from queues.
 class ScriptedUi : public Ui {
 public:
-    enum class Kind { Message, Beep, Modal, Focus, OpenDialog, SaveDialog, Quit };
+    enum class Kind { message, beep, modal, focus, openDialog, saveDialog, quit };
     struct Event {
         Kind kind;
         std::string text;  // message text, form name of a modal show, control name of a focus change

@@ -16,7 +16,7 @@ bool enterMovesTo(int& keyAscii, Control& next) {
     if (keyAscii != input::kEnter) return false;
     keyAscii = 0;
     next.setFocus();
-    if (next.kind() == ControlKind::TextBox) selectAllText(static_cast<TextBox&>(next));
+    if (next.kind() == ControlKind::textBox) selectAllText(static_cast<TextBox&>(next));
     return true;
 }
 

@@ -23,12 +23,12 @@ platform::Font fontOf(const char* name, double size) {
 }
 
 stability::Choice choice(const platform::OptionButton& yes, const platform::OptionButton& no) {
-    if (yes.value()) return stability::Choice::Yes;
-    if (no.value()) return stability::Choice::No;
-    return stability::Choice::None;
+    if (yes.value()) return stability::Choice::yes;
+    if (no.value()) return stability::Choice::no;
+    return stability::Choice::none;
 }
 
-platform::Color verdictColour(bool fails) { return fails ? platform::kLightMagenta : platform::kBlack; }
+platform::Color verdictColor(bool fails) { return fails ? platform::kLightMagenta : platform::kBlack; }
 
 }  // namespace
 
@@ -45,20 +45,20 @@ Form7::Form7(app::Application& app) : platform::Form(app, "Form7", 10920, 6945),
     for (platform::Label* unit : {&lblConcreteUnit, &lblSteelUnit, &lblShearUnit}) unit->setFontSize(8.25);
     for (platform::Label* head : {&lblConcreteHead, &lblConcreteUnit, &lblSteelHead, &lblSteelUnit, &lblShearHead,
                                   &lblShearUnit, &lblVerdictHead}) {
-        head->setAlignment(platform::Alignment::Center);
+        head->setAlignment(platform::Alignment::center);
     }
     cmd6.setBackColor(platform::kButtonFace);
     // The section KA is the program's value until the engineer takes it over.
-    Text7.setBorderStyle(platform::BorderStyle::None);
+    Text7.setBorderStyle(platform::BorderStyle::none);
     for (platform::TextBox* box : {&Text7, &Text1, &Text2, &text3, &text4, &Text5, &Text6, &Text_t1, &txt_1}) {
-        box->setImeMode(platform::ImeMode::Off);
+        box->setImeMode(platform::ImeMode::off);
     }
     for (int p = 0; p < kPositionCount; ++p) {
         const Row r = row(static_cast<DesignPosition>(p));
-        r.cover->setAlignment(platform::Alignment::Center);
-        r.computedSpacing->setAlignment(platform::Alignment::Center);
+        r.cover->setAlignment(platform::Alignment::center);
+        r.computedSpacing->setAlignment(platform::Alignment::center);
         r.computedSpacing->setBackColor(platform::kWhite);
-        for (platform::Label* result : r.results) result->setAlignment(platform::Alignment::Center);
+        for (platform::Label* result : r.results) result->setAlignment(platform::Alignment::center);
     }
     int tab = 0;
     for (platform::Control* c : std::initializer_list<platform::Control*>{
@@ -196,13 +196,13 @@ void Form7::stressCheck(DesignPosition p) {
         for (platform::Label* result : r.results) result->setCaption("");
         throw;
     }
-    r.results[0]->setForeColor(verdictColour(v.concreteFails));
+    r.results[0]->setForeColor(verdictColor(v.concreteFails));
     r.results[0]->setCaption(v.concreteCaption);
-    r.results[1]->setForeColor(verdictColour(v.steelFails));
+    r.results[1]->setForeColor(verdictColor(v.steelFails));
     r.results[1]->setCaption(v.steelCaption);
-    r.results[2]->setForeColor(verdictColour(v.shearFails));
+    r.results[2]->setForeColor(verdictColor(v.shearFails));
     r.results[2]->setCaption(v.shearCaption);
-    r.results[3]->setForeColor(verdictColour(v.ng()));
+    r.results[3]->setForeColor(verdictColor(v.ng()));
     r.results[3]->setCaption(v.ng() ? "NG" : "O.K");
     if (v.ng()) app_.ui().beep();
 }
@@ -217,7 +217,7 @@ void Form7::Ouryoku_7() { stressCheck(kPositionG); }
 
 void Form7::Doatu() {
     computeSectionKA(readChoices(), app_.design, app_.section);
-    Text7.setBorderStyle(platform::BorderStyle::None);
+    Text7.setBorderStyle(platform::BorderStyle::none);
     Text7.setText(platform::formatNumber(app_.section.sectionKA, "0.000"));
 }
 

@@ -9,7 +9,7 @@ namespace stability {
 Form14::Form14(app::Application& app) : platform::Form(app, "Form14", 6180, 5580), app_(app) {
     setCaption(platform::kApplicationTitle);
     setMdiChild(false);
-    setBorder(platform::FormBorder::FixedDialog);
+    setBorder(platform::FormBorder::fixedDialog);
     setCentredOnScreen(true);
     setMinMaxButtons(false, false);
     Label1.setForeColor({0, 128, 0});

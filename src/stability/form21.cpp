@@ -10,15 +10,15 @@ namespace stability {
 Form21::Form21(app::Application& app) : platform::Form(app, "Form21", 6180, 6765), app_(app) {
     setCaption(platform::kApplicationTitle);
     setMdiChild(false);
-    setBorder(platform::FormBorder::FixedDialog);
+    setBorder(platform::FormBorder::fixedDialog);
     setCentredOnScreen(true);
     setMinMaxButtons(false, false);
     Label1.setForeColor({0, 128, 0});
-    Frame4.setBorderStyle(platform::BorderStyle::None);
+    Frame4.setBorderStyle(platform::BorderStyle::none);
     chk1.setEnabled(false);
     lbl2.setEnabled(false);
     txt1.setEnabled(false);
-    txt1.setImeMode(platform::ImeMode::Off);
+    txt1.setImeMode(platform::ImeMode::off);
     lbl3.setEnabled(false);
 }
 

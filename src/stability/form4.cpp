@@ -17,8 +17,8 @@ namespace stability {
 namespace {
 
 constexpr platform::Color kGreen{0, 128, 0};
-constexpr platform::Color kToeColour{0, 255, 255};
-constexpr platform::Color kHeelColour{255, 255, 192};
+constexpr platform::Color kToeColor{0, 255, 255};
+constexpr platform::Color kHeelColor{255, 255, 192};
 
 platform::Font fontOf(const char* name, double size) {
     platform::Font f;
@@ -38,9 +38,9 @@ void readKeyDialog(app::Application& app, WallGeometry& g) {
 }
 
 Choice choice(const platform::OptionButton& yes, const platform::OptionButton& no) {
-    if (yes.value()) return Choice::Yes;
-    if (no.value()) return Choice::No;
-    return Choice::None;
+    if (yes.value()) return Choice::yes;
+    if (no.value()) return Choice::no;
+    return Choice::none;
 }
 
 }  // namespace
@@ -57,11 +57,11 @@ void Form4::setDesignTimeState() {
     Label2.setForeColor(kGreen);
     lblShapeNote.setForeColor({0, 0, 128});
 
-    Text1.setImeMode(platform::ImeMode::AlphaFull);
-    Text2.setImeMode(platform::ImeMode::AlphaFull);
+    Text1.setImeMode(platform::ImeMode::alphaFull);
+    Text2.setImeMode(platform::ImeMode::alphaFull);
     for (platform::TextBox* box : {&text3, &text4, &Text5, &Text6, &Text7, &Text9, &Text10, &Text11, &Text12,
                                    &Text13, &Text14, &Text16, &Text17, &Text18, &Text19}) {
-        box->setImeMode(platform::ImeMode::Off);
+        box->setImeMode(platform::ImeMode::off);
     }
     Text6.setFont(fontOf("ＭＳ 明朝", 9));
 
@@ -76,11 +76,11 @@ void Form4::setDesignTimeState() {
     for (platform::Control* c : std::initializer_list<platform::Control*>{
              &Text9, &lblUnit9, &Text13, &lblUnit13, &Text19, &lblUnit19, &lblFrontLoad, &lblFrontSoil,
              &Frame2, &opt3, &opt4}) {
-        c->setBackColor(kToeColour);
+        c->setBackColor(kToeColor);
     }
     for (platform::Control* c :
          std::initializer_list<platform::Control*>{&Text7, &lblUnit7, &Text12, &lblUnit12}) {
-        c->setBackColor(kHeelColour);
+        c->setBackColor(kHeelColor);
     }
     lblUnit16.setBackColor(platform::kWhite);
     lblUnit17.setBackColor(platform::kWhite);
@@ -94,7 +94,7 @@ void Form4::setDesignTimeState() {
     opt5.setValue(true);
 
     Label24.setForeColor(kGreen);
-    Label24.setAlignment(platform::Alignment::Center);
+    Label24.setAlignment(platform::Alignment::center);
     for (platform::Label* heading : {&Label24, &Label25, &Label29, &Label37}) heading->setFontSize(9.75);
     for (platform::Line* line : {&linPanelTop, &linPanelLeft, &linPanelRight, &linPanelBottom})
         line->setBorderWidth(2);
@@ -107,10 +107,10 @@ void Form4::setDesignTimeState() {
     }
     Label49.setFontSize(8.25);
     for (platform::Label* right : {&Label26, &Label50, &Label38, &Label46})
-        right->setAlignment(platform::Alignment::Right);
+        right->setAlignment(platform::Alignment::right);
     for (platform::Label* centred :
          {&Label27, &Label51, &Label31, &Label32, &Label34, &Label35, &Label39, &Label47}) {
-        centred->setAlignment(platform::Alignment::Center);
+        centred->setAlignment(platform::Alignment::center);
     }
 
     platform::setTabOrder({&Text1,  &Text2,  &text3,  &text4, &Text5, &Text10, &Text14, &Text11,
@@ -215,9 +215,9 @@ EngineChoices Form4::readChoices() const {
     const auto* form14 = app_.loaded<Form14>();
     const auto* form21 = app_.loaded<Form21>();
     if ((form14 && form14->opt5.value()) || (form21 && form21->opt8.value())) {
-        c.effectiveWidth = EffectiveWidth::NoDeduction;
+        c.effectiveWidth = EffectiveWidth::noDeduction;
     } else if ((form14 && form14->opt4.value()) || (form21 && form21->opt7.value())) {
-        c.effectiveWidth = EffectiveWidth::Deduction;
+        c.effectiveWidth = EffectiveWidth::deduction;
     }
     c.includeSurchargeInertia = form21 && form21->chk1.value() == 1;
     return c;

@@ -43,7 +43,7 @@ app::TableSpec spannedSpec() {
             {0, 300, 600, 900},
             {
                 {{"A", 2}, {"B"}},
-                {{"C"}, {"D"}, {"E1\nE2", 1, 2, Alignment::Right}},
+                {{"C"}, {"D"}, {"E1\nE2", 1, 2, Alignment::right}},
                 {{"F"}, {"G"}},
             }};
 }
@@ -62,7 +62,7 @@ TEST_F(RuledTableTest, StackedLinesAreCentredInTheirCellWithTheCellsAlignment) {
     const app::RuledTable table(form, "t", spannedSpec());
     const Label& a = table.label(0, 0);
     EXPECT_EQ(a.caption(), "A");
-    EXPECT_EQ(a.alignment(), Alignment::Center);
+    EXPECT_EQ(a.alignment(), Alignment::center);
     EXPECT_EQ(a.left() - 0, 2000 - (a.left() + a.width())) << "centred across both columns";
     EXPECT_NEAR(a.top() - 0, 300 - (a.top() + a.height()), 1);
 
@@ -70,7 +70,7 @@ TEST_F(RuledTableTest, StackedLinesAreCentredInTheirCellWithTheCellsAlignment) {
     const Label& e2 = table.label(1, 2, 1);
     EXPECT_EQ(e1.caption(), "E1");
     EXPECT_EQ(e2.caption(), "E2");
-    EXPECT_EQ(e2.alignment(), Alignment::Right);
+    EXPECT_EQ(e2.alignment(), Alignment::right);
     EXPECT_EQ(e2.top() - e1.top(), app::kTableLinePitch);
     EXPECT_NEAR(e1.top() - 300, 900 - (e2.top() + e2.height()), 1) << "the block is centred in both rows";
     EXPECT_EQ(form.findControl("t_1_2_1"), &e2);
@@ -179,7 +179,7 @@ TEST_F(ReferenceWindowsTest, TheAboutBoxIsAFreshWindowEachTimeAndItsOkUnloadsIt)
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(std::count_if(ui.events.begin(), ui.events.end(),
                             [](const ScriptedUi::Event& e) {
-                                return e.kind == ScriptedUi::Kind::Modal && e.text == "Form13";
+                                return e.kind == ScriptedUi::Kind::modal && e.text == "Form13";
                             }),
               2);
 }
@@ -226,8 +226,8 @@ TEST_F(ReferenceWindowsTest, CaptionsKeepTheirBlanksAndFullWidthCharacters) {
     EXPECT_EQ(static_cast<const app::Form9&>(f9).tblUnitWeight.label(4, 2).width(),
               static_cast<const app::Form9&>(f9).tblUnitWeight.label(1, 2).width() + 1050)
         << "fill has one value across both density columns";
-    EXPECT_EQ(static_cast<const app::Form9&>(f9).tblBearing.label(2, 3).alignment(), Alignment::Right);
-    EXPECT_EQ(static_cast<const app::Form9&>(f9).tblBearing.label(2, 4).alignment(), Alignment::Center);
+    EXPECT_EQ(static_cast<const app::Form9&>(f9).tblBearing.label(2, 3).alignment(), Alignment::right);
+    EXPECT_EQ(static_cast<const app::Form9&>(f9).tblBearing.label(2, 4).alignment(), Alignment::center);
     EXPECT_EQ(f23.caption(), "クレタム");
     EXPECT_EQ(static_cast<const app::Form23&>(f23).Label1.foreColor(), (Color{0, 128, 0}));
 }
@@ -241,8 +241,8 @@ int textWidth(const std::string& text, double size) {
 }
 
 std::string captionOf(const Control& c) {
-    if (c.kind() == ControlKind::Label) return static_cast<const Label&>(c).caption();
-    if (c.kind() == ControlKind::CommandButton) return static_cast<const CommandButton&>(c).caption();
+    if (c.kind() == ControlKind::label) return static_cast<const Label&>(c).caption();
+    if (c.kind() == ControlKind::commandButton) return static_cast<const CommandButton&>(c).caption();
     return {};
 }
 
@@ -265,7 +265,7 @@ void expectWholeLayout(const Form& form) {
     std::vector<const Control*> boxes;
     std::vector<const Line*> rules;
     for (const Control* c : form.allControls()) {
-        if (c->kind() == ControlKind::Line) {
+        if (c->kind() == ControlKind::line) {
             rules.push_back(static_cast<const Line*>(c));
         } else {
             boxes.push_back(c);

@@ -57,7 +57,7 @@ TEST(ActivePressureCoefficient, CoulombInTheNormalCase) {
         EXPECT_NEAR(s.design().activePressureCoefficient, r.ka, 5e-5);
         EXPECT_EQ(s.form3.Text15.text(), r.shown);
         EXPECT_TRUE(s.form3.opt2.value());
-        EXPECT_EQ(s.form3.Text15.borderStyle(), platform::BorderStyle::None);
+        EXPECT_EQ(s.form3.Text15.borderStyle(), platform::BorderStyle::none);
         EXPECT_TRUE(s.form3.cmd3.hasFocus());
         // The stability calculation uses KA as shown.
         s.form3.HENSUU();
@@ -318,7 +318,7 @@ TEST(BaseFriction, TanPhiOfTheFoundation) {
         EXPECT_NEAR(s.design().baseFrictionCoefficient, r.mu, 5e-5);
         EXPECT_FLOAT_EQ(s.design().foundationFrictionAngle, float(std::stod(r.phiB)));
         EXPECT_EQ(s.form3.Text9.text(), r.shown);
-        EXPECT_EQ(s.form3.Text9.borderStyle(), platform::BorderStyle::None);
+        EXPECT_EQ(s.form3.Text9.borderStyle(), platform::BorderStyle::none);
         EXPECT_TRUE(s.form3.cmd1.hasFocus());
         EXPECT_FALSE(s.app.stabilityCheckDone());
     }

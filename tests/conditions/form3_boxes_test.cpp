@@ -151,7 +151,7 @@ TEST(DesignConditionsBoxes, EnterChain) {
         SCOPED_TRACE(from.name() + " -> " + next.name());
         if (r.seismic) s.seismicCase();
         if (r.kaTyped) click(f.cmd5);
-        if (next.kind() == platform::ControlKind::TextBox) {
+        if (next.kind() == platform::ControlKind::textBox) {
             static_cast<platform::TextBox&>(next).setText("0.45");
         }
         platform::input::focus(from);
@@ -160,11 +160,11 @@ TEST(DesignConditionsBoxes, EnterChain) {
         key(from, kEnter);
         EXPECT_EQ(from.text(), "30");  // Enter inserts nothing
         EXPECT_TRUE(next.hasFocus());
-        if (next.kind() == platform::ControlKind::TextBox) {
+        if (next.kind() == platform::ControlKind::textBox) {
             auto& nextBox = static_cast<platform::TextBox&>(next);
             EXPECT_TRUE(wholeTextSelected(nextBox));
             // μ and KA reached along the chain are the engineer's: their boxes get the border.
-            EXPECT_EQ(nextBox.borderStyle(), platform::BorderStyle::FixedSingle);
+            EXPECT_EQ(nextBox.borderStyle(), platform::BorderStyle::fixedSingle);
         }
     }
 }
@@ -238,7 +238,7 @@ TEST(DesignConditionsBoxes, ClickOnPhiBWithdrawsTheDerivedMu) {
     EXPECT_TRUE(f.opt1.value());
     key(f.Text11, kEnter);
     EXPECT_TRUE(f.Text9.hasFocus());
-    EXPECT_EQ(f.Text9.borderStyle(), platform::BorderStyle::FixedSingle);
+    EXPECT_EQ(f.Text9.borderStyle(), platform::BorderStyle::fixedSingle);
 }
 
 // A click into μ makes it typed and erases a computed KA.
@@ -253,7 +253,7 @@ TEST(DesignConditionsBoxes, ClickOnMuMakesItTyped) {
     ASSERT_TRUE(f.opt2.value());
     click(f.Text9);
     EXPECT_TRUE(f.opt5.value());
-    EXPECT_EQ(f.Text9.borderStyle(), platform::BorderStyle::FixedSingle);
+    EXPECT_EQ(f.Text9.borderStyle(), platform::BorderStyle::fixedSingle);
     EXPECT_TRUE(f.Text9.hasFocus());
     EXPECT_EQ(f.Text15.text(), "");
     EXPECT_FALSE(f.opt2.value());
@@ -264,7 +264,7 @@ TEST(DesignConditionsBoxes, ClickOnCohesionKeepsItsOptions) {
     Screen s;
     Form3& f = s.form3;
     click(f.Text14);
-    EXPECT_EQ(f.Text14.borderStyle(), platform::BorderStyle::FixedSingle);
+    EXPECT_EQ(f.Text14.borderStyle(), platform::BorderStyle::fixedSingle);
     EXPECT_TRUE(f.opt8.value());
     platform::input::type(f.Text14, "12");
     f.HENSUU();
@@ -280,7 +280,7 @@ TEST(DesignConditionsBoxes, ClickOnKaMakesItTypedEvenWhenDirectKaIsDisabled) {
     ASSERT_FALSE(f.opt1.enabled());
     click(f.Text15);
     EXPECT_TRUE(f.opt1.value());
-    EXPECT_EQ(f.Text15.borderStyle(), platform::BorderStyle::FixedSingle);
+    EXPECT_EQ(f.Text15.borderStyle(), platform::BorderStyle::fixedSingle);
     EXPECT_TRUE(s.form3.Text15.hasFocus());
 }
 

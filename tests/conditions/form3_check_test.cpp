@@ -124,7 +124,7 @@ TEST(DesignConditionsCheck, EachCheckWithItsMessageAndFocus) {
         } else {
             EXPECT_EQ(s.form3.opt2.value(), kaComputed);
         }
-        const auto expectedBorder = r.number == 18 ? platform::BorderStyle::FixedSingle : kaBorder;
+        const auto expectedBorder = r.number == 18 ? platform::BorderStyle::fixedSingle : kaBorder;
         EXPECT_EQ(s.form3.Text15.borderStyle(), expectedBorder);
         EXPECT_FALSE(s.form4().visible());
     }

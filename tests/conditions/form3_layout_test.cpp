@@ -18,7 +18,7 @@ bool overlap(const platform::Rect& a, const platform::Rect& b) {
 void expectClearLayout(const platform::Form& f) {
     std::vector<const platform::Control*> controls;
     for (const platform::Control* c : f.allControls()) {
-        if (c->kind() != platform::ControlKind::Line) controls.push_back(c);
+        if (c->kind() != platform::ControlKind::line) controls.push_back(c);
     }
     for (const platform::Control* c : controls) {
         const platform::Control* frame = c->parent().asControl();
@@ -65,11 +65,11 @@ TEST(DesignConditionsScreen, StateAtCreation) {
         EXPECT_EQ(box->text(), "") << box->name();
         const bool filledByTheProgram = box == &f.Text9 || box == &f.Text15;
         EXPECT_EQ(box->borderStyle(),
-                  filledByTheProgram ? platform::BorderStyle::None : platform::BorderStyle::FixedSingle)
+                  filledByTheProgram ? platform::BorderStyle::none : platform::BorderStyle::fixedSingle)
             << box->name();
-        EXPECT_EQ(box->imeMode(), box == &f.Text1 ? platform::ImeMode::Hiragana : platform::ImeMode::Off);
+        EXPECT_EQ(box->imeMode(), box == &f.Text1 ? platform::ImeMode::hiragana : platform::ImeMode::off);
     }
-    EXPECT_EQ(f.Text14.borderStyle(), platform::BorderStyle::None);
+    EXPECT_EQ(f.Text14.borderStyle(), platform::BorderStyle::none);
     EXPECT_FALSE(f.cmd4.enabled());
     EXPECT_TRUE(f.cmd7.enabled());
     EXPECT_TRUE(f.cmd5.enabled());
@@ -83,7 +83,7 @@ TEST(DesignConditionsScreen, StateAtCreation) {
                                             "粘土", "関東ローム", "改良地盤"};
     EXPECT_EQ(f.cbo1.items(), soils);
     EXPECT_EQ(f.cbo2.items(), soils);
-    EXPECT_EQ(f.cbo1.style(), platform::ComboBox::Style::DropDownCombo);
+    EXPECT_EQ(f.cbo1.style(), platform::ComboBox::Style::dropDownCombo);
     EXPECT_EQ(app.state.currentScreen, app::kConditionsScreen);
     // Each choice is its own group: the case, the KA mode, μ and cohesion live in frames.
     EXPECT_EQ(&f.opt3.parent(), &f.Frame2);

@@ -189,7 +189,7 @@ TEST(DesignConditionsScreen, DirectKaButton) {
     EXPECT_TRUE(f.Text15.hasFocus());
     EXPECT_TRUE(wholeTextSelected(f.Text15));
     EXPECT_EQ(f.Text15.text(), "0.297");
-    EXPECT_EQ(f.Text15.borderStyle(), platform::BorderStyle::FixedSingle);
+    EXPECT_EQ(f.Text15.borderStyle(), platform::BorderStyle::fixedSingle);
     EXPECT_TRUE(s.stabilityWithdrawn());
     EXPECT_FALSE(s.toolbarWithdrawn());
     EXPECT_TRUE(s.sectionCleared());
@@ -205,9 +205,9 @@ TEST(DesignConditionsScreen, MuAndCohesionOptions) {
         platform::BorderStyle border;
         bool boxFocused;
     };
-    for (const Row& r : {Row{&Form3::opt5, &Form3::Text9, "", platform::BorderStyle::FixedSingle, true},
-                         Row{&Form3::opt7, &Form3::Text14, "0", platform::BorderStyle::FixedSingle, true},
-                         Row{&Form3::opt8, &Form3::Text14, "0", platform::BorderStyle::None, false}}) {
+    for (const Row& r : {Row{&Form3::opt5, &Form3::Text9, "", platform::BorderStyle::fixedSingle, true},
+                         Row{&Form3::opt7, &Form3::Text14, "0", platform::BorderStyle::fixedSingle, true},
+                         Row{&Form3::opt8, &Form3::Text14, "0", platform::BorderStyle::none, false}}) {
         Screen s;
         Form3& f = s.form3;
         SCOPED_TRACE((f.*r.option).name());
@@ -345,7 +345,7 @@ TEST(DesignConditionsScreen, ClickOnTheKaOptionsActsAsTheKaButtons) {
     click(f.opt2);
     EXPECT_TRUE(f.opt2.value());
     EXPECT_EQ(f.Text15.text(), "0.297");
-    EXPECT_EQ(f.Text15.borderStyle(), platform::BorderStyle::None);
+    EXPECT_EQ(f.Text15.borderStyle(), platform::BorderStyle::none);
     EXPECT_TRUE(s.stabilityWithdrawn());
     EXPECT_TRUE(s.toolbarWithdrawn());
     EXPECT_TRUE(s.sectionCleared());
@@ -354,7 +354,7 @@ TEST(DesignConditionsScreen, ClickOnTheKaOptionsActsAsTheKaButtons) {
     click(f.opt1);
     EXPECT_TRUE(f.opt1.value());
     EXPECT_TRUE(f.Text15.hasFocus());
-    EXPECT_EQ(f.Text15.borderStyle(), platform::BorderStyle::FixedSingle);
+    EXPECT_EQ(f.Text15.borderStyle(), platform::BorderStyle::fixedSingle);
     EXPECT_TRUE(s.stabilityWithdrawn());
     EXPECT_TRUE(s.sectionCleared());
 }
@@ -392,7 +392,7 @@ TEST(DesignConditionsScreen, OptionsSetFromCodeDoNothingOfTheirOwn) {
     f.opt1.setValue(true);
     EXPECT_EQ(f.Text10.text(), "20");
     EXPECT_EQ(f.Text15.text(), "0.35");
-    EXPECT_EQ(f.Text15.borderStyle(), platform::BorderStyle::None);
+    EXPECT_EQ(f.Text15.borderStyle(), platform::BorderStyle::none);
     EXPECT_FALSE(s.stabilityWithdrawn());
     EXPECT_FALSE(s.sectionCleared());
     EXPECT_TRUE(f.Text10.hasFocus());

@@ -78,7 +78,7 @@ TEST(PageRecorder, SettingOneCoordinateKeepsTheOther) {
     EXPECT_EQ(page.currentX(), 1234.25);
 }
 
-TEST(PageRecorder, StyleAppliesToLinesAndColourToText) {
+TEST(PageRecorder, StyleAppliesToLinesAndColorToText) {
     PageRecorder page;
     page.setForeColor(kLightMagenta);
     page.setDrawStyle(kDashDotDot);

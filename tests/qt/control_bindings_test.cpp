@@ -30,7 +30,7 @@ public:
         setMdiChild(false);
         VScroll1.onChange = [this] { changes.push_back(VScroll1.value()); };
     }
-    ScrollBar VScroll1{*this, "VScroll1", {2700, 0, 255, 3000}, ScrollBar::Orientation::Vertical};
+    ScrollBar VScroll1{*this, "VScroll1", {2700, 0, 255, 3000}, ScrollBar::Orientation::vertical};
     std::vector<int> changes;
 };
 
@@ -140,7 +140,7 @@ TEST_F(ControlBindingsTest, ControlsSitAtTheirTwipsPlaceInsideTheirFrame) {
     EXPECT_EQ(opt->x(), 20);
 }
 
-TEST_F(ControlBindingsTest, ALabelShowsItsCaptionAsPlainTextInItsColours) {
+TEST_F(ControlBindingsTest, ALabelShowsItsCaptionAsPlainTextInItsColors) {
     auto* label = widgetOf<QLabel>(f->Label1);
     EXPECT_EQ(label->text(), "A&B <b>");
     EXPECT_EQ(label->textFormat(), Qt::PlainText);

@@ -96,8 +96,8 @@ TEST(DesktopFit, EveryCaptionFitsItsControlInTheFontItIsDrawnIn) {
     Desktop d;
     for (Form* form : everyForm(d)) {
         for (Control* c : form->allControls()) {
-            const bool captioned = c->kind() == ControlKind::Label || c->kind() == ControlKind::OptionButton ||
-                                   c->kind() == ControlKind::CheckBox;
+            const bool captioned = c->kind() == ControlKind::label || c->kind() == ControlKind::optionButton ||
+                                   c->kind() == ControlKind::checkBox;
             if (!captioned) continue;
             QWidget* w = d.widgetOf(*c);
             ASSERT_NE(w, nullptr) << c->name();
@@ -137,14 +137,14 @@ TEST(DesktopFit, SmallHalfWidthLettersAreDrawnCrisply) {
 }
 
 // A control without a colour of its own shows its form's, all over: a caption sits on no patch.
-TEST(DesktopFit, ControlsWithoutAColourOfTheirOwnShowTheirContainersColour) {
+TEST(DesktopFit, ControlsWithoutAColorOfTheirOwnShowTheirContainersColor) {
     Desktop d;
     for (Form* form : everyForm(d)) {
         for (Control* c : form->allControls()) {
-            const bool kind = c->kind() == ControlKind::Label || c->kind() == ControlKind::OptionButton ||
-                              c->kind() == ControlKind::CheckBox;
+            const bool kind = c->kind() == ControlKind::label || c->kind() == ControlKind::optionButton ||
+                              c->kind() == ControlKind::checkBox;
             if (!kind || c->backColor() != form->backColor()) continue;
-            if (c->kind() == ControlKind::Label && static_cast<Label*>(c)->transparent()) continue;
+            if (c->kind() == ControlKind::label && static_cast<Label*>(c)->transparent()) continue;
             const QImage image = d.widgetOf(*c)->grab().toImage();
             ASSERT_FALSE(image.isNull()) << c->name();
             // The top-right corner: no caption or indicator reaches it.

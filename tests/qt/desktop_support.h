@@ -64,8 +64,8 @@ private:
 
 // The program with its main window up and active.
 struct Desktop {
-    platform::qt::QtUi ui;
     platform::qt::QtHost host;
+    platform::qt::QtUi ui{host};
     app::Application app{ui};
     BoxAnswerer boxes{app, host};
 

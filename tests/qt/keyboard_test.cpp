@@ -108,8 +108,8 @@ TEST(Keyboard, NoKeyLosesTheFocusOnTheDimensionsScreen) {
 }
 
 TEST(Keyboard, ArrowsMoveAlongAGroupOfOptionsSwitchingEachOn) {
-    qt::QtUi ui;
     qt::QtHost host;
+    qt::QtUi ui{host};
     qttest::TestRuntime rt{ui};
     rt.setHost(&host);
     auto& f = rt.form<qttest::DialogProbe>();

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "platform/qt/qt_host.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/ui.h"
 
@@ -69,7 +70,8 @@ void answerNextBox(const std::function<void(QMessageBox&)>& person) {
 }
 
 TEST(MessageBox, TheUiRunsTheBoxModallyAndReturnsThePressedButton) {
-    qt::QtUi ui;
+    qt::QtHost host;
+    qt::QtUi ui{host};
     answerNextBox([](QMessageBox& box) {
         EXPECT_EQ(box.windowTitle(), "確認");
         box.buttons().at(1)->click();
@@ -80,7 +82,8 @@ TEST(MessageBox, TheUiRunsTheBoxModallyAndReturnsThePressedButton) {
 }
 
 TEST(MessageBox, EscapeAnswersCancel) {
-    qt::QtUi ui;
+    qt::QtHost host;
+    qt::QtUi ui{host};
     answerNextBox([](QMessageBox& box) {
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&box, &esc);

@@ -49,7 +49,7 @@ public:
     platform::OptionButton optC{Frame1, "optC", {120, 1100, 1500, 255}, "C"};
     platform::CheckBox chk1{*this, "chk1", {120, 1100, 1500, 255}, "check"};
     platform::ComboBox cbo1{*this, "cbo1", {120, 1500, 1500, 300}};
-    platform::ComboBox cbo2{*this, "cbo2", {120, 1900, 1500, 300}, platform::ComboBox::Style::DropDownList};
+    platform::ComboBox cbo2{*this, "cbo2", {120, 1900, 1500, 300}, platform::ComboBox::Style::dropDownList};
     platform::CommandButton cmd1{*this, "cmd1", {120, 2400, 1200, 375}, "OK"};
     platform::Label Label1{*this, "Label1", {2000, 1800, 2400, 255}, "A&B <b>"};
     platform::Line Line1{*this, "Line1", 0, 3000, 6000, 3000};
@@ -72,9 +72,9 @@ private:
         };
     }
     static std::string textOf(const platform::Control& c) {
-        if (c.kind() == platform::ControlKind::TextBox)
+        if (c.kind() == platform::ControlKind::textBox)
             return static_cast<const platform::TextBox&>(c).text();
-        if (c.kind() == platform::ControlKind::ComboBox)
+        if (c.kind() == platform::ControlKind::comboBox)
             return static_cast<const platform::ComboBox&>(c).text();
         return {};
     }
@@ -85,7 +85,7 @@ class DialogProbe : public Probe {
 public:
     explicit DialogProbe(TestRuntime& rt) : Probe(rt, "DialogProbe") {
         setMdiChild(false);
-        setBorder(platform::FormBorder::FixedDialog);
+        setBorder(platform::FormBorder::fixedDialog);
         setCaption("Probe dialog");
     }
 };

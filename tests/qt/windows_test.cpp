@@ -32,7 +32,7 @@ namespace {
 class Page : public Form {
 public:
     explicit Page(qttest::TestRuntime& rt) : Form(rt, "Page", 4000, 3000) {
-        setBorder(FormBorder::None);
+        setBorder(FormBorder::none);
         setControlBox(false);
     }
     MenuItem Men_Nex{*this, "Men_Nex", "次のﾍﾟｰｼﾞ(&N)"};
@@ -40,8 +40,8 @@ public:
 };
 
 struct WindowsTest : ::testing::Test {
-    qt::QtUi ui;
     qt::QtHost host;
+    qt::QtUi ui{host};
     qttest::TestRuntime rt{ui};
     qt::MainFormWindow* main = nullptr;
 

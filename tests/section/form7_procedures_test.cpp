@@ -88,7 +88,7 @@ TEST_F(SectionProcedures, DesignTimeState) {
     EXPECT_EQ(f->lblShearUnit.font().size, 8.25);
     EXPECT_EQ(f->Text7.tabIndex(), 0);
     EXPECT_LT(f->chk_1.tabIndex(), f->chk_2.tabIndex());
-    EXPECT_EQ(f->txt_1.imeMode(), platform::ImeMode::Off);
+    EXPECT_EQ(f->txt_1.imeMode(), platform::ImeMode::off);
     EXPECT_EQ(f->chk_2.geometry(), (platform::Rect{360, 4260, 4275, 375}));
     EXPECT_EQ(f->cmd1.geometry(), (platform::Rect{9060, 4620, 1470, 375}));
     EXPECT_EQ(f->Label8.geometry(), (platform::Rect{1500, 3780, 855, 195}));
@@ -136,7 +136,7 @@ TEST_F(SectionProcedures, RowWithoutABarEndsWithTheCalculationMessageAndNoResult
     EXPECT_EQ(f->lbl5.caption(), "");
 }
 
-TEST_F(SectionProcedures, StressChecksColourEachValueAndBeepOncePerFailingRow) {
+TEST_F(SectionProcedures, StressChecksColorEachValueAndBeepOncePerFailingRow) {
     choose(f->Combo1, 2, &Form7::cmd_r1);
     choose(f->Combo2, 4, &Form7::cmd_r2);
     choose(f->Combo3, 4, &Form7::cmd_r3);
@@ -207,12 +207,12 @@ TEST_F(SectionProcedures, NewStemBaseTakesTheCappedHeelAlong) {
 }
 
 TEST_F(SectionProcedures, DoatuShowsTheComputedKAWithThreeDecimals) {
-    f->Text7.setBorderStyle(platform::BorderStyle::FixedSingle);
+    f->Text7.setBorderStyle(platform::BorderStyle::fixedSingle);
     step(&Form7::TEKKIN);
     step(&Form7::Doatu);
     const float ka = p.app.section.sectionKA;
     EXPECT_EQ(f->Text7.text(), platform::formatNumber(ka, "0.000"));
-    EXPECT_EQ(f->Text7.borderStyle(), platform::BorderStyle::None);
+    EXPECT_EQ(f->Text7.borderStyle(), platform::BorderStyle::none);
     // The member runs use the value as shown.
     choose(f->Combo1, 2, &Form7::cmd_r1);
     EXPECT_EQ(p.app.section.sectionKA, static_cast<float>(platform::readNumber(f->Text7.text())));

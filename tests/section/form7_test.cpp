@@ -54,7 +54,7 @@ TEST(SectionScreen, CreatedAsTheCurrentScreenAndHidden) {
     EXPECT_FALSE(f.visible());
     EXPECT_EQ(f.clientWidth(), 10920);
     EXPECT_EQ(f.clientHeight(), 6945);
-    EXPECT_EQ(f.Text7.borderStyle(), platform::BorderStyle::None);
+    EXPECT_EQ(f.Text7.borderStyle(), platform::BorderStyle::none);
     EXPECT_EQ(&f.opt1.parent(), &f.Frame1);
     EXPECT_EQ(&f.opt2.parent(), &f.Frame1);
     EXPECT_TRUE(f.cmd7.enabled());

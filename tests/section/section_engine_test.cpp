@@ -55,7 +55,7 @@ struct Wall {
         r.maxGroundReaction = 150;
         c.standard = DesignStandard::residentialLand;
         c.calculationCase = CalculationCase::normal;
-        c.frontSoilIncluded = stability::Choice::Yes;
+        c.frontSoilIncluded = stability::Choice::yes;
         c.sectionKAText = "0.333";
     }
     SectionRecords records() { return {g, r, dc, s}; }
@@ -150,7 +150,7 @@ TEST(SectionSetUp, SlabLoads) {
     EXPECT_NEAR(w.s.slabLoadW[2], 0.35 * 18 + 24.5 * t + 5, 1e-4);
     EXPECT_NEAR(w.s.slabLoadW[3], (0.35 + t - tt) * 18 + tt * 24.5 + 5, 1e-4);
     // Front soil not counted: concrete and surcharge only.
-    w.c.frontSoilIncluded = stability::Choice::No;
+    w.c.frontSoilIncluded = stability::Choice::no;
     w.setUp();
     EXPECT_NEAR(w.s.slabLoadW[2], 24.5 * t + 5, 1e-4);
     EXPECT_NEAR(w.s.slabLoadW[3], tt * 24.5 + 5, 1e-4);

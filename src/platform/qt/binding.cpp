@@ -63,28 +63,28 @@ void WidgetBinding::propertyChanged(Property p) {
     if (!widget_) return;
     const Control& c = control();
     switch (p) {
-        case Property::Geometry:
+        case Property::geometry:
             widget_->setGeometry(px(c.left()), px(c.top()), px(c.width()), px(c.height()));
             refresh(p);  // what depends on the size (a caption's fit)
             break;
-        case Property::Enabled:
+        case Property::enabled:
             widget_->setEnabled(c.enabled());
             break;
-        case Property::Visible:
+        case Property::visible:
             widget_->setVisible(c.visible());
             break;
-        case Property::Colors:
+        case Property::colors:
             applyColors();
             break;
-        case Property::Font:
+        case Property::font:
             widget_->setFont(qfont(c.font()));
             refresh(p);
             break;
-        case Property::ToolTip:
+        case Property::toolTip:
             widget_->setToolTip(qs(c.toolTip()));
             break;
-        case Property::TabIndex:  // the order is taken from the controls when Tab is pressed
-        case Property::Focus:     // the core's focus arrives through the Ui
+        case Property::tabIndex:  // the order is taken from the controls when Tab is pressed
+        case Property::focus:     // the core's focus arrives through the Ui
             break;
         default:
             refresh(p);
@@ -93,9 +93,9 @@ void WidgetBinding::propertyChanged(Property p) {
 
 void WidgetBinding::refreshAll() {
     for (Property p :
-         {Property::Geometry, Property::Text, Property::Value, Property::List, Property::Enabled,
-          Property::Visible, Property::BorderStyle, Property::Colors, Property::Font, Property::Alignment,
-          Property::Selection, Property::ImeMode, Property::Drawing, Property::ToolTip, Property::Buttons}) {
+         {Property::geometry, Property::text, Property::value, Property::list, Property::enabled,
+          Property::visible, Property::borderStyle, Property::colors, Property::font, Property::alignment,
+          Property::selection, Property::imeMode, Property::drawing, Property::toolTip, Property::buttons}) {
         propertyChanged(p);
     }
 }

@@ -88,9 +88,9 @@ std::unique_ptr<ButtonBinding> bind(Control& control, QWidget* parent) {
 
 const std::string& captionOf(const Control& c) {
     switch (c.kind()) {
-        case ControlKind::OptionButton:
+        case ControlKind::optionButton:
             return static_cast<const OptionButton&>(c).caption();
-        case ControlKind::CheckBox:
+        case ControlKind::checkBox:
             return static_cast<const CheckBox&>(c).caption();
         default:
             return static_cast<const CommandButton&>(c).caption();
@@ -109,8 +109,8 @@ void ButtonBinding::setButton(QAbstractButton* button) {
     if (auto* check = qobject_cast<QCheckBox*>(button)) check->setTristate(true);
     // Qt fills a button with the button colour; an option or check box fills with its back colour,
     // which is its form's unless it has one of its own.
-    if (control().kind() != ControlKind::CommandButton) button->setBackgroundRole(QPalette::Window);
-    button->setCheckable(control().kind() != ControlKind::CommandButton);
+    if (control().kind() != ControlKind::commandButton) button->setBackgroundRole(QPalette::Window);
+    button->setCheckable(control().kind() != ControlKind::commandButton);
     connect(button, &QAbstractButton::clicked, this, [this] {
         if (act([this] { input::click(control()); })) showState();
     });
@@ -118,10 +118,10 @@ void ButtonBinding::setButton(QAbstractButton* button) {
 
 void ButtonBinding::refresh(Property p) {
     switch (p) {
-        case Property::Text:
+        case Property::text:
             button_->setText(qs(captionOf(control())));
             break;
-        case Property::Value:
+        case Property::value:
             showState();
             break;
         default:
@@ -131,14 +131,14 @@ void ButtonBinding::refresh(Property p) {
 
 void ButtonBinding::applyColors() {
     // A command button keeps the face of the desktop; options and check boxes sit on the form.
-    if (control().kind() != ControlKind::CommandButton) WidgetBinding::applyColors();
+    if (control().kind() != ControlKind::commandButton) WidgetBinding::applyColors();
 }
 
 void ButtonBinding::moveInGroup(bool forward) {
     // The options of one container form a group, in their tab order.
     std::vector<Control*> group;
     for (Control* c : control().parent().children()) {
-        if (c->kind() == ControlKind::OptionButton && (c == &control() || c->canFocus())) group.push_back(c);
+        if (c->kind() == ControlKind::optionButton && (c == &control() || c->canFocus())) group.push_back(c);
     }
     std::stable_sort(group.begin(), group.end(),
                      [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });
@@ -151,10 +151,10 @@ void ButtonBinding::moveInGroup(bool forward) {
 void ButtonBinding::showState() {
     const QSignalBlocker block(button_);
     switch (control().kind()) {
-        case ControlKind::OptionButton:
+        case ControlKind::optionButton:
             button_->setChecked(static_cast<const OptionButton&>(control()).value());
             break;
-        case ControlKind::CheckBox: {
+        case ControlKind::checkBox: {
             const int value = static_cast<const CheckBox&>(control()).value();
             static_cast<QCheckBox*>(button_)->setCheckState(value == 1   ? Qt::Checked
                                                             : value == 2 ? Qt::PartiallyChecked

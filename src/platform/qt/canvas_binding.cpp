@@ -30,7 +30,7 @@ CanvasBinding::CanvasBinding(Canvas& canvas, QWidget* parent) : WidgetBinding(ca
 }
 
 void CanvasBinding::refresh(Property p) {
-    if (p == Property::Drawing) widget_->update();
+    if (p == Property::drawing) widget_->update();
 }
 
 }  // namespace platform::qt

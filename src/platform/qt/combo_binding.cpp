@@ -41,7 +41,7 @@ private:
 ComboBinding::ComboBinding(ComboBox& combo, QWidget* parent) : WidgetBinding(combo), combo_(combo) {
     widget_ = new ListCombo(parent, this);
     setWidget(widget_);
-    if (combo.style() == ComboBox::Style::DropDownCombo) {
+    if (combo.style() == ComboBox::Style::dropDownCombo) {
         widget_->setEditable(true);
         edit_ = new LineEdit(widget_, this, this);
         widget_->setLineEdit(edit_);
@@ -54,16 +54,16 @@ ComboBinding::ComboBinding(ComboBox& combo, QWidget* parent) : WidgetBinding(com
 
 void ComboBinding::refresh(Property p) {
     switch (p) {
-        case Property::List:
+        case Property::list:
             showList();
             break;
-        case Property::Value:
+        case Property::value:
             showValue();
             break;
-        case Property::Selection:
+        case Property::selection:
             if (!copyingSelection_) showSelection();
             break;
-        case Property::ImeMode:
+        case Property::imeMode:
             widget_->setInputMethodHints(inputMethodHints(combo_.imeMode()));
             if (edit_) edit_->setInputMethodHints(inputMethodHints(combo_.imeMode()));
             break;
@@ -112,7 +112,7 @@ void ComboBinding::picked(int index) {
 void ComboBinding::typed(int keyAscii) { input::key(combo_, keyAscii); }
 
 bool ComboBinding::editable() const {
-    return input::reachable(combo_) && combo_.style() == ComboBox::Style::DropDownCombo;
+    return input::reachable(combo_) && combo_.style() == ComboBox::Style::dropDownCombo;
 }
 
 void ComboBinding::deletePressed() { input::deleteKey(combo_); }

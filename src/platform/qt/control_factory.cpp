@@ -16,25 +16,25 @@ void bindControls(Container& container, QWidget* widget, Bindings& out) {
     for (Control* c : container.children()) {
         std::unique_ptr<ControlBinding> binding;
         switch (c->kind()) {
-            case ControlKind::TextBox:
+            case ControlKind::textBox:
                 binding = std::make_unique<TextBinding>(static_cast<TextBox&>(*c), widget);
                 break;
-            case ControlKind::Label:
+            case ControlKind::label:
                 binding = std::make_unique<LabelBinding>(static_cast<Label&>(*c), widget);
                 break;
-            case ControlKind::OptionButton:
+            case ControlKind::optionButton:
                 binding = bindOptionButton(static_cast<OptionButton&>(*c), widget);
                 break;
-            case ControlKind::CheckBox:
+            case ControlKind::checkBox:
                 binding = bindCheckBox(static_cast<CheckBox&>(*c), widget);
                 break;
-            case ControlKind::ComboBox:
+            case ControlKind::comboBox:
                 binding = std::make_unique<ComboBinding>(static_cast<ComboBox&>(*c), widget);
                 break;
-            case ControlKind::CommandButton:
+            case ControlKind::commandButton:
                 binding = bindCommandButton(static_cast<CommandButton&>(*c), widget);
                 break;
-            case ControlKind::Frame: {
+            case ControlKind::frame: {
                 auto& frame = static_cast<Frame&>(*c);
                 auto frameBinding = std::make_unique<FrameBinding>(frame, widget);
                 QWidget* inside = frameBinding->widget();
@@ -43,17 +43,17 @@ void bindControls(Container& container, QWidget* widget, Bindings& out) {
                 bindControls(frame, inside, out);
                 continue;
             }
-            case ControlKind::Line:
+            case ControlKind::line:
                 binding = std::make_unique<LineBinding>(static_cast<Line&>(*c), widget);
                 break;
-            case ControlKind::ScrollBar:
+            case ControlKind::scrollBar:
                 binding = std::make_unique<ScrollBinding>(static_cast<ScrollBar&>(*c), widget);
                 break;
-            case ControlKind::Canvas:
+            case ControlKind::canvas:
                 binding = std::make_unique<CanvasBinding>(static_cast<Canvas&>(*c), widget);
                 break;
-            case ControlKind::MenuItem:
-            case ControlKind::Toolbar:
+            case ControlKind::menuItem:
+            case ControlKind::toolbar:
                 continue;
         }
         binding->refreshAll();

@@ -60,11 +60,11 @@ QString withoutMnemonic(const QString& caption) {
 
 Qt::Alignment horizontalAlignment(Alignment a) {
     switch (a) {
-        case Alignment::Right:
+        case Alignment::right:
             return Qt::AlignRight;
-        case Alignment::Center:
+        case Alignment::center:
             return Qt::AlignHCenter;
-        case Alignment::Left:
+        case Alignment::left:
             break;
     }
     return Qt::AlignLeft;
@@ -72,17 +72,17 @@ Qt::Alignment horizontalAlignment(Alignment a) {
 
 Qt::InputMethodHints inputMethodHints(ImeMode mode) {
     switch (mode) {
-        case ImeMode::Disable:
+        case ImeMode::disable:
             return Qt::ImhLatinOnly;
-        case ImeMode::Off:
-        case ImeMode::Alpha:
-        case ImeMode::AlphaFull:
+        case ImeMode::off:
+        case ImeMode::alpha:
+        case ImeMode::alphaFull:
             return Qt::ImhPreferLatin;
-        case ImeMode::NoControl:
-        case ImeMode::On:
-        case ImeMode::Hiragana:
-        case ImeMode::Katakana:
-        case ImeMode::KatakanaHalf:
+        case ImeMode::noControl:
+        case ImeMode::on:
+        case ImeMode::hiragana:
+        case ImeMode::katakana:
+        case ImeMode::katakanaHalf:
             break;
     }
     return Qt::ImhNone;

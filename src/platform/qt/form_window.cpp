@@ -68,7 +68,7 @@ QWidget* FormWindow::makeSurface(QWidget* parent) {
 }
 
 Qt::WindowFlags FormWindow::frameFlags(Qt::WindowFlags base) const {
-    if (form_.border() == FormBorder::None) return base | Qt::FramelessWindowHint;
+    if (form_.border() == FormBorder::none) return base | Qt::FramelessWindowHint;
     Qt::WindowFlags flags = base | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (!form_.controlBox()) return flags;
     flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -83,7 +83,7 @@ Control* FormWindow::controlShownBy(const QWidget* w) const {
         const auto* wb = dynamic_cast<const WidgetBinding*>(b.get());
         if (wb && wb->widget() && (wb->widget() == w || wb->widget()->isAncestorOf(w))) {
             // A frame holds other controls: the innermost match wins, and those come later.
-            if (b->control().kind() != ControlKind::Frame) return &b->control();
+            if (b->control().kind() != ControlKind::frame) return &b->control();
         }
     }
     return nullptr;
@@ -98,19 +98,19 @@ ControlBinding* FormWindow::bindingOf(const Control& c) const {
 
 void FormWindow::formChanged(FormProperty p) {
     switch (p) {
-        case FormProperty::Shown:
+        case FormProperty::shown:
             showWindow();
             break;
-        case FormProperty::Hidden:
+        case FormProperty::hidden:
             hideWindow();
             break;
-        case FormProperty::Geometry:
+        case FormProperty::geometry:
             placeWindow();
             break;
-        case FormProperty::Caption:
+        case FormProperty::caption:
             if (QWidget* w = window()) w->setWindowTitle(qs(form_.caption()));
             break;
-        case FormProperty::Menu:
+        case FormProperty::menu:
             menusChanged();
             break;
     }

@@ -19,7 +19,7 @@ protected:
         if (!binding_) return;
         const Frame& frame = binding_->frame();
         QPainter painter(this);
-        if (frame.borderStyle() == BorderStyle::FixedSingle) paintBorder(painter, frame);
+        if (frame.borderStyle() == BorderStyle::fixedSingle) paintBorder(painter, frame);
         paintLines(painter, frame);
     }
 
@@ -51,7 +51,7 @@ FrameBinding::FrameBinding(Frame& frame, QWidget* parent) : WidgetBinding(frame)
 }
 
 void FrameBinding::refresh(Property p) {
-    if (p == Property::Text || p == Property::BorderStyle) widget()->update();
+    if (p == Property::text || p == Property::borderStyle) widget()->update();
 }
 
 }  // namespace platform::qt

@@ -17,19 +17,19 @@ LabelBinding::LabelBinding(Label& label, QWidget* parent) : WidgetBinding(label)
 
 void LabelBinding::refresh(Property p) {
     switch (p) {
-        case Property::Text:
+        case Property::text:
             widget_->setText(qs(label_.caption()));
             fitCaption();
             break;
-        case Property::Geometry:
-        case Property::Font:
+        case Property::geometry:
+        case Property::font:
             fitCaption();
             break;
-        case Property::Alignment:
+        case Property::alignment:
             widget_->setAlignment(horizontalAlignment(label_.alignment()) | Qt::AlignTop);
             break;
-        case Property::BorderStyle:
-            widget_->setFrameStyle(label_.borderStyle() == BorderStyle::FixedSingle
+        case Property::borderStyle:
+            widget_->setFrameStyle(label_.borderStyle() == BorderStyle::fixedSingle
                                        ? QFrame::Box | QFrame::Plain
                                        : QFrame::NoFrame);
             break;

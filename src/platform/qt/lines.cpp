@@ -29,7 +29,7 @@ Qt::PenStyle penStyle(int lineStyle) {
 
 void paintLines(QPainter& painter, const Container& container) {
     for (const Control* c : container.children()) {
-        if (c->kind() != ControlKind::Line || !c->visible()) continue;
+        if (c->kind() != ControlKind::line || !c->visible()) continue;
         const auto& line = static_cast<const Line&>(*c);
         QPen pen(qcolor(line.borderColor()));
         pen.setWidth(line.borderWidth());
@@ -45,6 +45,6 @@ void LineBinding::propertyChanged(Property /*p*/) {
     if (container_) container_->update();
 }
 
-void LineBinding::refreshAll() { propertyChanged(Property::Drawing); }
+void LineBinding::refreshAll() { propertyChanged(Property::drawing); }
 
 }  // namespace platform::qt

@@ -87,9 +87,9 @@ MainFormWindow::~MainFormWindow() {
 void MainFormWindow::bindMainControls() {
     for (Control* c : form().allControls()) {
         switch (c->kind()) {
-            case ControlKind::MenuItem:
+            case ControlKind::menuItem:
                 break;
-            case ControlKind::Toolbar: {
+            case ControlKind::toolbar: {
                 auto binding = std::make_unique<ToolbarBinding>(static_cast<Toolbar&>(*c), *widget_);
                 toolbar_ = binding.get();
                 binding->refreshAll();

@@ -16,14 +16,14 @@ public:
 
     void propertyChanged(Property p) override {
         switch (p) {
-            case Property::Text:
+            case Property::text:
                 action_->setSeparator(item_.isSeparator());
                 if (!item_.isSeparator()) action_->setText(qs(item_.caption()));
                 break;
-            case Property::Enabled:
+            case Property::enabled:
                 action_->setEnabled(item_.enabled());
                 break;
-            case Property::Visible:
+            case Property::visible:
                 action_->setVisible(item_.visible());
                 break;
             default:
@@ -31,7 +31,7 @@ public:
         }
     }
     void refreshAll() override {
-        for (Property p : {Property::Text, Property::Enabled, Property::Visible}) propertyChanged(p);
+        for (Property p : {Property::text, Property::enabled, Property::visible}) propertyChanged(p);
     }
 
 private:

@@ -13,7 +13,7 @@ namespace {
 bool carriesToolbar(const Form& form) {
     const auto controls = form.allControls();
     return std::any_of(controls.begin(), controls.end(),
-                       [](const Control* c) { return c->kind() == ControlKind::Toolbar; });
+                       [](const Control* c) { return c->kind() == ControlKind::toolbar; });
 }
 
 }  // namespace
@@ -41,7 +41,9 @@ void QtHost::formCreated(Form& form) {
         if (!main_) throw std::logic_error("a child window before the main window: " + form.name());
         window = std::make_unique<ChildFormWindow>(form, *main_);
     } else {
-        window = std::make_unique<DialogFormWindow>(form, main_ ? main_->window() : nullptr);
+        auto dialog = std::make_unique<DialogFormWindow>(form, main_ ? main_->window() : nullptr);
+        dialogs_[&form] = dialog.get();
+        window = std::move(dialog);
     }
     windows_[&form] = std::move(window);
 }
@@ -50,12 +52,18 @@ void QtHost::formUnloading(Form& form) {
     const auto it = windows_.find(&form);
     if (it == windows_.end()) return;
     if (it->second.get() == main_) main_ = nullptr;
+    dialogs_.erase(&form);
     windows_.erase(it);
 }
 
 FormWindow* QtHost::windowOf(const Form& form) const {
     const auto it = windows_.find(&form);
     return it == windows_.end() ? nullptr : it->second.get();
+}
+
+DialogFormWindow* QtHost::dialogOf(const Form& form) const {
+    const auto it = dialogs_.find(&form);
+    return it == dialogs_.end() ? nullptr : it->second;
 }
 
 }  // namespace platform::qt

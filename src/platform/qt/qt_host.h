@@ -8,6 +8,7 @@
 
 namespace platform::qt {
 
+class DialogFormWindow;
 class MainFormWindow;
 
 // Builds a window for every form the runtime creates and drops it when the form unloads. Which
@@ -26,10 +27,13 @@ public:
 
     // The window of a loaded form, or nullptr.
     FormWindow* windowOf(const Form& form) const;
+    // The dialog window of a loaded form that is a dialog, or nullptr.
+    DialogFormWindow* dialogOf(const Form& form) const;
     MainFormWindow* mainWindow() const { return main_; }
 
 private:
     std::map<const Form*, std::unique_ptr<FormWindow>> windows_;
+    std::map<const Form*, DialogFormWindow*> dialogs_;
     MainFormWindow* main_ = nullptr;
 };
 

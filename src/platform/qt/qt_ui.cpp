@@ -10,6 +10,7 @@
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/qt_host.h"
 
 namespace platform::qt {
 namespace {
@@ -38,7 +39,7 @@ int QtUi::messageBox(const std::string& text, int style, const std::optional<std
 void QtUi::beep() { QApplication::beep(); }
 
 void QtUi::runModal(Form& form) {
-    if (auto* dialog = dynamic_cast<DialogFormWindow*>(form.view())) dialog->runModal();
+    if (DialogFormWindow* dialog = host_.dialogOf(form)) dialog->runModal();
 }
 
 void QtUi::focusChanged(Control* control) {

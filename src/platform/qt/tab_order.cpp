@@ -8,12 +8,12 @@ namespace platform::qt {
 namespace {
 
 bool isOn(const Control& c) {
-    return c.kind() == ControlKind::OptionButton && static_cast<const OptionButton&>(c).value();
+    return c.kind() == ControlKind::optionButton && static_cast<const OptionButton&>(c).value();
 }
 
 bool isStop(const Control& c) {
     if (!c.canFocus()) return false;
-    if (c.kind() != ControlKind::OptionButton || isOn(c)) return true;
+    if (c.kind() != ControlKind::optionButton || isOn(c)) return true;
     return std::none_of(c.parent().children().begin(), c.parent().children().end(),
                         [](const Control* other) { return isOn(*other); });
 }

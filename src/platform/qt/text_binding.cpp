@@ -16,19 +16,19 @@ TextBinding::TextBinding(TextBox& box, QWidget* parent) : WidgetBinding(box), bo
 
 void TextBinding::refresh(Property p) {
     switch (p) {
-        case Property::Text:
+        case Property::text:
             showText();
             break;
-        case Property::Selection:
+        case Property::selection:
             if (!copyingSelection_) showSelection();
             break;
-        case Property::BorderStyle:
-            edit_->setFrame(box_.borderStyle() == BorderStyle::FixedSingle);
+        case Property::borderStyle:
+            edit_->setFrame(box_.borderStyle() == BorderStyle::fixedSingle);
             break;
-        case Property::Alignment:
+        case Property::alignment:
             edit_->setAlignment(horizontalAlignment(box_.alignment()) | Qt::AlignVCenter);
             break;
-        case Property::ImeMode:
+        case Property::imeMode:
             edit_->setInputMethodHints(inputMethodHints(box_.imeMode()));
             break;
         default:

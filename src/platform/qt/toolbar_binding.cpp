@@ -29,17 +29,17 @@ QAction* ToolbarBinding::buttonAction(int index) const {
 void ToolbarBinding::propertyChanged(Property p) {
     if (!widget_) return;
     switch (p) {
-        case Property::Buttons:
+        case Property::buttons:
             if (static_cast<int>(actions_.size()) != toolbar_.buttonCount()) buildButtons();
             showButtonStates();
             break;
-        case Property::Visible:
+        case Property::visible:
             widget_->setVisible(toolbar_.visible());
             break;
-        case Property::Enabled:
+        case Property::enabled:
             widget_->setEnabled(toolbar_.enabled());
             break;
-        case Property::Font:
+        case Property::font:
             widget_->setFont(qfont(toolbar_.font()));
             break;
         default:
@@ -48,7 +48,7 @@ void ToolbarBinding::propertyChanged(Property p) {
 }
 
 void ToolbarBinding::refreshAll() {
-    for (Property p : {Property::Buttons, Property::Visible, Property::Enabled, Property::Font})
+    for (Property p : {Property::buttons, Property::visible, Property::enabled, Property::font})
         propertyChanged(p);
 }
 

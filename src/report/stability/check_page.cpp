@@ -239,8 +239,8 @@ private:
 
     // ---- sliding
 
-    bool noDeduction() const { return c_.effectiveWidth == EffectiveWidth::NoDeduction; }
-    bool deduction() const { return c_.effectiveWidth == EffectiveWidth::Deduction; }
+    bool noDeduction() const { return c_.effectiveWidth == EffectiveWidth::noDeduction; }
+    bool deduction() const { return c_.effectiveWidth == EffectiveWidth::deduction; }
     std::string cohesion() const { return formatNumber(d_.foundationCohesion, "0.0#"); }
 
     // ρ = |Xn| / (t2 + toe + heel): the part of the base in contact under a triangular reaction.

@@ -36,7 +36,7 @@ struct CheckPageChoices {
     std::optional<SeismicOverturning> seismicOverturning;
     std::optional<SeismicSliding> seismicSliding;
     // From either check-method dialog, the no-deduction choice first (as the engine takes it).
-    EffectiveWidth effectiveWidth = EffectiveWidth::None;
+    EffectiveWidth effectiveWidth = EffectiveWidth::none;
     // The two key options: "無し" and "有り".
     bool noKey = false;
     bool key = false;

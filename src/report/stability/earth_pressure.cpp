@@ -84,7 +84,7 @@ private:
         return method(SeismicLoadMethod::inertiaPlusSeismicPressure) || method(SeismicLoadMethod::seismicEarthPressure);
     }
     bool deltaDerived() const { return d_.deltaDerivedFlag == 1; }
-    bool verticalCounted() const { return c_.run.verticalComponentIncluded == Choice::Yes; }
+    bool verticalCounted() const { return c_.run.verticalComponentIncluded == Choice::yes; }
     // The wall's inertia is a load only in the seismic case with an inertia method.
     bool inertiaMethod() const { return c_.run.wallInertiaCounted(); }
     // The inertia of the back surcharge: the seismic case, an inertia method and the box ticked.

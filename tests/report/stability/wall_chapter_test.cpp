@@ -55,8 +55,8 @@ struct Wall {
         d.baseFrictionCoefficient = 0.6f;
         c.run.standard = DesignStandard::residentialLand;
         c.run.calculationCase = CalculationCase::normal;
-        c.run.verticalComponentIncluded = stability::Choice::Yes;
-        c.run.frontSoilIncluded = stability::Choice::Yes;
+        c.run.verticalComponentIncluded = stability::Choice::yes;
+        c.run.frontSoilIncluded = stability::Choice::yes;
         c.kaComputed = true;
     }
     void seismic(SeismicLoadMethod m, float kh) {
@@ -226,7 +226,7 @@ TEST(WallFigure, BackfillOfAWallWithoutHeelOrBackBatter) {
 
 // Which y cells the self-weight table fills, by case and method.
 TEST(SelfWeight, InertiaCellsByCaseAndMethod) {
-    enum Fill { Dashes, Values, Empty };
+    enum class Fill { dashes, values, empty };
     struct Row {
         const char* what;
         std::optional<SeismicLoadMethod> method;  // none: the normal case
@@ -234,11 +234,11 @@ TEST(SelfWeight, InertiaCellsByCaseAndMethod) {
         Fill fill;
         bool yLine;  // the centroid line of y
     };
-    for (const Row& row : {Row{"normal", std::nullopt, false, Dashes, false},
-                           Row{"seismic earth pressure", SeismicLoadMethod::seismicEarthPressure, true, Dashes, false},
-                           Row{"inertia + normal", SeismicLoadMethod::inertiaPlusNormalPressure, true, Values, true},
-                           Row{"inertia + seismic", SeismicLoadMethod::inertiaPlusSeismicPressure, true, Values, true},
-                           Row{"no method", std::nullopt, true, Empty, false}}) {
+    for (const Row& row : {Row{"normal", std::nullopt, false, Fill::dashes, false},
+                           Row{"seismic earth pressure", SeismicLoadMethod::seismicEarthPressure, true, Fill::dashes, false},
+                           Row{"inertia + normal", SeismicLoadMethod::inertiaPlusNormalPressure, true, Fill::values, true},
+                           Row{"inertia + seismic", SeismicLoadMethod::inertiaPlusSeismicPressure, true, Fill::values, true},
+                           Row{"no method", std::nullopt, true, Fill::empty, false}}) {
         SCOPED_TRACE(row.what);
         Wall w;
         if (row.method) w.seismic(*row.method, 0.2f);
@@ -246,9 +246,9 @@ TEST(SelfWeight, InertiaCellsByCaseAndMethod) {
         // A seismic project without a method has no run of its own: the page prints the last one.
         if (row.seismic) w.c.run.calculationCase = CalculationCase::seismic;
         const auto page = w.wallPage();
-        EXPECT_EQ(hasLine(page, 8500, 9750, 8800, 9750), row.fill == Dashes) << "stem row y";
-        EXPECT_EQ(hasLine(page, 10500, 13250, 10800, 13250), row.fill == Dashes) << "totals W·y";
-        EXPECT_EQ(bool(at(page, 8400, 9650)), row.fill == Values);
+        EXPECT_EQ(hasLine(page, 8500, 9750, 8800, 9750), row.fill == Fill::dashes) << "stem row y";
+        EXPECT_EQ(hasLine(page, 10500, 13250, 10800, 13250), row.fill == Fill::dashes) << "totals W·y";
+        EXPECT_EQ(bool(at(page, 8400, 9650)), row.fill == Fill::values);
         EXPECT_TRUE(hasLine(page, 8500, 13250, 8800, 13250)) << "the totals' y dash is always there";
         EXPECT_EQ(bool(find(page, "ｙ=ΣW･y/ΣW=")), row.yLine);
     }
