@@ -361,6 +361,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "=1.000 > 1.0  ∴ O.K", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// |e| exactly B/6 and F exactly 1.5 pass; at |e|/B = 1/6 the bearing lines are the trapezoid's and the
+// sketch draws the triangle.
+TEST(CheckPageEdges, LimitsExactlyMetPass) {
+    Records x;
+    x.at(0.5f, 1.5f);
+    platform::PageRecorder page;
+    stability::printCheckPage(page, x.d, x.g, x.r, normalChoices(NormalOverturning::safety15AndEccentricityB6));
+    EXPECT_EQ(beeps(page.displayList()), 0);
+    expectGolden("check_page_limits_met", platform::dumpDisplayList(page.displayList()));
+}
+
 TEST(CheckPageEdges, HeadingByCaseStandardAndKh) {
     struct {
         std::optional<conditions::CalculationCase> calculationCase;
