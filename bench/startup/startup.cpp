@@ -1,5 +1,6 @@
 // Start-up of two programs compared: how long each takes from its start until its first top-level
-// window is mapped on the X display, and its peak memory once it is up. Each program is started
+// window is mapped on the X display (and how much processor time it used by then), and its peak
+// memory once it is up. Each program is started
 // many times, in turns; the medians and their ratios are printed.
 //   kuretamu_startup [-n RUNS] REFERENCE PROGRAM      (on an X display, e.g. under xvfb-run)
 #include <X11/Xlib.h>
@@ -22,8 +23,16 @@ using Clock = std::chrono::steady_clock;
 
 struct Run {
     double mappedMs = 0;
+    double cpuMs = 0;  // processor time the program used until then: what a busy machine distorts least
     long peakKb = 0;
 };
+
+double cpuMs(pid_t pid) {
+    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+    double ns = 0;
+    schedstat >> ns;
+    return ns / 1e6;
+}
 
 long peakMemoryKb(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -43,6 +52,11 @@ bool measure(Display* display, const char* program, Run& out) {
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
+        // What the programs print is not measured.
+        if (FILE* devnull = std::fopen("/dev/null", "w")) {
+            dup2(fileno(devnull), STDOUT_FILENO);
+            dup2(fileno(devnull), STDERR_FILENO);
+        }
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -60,6 +74,7 @@ bool measure(Display* display, const char* program, Run& out) {
         if (e.type == MapNotify && !e.xmap.override_redirect) mapped = true;
     }
     out.mappedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    out.cpuMs = cpuMs(pid);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     out.peakKb = peakMemoryKb(pid);
     kill(pid, SIGKILL);
@@ -93,7 +108,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const char* programs[2] = {argv[arg], argv[arg + 1]};
-    std::vector<double> ms[2], kb[2];
+    std::vector<double> ms[2], cpu[2], kb[2];
     for (int i = 0; i < runs; ++i) {
         for (int p = 0; p < 2; ++p) {
             Run r;
@@ -102,15 +117,16 @@ int main(int argc, char** argv) {
                 return 1;
             }
             ms[p].push_back(r.mappedMs);
+            cpu[p].push_back(r.cpuMs);
             kb[p].push_back(static_cast<double>(r.peakKb));
         }
     }
     XCloseDisplay(display);
     std::printf("%d starts each (medians)\n", runs);
     for (int p = 0; p < 2; ++p)
-        std::printf("  %-40s mapped after %6.1f ms, peak memory %7.0f kB\n", programs[p], median(ms[p]),
-                    median(kb[p]));
-    std::printf("  ratio: mapped %.2f, peak memory %.2f\n", median(ms[1]) / median(ms[0]),
-                median(kb[1]) / median(kb[0]));
+        std::printf("  %-40s mapped after %6.1f ms (%6.1f ms of processor time), peak memory %7.0f kB\n",
+                    programs[p], median(ms[p]), median(cpu[p]), median(kb[p]));
+    std::printf("  ratio: mapped %.2f (processor time %.2f), peak memory %.2f\n", median(ms[1]) / median(ms[0]),
+                median(cpu[1]) / median(cpu[0]), median(kb[1]) / median(kb[0]));
     return 0;
 }

@@ -78,7 +78,7 @@ std::string captionProblem(QWidget* w) {
         QPainter painter(&canvas);
         painter.setFont(w->font());
         painter.setPen(Qt::black);
-        painter.drawText(inside, flags, text);
+        painter.drawText(inside, flags | Qt::TextDontClip, text);  // what the widget would cut shows
     }
     int cut = 0;
     for (int y = 0; y < canvas.height(); ++y) {

@@ -29,13 +29,19 @@ QString missingFace(const FaceFile& face) {
     return {};
 }
 
-// Loads a face's file into the application's fonts on its first use: the report face, for one, is
-// needed only once a page is drawn, so the first window does not wait for it.
+// Makes a face ready on its first use (the report face, for one, is needed only once a page is
+// drawn, so the first window does not wait for it): the system's copy when fontconfig knows the
+// family, else the file loaded into the application's fonts.
 bool loadFace(const FaceFile& face, QString* problem) {
     static bool loaded[std::size(kFaces)] = {};
     const std::size_t i = static_cast<std::size_t>(&face - kFaces);
     if (loaded[i]) return true;
     const QString path = QString::fromUtf8(face.path);
+    // Qt reads fontconfig's list anyway; parsing the file a second time would only cost the start.
+    if (QFontDatabase::families().contains(QString::fromUtf8(face.family))) {
+        loaded[i] = true;
+        return true;
+    }
     const int id = QFontDatabase::addApplicationFont(path);
     if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(QString::fromUtf8(face.family))) {
         if (problem) *problem = QStringLiteral("The font file %1 does not hold the face %2.").arg(path, face.family);

@@ -6,13 +6,15 @@
 
 namespace platform::qt {
 
-// Registers the faces that stand in for the program's fonts (IPAMincho, IPAGothic, IPAPGothic) from
-// their Debian font files. Call once at start-up, after the application object exists. On failure
+// Checks that the faces that stand in for the program's fonts (IPAMincho, IPAGothic, IPAPGothic) are
+// installed from their Debian font files and makes the screen face ready; the others are made ready
+// on their first use. Call once at start-up, after the application object exists. On failure
 // returns false and, when error is given, a message naming the Debian package to install.
 bool registerFonts(QString* error);
 
-// The family that realises one of the program's face names: "ＭＳ 明朝" is IPAMincho, "ＭＳ ゴシック"
-// IPAGothic and "ＭＳ Ｐゴシック" IPAPGothic. Any other name is taken as a family name as it is.
+// The family that realises one of the program's face names (made ready on its first use): "ＭＳ 明朝"
+// is IPAMincho, "ＭＳ ゴシック" IPAGothic and "ＭＳ Ｐゴシック" IPAPGothic. Any other name is taken as
+// a family name as it is.
 QString mapFamily(const std::string& faceName);
 
 // A font of the mapped family at this size in points.
