@@ -68,6 +68,7 @@ std::string captionProblem(QWidget* w) {
         const auto element =
             qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
         room = button->style()->subElementRect(element, &option, button);
+        flags |= Qt::TextWordWrap;  // a caption wider than its room goes on over the lines it has
     }
     if (text.isEmpty()) return {};
     constexpr int margin = 40;

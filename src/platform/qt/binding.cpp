@@ -132,7 +132,8 @@ void WidgetBinding::focusArrived(Qt::FocusReason reason) {
     // The window is back after a dialog of its own took the focus away: the control that had the
     // focus in it has it again, with its GotFocus, so that the program and the keyboard agree.
     Control* last = c.form().activeControl();
-    if (!held && last && runtime.activeForm() == &c.form() && input::reachable(*last) && last->canFocus())
+    const Form* active = runtime.activeForm();
+    if (!held && last && (!active || active == &c.form()) && input::reachable(*last) && last->canFocus())
         input::focus(*last);  // the Ui moves the keyboard there
 }
 

@@ -6,6 +6,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <type_traits>
 #include <algorithm>
 #include <vector>
 
@@ -33,6 +37,42 @@ private:
     QPointer<WidgetBinding> binding_;
 };
 
+// An option or check box whose caption is wider than the room beside the indicator wraps it onto
+// the lines its height holds, as the screens' two-line captions expect; Qt draws one line only.
+template <class Base>
+class Captioned : public FocusReporting<Base> {
+public:
+    using FocusReporting<Base>::FocusReporting;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        constexpr bool radio = std::is_same_v<Base, QRadioButton>;
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        QStyle* style = this->style();
+        const QRect room =
+            style->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, this);
+        if (this->fontMetrics().horizontalAdvance(withoutMnemonic(option.text)) <= room.width()) {
+            Base::paintEvent(e);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionButton indicator = option;
+        indicator.rect =
+            style->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, this);
+        painter.drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, indicator);
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+        painter.drawItemText(room, flags, option.palette, this->isEnabled(), option.text, QPalette::WindowText);
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = this->fontMetrics().boundingRect(room, flags, option.text).intersected(this->rect());
+            focus.backgroundColor = option.palette.color(QPalette::Window);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+};
+
 class PushButton : public FocusReporting<QPushButton> {
 public:
     using FocusReporting::FocusReporting;
@@ -51,9 +91,9 @@ protected:
 
 // The arrow keys move along the option's group, switching the next option on, as the desktop does;
 // Qt's own arrows would leave unbound options grouped by nothing.
-class RadioButton : public FocusReporting<QRadioButton> {
+class RadioButton : public Captioned<QRadioButton> {
 public:
-    using FocusReporting::FocusReporting;
+    using Captioned::Captioned;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
@@ -69,13 +109,13 @@ protected:
                 if (auto* b = static_cast<ButtonBinding*>(binding())) b->moveInGroup(true);
                 return;
             default:
-                FocusReporting::keyPressEvent(e);
+                Captioned::keyPressEvent(e);
         }
     }
 };
 
 // Qt toggles these on a click before it reports it; the binding then shows the core's state again.
-using CheckWidget = FocusReporting<QCheckBox>;
+using CheckWidget = Captioned<QCheckBox>;
 
 template <class Widget>
 std::unique_ptr<ButtonBinding> bind(Control& control, QWidget* parent) {

@@ -59,7 +59,10 @@ void DialogFormWindow::showWindow() {
 }
 
 void DialogFormWindow::hideWindow() {
-    if (dialog_) dialog_->hide();
+    if (!dialog_) return;
+    const bool active = dialog_->isActiveWindow();
+    dialog_->hide();
+    if (active) returnTo(dialog_->parentWidget());
 }
 
 void DialogFormWindow::placeWindow() {
