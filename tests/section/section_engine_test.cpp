@@ -378,29 +378,54 @@ TEST(StemForces, FenceAddsOneKilonewtonAndSeismicEarthPressureEqualsNormalWithou
 }
 
 TEST(StemForces, SurchargeInertiaIsTheBackSurchargeLoad) {
-    // q 10 kN/m2 over 2.2 m, Kh 0.2: 4.4 kN/m more shear at both stem positions.
-    for (DesignPosition p : {kPositionA, kPositionB}) {
-        Wall w;
-        w.c.calculationCase = CalculationCase::seismic;
-        w.c.seismicLoadMethod = SeismicLoadMethod::inertiaPlusNormalPressure;
-        w.dc.horizontalSeismicCoefficient = 0.2f;
-        w.r.backSurchargeLoad = 22;
-        w.r.partArea[stability::kBackfill] = 5;
-        w.r.partCentroidY[stability::kBackfill] = 2;
-        w.c.surchargeInertiaHeightText = "4";
-        w.s.sectionSurchargeInertiaHeight = 4;
-        w.forces(p);
-        const float withoutM = w.s.sectionMoment[p], withoutS = w.s.sectionShear[p];
-        w.c.stemSurchargeInertia = true;
-        w.forces(p);
-        const double soil = p == kPositionA ? w.s.backfillBlockArea : 5.0;
-        const double soilArm = w.s.backfillArm[p];
-        EXPECT_NEAR(w.s.sectionShear[p] - withoutS, 1e3 * (4.4 + 0.2 * soil * 18), 0.05) << p;
-        const double hA = 3.55 / 2 - 0.2;
-        const double surchargeArm = p == kPositionA ? hA * 4 / (3.35 + 0.45) : 4 - 0.45;
-        EXPECT_NEAR(w.s.sectionMoment[p] - withoutM, 1e5 * (4.4 * surchargeArm + 0.2 * soil * 18 * soilArm), 5)
-            << p;
+    // q 10 kN/m2 over 2.2 m, Kh 0.2: 4.4 kN/m more shear at both stem positions. Without a height
+    // (empty box) the force still acts, with arm −t at B and 0 at A.
+    for (float hq : {4.0f, 0.0f}) {
+        for (DesignPosition p : {kPositionA, kPositionB}) {
+            Wall w;
+            w.c.calculationCase = CalculationCase::seismic;
+            w.c.seismicLoadMethod = SeismicLoadMethod::inertiaPlusNormalPressure;
+            w.dc.horizontalSeismicCoefficient = 0.2f;
+            w.r.backSurchargeLoad = 22;
+            w.r.partArea[stability::kBackfill] = 5;
+            w.r.partCentroidY[stability::kBackfill] = 2;
+            w.s.sectionSurchargeInertiaHeight = hq;
+            w.forces(p);
+            const float withoutM = w.s.sectionMoment[p], withoutS = w.s.sectionShear[p];
+            w.c.stemSurchargeInertia = true;
+            w.forces(p);
+            const double soil = p == kPositionA ? w.s.backfillBlockArea : 5.0;
+            const double soilArm = w.s.backfillArm[p];
+            EXPECT_NEAR(w.s.sectionShear[p] - withoutS, 1e3 * (4.4 + 0.2 * soil * 18), 0.05) << p << " " << hq;
+            const double hA = 3.55 / 2 - 0.2;
+            const double surchargeArm = p == kPositionA ? hA * hq / (3.35 + 0.45) : hq - 0.45;
+            EXPECT_NEAR(w.s.sectionMoment[p] - withoutM, 1e5 * (4.4 * surchargeArm + 0.2 * soil * 18 * soilArm), 5)
+                << p << " " << hq;
+        }
     }
+    // The member run reads the height from its box: empty is 0.
+    Wall w;
+    w.c.surchargeInertiaHeightText = "";
+    w.s.sectionSurchargeInertiaHeight = 3;
+    memberRun(kPositionA, {2, "60", ""}, w.c, w.records());
+    EXPECT_EQ(w.s.sectionSurchargeInertiaHeight, 0.0f);
+}
+
+TEST(StemForces, StemTopAboveTheMiddleLevelTurnsTheArmsAtA) {
+    // hs 2.0 above the ground, hr 1.0 below it: A lies above the ground, hA = 1.5 − 2.0 = −0.5.
+    Wall w;
+    w.g.stemTopAboveGround = 2.0f;
+    w.g.exposedHeight = 0.65f;
+    w.g.embedmentDepth = 0.8f;
+    w.derive();
+    ASSERT_FLOAT_EQ(w.g.stemRetainedHeight, 1.0f);
+    w.forces(kPositionA);
+    const double hA = -0.5;
+    const double c = std::cos((w.s.stemBackFaceAngle + 15) * 3.14159 / 180);
+    const double PA = hA * hA * 0.333 * 0.5 * 18 * c, dPA = hA * 10 * 0.333 * c;
+    EXPECT_NEAR(w.s.stemEarthPressure[kPositionA], PA, 1e-6);
+    EXPECT_GT(w.s.stemEarthPressure[kPositionA], 0);
+    EXPECT_NEAR(w.s.sectionMoment[kPositionA], 1e5 * (hA * dPA / 2 + hA * PA / 3), 0.05);
 }
 
 TEST(StemForces, ArmsOfEmptySumsAreZero) {
