@@ -15,32 +15,11 @@
 
 namespace {
 
+using stabilitytest::fullWall;
 using stabilitytest::Project;
 using stabilitytest::shown;
 using stabilitytest::WallInput;
 using Setup = std::function<void(Project&)>;
-
-// Heel with a tapered slab and a haunch, toe with front soil, both batters, surcharges both sides.
-WallInput fullWall() {
-    WallInput w;
-    w.exposedHeight = "3.0";
-    w.embedmentDepth = "0.8";
-    w.stemTopAboveGround = "0.2";
-    w.stemTopWidth = "0.3";
-    w.frontBatter = "0.15";
-    w.stemBottomWidth = "0.55";
-    w.heelLength = "1.8";
-    w.slabThicknessAtStem = "0.45";
-    w.heelEndThickness = "0.35";
-    w.toeLength = "0.7";
-    w.toeEndThickness = "0.35";
-    w.haunchWidth = "0.3";
-    w.haunchHeight = "0.3";
-    w.backSurcharge = "10";
-    w.frontSurcharge = "5";
-    w.fenceHeight = "1.2";
-    return w;
-}
 
 // A heel only, with a vertical front face.
 WallInput noToe() {

@@ -73,6 +73,61 @@ bool Project::run() {
     return ui.messages().size() == before;
 }
 
+WallInput fullWall() {
+    WallInput w;
+    w.exposedHeight = "3.0";
+    w.embedmentDepth = "0.8";
+    w.stemTopAboveGround = "0.2";
+    w.stemTopWidth = "0.3";
+    w.frontBatter = "0.15";
+    w.stemBottomWidth = "0.55";
+    w.heelLength = "1.8";
+    w.slabThicknessAtStem = "0.45";
+    w.heelEndThickness = "0.35";
+    w.toeLength = "0.7";
+    w.toeEndThickness = "0.35";
+    w.haunchWidth = "0.3";
+    w.haunchHeight = "0.3";
+    w.backSurcharge = "10";
+    w.frontSurcharge = "5";
+    w.fenceHeight = "1.2";
+    return w;
+}
+
+void fullSeismicCase(Project& p, const WallInput& wall) {
+    p.residentialLand();
+    p.seismic(&conditions::Form25::opt_D1);
+    p.type(wall);
+    auto& d = p.app.design;
+    d.activePressureCoefficient = 0.35f;
+    d.soilUnitWeight = 18;
+    d.concreteUnitWeight = 24.5f;
+    d.stabilityWallFrictionAngle = 20;
+    d.sectionWallFrictionAngle = 15;
+    d.backfillFrictionAngle = 30;
+    d.baseFrictionCoefficient = 0.6f;
+    d.foundationCohesion = 10;
+    d.foundationFrictionAngle = 30;
+    d.backSlopeAngle = 10;
+    d.horizontalSeismicCoefficient = 0.2f;
+    d.allowableConcreteCompression = 10.5f;
+    d.allowableSteelStress = 270;
+    d.allowableBondStress = 2.4f;
+    d.allowableConcreteShear = 0.46f;
+    p.form4.opt1.setValue(true);
+    p.form4.opt3.setValue(true);
+    p.key({"0.4", "1.2", "0.4"});
+
+    auto& f21 = p.form21();
+    f21.opt1.setValue(true);
+    f21.opt5.setValue(true);
+    f21.opt8.setValue(true);
+    f21.chk1.setEnabled(true);
+    f21.chk1.setValue(1);
+    f21.txt1.setText("3.2");
+    f21.cmd1_Click();
+}
+
 WallInput toeOnlyWall() {
     WallInput w;
     w.exposedHeight = "2.5";

@@ -73,6 +73,15 @@ struct Project {
     stability::Form4& form4;
 };
 
+// Heel with a tapered slab and a haunch, toe with front soil, both batters, surcharges both sides.
+WallInput fullWall();
+
+// The seismic case with everything on, for the benchmarks: residential land, inertia plus seismic
+// pressure, sloping backfill, cohesion, the vertical component and the front soil counted, a shear
+// key, the surcharge's inertia at 3.2 m; the design conditions set as the design-conditions screen
+// would have left them.
+void fullSeismicCase(Project& p, const WallInput& wall = fullWall());
+
 // A wall with a toe and no heel (B = 2.1 m): the back face is vertical over the base's heel end;
 // under a heavy surcharge the reaction is a triangle pressed at the toe.
 WallInput toeOnlyWall();

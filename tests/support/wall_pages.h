@@ -30,8 +30,7 @@ struct PageCase {
     const char* surchargeInertiaHeight = nullptr;  // the back surcharge's inertia, at this height
 };
 
-// Heel with a tapered slab and a haunch, toe with front soil, both batters, surcharges both sides.
-stabilitytest::WallInput fullWall();
+using stabilitytest::fullWall;
 // A heel only, vertical front face, no haunch and no surcharge.
 stabilitytest::WallInput heelOnlyWall();
 
