@@ -5,6 +5,8 @@
 #include "calc/section_engine.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/report_target.h"
+#include "report/section/member_pages.h"
 
 namespace app {
 class Application;
@@ -220,6 +222,12 @@ public:
     // spacing, section KA or result left, no KA mode, no drawing, and the section calculation undone.
     void Hihyouji_3();
 
+    // ---- Member pages of the section chapter, from the records as the last section calculation
+    // left them and the design spacings its last stress check stored.
+    void HAIKIN_A(platform::ReportTarget& target);
+    void HAIKIN_B(platform::ReportTarget& target);
+    void HAIKIN_G(platform::ReportTarget& target);
+
     void Form_Load() override;
     void Form_Activate() override;
 
@@ -241,6 +249,8 @@ private:
     void memberRun(DesignPosition p);
     void stressCheck(DesignPosition p);
     SectionRecords records();
+    MemberPageChoices memberPageChoices();
+    MemberPageRecords memberPageRecords() const;
 
     std::array<platform::ComboBox*, 7> barCombos();
     std::array<platform::Label*, 7> computedSpacingLabels();

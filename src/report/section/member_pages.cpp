@@ -1,0 +1,252 @@
+#include "report/section/member_pages.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/checked.h"
+#include "platform/number_text.h"
+#include "report/page_conventions.h"
+
+namespace section {
+namespace {
+
+using conditions::CalculationCase;
+using conditions::DesignStandard;
+using conditions::SeismicLoadMethod;
+using platform::formatNumber;
+
+// Every number goes through its mask; an infinity or NaN throws rather than print.
+std::string fmt(double v, std::string_view mask) { return formatNumber(v, mask); }
+std::string fmt(float v, std::string_view mask) { return formatNumber(v, mask); }
+
+// Kh with the digits it has, so that the printed products check.
+constexpr std::string_view kKhMask = "0.00##";
+
+class MemberPage {
+public:
+    MemberPage(platform::ReportTarget& target, const MemberPageRecords& r, const MemberPageChoices& c)
+        : t_(target), g_(r.geometry), sr_(r.stability), dc_(r.design), s_(r.section), c_(c) {}
+
+    void stem(DesignPosition p);
+    void key();
+
+private:
+    bool residential() const { return c_.run.standard == DesignStandard::residentialLand; }
+    bool road() const { return c_.run.standard == DesignStandard::roadEarthwork; }
+    bool normal() const { return c_.run.calculationCase == CalculationCase::normal; }
+    bool seismic() const { return c_.run.calculationCase == CalculationCase::seismic; }
+
+    void checkBlock(DesignPosition p);
+    void verdict(bool fails, bool headingFirst, const std::string& heading, const std::string& formula,
+                 const std::string& passLine, const std::string& failLine);
+
+    platform::ReportTarget& t_;
+    const stability::WallGeometry& g_;
+    const stability::StabilityResults& sr_;
+    const conditions::DesignConditions& dc_;
+    const SectionDesign& s_;
+    const MemberPageChoices& c_;
+};
+
+// A check's heading, formula and verdict: black when it passes; when it fails the formula and the
+// verdict (and the heading, unless it was printed before the test) in the failing colour, one beep.
+// Without a heading only the formula and the verdict.
+void MemberPage::verdict(bool fails, bool headingFirst, const std::string& heading, const std::string& formula,
+                         const std::string& passLine, const std::string& failLine) {
+    const bool ownHeading = !heading.empty();
+    if (ownHeading && headingFirst) t_.print({heading});
+    if (!fails) {
+        if (ownHeading && !headingFirst) t_.print({heading});
+        t_.print({formula});
+        t_.print({passLine});
+        return;
+    }
+    report::printFailingCheck(t_, [&](report::FailingLines& out) {
+        if (ownHeading && !headingFirst) out.print({heading});
+        out.print({formula});
+        out.print({failLine});
+    });
+}
+
+void MemberPage::checkBlock(DesignPosition p) {
+    const float D = s_.sectionThickness[p], d = s_.effectiveDepth[p], j = s_.leverArm[p];
+    const std::string M = fmt(s_.sectionMoment[p], "0"), S = fmt(s_.sectionShear[p], "0");
+    t_.print({"                  D=", fmt(D, "0.00#"), "cm    d=", fmt(d, "0.00#"), "cm    j=", fmt(j, "0.000"), "cm"});
+    // The allowable steel stress this position was calculated with, by the engine's own rule.
+    const float sigmaSa = positionSteelStress(dc_, c_.run, s_.barArea[p]).value_or(dc_.allowableSteelStress);
+    const std::string jText = fmt(j, "0.000");
+    t_.print({"                 at=M/(ft･j)=", M, "/(", fmt(100.0 * sigmaSa, "0"), "×", jText, ")=",
+              fmt(s_.requiredSteelArea[p], "0.000"), "cm2/m"});
+    t_.print({"                 φ=S/(fa･j)=", S, "/(", fmt(100.0 * dc_.allowableBondStress, "0.00"), "×", jText,
+              ")=", fmt(s_.requiredBarPerimeter[p], "0.000"), "cm/m"});
+    t_.print();
+    const std::string& bar = s_.barName[p];
+    const double spacing = c_.designSpacing[p];
+    t_.print({"                 配筋 ", bar, "-", fmt(std::floor(s_.computedSpacing[p]), "0"), "@  -----> ∴ ", bar, "-",
+              fmt(spacing, "0"), "@  とする"});
+    t_.print({"                ───────────────────────"});
+    t_.print({"                 n=15    b=100cm"});
+    const double As = 100 * platform::divide(1000, spacing, "design spacing") * s_.barArea[p];
+    const std::string AsText = fmt(As, "0.000");
+    const std::string dmm = fmt(10.0 * d, "0.00");
+    const std::string pText = fmt(s_.steelRatio[p], "0.00000");
+    const std::string k = fmt(s_.neutralAxisRatio[p], "0.000"), j1 = fmt(s_.leverArmRatio[p], "0.000");
+    t_.print({"                 p=As/(b･d)=", AsText, "/(1000×", dmm, ")=", pText});
+    t_.print({"                 k=sqr{2n･p＋(n･p)^2}－n･p=sqr{2×15×", pText, "＋(15×", pText, ")^2}－15×", pText, "=",
+              k});
+    t_.print({"                 j1=1－(k/3)=1－(", k, "/3)=", j1});
+    t_.print();
+
+    // The stem middle prints its first two headings before judging them.
+    const bool headingFirst = p == kPositionA;
+    const std::string sigmaCa = fmt(dc_.allowableConcreteCompression, "0.0");
+    verdict(s_.concreteStress[p] > dc_.allowableConcreteCompression, headingFirst,
+            "                 ・コンクリートの曲げ圧縮応力度",
+            "                   σc=2M/(k･j1･b･d^2)=2×(" + M + "×10)/(" + k + "×" + j1 + "×1000×" + dmm +
+                "^2)=" + fmt(s_.concreteStress[p], "0.000") + "N/mm2",
+            "                                     <σca=" + sigmaCa + "N/mm2  ∴ O.K",
+            "                                     >σca=" + sigmaCa + "N/mm2");
+    if (residential()) t_.print();
+    const std::string sa = fmt(sigmaSa, "0");
+    verdict(s_.steelStress[p] > sigmaSa, headingFirst, "                 ・鉄筋の引張応力度",
+            "                   σs=M/(As･j1･d)=(" + M + "×10)/(" + AsText + "×" + j1 + "×" + dmm +
+                ")=" + fmt(s_.steelStress[p], "0.000") + "N/mm2",
+            "                                 <σsa=" + sa + "N/mm2  ∴ O.K",
+            "                                 >σsa=" + sa + "N/mm2");
+    if (residential() && p != kPositionC) t_.print();
+    t_.print({"                 ・コンクリートのせん断応力度"});
+    const std::string tau = fmt(s_.shearStress[p], "0.000");
+    const std::string tauA = fmt(dc_.allowableConcreteShear, "0.0##");
+    if (residential()) {
+        verdict(s_.shearStress[p] > dc_.allowableConcreteShear, true, {},
+                "                   τc=S/(b･j1･d)=" + S + "/(1000×" + j1 + "×" + dmm + ")=" + tau + "N/mm2",
+                "                                <τca=" + tauA + "N/mm2  ∴ O.K",
+                "                                >τca=" + tauA + "N/mm2");
+    } else if (road()) {
+        const std::string ce = fmt(s_.effectiveDepthFactor[p], "0.00#");
+        const std::string cpt = fmt(s_.steelRatioFactor[p], "0.00#");
+        t_.print({"                   部材断面の有効高に関する補正係数Ce=", ce});
+        t_.print({"                   軸方向引張鉄筋比Ptに関する補正係数Cpt=", cpt});
+        const std::string limit = "τca=τa1･Ce･Cpt=" + tauA + "×(" + ce + "×" + cpt + ")=" +
+                                  fmt(s_.allowableShearCorrected[p], "0.0##") + "N/mm2";
+        verdict(s_.shearStress[p] > s_.allowableShearCorrected[p], true, {},
+                "                   τc=S/(b･d)=" + S + "/(1000×" + dmm + ")=" + tau + "N/mm2",
+                "                                <" + limit + "  ∴ O.K", "                                >" + limit);
+    }
+}
+
+void MemberPage::stem(DesignPosition p) {
+    const bool atA = p == kPositionA;
+    const bool inertiaSurcharge = c_.run.stemSurchargeInertia;
+    if (atA) {
+        report::printBlankLines(t_, 5);
+        t_.print({"              １）たて壁（中央部）"});
+    } else {
+        if (!inertiaSurcharge) t_.print();
+        t_.print({"              ２）たて壁（固定部）"});
+    }
+    if (!inertiaSurcharge) t_.print();
+
+    const double hs = g_.stemTopAboveGround, hr = g_.stemRetainedHeight;
+    const double h = atA ? (hs + hr) / 2 - hs : hr;
+    const std::string hText = fmt(h, "0.000");
+    const std::string delta = fmt(dc_.sectionWallFrictionAngle, "0.00");
+    const std::string theta = fmt(s_.stemBackFaceAngle, "0.00#");
+    const std::string ka = fmt(s_.sectionKA, "0.00#");
+    const double cosine =
+        std::cos((static_cast<double>(s_.stemBackFaceAngle) + dc_.sectionWallFrictionAngle) * 3.14159 / 180);
+    const std::string cosText = fmt(cosine, "0.0000");
+    const std::string PA = fmt(s_.stemEarthPressure[p], "0.000");
+    const std::string dPA = fmt(s_.stemSurchargePressure[p], "0.000");
+    t_.print({"                  PAX=1/2･KA･γ･H^2･cos(", delta, "ﾟ", "＋", theta, "ﾟ)=1/2×", ka, "×",
+              fmt(dc_.soilUnitWeight, "0.0#"), "×", hText, "^2×", cosText, "=", PA, "kN/m"});
+    const std::string q = fmt(g_.backSurcharge, "0.0");
+    if (!c_.run.reduceBackSurchargeBy5) {
+        t_.print({"                △PAX=KA･q･H･cos(", delta, "ﾟ", "＋", theta, "ﾟ)=", ka, "×", q, "×", hText, "×",
+                  cosText, "=", dPA, "kN/m"});
+    } else if (c_.kaTyped) {
+        t_.print({"                △PAX=KA･q･H･cos(", delta, "ﾟ", "＋", theta, "ﾟ)=", ka, "×(", q, "-5.0)×", hText,
+                  "×", cosText, "=", dPA, "kN/m"});
+    }
+
+    const std::string M = fmt(s_.sectionMoment[p], "0"), S = fmt(s_.sectionShear[p], "0");
+    const std::string earth = PA + "×(" + hText + "/3)＋" + dPA + "×(" + hText + "/2)";
+    const bool plain = (normal() && !c_.run.fencePresent) ||
+                       (seismic() && c_.run.seismicLoadMethod == SeismicLoadMethod::seismicEarthPressure);
+    const bool inertia = seismic() && (c_.run.seismicLoadMethod == SeismicLoadMethod::inertiaPlusNormalPressure ||
+                                       c_.run.seismicLoadMethod == SeismicLoadMethod::inertiaPlusSeismicPressure);
+    if (plain) {
+        t_.print({"                  M=PAX･n＋△PAX･n={", earth, "}×10^5=", M, "Ncm/m"});
+        t_.print({"                  S=PAX＋△PAX=(", PA, "＋", dPA, ")×10^3=", S, "N/m"});
+        t_.print();
+    } else if (normal()) {  // with the fence
+        const double fenceArm = atA ? (hs + hr) / 2 + g_.fenceHeight : hs + hr + g_.fenceHeight;
+        t_.print({atA ? "                 フェンス荷重 H=1kN/m" : "                 フェンス荷重H=1kN/m"});
+        t_.print({"                  M=PAX･n＋△PAX･n＋H･y"});
+        t_.print({"                   ={", earth, "＋1.000×", fmt(fenceArm, "0.000"), "}×10^5=", M, "Ncm/m"});
+        t_.print({"                  S=PAX＋△PAX＋H=(", PA, "＋", dPA, "＋1.000)×10^3=", S, "N/m"});
+    } else if (inertia) {
+        const double W = atA ? static_cast<double>(s_.stemWeight[kPositionA])
+                             : static_cast<double>(s_.stemWeight[kPositionB]) + s_.haunchWeight;
+        const std::string WText = fmt(W, "0.000");
+        const std::string kh = fmt(dc_.horizontalSeismicCoefficient, kKhMask);
+        const std::string y1 = fmt(s_.stemWeightArm[p], "0.000");
+        if (!inertiaSurcharge) {
+            t_.print({"                 たて壁重量 W=", WText, "kN/m"});
+            t_.print({"                  M=PAX･n＋△PAX･n＋W･Kh･y"});
+            t_.print({"                   ={", earth, "＋", WText, "×", kh, "×", y1, "}×10^5=", M, "Ncm/m"});
+            t_.print({"                  S=PAX＋△PAX＋W･Kh=(", PA, "＋", dPA, "＋", WText, "×", kh, ")×10^3=", S,
+                      "N/m"});
+        } else {
+            const auto& area = sr_.partArea;
+            const double soilArea = atA ? static_cast<double>(area[stability::kSlopeSoil]) + s_.backfillBlockArea
+                                        : static_cast<double>(area[stability::kSlopeSoil]) +
+                                              area[stability::kBackfill];
+            const std::string W2 = fmt(soilArea * dc_.soilUnitWeight, "0.000");
+            const std::string y2 = fmt(s_.backfillArm[p], "0.000");
+            // The back surcharge's load Wq acts at the height given above the base bottom.
+            const double hq = s_.sectionSurchargeInertiaHeight, t = g_.slabThicknessAtStem;
+            const double y3 = atA ? platform::divide(hq, t + hr, "wall height") * h : hq - t;
+            const std::string wq = fmt(sr_.backSurchargeLoad, "0.000");
+            t_.print({"                 たて壁重量 W1=", WText, "kN/m　  背面土重量 W2=", W2, "kN/m"});
+            t_.print({"                  M=PAX･n＋△PAX･n＋W1･Kh･y1＋W2･Kh･y2＋Wq･Kh･y3"});
+            t_.print({"                   ={", earth, "＋", WText, "×", kh, "×", y1});
+            t_.print({"                    ＋", W2, "×", kh, "×", y2, "＋", wq, "×", kh, "×", fmt(y3, "0.000"),
+                      "}×10^5=", M, "Ncm/m"});
+            t_.print({"                  S=PAX＋△PAX＋W1･Kh＋W2･Kh＋Wq･Kh"});
+            t_.print({"                   =(", PA, "＋", dPA, "＋", WText, "×", kh, "＋", W2, "×", kh, "＋", wq, "×",
+                      kh, ")×10^3"});
+            t_.print({"                   =", S, "N/m"});
+        }
+    }
+    checkBlock(p);
+    if (atA) {
+        t_.print();
+        t_.print();
+    }
+}
+
+void MemberPage::key() {
+    report::printBlankLines(t_, 5);
+    t_.print({"              ７）突起部"});
+    const std::string P = fmt(sr_.keyPassivePressure, "0.000"), H0 = fmt(g_.keyHeight, "0.000");
+    t_.print({"                  P=", P, "kN/m2"});
+    t_.print({"                  M=P･H0^2/2=(", P, "×", H0, "^2/2)×10^5=", fmt(s_.sectionMoment[kPositionG], "0"),
+              "Ncm/m"});
+    t_.print({"                  S=P･H0=(", P, "×", H0, ")×10^3=", fmt(s_.sectionShear[kPositionG], "0"), "N/m"});
+    t_.print();
+    checkBlock(kPositionG);
+}
+
+}  // namespace
+
+void printStemPage(platform::ReportTarget& target, DesignPosition p, const MemberPageRecords& r,
+                   const MemberPageChoices& c) {
+    MemberPage(target, r, c).stem(p);
+}
+
+void printKeyPage(platform::ReportTarget& target, const MemberPageRecords& r, const MemberPageChoices& c) {
+    MemberPage(target, r, c).key();
+}
+
+}  // namespace section

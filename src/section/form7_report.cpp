@@ -1,0 +1,32 @@
+// The member pages of the section screen: the choices are read from the screen when the page is
+// made, the spacings are those the last stress check stored, and the pages print from the records.
+#include "app/application.h"
+#include "section/form7.h"
+
+namespace section {
+
+MemberPageChoices Form7::memberPageChoices() {
+    MemberPageChoices c;
+    c.run = readChoices();
+    c.kaTyped = opt1.value();
+    c.designSpacing = app_.section.designSpacing;
+    return c;
+}
+
+MemberPageRecords Form7::memberPageRecords() const {
+    return {app_.geometry, app_.stability, app_.design, app_.section};
+}
+
+void Form7::HAIKIN_A(platform::ReportTarget& target) {
+    printStemPage(target, kPositionA, memberPageRecords(), memberPageChoices());
+}
+
+void Form7::HAIKIN_B(platform::ReportTarget& target) {
+    printStemPage(target, kPositionB, memberPageRecords(), memberPageChoices());
+}
+
+void Form7::HAIKIN_G(platform::ReportTarget& target) {
+    printKeyPage(target, memberPageRecords(), memberPageChoices());
+}
+
+}  // namespace section

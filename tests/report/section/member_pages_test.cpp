@@ -1,0 +1,238 @@
+// The member pages of the stem and the shear key: golden pages of walls whose stability and section
+// calculations have run, under each load set, standard and verdict, and the page's edges.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "calc/section_engine.h"
+#include "golden.h"
+#include "platform/calc_error.h"
+#include "platform/display_dump.h"
+#include "platform/page_recorder.h"
+#include "report/section/member_pages.h"
+#include "support/check_page_walls.h"
+#include "support/stability_wall.h"
+
+namespace {
+
+using conditions::CalculationCase;
+using conditions::DesignStandard;
+using conditions::SeismicLoadMethod;
+using section::DesignPosition;
+using section::kPositionA;
+using section::kPositionB;
+using section::kPositionG;
+using stabilitytest::Project;
+using namespace stabilitytest::checkpage;
+
+constexpr int kD16 = 4, kD25 = 10, kD25D29 = 11;
+
+// A wall through the stability check, then the section calculation of every position it has with
+// one bar kind at one spacing, as the section screen runs it.
+struct Wall {
+    Project p;
+    section::MemberPageChoices c;
+    int bar = kD16;
+    std::string spacing = "250";
+
+    Wall() {
+        p.form4.Text1.setText("２");
+        p.residentialLand();
+        c.run.standard = DesignStandard::residentialLand;
+        c.run.calculationCase = CalculationCase::normal;
+        c.run.frontSoilIncluded = stability::Choice::yes;
+        c.run.sectionKAText = "0.333";
+        c.run.surchargeInertiaHeightText = "2.000";
+        c.kaTyped = true;
+        auto& d = p.app.design;
+        d.sectionWallFrictionAngle = 20;
+        d.allowableSteelStressLong = 180;
+        d.allowableSteelStress = 180;
+        d.allowableBondStress = 1.6f;
+        d.allowableConcreteCompression = 8;
+        d.allowableConcreteShear = 0.36f;
+    }
+    void seismic(SeismicLoadMethod m, float kh) {
+        c.run.calculationCase = CalculationCase::seismic;
+        c.run.seismicLoadMethod = m;
+        seismicInertia(p, kh);
+        if (m == SeismicLoadMethod::seismicEarthPressure) p.seismic(&conditions::Form25::opt_K1);
+        // The seismic allowables are the short-term ones.
+        p.app.design.allowableSteelStress = 270;
+    }
+    void road() {
+        p.roadEarthwork();
+        c.run.standard = DesignStandard::roadEarthwork;
+    }
+    section::SectionRecords records() { return {p.app.geometry, p.app.stability, p.app.design, p.app.section}; }
+    void calculate() {
+        ASSERT_TRUE(p.run()) << p.ui.messages().back().text;
+        for (int i = 0; i < section::kPositionCount; ++i) {
+            const auto pos = static_cast<DesignPosition>(i);
+            if (!section::positionExists(pos, p.app.geometry)) continue;
+            const section::RowInput row{bar, "60", spacing};
+            section::memberRun(pos, row, c.run, records());
+            section::checkStresses(pos, row, c.run, records());
+            c.designSpacing[pos] = p.app.section.designSpacing[pos];
+        }
+    }
+    section::MemberPageRecords pageRecords() const {
+        return {p.app.geometry, p.app.stability, p.app.design, p.app.section};
+    }
+};
+
+std::string stemPage(const Wall& w) {
+    platform::PageRecorder recorder;
+    section::printStemPage(recorder, kPositionA, w.pageRecords(), w.c);
+    section::printStemPage(recorder, kPositionB, w.pageRecords(), w.c);
+    return platform::dumpDisplayList(recorder.displayList());
+}
+
+std::string keyPage(const Wall& w) {
+    platform::PageRecorder recorder;
+    section::printKeyPage(recorder, w.pageRecords(), w.c);
+    return platform::dumpDisplayList(recorder.displayList());
+}
+
+struct PageCase {
+    const char* name;
+    std::function<void(Wall&)> setUp;
+};
+
+class StemPage : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(StemPage, PrintsTheGoldenPage) {
+    Wall w;
+    w.p.type(sturdyWall());
+    soilConditions(w.p, false);
+    GetParam().setUp(w);
+    w.calculate();
+    expectGolden(std::string("stem_pages_") + GetParam().name, stemPage(w));
+}
+
+void fails(Wall& w) {
+    // Allowables under every stress of the wall: each check fails on both pages.
+    auto& d = w.p.app.design;
+    d.allowableConcreteCompression = 0.5f;
+    d.allowableSteelStressLong = 20;
+    d.allowableSteelStress = 20;
+    d.allowableConcreteShear = 0.01f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoadSets, StemPage,
+    ::testing::Values(
+        PageCase{"plain", [](Wall&) {}},
+        PageCase{"fence",
+                 [](Wall& w) {
+                     w.p.form4.Text15.setText("1.2");
+                     w.c.run.fencePresent = true;
+                 }},
+        PageCase{"reduced_surcharge_typed_ka", [](Wall& w) { w.c.run.reduceBackSurchargeBy5 = true; }},
+        PageCase{"reduced_surcharge_computed_ka",
+                 [](Wall& w) {
+                     w.c.run.reduceBackSurchargeBy5 = true;
+                     w.c.kaTyped = false;
+                 }},
+        // Kh of 0.153 (0.18 × 0.85) prints with its third digit.
+        PageCase{"seismic_inertia", [](Wall& w) { w.seismic(SeismicLoadMethod::inertiaPlusNormalPressure, 0.153f); }},
+        PageCase{"seismic_inertia_surcharge",
+                 [](Wall& w) {
+                     w.seismic(SeismicLoadMethod::inertiaPlusSeismicPressure, 0.153f);
+                     w.c.run.stemSurchargeInertia = true;
+                 }},
+        // The fence is not a seismic load.
+        PageCase{"seismic_earth_pressure_fence",
+                 [](Wall& w) {
+                     w.p.form4.Text15.setText("1.2");
+                     w.c.run.fencePresent = true;
+                     w.seismic(SeismicLoadMethod::seismicEarthPressure, 0.2f);
+                 }},
+        PageCase{"road", [](Wall& w) { w.road(); }},
+        PageCase{"residential_all_fail", fails},
+        PageCase{"road_all_fail",
+                 [](Wall& w) {
+                     w.road();
+                     fails(w);
+                 }},
+        // The large mixed bar takes 195 in the normal case under the residential standard.
+        PageCase{"large_bars_195",
+                 [](Wall& w) {
+                     w.bar = kD25D29;
+                     w.spacing = "300";
+                     w.p.app.design.allowableSteelStressLong = 200;
+                     w.p.app.design.allowableSteelStress = 200;
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeyPage, PrintsTheSameLinesUnderEitherStandard) {
+    for (const bool road : {false, true}) {
+        Wall w;
+        w.p.type(sturdyWall());
+        soilConditions(w.p, false);
+        w.p.form14().opt1.setValue(true);
+        if (road) w.road();
+        w.p.key({"0.3", "1.2", "0.3"});
+        w.calculate();
+        expectGolden(road ? "key_page_road" : "key_page_residential", keyPage(w));
+    }
+}
+
+// The allowable steel stress each page prints is the one the engine used: 195 for bars of 5.745 cm2
+// and more only in the residential normal case, the value in use for smaller bars.
+TEST(MemberPages, PrintTheSteelStressTheEngineUsed) {
+    struct Case {
+        const char* name;
+        int bar;
+        bool seismic;
+        const char* sigmaSa;
+    };
+    for (const Case& k : {Case{"D25,D29 normal", kD25D29, false, "σsa=195N/mm2"},
+                          Case{"D25 normal", kD25, false, "σsa=200N/mm2"},
+                          Case{"D25,D29 seismic", kD25D29, true, "σsa=270N/mm2"}}) {
+        Wall w;
+        w.p.type(sturdyWall());
+        soilConditions(w.p, false);
+        w.p.app.design.allowableSteelStressLong = 200;
+        w.p.app.design.allowableSteelStress = 200;
+        if (k.seismic) w.seismic(SeismicLoadMethod::seismicEarthPressure, 0.2f);
+        w.bar = k.bar;
+        w.spacing = "300";
+        w.calculate();
+        const std::string page = stemPage(w);
+        EXPECT_NE(page.find(k.sigmaSa), std::string::npos) << k.name;
+        // ft of the required steel area is the same stress in N/cm2.
+        const std::string sa = std::string(k.sigmaSa).substr(std::string("σsa=").size(), 3);
+        EXPECT_NE(page.find("/(" + sa + "00×"), std::string::npos) << k.name;
+    }
+}
+
+// A design spacing of 0 cannot give a steel area: the page stops with the lines before it kept.
+TEST(MemberPages, DesignSpacingOfZeroStopsBeforeTheSteelRatio) {
+    Wall w;
+    w.p.type(sturdyWall());
+    soilConditions(w.p, false);
+    w.calculate();
+    w.c.designSpacing[kPositionA] = 0;
+    platform::PageRecorder recorder;
+    EXPECT_THROW(section::printStemPage(recorder, kPositionA, w.pageRecords(), w.c), platform::CalcError);
+    const std::string page = platform::dumpDisplayList(recorder.displayList());
+    EXPECT_NE(page.find("n=15"), std::string::npos);
+    EXPECT_EQ(page.find("p=As"), std::string::npos);
+}
+
+// The spacing printed is the one passed in, never the record's later value.
+TEST(MemberPages, PrintTheCheckedDesignSpacing) {
+    Wall w;
+    w.p.type(sturdyWall());
+    soilConditions(w.p, false);
+    w.calculate();
+    w.p.app.section.designSpacing[kPositionB] = 125;
+    const std::string page = stemPage(w);
+    EXPECT_NE(page.find("∴ D16-250@  とする"), std::string::npos);
+    EXPECT_EQ(page.find("D16-125@"), std::string::npos);
+}
+
+}  // namespace
