@@ -15,6 +15,7 @@
 #include "app/form23.h"
 #include "app/form9.h"
 #include "app/mdi_form1.h"
+#include "conditions/form25.h"
 #include "conditions/form3.h"
 #include "platform/input.h"
 #include "platform/qt/desktop.h"
@@ -22,6 +23,10 @@
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_ui.h"
 #include "section/form7.h"
+#include "stability/form14.h"
+#include "stability/form19.h"
+#include "stability/form21.h"
+#include "stability/form4.h"
 
 namespace {
 
@@ -78,6 +83,50 @@ QPixmap conditionsScreen(Session& s, bool road, bool seismic) {
     return s.mainWindow();
 }
 
+// The dimensions screen handed over from the conditions and a wall typed into it, both load options
+// chosen and the overturning judged by F and e; `tall` gives a wall whose reaction is a triangle.
+stability::Form4& typedWall(Session& s, bool road, bool seismic, bool tall) {
+    using platform::input::click;
+    using platform::input::retype;
+    conditionsScreen(s, road, seismic);
+    auto& f3 = s.app.form<conditions::Form3>();
+    if (seismic) {
+        s.app.form<conditions::Form25>().opt_K2.setValue(true);
+        s.app.form<conditions::Form25>().Text1.setText("0.2");
+        s.app.form<conditions::Form25>().Text2.setText("0");
+        click(s.app.form<conditions::Form25>().cmd1);
+        retype(f3.Text10, "15");
+        click(f3.cmd6);
+    }
+    click(f3.cmd3);
+    auto& f = s.app.form<stability::Form4>();
+    const std::pair<platform::TextBox*, const char*> boxes[] = {
+        {&f.Text1, "3"},    {&f.Text2, "Ａ"},    {&f.text3, tall ? "3.2" : "2"}, {&f.text4, "0.5"},
+        {&f.Text5, "0.2"},  {&f.Text10, "0.3"},  {&f.Text14, "0"},   {&f.Text11, "0.4"},
+        {&f.Text12, tall ? "0.8" : "1.4"},       {&f.Text6, "0.4"},  {&f.Text7, "0.4"},
+        {&f.Text13, "0.4"}, {&f.Text9, "0.4"},   {&f.Text16, "0"},   {&f.Text17, "0"},
+        {&f.Text18, "10"},  {&f.Text19, "0"},
+    };
+    for (const auto& [box, text] : boxes) retype(*box, text);
+    click(f.opt1);
+    click(f.opt3);
+    if (seismic) {
+        auto& d = s.app.form<stability::Form21>();
+        d.opt9.setValue(true);
+        d.opt6.setValue(true);
+    } else {
+        s.app.form<stability::Form14>().opt6.setValue(true);
+    }
+    return f;
+}
+
+// The key dialog of the standard with its guides and the reaction of the last run.
+QPixmap keyDialog(Session& s, bool road, bool tall) {
+    auto& f = typedWall(s, road, false, tall);
+    platform::input::click(f.opt6);
+    return grabModal(s, [&f] { platform::input::click(f.cmd5); });
+}
+
 struct Scenario {
     const char* name;
     const char* what;
@@ -106,6 +155,29 @@ const std::vector<Scenario>& scenarios() {
              platform::input::click(s.app.form<conditions::Form3>().cmd3);
              return s.mainWindow();
          }},
+        {"dimensions-checked", "a wall with fence and key checked in the normal case",
+         [](Session& s) {
+             auto& f = typedWall(s, false, false, false);
+             platform::input::click(f.chk_F);
+             platform::input::retype(f.Text15, "1.2");
+             platform::input::click(f.opt6);
+             auto& d = s.app.form<stability::Form19>();
+             d.txt1.setText("0.3");
+             d.txt2.setText("0.8");
+             d.txt3.setText("0.3");
+             platform::input::click(f.cmd3);
+             return s.mainWindow();
+         }},
+        {"dimensions-seismic", "a wall checked in the seismic case",
+         [](Session& s) {
+             auto& f = typedWall(s, false, true, false);
+             platform::input::click(f.cmd3);
+             return s.mainWindow();
+         }},
+        {"form19", "the residential key dialog with a triangular reaction",
+         [](Session& s) { return keyDialog(s, false, true); }},
+        {"form26", "the road key dialog with a trapezoidal reaction",
+         [](Session& s) { return keyDialog(s, true, false); }},
         {"reference", "after the Reference menu",
          [](Session& s) {
              platform::input::menu(s.app.mdi().Men_S);

@@ -5,7 +5,7 @@
 
 namespace stability {
 
-Form19::Form19(app::Application& app) : platform::Form(app, "Form19", 5160, 5985) {
+Form19::Form19(app::Application& app) : platform::Form(app, "Form19", 5160, 5985), app_(app) {
     setKeyDialogDesignTime(
         *this, Label1, {&lbl1, &lbl2, &lbl3, &lbl4, &lbl5}, {&txt1, &txt2, &txt3}, chk1,
         {&linSlabToe, &linSlabHeel, &linBottomToe, &linBottomHeel, &linKeyFront, &linKeyBottom, &linKeyBack});
@@ -13,5 +13,11 @@ Form19::Form19(app::Application& app) : platform::Form(app, "Form19", 5160, 5985
     // The focus starts on "キャンセル".
     platform::setTabOrder({&cmd2, &cmd1, &txt3, &txt2, &txt1, &chk1});
 }
+
+void Form19::cmd1_Click() { keyDialogCalculate(app_, *this, {txt1, txt2, txt3}); }
+void Form19::cmd2_Click() { hide(); }
+void Form19::txt1_Click() { keyBoxClicked(app_); }
+void Form19::txt2_Click() { keyBoxClicked(app_); }
+void Form19::txt3_Click() { keyBoxClicked(app_); }
 
 }  // namespace stability

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/box_rules.h"
+#include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/handler.h"
 
 namespace app {
 class Application;
@@ -14,6 +17,9 @@ namespace stability {
 class Form26 : public platform::Form {
 public:
     explicit Form26(app::Application& app);
+
+    // The ground-reaction schematic of the last stability run is drawn here, under the controls.
+    platform::Canvas surface{*this, "surface", {0, 0, 5160, 5985}, {9}};
 
     platform::Label Label1{*this, "Label1", {180, 60, 1575, 195}, "突起の計算"};
     platform::Label Label17{
@@ -70,6 +76,23 @@ public:
     platform::CheckBox chk1{*this, "chk1", {1080, 5100, 3135, 240}, "支持地盤の粘着力 Ｃ を考慮する"};
     platform::CommandButton cmd1{*this, "cmd1", {1380, 5520, 1155, 375}, "計算"};
     platform::CommandButton cmd2{*this, "cmd2", {2640, 5520, 1155, 375}, "キャンセル"};
+
+    HANDLER(cmd1, Click);
+    HANDLER(cmd2, Click);
+    // A click empties what the key decides on the other screens; keys clear nothing.
+    HANDLER(txt1, Click);
+    HANDLER(txt2, Click);
+    HANDLER(txt3, Click);
+
+private:
+    app::Application& app_;
+
+    platform::BoxRules boxRules_{{
+        // box  caret  Enter moves to  withdraws
+        {txt1,  10,    txt3,           {}},
+        {txt3,  10,    txt2,           {}},
+        {txt2,  10,    cmd1,           {}},
+    }};
 };
 
 }  // namespace stability

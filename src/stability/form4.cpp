@@ -1,11 +1,17 @@
 #include "stability/form4.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "app/application.h"
+#include "app/form23.h"
 #include "app/input_screen.h"
 #include "app/mdi_form1.h"
 #include "conditions/form25.h"
 #include "conditions/form3.h"
 #include "platform/box_number.h"
+#include "section/form7.h"
 #include "stability/form14.h"
 #include "stability/form19.h"
 #include "stability/form21.h"
@@ -67,7 +73,7 @@ void Form4::setDesignTimeState() {
 
     for (platform::Line* line :
          {&linStemTop, &linStemFront, &linStemBack, &linHaunch, &linHeelTop, &linHeelEnd, &linBaseBottom,
-          &linToeEnd, &linToeTop, &linFrontGround, &Line36}) {
+          &linToeEnd, &linToeTop, &linFrontGround, &Line36, &linBackGround}) {
         line->setBorderWidth(2);
     }
     linResultant.setLineStyle(2);
@@ -121,7 +127,139 @@ void Form4::setDesignTimeState() {
 
 void Form4::Form_Load() { app_.state.currentScreen = app::kDimensionsScreen; }
 
-void Form4::Form_Activate() { app_.state.currentScreen = app::kDimensionsScreen; }
+void Form4::Form_Activate() {
+    app_.state.currentScreen = app::kDimensionsScreen;
+    drawBackGround();
+    // Read without creating the conditions screen, whose creation would make it the current one.
+    const auto* form3 = app_.loaded<conditions::Form3>();
+    if (!form3) return;
+    if (form3->opt3.value()) {
+        // A fence can be entered again after a visit in the seismic case hid the box.
+        chk_F.setEnabled(true);
+        chk_F.setVisible(true);
+    }
+    if (form3->opt4.value()) {
+        // The fence load counts in the normal case only.
+        chk_F.setValue(0);
+        chk_F.setVisible(false);
+        Text15.setText("");
+        showFence(false);
+    }
+}
+
+// The back ground rises with the backfill's slope from the stem's back edge; the surcharge symbol
+// stands on it.
+void Form4::drawBackGround() {
+    const double t = std::tan(app_.design.backSlopeAngle * 3.14159 / 180);
+    // Kept on a drawable range: a slope near vertical would send the line off to infinity.
+    auto y = [](double v) { return static_cast<int>(std::lround(std::clamp(v, -1.0e6, 1.0e6))); };
+    linBackGround.setPoints(4210, 2470, 6200, y(2470 - 2000 * t));
+    linBackLoadTop.setPoints(4210, 2230, 5790, y(2470 - (1560 * t + 240)));
+    const std::array<platform::Line*, 14> verticals = {
+        &linBackLoad0, &linBackLoad1, &linBackLoad2,  &linBackLoad3,  &linBackLoad4,  &linBackLoad5,  &linBackLoad6,
+        &linBackLoad7, &linBackLoad8, &linBackLoad9, &linBackLoad10, &linBackLoad11, &linBackLoad12, &linBackLoad13};
+    for (int i = 0; i < 14; ++i) {
+        const double ground = 2470 - 120.0 * i * t;
+        verticals[i]->setPoints(4210 + 120 * i, y(ground), 4210 + 120 * i, y(ground - 240));
+    }
+}
+
+void Form4::showFence(bool on) {
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &Text15, &Label53, &Line36, &Line42, &Line46, &Line51, &Line52, &Label54}) {
+        c->setVisible(on);
+    }
+}
+
+// ---- navigation and dialogs
+
+void Form4::cmd2_Click() {
+    hide();
+    auto& form3 = app_.form<conditions::Form3>();
+    form3.show();
+    form3.setTop(0);
+    form3.setLeft(0);
+    form3.Text1.setFocus();
+}
+
+// Prepares the check-method dialog of the case: the effective-width options only where the ground
+// has cohesion, the surcharge inertia only with a load method of inertia forces.
+void Form4::cmd4_Click() {
+    const auto& form3 = app_.form<conditions::Form3>();
+    const bool cohesion = app_.design.foundationCohesion != 0;
+    if (form3.opt3.value()) {
+        auto& form14 = app_.form<Form14>();
+        if (!cohesion) {
+            form14.opt4.setValue(false);
+            form14.opt5.setValue(false);
+        }
+        for (platform::Control* c : std::initializer_list<platform::Control*>{&form14.lbl1, &form14.opt4, &form14.opt5})
+            c->setEnabled(cohesion);
+        form14.showModal();
+    }
+    if (form3.opt4.value()) {
+        auto& form21 = app_.form<Form21>();
+        if (!cohesion) {
+            form21.opt7.setValue(false);
+            form21.opt8.setValue(false);
+        }
+        for (platform::Control* c : std::initializer_list<platform::Control*>{&form21.lbl1, &form21.opt7, &form21.opt8})
+            c->setEnabled(cohesion);
+        const auto* form25 = app_.loaded<conditions::Form25>();
+        const auto method = form25 ? form25->loadMethod() : std::nullopt;
+        if (method == conditions::SeismicLoadMethod::inertiaPlusNormalPressure ||
+            method == conditions::SeismicLoadMethod::inertiaPlusSeismicPressure) {
+            form21.chk1.setEnabled(true);
+        } else if (method == conditions::SeismicLoadMethod::seismicEarthPressure) {
+            form21.chk1.setValue(0);
+            form21.chk1.setEnabled(false);
+        }
+        form21.showModal();
+    }
+}
+
+void Form4::cmd6_Click() { app_.form<app::Form23>().showModal(); }
+
+// ---- fence, surcharge deduction and options
+
+void Form4::chk_F_Click() {
+    if (chk_F.value() == 1) {
+        // Only the fence height, once typed, changes a result.
+        showFence(true);
+        Label54.setCaption("1kN/m");
+        return;
+    }
+    Text15.setText("");
+    showFence(false);
+    withdrawResults();
+}
+
+void Form4::chk1_Click() { withdrawResults(); }
+
+void Form4::opt_Click() { withdrawResults(); }
+
+// No key: the residential key data goes with its dialog; the check without key stays done.
+void Form4::opt5_Click() {
+    app_.unload<Form19>();
+    app_.geometry.keyHeight = 0;
+    cmd5.setVisible(false);
+    Hihyouji_3();
+    Hihyouji_2();
+    app_.form<section::Form7>().Hihyouji_3();
+}
+
+void Form4::opt6_Click() {
+    cmd5.setVisible(true);
+    Hihyouji_3();
+    Hihyouji_2();
+    app_.form<section::Form7>().Hihyouji_3();
+}
+
+void Form4::withdrawResults() {
+    Hihyouji_1();
+    Hihyouji_2();
+    app_.form<section::Form7>().Hihyouji_3();
+}
 
 // ---- stability calculation
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/box_rules.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/handler.h"
 #include "platform/report_target.h"
 
 namespace app {
@@ -59,6 +61,23 @@ public:
     platform::Line linFrontLoad11{*this, "linFrontLoad11", 3480, 3840, 3480, 4080};
     platform::Line linFrontLoad12{*this, "linFrontLoad12", 3600, 3840, 3600, 4080};
     platform::Line linFrontLoad13{*this, "linFrontLoad13", 3720, 3840, 3720, 4080};
+    // Back ground surface and back surcharge symbol, placed for the backfill's slope on activation.
+    platform::Line linBackGround{*this, "linBackGround", 4210, 2470, 6200, 2470};
+    platform::Line linBackLoadTop{*this, "linBackLoadTop", 4210, 2230, 5790, 2230};
+    platform::Line linBackLoad0{*this, "linBackLoad0", 4210, 2470, 4210, 2230};
+    platform::Line linBackLoad1{*this, "linBackLoad1", 4330, 2470, 4330, 2230};
+    platform::Line linBackLoad2{*this, "linBackLoad2", 4450, 2470, 4450, 2230};
+    platform::Line linBackLoad3{*this, "linBackLoad3", 4570, 2470, 4570, 2230};
+    platform::Line linBackLoad4{*this, "linBackLoad4", 4690, 2470, 4690, 2230};
+    platform::Line linBackLoad5{*this, "linBackLoad5", 4810, 2470, 4810, 2230};
+    platform::Line linBackLoad6{*this, "linBackLoad6", 4930, 2470, 4930, 2230};
+    platform::Line linBackLoad7{*this, "linBackLoad7", 5050, 2470, 5050, 2230};
+    platform::Line linBackLoad8{*this, "linBackLoad8", 5170, 2470, 5170, 2230};
+    platform::Line linBackLoad9{*this, "linBackLoad9", 5290, 2470, 5290, 2230};
+    platform::Line linBackLoad10{*this, "linBackLoad10", 5410, 2470, 5410, 2230};
+    platform::Line linBackLoad11{*this, "linBackLoad11", 5530, 2470, 5530, 2230};
+    platform::Line linBackLoad12{*this, "linBackLoad12", 5650, 2470, 5650, 2230};
+    platform::Line linBackLoad13{*this, "linBackLoad13", 5770, 2470, 5770, 2230};
     // Line of action of the resultant and the names under the base.
     platform::Line linResultant{*this, "linResultant", 4440, 5100, 5160, 2760};
     platform::Label lblResultant{*this, "lblResultant", {5040, 2520, 1200, 195}, "合力の作用線"};
@@ -162,7 +181,8 @@ public:
     platform::Label Label39{*this, "Label39", {8460, 3360, 795, 255}};
     platform::Label Label40{*this, "Label40", {9300, 3360, 1335, 255}};
     platform::Label Label49{*this, "Label49", {7980, 3720, 1800, 180}, "突起の無い状態で"};
-    platform::Label Label46{*this, "Label46", {8100, 3720, 375, 255}};
+    // On the row of its value, under the heading rather than over it.
+    platform::Label Label46{*this, "Label46", {8100, 3900, 375, 255}};
     platform::Label Label47{*this, "Label47", {8460, 3900, 795, 255}};
     platform::Label Label48{*this, "Label48", {9300, 3900, 1335, 255}};
     platform::Frame Frame1{*this, "Frame1", {8100, 4380, 2595, 915}, "土圧の鉛直成分"};
@@ -175,6 +195,13 @@ public:
     // ---- navigation
     platform::CommandButton cmd2{*this, "cmd2", {8040, 6480, 1290, 375}, "< 設計条件"};
     platform::CommandButton cmd1{*this, "cmd1", {9480, 6480, 1290, 375}, "断面計算 >"};
+
+    // Runs the stability calculation and shows its verdicts; asks for the key when a key is chosen
+    // without its data. A run that fails shows no verdict and offers nothing to save or print.
+    void GamenHyouji();
+    // The ground-reaction schematic of the last run on the key dialog of either standard.
+    void Ouryoku_T();
+    void Ouryoku_D();
 
     // The stability calculation: reads this screen, the key dialog of the chosen standard, the
     // design conditions and the check-method dialogs, and writes WallGeometry and StabilityResults.
@@ -202,14 +229,83 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
 
+    HANDLER(cmd2, Click);
+    HANDLER(cmd3, Click);
+    HANDLER(cmd4, Click);
+    HANDLER(cmd5, Click);
+    HANDLER(cmd6, Click);
+    HANDLER(chk_F, Click);
+    HANDLER(chk1, Click);
+    // The vertical-component and front-soil options.
+    SHARED_HANDLER(opt, Click, &opt1, &opt2, &opt3, &opt4);
+    HANDLER(opt5, Click);
+    HANDLER(opt6, Click);
+
+    // ---- Input boxes: what a box does of its own; the rest is its row in boxRules_.
+    // A click into the toe length applies the toe-frame rule, clearing the front-soil choice.
+    HANDLER(Text13, Click);
+    // Without a toe the chain passes its end thickness (and the front surcharge) by.
+    HANDLER(Text13, KeyPress);
+    HANDLER(Text18, KeyPress);
+    // Enter in the toe end thickness stays there.
+    HANDLER(Text9, KeyPress);
+    // A box of a pair left empty or at "0" sets its partner to "0".
+    HANDLER(Text12, LostFocus);
+    HANDLER(Text7, LostFocus);
+    HANDLER(Text16, LostFocus);
+    HANDLER(Text17, LostFocus);
+    HANDLER(Text13, LostFocus);
+    HANDLER(Text9, LostFocus);
+
 private:
+    void drawBackGround();
+    void showFence(bool on);
+    // The withdrawal of every result an input of the stability calculation feeds.
+    void withdrawResults();
+    // The first failing check of the stability command, with its message and focus; false when
+    // every input is there.
+    bool inputMissing();
+    void writeVerdicts();
+    // The key dialog of the standard, with its guides and schematic, shown modally.
+    void showKeyDialog();
+
     void setDesignTimeState();
     void readBoxes();
     void readKeyBoxes();
     EngineChoices readChoices() const;
     StabilityReportChoices reportChoices() const;
 
+    // The front-soil frame follows whether the text names a toe; a click also clears the choice.
+    void toeFrameRule(const platform::TextBox& box, bool clearChoice);
+    void enterPastToe(int& keyAscii, platform::Control& next, platform::Control& withoutToe);
+
     app::Application& app_;
+
+    // A click selects the text, then the box withdraws every result its value feeds; so does every
+    // key. The chapter number and the wall symbol feed none.
+    platform::BoxRules boxRules_{{
+        // box   caret  Enter moves to    withdraws
+        {Text1,  10,    Text2,            {}},
+        {Text2,  10,    text3,            {}},
+        {text3,  10,    text4,            [this] { withdrawResults(); }},
+        {text4,  10,    Text5,            [this] { withdrawResults(); }},
+        {Text5,  10,    Text10,           [this] { withdrawResults(); }},
+        {Text10, 10,    Text14,           [this] { withdrawResults(); }},
+        {Text14, 10,    Text11,           [this] { withdrawResults(); }},
+        {Text11, 10,    Text12,           [this] { withdrawResults(); }},
+        {Text12, 10,    Text6,            [this] { withdrawResults(); }},
+        {Text6,  10,    Text7,            [this] { withdrawResults(); }},
+        {Text7,  10,    Text13,           [this] { withdrawResults(); }},
+        {Text13, 10,    {},               [this] { withdrawResults(); }},
+        {Text9,  10,    {},               [this] { withdrawResults(); }},
+        {Text16, 10,    Text17,           [this] { withdrawResults(); }},
+        // The fence height is asked for only while the fence is ticked.
+        {Text17, 10,    [this]() -> platform::Control& { return Text15.visible() ? Text15 : Text18; },
+                                          [this] { withdrawResults(); }},
+        {Text15, 10,    Text18,           [this] { withdrawResults(); }},
+        {Text18, 10,    {},               [this] { withdrawResults(); }},
+        {Text19, 10,    cmd4,             [this] { withdrawResults(); }},
+    }};
 };
 
 }  // namespace stability

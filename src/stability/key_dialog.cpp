@@ -1,8 +1,25 @@
 #include "stability/key_dialog.h"
 
+#include "app/application.h"
 #include "platform/ui.h"
+#include "section/form7.h"
+#include "stability/check_method.h"
+#include "stability/form4.h"
 
 namespace stability {
+namespace {
+
+// The sliding rows of the dimensions screen were judged without this key.
+void emptySlidingRows(app::Application& app) {
+    auto& form4 = app.form<Form4>();
+    form4.Label49.setVisible(false);
+    for (platform::Label* label :
+         {&form4.Label38, &form4.Label39, &form4.Label40, &form4.Label46, &form4.Label47, &form4.Label48}) {
+        label->setCaption("");
+    }
+}
+
+}  // namespace
 
 void setKeyDialogDesignTime(platform::Form& dialog, platform::Label& title,
                             std::initializer_list<platform::Label*> guides,
@@ -17,6 +34,38 @@ void setKeyDialogDesignTime(platform::Form& dialog, platform::Label& title,
     for (platform::TextBox* box : boxes) box->setImeMode(platform::ImeMode::off);
     cohesion.setForeColor({128, 0, 0});
     for (platform::Line* line : outline) line->setBorderWidth(2);
+}
+
+void keyDialogCalculate(app::Application& app, platform::Form& dialog, const KeyBoxes& boxes) {
+    const std::pair<platform::TextBox*, const char*> required[] = {
+        {&boxes.height, "突起の高さを入力してください。"},
+        {&boxes.position, "突起の位置を入力してください。"},
+        {&boxes.width, "突起の巾を入力してください。"},
+    };
+    for (const auto& [box, message] : required) {
+        if (!box->text().empty()) continue;
+        checkMethodError(app, message);
+        box->setFocus();
+        box->setSelStart(0);
+        return;
+    }
+    emptySlidingRows(app);
+    dialog.hide();
+    app.form<Form4>().cmd2.setFocus();
+}
+
+void keyBoxClicked(app::Application& app) {
+    emptySlidingRows(app);
+    // Design position G is the key.
+    auto& form7 = app.form<section::Form7>();
+    form7.Combo7.setText("");
+    form7.Label34.setCaption("");
+    form7.Text_t1.setText("");
+    for (platform::Label* result : {&form7.lbl_t1, &form7.lbl_t2, &form7.lbl_t3, &form7.lbl_t4}) {
+        result->setCaption("");
+    }
+    form7.cmd7.setEnabled(false);
+    form7.chk1.setEnabled(false);
 }
 
 }  // namespace stability

@@ -5,6 +5,10 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
+namespace app {
+class Application;
+}
+
 namespace stability {
 
 // The design-time state both shear-key dialogs share: a fixed dialog titled with the program's
@@ -14,5 +18,18 @@ void setKeyDialogDesignTime(platform::Form& dialog, platform::Label& title,
                             std::initializer_list<platform::Label*> guides,
                             std::initializer_list<platform::TextBox*> boxes, platform::CheckBox& cohesion,
                             std::initializer_list<platform::Line*> outline);
+
+// What both key dialogs do alike; each dialog's handlers call these with its own controls.
+struct KeyBoxes {
+    platform::TextBox& height;
+    platform::TextBox& position;
+    platform::TextBox& width;
+};
+
+// "計算": the three boxes must be filled; then the sliding verdicts judged without the new key go
+// and the dialog closes. Nothing is computed: the next stability check reads the boxes.
+void keyDialogCalculate(app::Application& app, platform::Form& dialog, const KeyBoxes& boxes);
+// A click into a box: what the key decides is emptied on the dimensions and section screens.
+void keyBoxClicked(app::Application& app);
 
 }  // namespace stability

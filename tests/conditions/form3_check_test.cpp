@@ -244,10 +244,12 @@ TEST(DesignConditionsCheck, HandOverWithComputedKa) {
     EXPECT_FALSE(f4.Frame2.visible());
     EXPECT_FALSE(f4.opt3.value());
     EXPECT_FALSE(f4.opt4.value());
-    // The form stays behind, and nothing is withdrawn.
+    // The form stays behind. Unticking the deduction changes an input of the stability calculation,
+    // so what was computed with it goes, as when the engineer unticks it.
     EXPECT_TRUE(s.form3.visible());
-    EXPECT_FALSE(s.sectionCleared());
-    EXPECT_FALSE(s.toolbarWithdrawn());
+    EXPECT_TRUE(s.stabilityWithdrawn());
+    EXPECT_TRUE(s.sectionCleared());
+    EXPECT_TRUE(s.toolbarWithdrawn());
 }
 
 TEST(DesignConditionsCheck, HandOverWithTypedKaAndAToe) {

@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <sstream>
+#include <variant>
 
 #include "platform/input.h"
+#include "platform/page_recorder.h"
 #include "support/stability_wall.h"
 
 namespace {
@@ -222,6 +224,40 @@ TEST(ShearKeyStandard, WithoutAStandardTheKeyIsNeitherReadNorChecked) {
     EXPECT_EQ(p.results().keyPassivePressure, checked.keyPassivePressure);
     EXPECT_EQ(p.results().keyBaseVerticalLoad, checked.keyBaseVerticalLoad);
     EXPECT_EQ(p.results().keySlidingSafety, checked.keySlidingSafety);
+}
+
+// A centred resultant (e = 0): the reaction is uniform. The verdicts show 0.000, the key request's
+// guides are plain numbers, and the schematic draws both ends alike without a zero point.
+TEST(ShearKeyStandard, CentredResultantOnScreenAndInTheDialog) {
+    Project p;
+    p.residentialLand();
+    p.type(centred());
+    concreteOnly(p);
+    p.app.form<stability::Form14>().opt3.setValue(true);
+    p.form4.opt6.setValue(true);
+    p.app.dispatch(p.form4, [&p] { p.form4.GamenHyouji(); });
+    ASSERT_EQ(p.results().eccentricity, 0);
+    EXPECT_EQ(p.form4.Label26.caption() + " " + p.form4.Label27.caption() + " " + p.form4.Label28.caption(),
+              "e(m)= 0.000 < B/6∴O.K");
+    ASSERT_EQ(p.ui.messages().size(), 1u);
+    EXPECT_EQ(p.ui.messages()[0].text, "突起の計算をしてください。");
+    auto& d = p.app.form<stability::Form19>();
+    EXPECT_EQ(d.lbl1.caption() + " " + d.lbl4.caption() + " " + d.lbl5.caption(), "3.000 1.000 2.000");
+    bool uniform = false;
+    for (const auto& op : d.surface.displayList()) {
+        if (const auto* l = std::get_if<platform::LineOp>(&op)) {
+            uniform |= l->x1 == 1560 && l->y1 == 3850 && l->x2 == 3600 && l->y2 == 3850;
+        }
+        if (const auto* t = std::get_if<platform::TextRun>(&op)) {
+            EXPECT_EQ(t->text.find("inf"), std::string::npos);
+            EXPECT_EQ(t->text.find("nan"), std::string::npos);
+        }
+    }
+    EXPECT_TRUE(uniform);
+    for (const platform::Label* l : {&p.form4.Label27, &p.form4.Label31, &p.form4.Label39}) {
+        EXPECT_EQ(l->caption().find('-'), std::string::npos) << l->caption();
+        EXPECT_EQ(l->caption().find("inf"), std::string::npos) << l->caption();
+    }
 }
 
 }  // namespace

@@ -33,4 +33,9 @@ void CanvasBinding::refresh(Property p) {
     if (p == Property::drawing) widget_->update();
 }
 
+void CanvasBinding::applyColors() {
+    WidgetBinding::applyColors();
+    widget_->setAutoFillBackground(false);
+}
+
 }  // namespace platform::qt

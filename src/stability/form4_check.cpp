@@ -1,0 +1,334 @@
+// The stability check of the dimensions screen: the inputs it requires, the run, the verdicts on
+// the panel, and the key dialogs with their guide values and reaction schematics.
+#include <cmath>
+#include <string>
+
+#include "app/application.h"
+#include "app/mdi_form1.h"
+#include "conditions/form3.h"
+#include "platform/box_number.h"
+#include "platform/checked.h"
+#include "platform/number_text.h"
+#include "section/form7.h"
+#include "stability/check_method.h"
+#include "stability/form14.h"
+#include "stability/form19.h"
+#include "stability/form21.h"
+#include "stability/form26.h"
+#include "stability/form4.h"
+#include "stability/key_schematic.h"
+
+namespace stability {
+namespace {
+
+bool emptyOrZero(const platform::TextBox& box) { return box.text().empty() || box.text() == "0"; }
+
+constexpr platform::Color kPass = platform::qbColor(0);
+constexpr platform::Color kFail = platform::qbColor(13);
+
+// One verdict row: colour, name, value, then the pass text, or the fail text and a beep.
+struct Row {
+    platform::Label& name;
+    platform::Label& value;
+    platform::Label& verdict;
+};
+
+struct Verdict {
+    const char* name;
+    float value;
+    bool pass;
+    const char* passText;
+    const char* failText;
+    bool writeFailText = true;
+    bool beepOnFail = true;
+};
+
+void writeRow(platform::Ui& ui, const Row& row, const Verdict& v) {
+    const platform::Color colour = v.pass ? kPass : kFail;
+    for (platform::Label* label : {&row.name, &row.value, &row.verdict}) label->setForeColor(colour);
+    row.name.setCaption(v.name);
+    row.value.setCaption(platform::formatNumber(v.value, "0.000"));
+    if (v.pass) {
+        row.verdict.setCaption(v.passText);
+    } else if (v.writeFailText) {
+        row.verdict.setCaption(v.failText);
+        if (v.beepOnFail) ui.beep();
+    }
+}
+
+// A factor passes at its limit.
+Verdict factor(float f, float limit, const char* passText, const char* failText) {
+    return {"F =", f, f >= limit, passText, failText};
+}
+
+// |e| against a limit of B; passes at the limit.
+Verdict eccentricity(float absE, float limit, const char* passText, const char* failText) {
+    return {"e(m)=", absE, absE <= limit, passText, failText};
+}
+
+}  // namespace
+
+// ---- "安定性の検討"
+
+void Form4::cmd3_Click() {
+    WallGeometry& g = app_.geometry;
+    g.heelEndThickness = platform::readSingle(Text7);
+    g.toeEndThickness = platform::readSingle(Text9);
+    g.heelLength = platform::readSingle(Text12);
+    g.toeLength = platform::readSingle(Text13);
+    g.backSurcharge = platform::readSingle(Text18);
+    if (inputMissing()) return;
+    GamenHyouji();
+    cmd1.setFocus();
+}
+
+bool Form4::inputMissing() {
+    auto message = [this](const char* text) { checkMethodError(app_, text); };
+    auto focusBox = [](platform::TextBox& box) {
+        box.setFocus();
+        box.setSelStart(0);
+    };
+    auto missingAt = [&](const char* text, platform::TextBox& box) {
+        message(text);
+        focusBox(box);
+        return true;
+    };
+    const WallGeometry& g = app_.geometry;
+
+    if (Text1.text().empty()) return missingAt("§番号を入力してください。", Text1);
+    if (Text2.text().empty()) return missingAt("擁壁の記号を入力してください。", Text2);
+    for (platform::TextBox* box :
+         {&text3, &text4, &Text5, &Text10, &Text14, &Text11, &Text12, &Text6, &Text7, &Text13, &Text16, &Text17}) {
+        if (box->text().empty()) return missingAt("寸法を入力してください。", *box);
+    }
+    if (Text18.text().empty()) return missingAt("上載荷重を入力してください。", Text18);
+    const bool heel = g.heelLength != 0 || g.heelEndThickness != 0;
+    if (heel && emptyOrZero(Text7)) return missingAt("寸法を入力してください。", Text7);
+    if (heel && emptyOrZero(Text12)) return missingAt("寸法を入力してください。", Text12);
+    const bool toe = g.toeLength != 0 || g.toeEndThickness != 0;
+    if (toe && emptyOrZero(Text9)) return missingAt("寸法を入力してください。", Text9);
+    if (toe && emptyOrZero(Text13)) return missingAt("寸法を入力してください。", Text13);
+    if (toe && Text19.text().empty()) return missingAt("上載荷重を入力してください。", Text19);
+    if (chk1.value() == 1 && g.backSurcharge < 5) {
+        return missingAt(
+            "上載荷重から５kN/m2を差し引いて算定する場合は、背面上載荷重を５kN/m2以上にしてください。", Text18);
+    }
+    if (Frame2.visible() && !opt3.value() && !opt4.value()) {
+        message("前面土荷重の計算の有無を選択してください。");
+        return true;
+    }
+
+    const auto& form3 = app_.form<conditions::Form3>();
+    const bool cohesion = app_.design.foundationCohesion != 0;
+    if (form3.opt3.value()) {
+        auto& form14 = app_.form<Form14>();
+        if (!form14.opt1.value() && !form14.opt2.value() && !form14.opt3.value() && !form14.opt6.value()) {
+            message("転倒に対する検討方法を選択してください。");
+            form14.showModal();
+            return true;
+        }
+        if (cohesion && !form14.opt4.value() && !form14.opt5.value()) {
+            message("底版の有効載荷面積に対する検討方法を選択してください。");
+            for (platform::Control* c : std::initializer_list<platform::Control*>{&form14.lbl1, &form14.opt4, &form14.opt5})
+                c->setEnabled(true);
+            form14.showModal();
+            return true;
+        }
+    }
+    if (form3.opt4.value()) {
+        auto& form21 = app_.form<Form21>();
+        if (!form21.opt1.value() && !form21.opt2.value() && !form21.opt3.value() && !form21.opt4.value() &&
+            !form21.opt9.value() && !form21.opt10.value()) {
+            message("転倒に対する検討方法を選択してください。");
+            form21.showModal();
+            return true;
+        }
+        if (!form21.opt5.value() && !form21.opt6.value()) {
+            message("滑動に対する検討方法を選択してください。");
+            form21.showModal();
+            return true;
+        }
+        if (cohesion && !form21.opt7.value() && !form21.opt8.value()) {
+            message("底版の有効載荷面積に対する検討方法を選択してください。");
+            for (platform::Control* c : std::initializer_list<platform::Control*>{&form21.lbl1, &form21.opt7, &form21.opt8})
+                c->setEnabled(true);
+            form21.showModal();
+            return true;
+        }
+    }
+    if (chk_F.value() == 1 && Text15.text().empty()) return missingAt("フェンスの高さを入力してください。", Text15);
+    if (!opt1.value() && !opt2.value()) {
+        message("土圧の鉛直成分の参入の有無を選択してください。");
+        // Chosen for the engineer, who presses the button again.
+        opt1.setValue(true);
+        return true;
+    }
+    return false;
+}
+
+// ---- verdicts
+
+void Form4::GamenHyouji() {
+    try {
+        DANMEM_1();
+    } catch (...) {
+        // A run that ended on a calculation message has no results to show, save or print.
+        Hihyouji_1();
+        Hihyouji_2();
+        throw;
+    }
+    auto& toolbar = app_.mdi().Toolbar1;
+    toolbar.setButtonEnabled(app::kToolbarPreview, true);
+    toolbar.setButtonEnabled(app::kToolbarPrint, true);
+    if (!app_.state.currentFileName.empty()) toolbar.setButtonEnabled(app::kToolbarSave, true);
+    const auto* form7 = app_.loaded<section::Form7>();
+    if (!form7 || form7->lbl2.caption().empty()) toolbar.setButtonEnabled(app::kToolbarSave, false);
+
+    writeVerdicts();
+}
+
+void Form4::writeVerdicts() {
+    platform::Ui& ui = app_.ui();
+    const auto& form3 = app_.form<conditions::Form3>();
+    const StabilityResults& r = app_.stability;
+    const float B = app_.geometry.baseWidth;
+    const float third = platform::toSingle(B / 3.0), sixth = platform::toSingle(B / 6.0),
+                half = platform::toSingle(B / 2.0);
+    const float absE = platform::toSingle(std::fabs(static_cast<double>(r.eccentricity)));
+    const float f = r.overturningSafety;
+    const Row overturning{Label26, Label27, Label28};
+    const Row second{Label50, Label51, Label52};
+    const Row sliding{Label38, Label39, Label40};
+    const Row withoutKey{Label46, Label47, Label48};
+    const bool normal = form3.opt3.value(), seismic = form3.opt4.value();
+
+    if (normal) {
+        const auto& d = app_.form<Form14>();
+        if (d.opt1.value() || d.opt6.value()) writeRow(ui, overturning, factor(f, 1.5f, "> 1.5∴O.K", "< 1.5∴NG"));
+        if (d.opt2.value()) {
+            const float dd = r.resultantPosition;
+            writeRow(ui, overturning, {"d(m)=", dd, dd >= third, "> B/3∴O.K", "< B/3∴NG"});
+        }
+        if (d.opt3.value()) writeRow(ui, overturning, eccentricity(absE, sixth, "< B/6∴O.K", "> B/6∴NG"));
+        if (d.opt6.value()) writeRow(ui, second, eccentricity(absE, sixth, "< B/6∴O.K", "> B/6∴NG"));
+    }
+    if (seismic) {
+        const auto& d = app_.form<Form21>();
+        if (d.opt1.value() || d.opt9.value()) writeRow(ui, overturning, factor(f, 1.0f, "> 1.0∴O.K", "< 1.0∴NG"));
+        if (d.opt2.value() || d.opt10.value()) writeRow(ui, overturning, factor(f, 1.2f, "> 1.2∴O.K", "< 1.2∴NG"));
+        if (d.opt3.value()) writeRow(ui, overturning, eccentricity(absE, half, "< B/2∴O.K", "> B/2∴NG"));
+        if (d.opt4.value()) writeRow(ui, overturning, eccentricity(absE, third, "< B/3∴O.K", "> B/3∴NG"));
+        if (d.opt9.value()) writeRow(ui, second, eccentricity(absE, half, "< B/2∴O.K", "> B/2∴NG"));
+        if (d.opt10.value()) writeRow(ui, second, eccentricity(absE, third, "< B/3∴O.K", "> B/3∴NG"));
+    }
+
+    // Bearing: seven labels, never a beep.
+    const float qa = app_.design.allowableBearing;
+    const bool bearing = r.maxGroundReaction <= qa;
+    for (platform::Label* label : {&Label30, &Label31, &Label32, &Label33, &Label34, &Label35, &Label36})
+        label->setForeColor(bearing ? kPass : kFail);
+    Label30.setCaption("σmax=");
+    Label31.setCaption(platform::formatNumber(r.maxGroundReaction, "0.000"));
+    Label32.setCaption("kN/m2");
+    Label33.setCaption(bearing ? "<" : ">");
+    Label34.setCaption(platform::formatNumber(qa, "0.0"));
+    Label35.setCaption("kN/m2");
+    Label36.setCaption(bearing ? "∴O.K" : "∴NG");
+
+    const float fs = r.slidingSafety;
+    const auto* form21 = seismic ? &app_.form<Form21>() : nullptr;
+    if (normal) {
+        // With a key the row is judged again below; a failure without it is no verdict yet.
+        Verdict v = factor(fs, 1.5f, "> 1.5∴O.K", "< 1.5∴NG");
+        v.writeFailText = opt5.value();
+        writeRow(ui, sliding, v);
+    }
+    if (form21 && form21->opt5.value()) writeRow(ui, sliding, factor(fs, 1.0f, "> 1.0∴O.K", "< 1.0∴NG"));
+    if (form21 && form21->opt6.value()) {
+        Verdict v = factor(fs, 1.2f, "> 1.2∴O.K", "< 1.2∴NG");
+        v.beepOnFail = app_.geometry.keyHeight == 0 && fs >= 1.0f;
+        writeRow(ui, sliding, v);
+    }
+
+    if (opt6.value()) {
+        const bool residential = form3.opt_T.value(), road = form3.opt_D.value();
+        const platform::TextBox* height = nullptr;
+        if (residential) {
+            height = &app_.form<Form19>().txt1;
+        } else if (road) {
+            height = &app_.form<Form26>().txt1;
+        }
+        if (height && height->text().empty()) {
+            app_.ui().messageBox("突起の計算をしてください。",
+                                 platform::msg::kOkOnly | platform::msg::kDefaultButton2, std::string());
+            app_.geometry.baseWidth = platform::toSingle(static_cast<double>(app_.geometry.stemBottomWidth) +
+                                                         app_.geometry.toeLength + app_.geometry.heelLength);
+            showKeyDialog();
+            return;
+        }
+        if (residential) {
+            writeRow(ui, withoutKey, factor(fs, 1.0f, "> 1.0∴O.K", "< 1.0∴NG"));
+            for (platform::Label* label : {&Label46, &Label47, &Label48, &Label49}) label->setVisible(true);
+        }
+        const float fk = r.keySlidingSafety;
+        if (normal) writeRow(ui, sliding, factor(fk, 1.5f, "> 1.5∴O.K", "< 1.5∴NG"));
+        if (form21 && form21->opt5.value()) writeRow(ui, sliding, factor(fk, 1.0f, "> 1.0∴O.K", "< 1.0∴NG"));
+        if (form21 && form21->opt6.value()) writeRow(ui, sliding, factor(fk, 1.2f, "> 1.2∴O.K", "< 1.2∴NG"));
+    }
+
+    for (platform::Label* label : {&Label26, &Label27, &Label28, &Label30, &Label31, &Label32, &Label33, &Label34,
+                                   &Label35, &Label36, &Label38, &Label39, &Label40, &Label50, &Label51, &Label52}) {
+        label->setVisible(true);
+    }
+}
+
+// ---- shear key
+
+void Form4::cmd5_Click() {
+    try {
+        DANMEM_1();
+    } catch (...) {
+        Hihyouji_1();
+        Hihyouji_2();
+        throw;
+    }
+    showKeyDialog();
+}
+
+void Form4::showKeyDialog() {
+    const auto& form3 = app_.form<conditions::Form3>();
+    const double B = app_.geometry.baseWidth;
+    // Height 10 to 15 % of B; position within the middle third of the base.
+    const float half = platform::toSingle(B / 2), sixth = platform::toSingle(B / 6);
+    auto fillGuides = [&](auto& dialog) {
+        dialog.lbl1.setCaption(platform::formatNumber(app_.geometry.baseWidth, "0.000"));
+        dialog.lbl2.setCaption(platform::formatNumber(B * 0.1, "0.000"));
+        dialog.lbl3.setCaption(platform::formatNumber(B * 0.15, "0.000"));
+        dialog.lbl4.setCaption(platform::formatNumber(platform::toSingle(half - sixth), "0.000"));
+        dialog.lbl5.setCaption(platform::formatNumber(platform::toSingle(half + sixth), "0.000"));
+        dialog.surface.clear();
+    };
+    if (form3.opt_T.value()) {
+        auto& dialog = app_.form<Form19>();
+        fillGuides(dialog);
+        Ouryoku_T();
+        dialog.showModal();
+    } else if (form3.opt_D.value()) {
+        auto& dialog = app_.form<Form26>();
+        fillGuides(dialog);
+        Ouryoku_D();
+        dialog.showModal();
+    }
+}
+
+void Form4::Ouryoku_T() {
+    drawReactionSchematic(app_.form<Form19>().surface, KeyDialogKind::residentialLand, app_.stability.eccentricity,
+                          app_.geometry.baseWidth);
+}
+
+void Form4::Ouryoku_D() {
+    drawReactionSchematic(app_.form<Form26>().surface, KeyDialogKind::roadEarthwork, app_.stability.eccentricity,
+                          app_.geometry.baseWidth);
+}
+
+}  // namespace stability
