@@ -726,3 +726,33 @@ TEST(SectionKA, TheDesignFormulasWithTheStemBackFace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DesignPositions, ExistByExactComparisons) {
+    struct Case {
+        float heel, toe, key;
+        bool C, D, E, F, G;
+    };
+    const Case cases[] = {
+        {0.5f, 0, 0, true, false, false, false, false},
+        {1.0f, 1.0f, 0.3f, true, true, true, true, true},
+        {0.9f, 0.999f, 0, true, false, true, false, false},
+        {0, 2.0f, 0.001f, false, false, true, true, true},
+    };
+    for (const Case& k : cases) {
+        stability::WallGeometry g;
+        g.heelLength = k.heel;
+        g.toeLength = k.toe;
+        g.keyHeight = k.key;
+        EXPECT_TRUE(positionExists(kPositionA, g));
+        EXPECT_TRUE(positionExists(kPositionB, g));
+        EXPECT_EQ(positionExists(kPositionC, g), k.C) << k.heel;
+        EXPECT_EQ(positionExists(kPositionD, g), k.D) << k.heel;
+        EXPECT_EQ(positionExists(kPositionE, g), k.E) << k.toe;
+        EXPECT_EQ(positionExists(kPositionF, g), k.F) << k.toe;
+        EXPECT_EQ(positionExists(kPositionG, g), k.G) << k.key;
+    }
+}
+
+}  // namespace
