@@ -21,20 +21,9 @@ using stabilitytest::shown;
 using stabilitytest::WallInput;
 using Setup = std::function<void(Project&)>;
 
-// A heel only, with a vertical front face.
+// A heel only, with a vertical front face, a back surcharge and a fence height.
 WallInput noToe() {
-    WallInput w;
-    w.exposedHeight = "2.8";
-    w.embedmentDepth = "0.6";
-    w.stemTopAboveGround = "0.3";
-    w.stemTopWidth = "0.25";
-    w.frontBatter = "0";
-    w.stemBottomWidth = "0.45";
-    w.heelLength = "2.0";
-    w.slabThicknessAtStem = "0.4";
-    w.heelEndThickness = "0.4";
-    w.toeLength = "0";
-    w.toeEndThickness = "0";
+    WallInput w = stabilitytest::heelOnlyWall();
     w.backSurcharge = "5";
     w.fenceHeight = "0.8";
     return w;

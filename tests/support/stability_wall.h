@@ -76,6 +76,9 @@ struct Project {
 // Heel with a tapered slab and a haunch, toe with front soil, both batters, surcharges both sides.
 WallInput fullWall();
 
+// A heel only, vertical front face, no haunch and no surcharge.
+WallInput heelOnlyWall();
+
 // The seismic case with everything on, for the benchmarks: residential land, inertia plus seismic
 // pressure, sloping backfill, cohesion, the vertical component and the front soil counted, a shear
 // key, the surcharge's inertia at 3.2 m; the design conditions set as the design-conditions screen

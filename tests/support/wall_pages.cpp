@@ -73,22 +73,6 @@ void dimensionsScreen(Screen& s, const PageCase& c) {
 
 }  // namespace
 
-stabilitytest::WallInput heelOnlyWall() {
-    stabilitytest::WallInput w;
-    w.exposedHeight = "2.8";
-    w.embedmentDepth = "0.6";
-    w.stemTopAboveGround = "0.3";
-    w.stemTopWidth = "0.25";
-    w.frontBatter = "0";
-    w.stemBottomWidth = "0.45";
-    w.heelLength = "2.0";
-    w.slabThicknessAtStem = "0.4";
-    w.heelEndThickness = "0.4";
-    w.toeLength = "0";
-    w.toeEndThickness = "0";
-    return w;
-}
-
 void enter(Screen& s, const PageCase& c) {
     conditionsScreen(s, c);
     dimensionsScreen(s, c);

@@ -31,8 +31,7 @@ struct PageCase {
 };
 
 using stabilitytest::fullWall;
-// A heel only, vertical front face, no haunch and no surcharge.
-stabilitytest::WallInput heelOnlyWall();
+using stabilitytest::heelOnlyWall;
 
 // Enters the case on the screens and runs the stability calculation; the test fails on any message.
 void enter(conditionstest::Screen& s, const PageCase& c);
