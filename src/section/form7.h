@@ -226,6 +226,8 @@ public:
     // left them and the design spacings its last stress check stored.
     void HAIKIN_A(platform::ReportTarget& target);
     void HAIKIN_B(platform::ReportTarget& target);
+    void HAIKIN_C(platform::ReportTarget& target);
+    void HAIKIN_D(platform::ReportTarget& target);
     void HAIKIN_G(platform::ReportTarget& target);
 
     void Form_Load() override;

@@ -25,6 +25,14 @@ void Form7::HAIKIN_B(platform::ReportTarget& target) {
     printStemPage(target, kPositionB, memberPageRecords(), memberPageChoices());
 }
 
+void Form7::HAIKIN_C(platform::ReportTarget& target) {
+    printHeelPage(target, kPositionC, memberPageRecords(), memberPageChoices());
+}
+
+void Form7::HAIKIN_D(platform::ReportTarget& target) {
+    printHeelPage(target, kPositionD, memberPageRecords(), memberPageChoices());
+}
+
 void Form7::HAIKIN_G(platform::ReportTarget& target) {
     printKeyPage(target, memberPageRecords(), memberPageChoices());
 }

@@ -28,6 +28,7 @@ public:
         : t_(target), g_(r.geometry), sr_(r.stability), dc_(r.design), s_(r.section), c_(c) {}
 
     void stem(DesignPosition p);
+    void heel(DesignPosition p);
     void key();
 
 private:
@@ -226,6 +227,106 @@ void MemberPage::stem(DesignPosition p) {
     }
 }
 
+void MemberPage::heel(DesignPosition p) {
+    const bool atC = p == kPositionC;
+    const bool shortEnd = c_.run.heelMomentCap && road();
+    if (atC) report::printBlankLines(t_, shortEnd ? 4 : 5);
+    t_.print({atC ? "              ３）かかと版（固定部）" : "              ４）かかと版（中央部）"});
+    t_.print();
+    const auto n3 = [](double v) { return fmt(v, "0.000"); };
+    const float W1 = s_.slabLoadW[0], W2 = s_.slabLoadW[1];
+    const float V2 = s_.groundReactionV[1], V3 = s_.groundReactionV[2], V5 = s_.groundReactionV[4];
+    const double Lh = g_.heelLength, half = Lh / 2;
+    const std::string M1 = n3(s_.slabLoadMoment[p]), S1 = n3(s_.slabLoadShear[p]);
+    const std::string M2 = n3(s_.slabReactionMoment[p]), S2 = n3(s_.slabReactionShear[p]);
+    const std::string L = n3(atC ? Lh : half);
+    const char* B = atC ? "B" : "(B/2)";
+
+    // The vertical earth pressure on the virtual back face rests on the heel end.
+    const double pv = static_cast<double>(sr_.countedActiveVertical) + sr_.countedSurchargeVertical;
+    const bool withPv = pv != 0;
+    const std::string Pv = n3(pv);
+    const std::string pvM = withPv ? std::string("＋Pv･") + B : "", pvMv = withPv ? "＋" + Pv + "×" + L : "";
+    const std::string pvS = withPv ? "＋Pv" : "", pvSv = withPv ? "＋" + Pv : "";
+    if (W1 == W2) {
+        t_.print({"                 M1=(W1･", B, "^2)/2", pvM, "=(", n3(W1), "×", L, "^2)/2", pvMv, "=", M1, "kNm/m"});
+        t_.print({"                 S1=W1･", B, pvS, "=", n3(W1), "×", L, pvSv, "=", S1, "kN/m"});
+    } else if (atC) {
+        t_.print({"                 M1=(W1＋2･W2)･B^2/6", pvM, "=(", n3(W1), "＋2×", n3(W2), ")×", L, "^2/6", pvMv, "=", M1,
+                  "kNm/m"});
+        t_.print({"                 S1=(W1＋W2)･B/2", pvS, "=(", n3(W1), "＋", n3(W2), ")×", L, "/2", pvSv, "=", S1,
+                  "kN/m"});
+    } else {
+        const std::string Wc = n3(platform::toSingle((static_cast<double>(W1) + W2) / 2));
+        t_.print({"                 M1={(W1＋W2)/2＋2･W2}･(B/2)^2/6", pvM, "=(", Wc, "＋2×", n3(W2), ")×", L, "^2/6", pvMv,
+                  "=", M1, "kNm/m"});
+        t_.print({"                 S1={(W1＋W2)/2＋W2}･(B/2)/2", pvS, "=(", Wc, "＋", n3(W2), ")×", L, "/2", pvSv, "=",
+                  S1, "kN/m"});
+    }
+
+    // The reaction as the calculation took it: the trapezoid under the whole portion, the triangle
+    // in contact where the diagram ends inside it, or nothing where it does not reach it.
+    const float Xf = std::fabs(sr_.neutralAxisDistance);
+    const double X = Xf;
+    const bool toePressed = sr_.eccentricity >= 0;
+    const auto reaches = [&](double l) { return platform::toSingle(l) < Xf; };
+    const float Vin = atC ? V2 : V5;
+    const std::string VinName = atC ? "V2" : "V5";
+    const auto trapezoid = [&] {
+        t_.print({"                 M2=(", VinName, "＋2･V3)･", B, "^2/6=(", n3(Vin), "＋2×", n3(V3), ")×", L, "^2/6=", M2,
+                  "kNm/m"});
+        t_.print({"                 S2=(", VinName, "＋V3)･", B, "/2=(", n3(Vin), "＋", n3(V3), ")×", L, "/2=", S2,
+                  "kN/m"});
+    };
+    const auto none = [&] {
+        t_.print({"                 M2=0.000kNm/m"});
+        t_.print({"                 S2=0.000kN/m"});
+    };
+    const bool fullForm = atC ? (Xf > static_cast<float>(g_.baseWidth) || !toePressed)
+                              : (Xf >= static_cast<float>(g_.baseWidth) || !toePressed);
+    if (fullForm) {
+        if (!toePressed && !reaches(atC ? Lh : half)) {
+            // Pressed at the heel end, the contact ends inside the portion: q1 over Xn.
+            const std::string q = n3(sr_.maxGroundReaction), x = n3(X);
+            t_.print({"                 M2=q1･Xn/2･(", B, "－Xn/3)=", q, "×", x, "/2×(", L, "－", x, "/3)=", M2, "kNm/m"});
+            t_.print({"                 S2=q1･Xn/2=", q, "×", x, "/2=", S2, "kN/m"});
+        } else {
+            trapezoid();
+        }
+    } else {
+        const double start = atC ? g_.toeLength + g_.stemBottomWidth : g_.baseWidth - half;
+        if (!reaches(start)) {
+            none();
+        } else {
+            const std::string l = n3(X - start);
+            t_.print({"                 M2=", VinName, "･", B, "^2/6=", n3(Vin), "×", l, "^2/6=", M2, "kNm/m"});
+            t_.print({"                 S2=", VinName, "･", B, "/2=", n3(Vin), "×", l, "/2=", S2, "kN/m"});
+        }
+    }
+
+    // The moment of the load less that of the reaction; at C it may be held at the stem base's.
+    const float M = atC ? platform::toSingle(1e5 * std::fabs(static_cast<double>(s_.slabLoadMoment[p]) -
+                                                             s_.slabReactionMoment[p]))
+                        : s_.sectionMoment[p];
+    t_.print({"                  M=|M1-M2|=|", M1, "-", M2, "|×10^5=", fmt(M, "0"), "Ncm/m"});
+    if (atC && c_.run.heelMomentCap && M > s_.sectionMoment[kPositionB]) {
+        t_.print({"                  かかと版(固定部)M＞たて壁(固定部)Mより M=", fmt(s_.sectionMoment[kPositionB], "0"),
+                  "Ncm/m"});
+        const double size = t_.fontSize();
+        t_.setFontSize(10);
+        t_.print({"                     「道路土工－擁壁工指針」より、かかと版(固定部)M＞たて壁(固定部)Mの場合、"});
+        t_.print({"                     かかと版(固定部)M＝たて壁(固定部)Mとし、たて壁(固定部)Mを超えないものとする"});
+        t_.setFontSize(size);
+    }
+    t_.print({"                  S=|S1-S2|=|", S1, "-", S2, "|×10^3=", fmt(s_.sectionShear[p], "0"), "N/m"});
+    t_.print();
+    checkBlock(p);
+    if (atC) {
+        t_.print();
+        if (!shortEnd) t_.print();
+    }
+}
+
 void MemberPage::key() {
     report::printBlankLines(t_, 5);
     t_.print({"              ７）突起部"});
@@ -243,6 +344,11 @@ void MemberPage::key() {
 void printStemPage(platform::ReportTarget& target, DesignPosition p, const MemberPageRecords& r,
                    const MemberPageChoices& c) {
     MemberPage(target, r, c).stem(p);
+}
+
+void printHeelPage(platform::ReportTarget& target, DesignPosition p, const MemberPageRecords& r,
+                   const MemberPageChoices& c) {
+    MemberPage(target, r, c).heel(p);
 }
 
 void printKeyPage(platform::ReportTarget& target, const MemberPageRecords& r, const MemberPageChoices& c) {

@@ -36,6 +36,9 @@ struct MemberPageRecords {
 // The stem at A (its middle) or B (its base).
 void printStemPage(platform::ReportTarget& target, DesignPosition p, const MemberPageRecords& r,
                    const MemberPageChoices& c);
+// The heel at C (its root) or D (its middle).
+void printHeelPage(platform::ReportTarget& target, DesignPosition p, const MemberPageRecords& r,
+                   const MemberPageChoices& c);
 // The root of the shear key (G).
 void printKeyPage(platform::ReportTarget& target, const MemberPageRecords& r, const MemberPageChoices& c);
 

@@ -10,6 +10,7 @@
 #include "golden.h"
 #include "platform/calc_error.h"
 #include "platform/display_dump.h"
+#include "platform/number_text.h"
 #include "platform/page_recorder.h"
 #include "report/section/member_pages.h"
 #include "support/check_page_walls.h"
@@ -164,6 +165,62 @@ INSTANTIATE_TEST_SUITE_P(
                      w.spacing = "300";
                      w.p.app.design.allowableSteelStressLong = 200;
                      w.p.app.design.allowableSteelStress = 200;
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::string heelPage(const Wall& w) {
+    platform::PageRecorder recorder;
+    section::printHeelPage(recorder, section::kPositionC, w.pageRecords(), w.c);
+    if (w.p.app.geometry.heelLength >= 1) {
+        section::printHeelPage(recorder, section::kPositionD, w.pageRecords(), w.c);
+    }
+    return platform::dumpDisplayList(recorder.displayList());
+}
+
+struct HeelCase {
+    const char* name;
+    stabilitytest::WallInput (*wall)();
+    bool verticalCounted;
+    std::function<void(Wall&)> more;
+};
+
+class HeelPage : public ::testing::TestWithParam<HeelCase> {};
+
+TEST_P(HeelPage, PrintsTheGoldenPage) {
+    Wall w;
+    w.p.type(GetParam().wall());
+    soilConditions(w.p, GetParam().verticalCounted);
+    if (GetParam().more) GetParam().more(w);
+    w.calculate();
+    expectGolden(std::string("heel_pages_") + GetParam().name, heelPage(w));
+    // The page writes nothing back: the stored moment of C is the one its check block printed.
+    EXPECT_NE(heelPage(w).find("at=M/(ft･j)=" + platform::formatNumber(w.p.app.section.sectionMoment[section::kPositionC], "0") + "/("),
+              std::string::npos);
+}
+
+void capped(Wall& w) { w.c.run.heelMomentCap = true; }
+
+// A small section KA keeps the stem base's moment under the heel root's.
+void cappedBelowStem(Wall& w) {
+    capped(w);
+    w.c.run.sectionKAText = "0.05";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, HeelPage,
+    ::testing::Values(
+        // Pressed at the toe, the trapezoid under the whole heel; the heel loaded evenly.
+        HeelCase{"trapezoid_toe", sturdyWall, false, {}},
+        // The vertical earth pressure counted rests on the heel end; pressed at the heel end.
+        HeelCase{"trapezoid_heel_vertical_pressure", heelPressedWall, true, {}},
+        // Pressed at the toe, the diagram ends inside the heel.
+        HeelCase{"triangle_toe", slenderWall, false, {}},
+        HeelCase{"cap_residential", sturdyWall, false, cappedBelowStem},
+        HeelCase{"cap_road",
+                 sturdyWall, false,
+                 [](Wall& w) {
+                     w.road();
+                     cappedBelowStem(w);
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
