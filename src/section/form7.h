@@ -228,6 +228,8 @@ public:
     void HAIKIN_B(platform::ReportTarget& target);
     void HAIKIN_C(platform::ReportTarget& target);
     void HAIKIN_D(platform::ReportTarget& target);
+    void HAIKIN_E(platform::ReportTarget& target);
+    void HAIKIN_F(platform::ReportTarget& target);
     void HAIKIN_G(platform::ReportTarget& target);
 
     void Form_Load() override;

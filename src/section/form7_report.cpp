@@ -33,6 +33,14 @@ void Form7::HAIKIN_D(platform::ReportTarget& target) {
     printHeelPage(target, kPositionD, memberPageRecords(), memberPageChoices());
 }
 
+void Form7::HAIKIN_E(platform::ReportTarget& target) {
+    printToePage(target, kPositionE, memberPageRecords(), memberPageChoices());
+}
+
+void Form7::HAIKIN_F(platform::ReportTarget& target) {
+    printToePage(target, kPositionF, memberPageRecords(), memberPageChoices());
+}
+
 void Form7::HAIKIN_G(platform::ReportTarget& target) {
     printKeyPage(target, memberPageRecords(), memberPageChoices());
 }

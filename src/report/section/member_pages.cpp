@@ -29,6 +29,7 @@ public:
 
     void stem(DesignPosition p);
     void heel(DesignPosition p);
+    void toe(DesignPosition p);
     void key();
 
 private:
@@ -288,7 +289,7 @@ void MemberPage::heel(DesignPosition p) {
         if (!toePressed && !reaches(atC ? Lh : half)) {
             // Pressed at the heel end, the contact ends inside the portion: q1 over Xn.
             const std::string q = n3(sr_.maxGroundReaction), x = n3(X);
-            t_.print({"                 M2=q1･Xn/2･(", B, "－Xn/3)=", q, "×", x, "/2×(", L, "－", x, "/3)=", M2, "kNm/m"});
+            t_.print({"                 M2=q1･Xn･(3･", B, "－Xn)/6=", q, "×", x, "×(3×", L, "－", x, ")/6=", M2, "kNm/m"});
             t_.print({"                 S2=q1･Xn/2=", q, "×", x, "/2=", S2, "kN/m"});
         } else {
             trapezoid();
@@ -327,6 +328,97 @@ void MemberPage::heel(DesignPosition p) {
     }
 }
 
+void MemberPage::toe(DesignPosition p) {
+    const bool atE = p == kPositionE;
+    if (atE) report::printBlankLines(t_, 5);
+    t_.print({atE ? "              ５）つま先版（固定部）" : "              ６）つま先版（中央部）"});
+    t_.print();
+    const auto n3 = [](double v) { return fmt(v, "0.000"); };
+    const float W3 = s_.slabLoadW[2], W4 = s_.slabLoadW[3];
+    const float V1 = s_.groundReactionV[0], V4 = s_.groundReactionV[3], V6 = s_.groundReactionV[5];
+    const double B0 = g_.toeLength;
+    const float half = platform::toSingle(B0 / 2);
+    const std::string M1 = n3(s_.slabLoadMoment[p]), S1 = n3(s_.slabLoadShear[p]);
+    const std::string M2 = n3(s_.slabReactionMoment[p]), S2 = n3(s_.slabReactionShear[p]);
+    const std::string L = n3(atE ? B0 : half);
+    if (W3 == W4) {
+        if (atE) {
+            t_.print({"                 M1=(W3･B0^2)/2=(", n3(W3), "×", L, "^2)/2=", M1, "kNm/m"});
+            t_.print({"                 S1=W3･B0=", n3(W3), "×", L, "=", S1, "kN/m"});
+        } else {
+            t_.print({"                 M1=(W3･(B0/2)^2)/2=(", n3(W3), "×", L, "^2)/2=", M1, "kNm/m"});
+            t_.print({"                 S1=W3･B0/2=", n3(W3), "×", L, "=", S1, "kN/m"});
+        }
+    } else if (atE) {
+        t_.print({"                 M1=(W3＋2･W4)･B0^2/6=(", n3(W3), "＋2×", n3(W4), ")×", L, "^2/6=", M1, "kNm/m"});
+        t_.print({"                 S1=(W3＋W4)･B0/2=(", n3(W3), "＋", n3(W4), ")×", L, "/2=", S1, "kN/m"});
+    } else {
+        const std::string Wm = n3(platform::toSingle((static_cast<double>(W3) + W4) / 2));
+        t_.print({"                 M1={(W3＋W4)/2＋2･W4}･(B0/2)^2/6=(", Wm, "＋2×", n3(W4), ")×", L, "^2/6=", M1,
+                  "kNm/m"});
+        t_.print({"                 S1={(W3＋W4)/2＋W4}･(B0/2)/2=(", Wm, "＋", n3(W4), ")×", L, "/2=", S1, "kN/m"});
+    }
+
+    // The reaction as the calculation took it: the trapezoid under the whole portion, the triangle
+    // in contact where the diagram ends inside it, or nothing where it does not reach it.
+    const float Xf = std::fabs(sr_.neutralAxisDistance);
+    const double X = Xf;
+    const bool toePressed = sr_.eccentricity >= 0;
+    const bool whole = Xf > static_cast<float>(g_.baseWidth);
+    const auto reaches = [&](double l) { return platform::toSingle(l) < Xf; };
+    const std::string B = atE ? "B0" : "(B0/2)";
+    const float Vin = atE ? V4 : V6;
+    const std::string VinName = atE ? "V4" : "V6";
+    const auto trapezoid = [&] {
+        t_.print({"                 M2=(", VinName, "＋2･V1)･", B, "^2/6=(", n3(Vin), "＋2×", n3(V1), ")×", L, "^2/6=", M2,
+                  "kNm/m"});
+        t_.print({"                 S2=(", VinName, "＋V1)･", B, "/2=(", n3(Vin), "＋", n3(V1), ")×", L, "/2=", S2,
+                  "kN/m"});
+    };
+    const auto contact = [&] {
+        const std::string x = n3(X), v = n3(V1);
+        t_.print({"                 M2=V1･Xn･(3･", B, "－Xn)/6=", v, "×", x, "×(3×", L, "－", x, ")/6=", M2, "kNm/m"});
+        t_.print({"                 S2=V1･Xn/2=", v, "×", x, "/2=", S2, "kN/m"});
+    };
+    const auto heelTriangle = [&](double start) {
+        if (!reaches(start)) {
+            t_.print({"                 M2=0.000kNm/m"});
+            t_.print({"                 S2=0.000kN/m"});
+            return;
+        }
+        const std::string l = n3(X - start);
+        t_.print({"                 M2=", VinName, "･B^2/6=", n3(Vin), "×", l, "^2/6=", M2, "kNm/m"});
+        t_.print({"                 S2=", VinName, "･B/2=", n3(Vin), "×", l, "/2=", S2, "kN/m"});
+    };
+    const double heelSide = static_cast<double>(g_.heelLength) + g_.stemBottomWidth;
+    if (atE) {
+        if (whole || (toePressed && Xf > static_cast<float>(B0))) {
+            trapezoid();
+        } else if (toePressed) {
+            contact();
+        } else {
+            heelTriangle(heelSide);
+        }
+    } else if (whole || toePressed) {
+        if (toePressed && !reaches(half)) {
+            contact();
+        } else {
+            trapezoid();
+        }
+    } else {
+        heelTriangle(heelSide + half);
+    }
+
+    t_.print({"                  M=|M1-M2|=|", M1, "-", M2, "|×10^5=", fmt(s_.sectionMoment[p], "0"), "Ncm/m"});
+    t_.print({"                  S=|S1-S2|=|", S1, "-", S2, "|×10^3=", fmt(s_.sectionShear[p], "0"), "N/m"});
+    t_.print();
+    checkBlock(p);
+    if (atE) {
+        t_.print();
+        t_.print();
+    }
+}
+
 void MemberPage::key() {
     report::printBlankLines(t_, 5);
     t_.print({"              ７）突起部"});
@@ -349,6 +441,11 @@ void printStemPage(platform::ReportTarget& target, DesignPosition p, const Membe
 void printHeelPage(platform::ReportTarget& target, DesignPosition p, const MemberPageRecords& r,
                    const MemberPageChoices& c) {
     MemberPage(target, r, c).heel(p);
+}
+
+void printToePage(platform::ReportTarget& target, DesignPosition p, const MemberPageRecords& r,
+                  const MemberPageChoices& c) {
+    MemberPage(target, r, c).toe(p);
 }
 
 void printKeyPage(platform::ReportTarget& target, const MemberPageRecords& r, const MemberPageChoices& c) {

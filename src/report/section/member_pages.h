@@ -39,6 +39,9 @@ void printStemPage(platform::ReportTarget& target, DesignPosition p, const Membe
 // The heel at C (its root) or D (its middle).
 void printHeelPage(platform::ReportTarget& target, DesignPosition p, const MemberPageRecords& r,
                    const MemberPageChoices& c);
+// The toe at E (its root) or F (its middle).
+void printToePage(platform::ReportTarget& target, DesignPosition p, const MemberPageRecords& r,
+                  const MemberPageChoices& c);
 // The root of the shear key (G).
 void printKeyPage(platform::ReportTarget& target, const MemberPageRecords& r, const MemberPageChoices& c);
 

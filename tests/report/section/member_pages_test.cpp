@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "calc/section_engine.h"
@@ -37,6 +38,8 @@ struct Wall {
     section::MemberPageChoices c;
     int bar = kD16;
     std::string spacing = "250";
+    // A resultant placed by hand after the stability check, for contact shapes no fixture wall gives.
+    std::optional<float> eccentricity;
 
     Wall() {
         p.form4.Text1.setText("２");
@@ -70,6 +73,7 @@ struct Wall {
     section::SectionRecords records() { return {p.app.geometry, p.app.stability, p.app.design, p.app.section}; }
     void calculate() {
         ASSERT_TRUE(p.run()) << p.ui.messages().back().text;
+        if (eccentricity) p.app.stability.eccentricity = *eccentricity;
         for (int i = 0; i < section::kPositionCount; ++i) {
             const auto pos = static_cast<DesignPosition>(i);
             if (!section::positionExists(pos, p.app.geometry)) continue;
@@ -216,12 +220,51 @@ INSTANTIATE_TEST_SUITE_P(
         // Pressed at the toe, the diagram ends inside the heel.
         HeelCase{"triangle_toe", slenderWall, false, {}},
         HeelCase{"cap_residential", sturdyWall, false, cappedBelowStem},
+        // Pressed at the heel end, the contact (Xn = 0.45 m) ends inside the heel.
+        HeelCase{"contact_inside_heel", sturdyWall, false, [](Wall& w) { w.eccentricity = -1.2f; }},
         HeelCase{"cap_road",
                  sturdyWall, false,
                  [](Wall& w) {
                      w.road();
                      cappedBelowStem(w);
                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::string toePage(const Wall& w) {
+    platform::PageRecorder recorder;
+    section::printToePage(recorder, section::kPositionE, w.pageRecords(), w.c);
+    if (w.p.app.geometry.toeLength >= 1) section::printToePage(recorder, section::kPositionF, w.pageRecords(), w.c);
+    return platform::dumpDisplayList(recorder.displayList());
+}
+
+class ToePage : public ::testing::TestWithParam<HeelCase> {};
+
+TEST_P(ToePage, PrintsTheGoldenPage) {
+    Wall w;
+    w.p.type(GetParam().wall());
+    soilConditions(w.p, GetParam().verticalCounted);
+    if (GetParam().more) GetParam().more(w);
+    w.calculate();
+    expectGolden(std::string("toe_pages_") + GetParam().name, toePage(w));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, ToePage,
+    ::testing::Values(
+        // Pressed at the toe: the trapezoid under a short toe (E alone).
+        HeelCase{"trapezoid_toe", sturdyWall, false, {}},
+        // Pressed at the heel end, the whole base in contact: both toe positions.
+        HeelCase{"trapezoid_heel", heelPressedWall, true, {}},
+        // Pressed at the toe, the diagram ends inside the toe: the contact triangle.
+        HeelCase{"triangle_toe", stabilitytest::toeOnlyWall, false,
+                 [](Wall& w) {
+                     toeOnlyConditions(w.p);
+                     w.c.run.reduceBackSurchargeBy5 = true;
+                 }},
+        // B = 2.7 m, e = 1.2 m: the contact (Xn = 0.45 m) ends inside the 0.6 m toe.
+        HeelCase{"contact_inside_toe", sturdyWall, false, [](Wall& w) { w.eccentricity = 1.2f; }},
+        // Pressed at the heel end, the contact (Xn = 0.45 m) ends inside the heel; the toe has none.
+        HeelCase{"contact_inside_heel", sturdyWall, false, [](Wall& w) { w.eccentricity = -1.2f; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyPage, PrintsTheSameLinesUnderEitherStandard) {
