@@ -479,3 +479,90 @@ TEST(CheckPageOwner, DialogNotLoadedReadsAsDesigned) {
 }
 
 }  // namespace
+
+namespace {
+
+// The page judges as the dimensions screen does: for every verdict the screen shows, the page's line
+// for the same check passes or fails alike, in its colour, and prints the same value.
+struct PageLine {
+    std::string text;
+    bool failing = false;
+    bool passes() const {
+        return text.find("O.K") != std::string::npos || text.find("突起を設ける") != std::string::npos;
+    }
+};
+
+// The last text run of the page that starts, after its blanks, with `start`.
+PageLine pageLine(const platform::DisplayList& list, const std::string& start) {
+    PageLine found;
+    for (const auto& op : list) {
+        const auto* t = std::get_if<platform::TextRun>(&op);
+        if (!t) continue;
+        const auto first = t->text.find_first_not_of(' ');
+        if (first != std::string::npos && t->text.compare(first, start.size(), start) == 0)
+            found = {t->text, t->color == platform::kLightMagenta};
+    }
+    return found;
+}
+
+// The screen's row (value and verdict labels) against the page's line.
+void expectAgreement(const platform::Label& value, const platform::Label& verdict, const PageLine& line,
+                     const std::string& printedValue, const char* what) {
+    ASSERT_FALSE(line.text.empty()) << what << ": no line on the page";
+    const bool screenPasses = verdict.caption().find("O.K") != std::string::npos;
+    EXPECT_EQ(line.passes(), screenPasses) << what << ": " << verdict.caption() << " / " << line.text;
+    EXPECT_EQ(line.failing, !screenPasses) << what << ": " << line.text;
+    EXPECT_NE(line.text.find(printedValue), std::string::npos)
+        << what << ": screen shows " << value.caption() << ", page " << line.text;
+}
+
+TEST_P(CheckPage, VerdictsAgreeWithTheScreen) {
+    Project p;
+    p.form4.Text1.setText("２");
+    GetParam().setUp(p);
+    p.app.dispatch(p.form4, [&p] { p.form4.GamenHyouji(); });
+    platform::PageRecorder recorder;
+    p.form4.KENTOU(recorder);
+    const platform::DisplayList& page = recorder.displayList();
+    auto& f = p.form4;
+
+    // Overturning: the first row and, for a combined criterion, the second (eccentricity) row.
+    const auto overturning = [&](const platform::Label& name, const platform::Label& value,
+                                 const platform::Label& verdict) {
+        const std::string v = value.caption();
+        if (name.caption() == "F =") {
+            expectAgreement(value, verdict, pageLine(page, "転 倒 安 全 率"), "=" + v + " ", "F");
+        } else if (name.caption() == "d(m)=") {
+            expectAgreement(value, verdict, pageLine(page, "=("), "=" + v + "m", "d");
+        } else if (name.caption() == "e(m)=") {
+            // The page shows e signed, and |e| beside it when e is negative.
+            const PageLine line = pageLine(page, "偏　心　距　離  e=");
+            const bool heelSide = line.text.find("|e|=") != std::string::npos;
+            expectAgreement(value, verdict, line, heelSide ? "|e|=" + v + "m" : "=" + v + "m ", "e");
+        }
+    };
+    overturning(f.Label26, f.Label27, f.Label28);
+    if (!f.Label52.caption().empty()) overturning(f.Label50, f.Label51, f.Label52);
+
+    PageLine bearing = pageLine(page, "σmax,σmin ");
+    if (bearing.text.empty()) bearing = pageLine(page, "σmax > ");
+    expectAgreement(f.Label31, f.Label36, bearing, "", "bearing");
+    EXPECT_NE(platform::dumpDisplayList(page).find("      =" + f.Label31.caption() + "kN/m2"), std::string::npos)
+        << "σmax " << f.Label31.caption();
+
+    // Sliding: with a key the screen's row judges the factor with the key; under the residential
+    // standard its row "without the key" is the page's sliding line against 1.0.
+    const PageLine sliding = pageLine(page, "滑 動 安 全 率");
+    const std::string fs = "=" + f.Label39.caption() + " ";
+    if (!f.opt6.value()) {
+        if (!f.Label40.caption().empty()) expectAgreement(f.Label39, f.Label40, sliding, fs, "sliding");
+    } else {
+        if (p.form3.opt_T.value())
+            expectAgreement(f.Label47, f.Label48, sliding, "=" + f.Label47.caption() + " ", "without key");
+        const PageLine withKey =
+            p.form3.opt_D.value() ? pageLine(page, "滑動安全率  F=Hk/∑H=") : pageLine(page, fs.substr(0, fs.size() - 1));
+        if (!f.Label40.caption().empty()) expectAgreement(f.Label39, f.Label40, withKey, fs, "with key");
+    }
+}
+
+}  // namespace
