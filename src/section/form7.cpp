@@ -6,8 +6,10 @@
 #include "calc/bar_table.h"
 #include "conditions/form25.h"
 #include "conditions/form3.h"
+#include "platform/box_number.h"
 #include "platform/calc_error.h"
 #include "platform/number_text.h"
+#include "section/form22.h"
 #include "stability/form4.h"
 
 namespace section {
@@ -162,12 +164,8 @@ void Form7::memberRun(DesignPosition p) {
         throw;
     }
     r.computedSpacing->setCaption(computedSpacingCaption(app_.section.computedSpacing[p]));
-    for (platform::Label* result : r.results) result->setCaption("");
-    cmd7.setEnabled(false);
-    chk1.setEnabled(false);
-    auto& toolbar = app_.mdi().Toolbar1;
-    toolbar.setButtonEnabled(app::kToolbarSave, false);
-    toolbar.setButtonEnabled(app::kToolbarPreview, false);
+    clearResults(p);
+    undoCalculation();
 }
 
 void Form7::cmd_r1() { memberRun(kPositionA); }
@@ -223,6 +221,30 @@ void Form7::Doatu() {
 
 // ---- clearing
 
+void Form7::clearResults(DesignPosition p) {
+    for (platform::Label* result : row(p).results) result->setCaption("");
+}
+
+void Form7::clearRow(DesignPosition p) {
+    const Row r = row(p);
+    r.bar->setText("");
+    r.computedSpacing->setCaption("");
+    r.designSpacing->setText("");
+    clearResults(p);
+}
+
+void Form7::undoCalculation() {
+    cmd7.setEnabled(false);
+    chk1.setEnabled(false);
+    app_.state.sectionCalcDone = 0;
+    app_.mdi().disableResultButtons();
+}
+
+void Form7::withdrawKeyRow() {
+    clearRow(kPositionG);
+    undoCalculation();
+}
+
 void Form7::Hihyouji_3() {
     for (platform::ComboBox* bar : barCombos()) bar->setText("");
     for (platform::Label* spacing : computedSpacingLabels()) spacing->setCaption("");
@@ -235,6 +257,269 @@ void Form7::Hihyouji_3() {
     cmd7.setEnabled(false);
     chk1.setEnabled(false);
     app_.state.sectionCalcDone = 0;
+}
+
+}  // namespace section
+
+namespace section {
+
+void Form7::Er_Syurui() {
+    app_.ui().messageBox("鉄筋の種類を選択してください。", platform::msg::kOkOnly | platform::msg::kDefaultButton2,
+                         std::string());
+}
+
+void Form7::Er_Kankaku1() {
+    app_.ui().messageBox("設計上の鉄筋の間隔を入力してください。",
+                         platform::msg::kOkOnly | platform::msg::kDefaultButton2, std::string());
+}
+
+void Form7::Er_Kankaku2() {
+    app_.ui().messageBox("設計の鉄筋の間隔を計算値よりも小さくしてください。",
+                         platform::msg::kOkOnly | platform::msg::kDefaultButton2, std::string());
+}
+
+// ---- bar kinds
+
+void Form7::Combo1_Click() { cmd_r1(); }
+void Form7::Combo2_Click() { cmd_r2(); }
+void Form7::Combo3_Click() { cmd_r3(); }
+void Form7::Combo4_Click() { cmd_r4(); }
+void Form7::Combo5_Click() { cmd_r5(); }
+void Form7::Combo6_Click() { cmd_r6(); }
+void Form7::Combo7_Click() { cmd_r7(); }
+
+void Form7::showRowsOfTheWall() {
+    const auto show = [this](DesignPosition p, bool on) {
+        const Row r = row(p);
+        for (platform::Control* c : std::initializer_list<platform::Control*>{r.caption, r.bar, r.computedSpacing,
+                                                                              r.designSpacing, r.cover}) {
+            c->setVisible(on);
+        }
+    };
+    const auto& g = app_.geometry;
+    auto& section = app_.section;
+    show(kPositionE, g.toeLength != 0);
+    if (g.toeLength == 0) show(kPositionF, false);
+    show(kPositionF, g.toeLength >= 1);
+    if (!(g.toeLength >= 1)) section.barName[kPositionF].clear();
+    show(kPositionC, g.heelLength != 0);
+    if (g.heelLength == 0) show(kPositionD, false);
+    show(kPositionD, g.heelLength >= 1);
+    if (!(g.heelLength >= 1)) section.barName[kPositionD].clear();
+    show(kPositionG, g.keyHeight != 0);
+}
+
+void Form7::rerunRowsWithBars() {
+    if (Text7.text().empty()) return;
+    const auto& g = app_.geometry;
+    const auto rerun = [this](platform::ComboBox& bar, void (Form7::*run)()) {
+        if (bar.listIndex() >= 0) (this->*run)();
+    };
+    rerun(Combo1, &Form7::cmd_r1);
+    rerun(Combo2, &Form7::cmd_r2);
+    if (g.heelLength != 0) {
+        rerun(Combo3, &Form7::cmd_r3);
+        rerun(Combo4, &Form7::cmd_r4);
+    }
+    if (g.toeLength != 0) {
+        rerun(Combo5, &Form7::cmd_r5);
+        rerun(Combo6, &Form7::cmd_r6);
+    }
+    if (g.keyHeight != 0) rerun(Combo7, &Form7::cmd_r7);
+}
+
+// ---- the stress calculation
+
+void Form7::cmd1_Click() {
+    auto& section = app_.section;
+    for (int p = 0; p < kPositionCount; ++p) {
+        section.designSpacing[p] = platform::readSingle(*row(static_cast<DesignPosition>(p)).designSpacing,
+                                                        "設計上の鉄筋の間隔");
+    }
+    if (Text7.text().empty() && Text1.visible()) {
+        app_.ui().messageBox("主働土圧係数を入力又は計算してください。",
+                             platform::msg::kOkOnly | platform::msg::kDefaultButton2, std::string("エラーメッセージ"));
+        Text7.setFocus();
+        return;
+    }
+    for (int p = 0; p < kPositionCount; ++p) {
+        platform::ComboBox& bar = *row(static_cast<DesignPosition>(p)).bar;
+        if (bar.visible() && bar.listIndex() < 0) {
+            Er_Syurui();
+            bar.setFocus();
+            return;
+        }
+    }
+    // A spacing of 0 or less (a text that is no number reads as 0) cannot be judged.
+    for (int p = 0; p < kPositionCount; ++p) {
+        platform::TextBox& box = *row(static_cast<DesignPosition>(p)).designSpacing;
+        if (box.visible() && (box.text().empty() || section.designSpacing[p] <= 0)) {
+            Er_Kankaku1();
+            box.setFocus();
+            box.setSelStart(0);
+            return;
+        }
+    }
+    for (int p = 0; p < kPositionCount; ++p) {
+        const Row r = row(static_cast<DesignPosition>(p));
+        if (!r.computedSpacing->caption().empty() && section.computedSpacing[p] < section.designSpacing[p]) {
+            Er_Kankaku2();
+            r.designSpacing->setFocus();
+            r.designSpacing->setSelStart(0);
+            return;
+        }
+    }
+    app_.state.sectionCalcDone = 1;
+    try {
+        for (int p = 0; p < kPositionCount; ++p) {
+            const auto position = static_cast<DesignPosition>(p);
+            if (positionExists(position, app_.geometry)) stressCheck(position);
+        }
+    } catch (const platform::CalcError&) {
+        // A calculation that did not finish is not one.
+        undoCalculation();
+        throw;
+    }
+    auto& toolbar = app_.mdi().Toolbar1;
+    if (!app_.state.currentFileName.empty()) toolbar.setButtonEnabled(app::kToolbarSave, true);
+    toolbar.setButtonEnabled(app::kToolbarPreview, true);
+    toolbar.setButtonEnabled(app::kToolbarPrint, true);
+    cmd7.setEnabled(true);
+    chk1.setEnabled(true);
+}
+
+// ---- back buttons: nothing is cleared, checked or recomputed
+
+void Form7::cmd3_Click() {
+    hide();
+    auto& form4 = app_.form<stability::Form4>();
+    form4.setTop(0);
+    form4.setLeft(0);
+    form4.show();
+    form4.Text12.setFocus();
+    form4.Text12.selectAll();
+}
+
+void Form7::cmd2_Click() {
+    hide();
+    auto& form3 = app_.form<conditions::Form3>();
+    form3.setTop(0);
+    form3.setLeft(0);
+    form3.show();
+    form3.Text1.setFocus();
+    form3.Text1.selectAll();
+}
+
+// ---- the section KA
+
+void Form7::kaChanged(bool withPrint) {
+    for (int p = 0; p < kPositionCount; ++p) clearRow(static_cast<DesignPosition>(p));
+    app_.state.sectionCalcDone = 0;
+    if (withPrint) {
+        app_.mdi().disableResultButtons();
+        return;
+    }
+    auto& toolbar = app_.mdi().Toolbar1;
+    toolbar.setButtonEnabled(app::kToolbarSave, false);
+    toolbar.setButtonEnabled(app::kToolbarPreview, false);
+}
+
+void Form7::kaEdited() {
+    // The key's forces do not depend on the section KA.
+    for (DesignPosition p : {kPositionA, kPositionB, kPositionC, kPositionD, kPositionE, kPositionF}) clearRow(p);
+    app_.state.sectionCalcDone = 0;
+    app_.mdi().disableResultButtons();
+}
+
+void Form7::cmd4_Click() {
+    opt1.setValue(true);
+    Text7.setFocus();
+    Text7.selectAll();
+    kaChanged(false);
+}
+
+void Form7::cmd5_Click() {
+    Doatu();
+    opt2.setValue(true);
+    kaChanged(false);
+}
+
+void Form7::opt1_Click() { Text7.setBorderStyle(platform::BorderStyle::FixedSingle); }
+
+void Form7::Text7_Click() {
+    opt1.setValue(true);
+    kaChanged(true);
+}
+
+void Form7::Text7_KeyPress(int& /*keyAscii*/) { kaEdited(); }
+
+// The program's own writes (the hand-over, "計算する", the clearing) happen while the focus is
+// elsewhere; an edit in the focused box without a key (Delete, pasting) withdraws as a key does.
+void Form7::Text7_Change() {
+    if (Text7.hasFocus()) kaEdited();
+}
+
+// ---- design spacings
+
+void Form7::spacingTouched(DesignPosition p) {
+    clearResults(p);
+    undoCalculation();
+}
+
+void Form7::spacingEdited(DesignPosition p) {
+    if (row(p).designSpacing->hasFocus()) spacingTouched(p);
+}
+
+void Form7::Text1_Change() { spacingEdited(kPositionA); }
+void Form7::Text2_Change() { spacingEdited(kPositionB); }
+void Form7::text3_Change() { spacingEdited(kPositionC); }
+void Form7::text4_Change() { spacingEdited(kPositionD); }
+void Form7::Text5_Change() { spacingEdited(kPositionE); }
+void Form7::Text6_Change() { spacingEdited(kPositionF); }
+void Form7::Text_t1_Change() { spacingEdited(kPositionG); }
+
+platform::Control& Form7::nextAfter(DesignPosition p) {
+    for (int q = p + 1; q < kPositionCount; ++q) {
+        const auto next = static_cast<DesignPosition>(q);
+        if (positionExists(next, app_.geometry)) return *row(next).designSpacing;
+    }
+    return cmd1;
+}
+
+// ---- options
+
+void Form7::chk_1_Click() {
+    const bool on = chk_1.value() == 1;
+    if (!on) txt_1.setText("");
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&txt_1, &lbl_1, &lbl_2}) {
+        c->setEnabled(on);
+    }
+    clearRow(kPositionA);
+    clearRow(kPositionB);
+    undoCalculation();
+}
+
+void Form7::txt_1_Change() {
+    clearRow(kPositionA);
+    clearRow(kPositionB);
+    undoCalculation();
+}
+
+void Form7::chk_2_Click() {
+    clearRow(kPositionC);
+    undoCalculation();
+}
+
+// ---- covers
+
+void Form7::cmd6_Click() {
+    auto& dialog = app_.form<Form22>();
+    const auto& g = app_.geometry;
+    // Every opening follows the wall as it is now, so a member added later gets its box back.
+    dialog.showMember(dialog.Label3, dialog.Text2, dialog.Label7, g.heelLength != 0);
+    dialog.showMember(dialog.Label4, dialog.text3, dialog.Label8, g.toeLength != 0);
+    dialog.showMember(dialog.Label5, dialog.text4, dialog.Label9, g.keyHeight != 0);
+    dialog.showModal();
 }
 
 }  // namespace section

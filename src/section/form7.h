@@ -3,8 +3,10 @@
 #include <array>
 
 #include "calc/section_engine.h"
+#include "platform/box_rules.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/handler.h"
 #include "platform/report_target.h"
 #include "report/section/member_pages.h"
 
@@ -18,6 +20,9 @@ namespace section {
 // the stresses judged there. Its procedures read the controls into the section choices, run the
 // section calculation and write back the spacing, the stresses and the verdicts.
 class Form7 : public platform::Form {
+    // A bar is chosen from the list only: an empty combo is one with no bar chosen.
+    static constexpr auto kList = platform::ComboBox::Style::DropDownList;
+
 public:
     explicit Form7(app::Application& app);
 
@@ -69,7 +74,7 @@ public:
     // spacing, then the concrete, steel and shear stresses and the verdict.
     // Row A.
     platform::Label Label2{*this, "Label2", {1500, 1620, 855, 195}, "Ａ 中央部"};
-    platform::ComboBox Combo1{*this, "Combo1", {2580, 1620, 1095, 300}};
+    platform::ComboBox Combo1{*this, "Combo1", {2580, 1620, 1095, 300}, kList};
     platform::Label lbl_r1{*this, "lbl_r1", {4140, 1620, 615, 195}, "60"};
     platform::Label Label28{*this, "Label28", {5310, 1620, 795, 195}};
     platform::TextBox Text1{*this, "Text1", {6420, 1620, 555, 270}};
@@ -79,7 +84,7 @@ public:
     platform::Label lbl19{*this, "lbl19", {10080, 1620, 405, 195}};
     // Row B.
     platform::Label Label3{*this, "Label3", {1500, 1980, 855, 195}, "Ｂ 固定部"};
-    platform::ComboBox Combo2{*this, "Combo2", {2580, 1980, 1095, 300}};
+    platform::ComboBox Combo2{*this, "Combo2", {2580, 1980, 1095, 300}, kList};
     platform::Label lbl_r2{*this, "lbl_r2", {4140, 1980, 615, 195}, "60"};
     platform::Label Label29{*this, "Label29", {5310, 1980, 795, 195}};
     platform::TextBox Text2{*this, "Text2", {6420, 1980, 555, 270}};
@@ -89,7 +94,7 @@ public:
     platform::Label lbl20{*this, "lbl20", {10080, 1980, 405, 195}};
     // Row C.
     platform::Label Label4{*this, "Label4", {1500, 2340, 855, 195}, "Ｃ 固定部"};
-    platform::ComboBox Combo3{*this, "Combo3", {2580, 2340, 1095, 300}};
+    platform::ComboBox Combo3{*this, "Combo3", {2580, 2340, 1095, 300}, kList};
     platform::Label lbl_r3{*this, "lbl_r3", {4140, 2340, 615, 195}, "60"};
     platform::Label Label30{*this, "Label30", {5310, 2340, 795, 195}};
     platform::TextBox text3{*this, "text3", {6420, 2340, 555, 270}};
@@ -99,7 +104,7 @@ public:
     platform::Label lbl21{*this, "lbl21", {10080, 2340, 405, 195}};
     // Row D.
     platform::Label Label5{*this, "Label5", {1500, 2700, 855, 195}, "Ｄ 中央部"};
-    platform::ComboBox Combo4{*this, "Combo4", {2580, 2700, 1095, 300}};
+    platform::ComboBox Combo4{*this, "Combo4", {2580, 2700, 1095, 300}, kList};
     platform::Label lbl_r4{*this, "lbl_r4", {4140, 2700, 615, 195}, "60"};
     platform::Label Label31{*this, "Label31", {5310, 2700, 795, 195}};
     platform::TextBox text4{*this, "text4", {6420, 2700, 555, 270}};
@@ -109,7 +114,7 @@ public:
     platform::Label lbl22{*this, "lbl22", {10080, 2700, 405, 195}};
     // Row E.
     platform::Label Label6{*this, "Label6", {1500, 3060, 855, 195}, "Ｅ 固定部"};
-    platform::ComboBox Combo5{*this, "Combo5", {2580, 3060, 1095, 300}};
+    platform::ComboBox Combo5{*this, "Combo5", {2580, 3060, 1095, 300}, kList};
     platform::Label lbl_r5{*this, "lbl_r5", {4140, 3060, 615, 195}, "60"};
     platform::Label Label32{*this, "Label32", {5310, 3060, 795, 195}};
     platform::TextBox Text5{*this, "Text5", {6420, 3060, 555, 270}};
@@ -119,7 +124,7 @@ public:
     platform::Label lbl23{*this, "lbl23", {10080, 3060, 405, 195}};
     // Row F.
     platform::Label Label7{*this, "Label7", {1500, 3420, 855, 195}, "Ｆ 中央部"};
-    platform::ComboBox Combo6{*this, "Combo6", {2580, 3420, 1095, 300}};
+    platform::ComboBox Combo6{*this, "Combo6", {2580, 3420, 1095, 300}, kList};
     platform::Label lbl_r6{*this, "lbl_r6", {4140, 3420, 615, 195}, "60"};
     platform::Label Label33{*this, "Label33", {5310, 3420, 795, 195}};
     platform::TextBox Text6{*this, "Text6", {6420, 3420, 555, 270}};
@@ -129,7 +134,7 @@ public:
     platform::Label lbl24{*this, "lbl24", {10080, 3420, 405, 195}};
     // Row G.
     platform::Label Label8{*this, "Label8", {1500, 3780, 855, 195}, "Ｇ 固定部"};
-    platform::ComboBox Combo7{*this, "Combo7", {2580, 3780, 1095, 300}};
+    platform::ComboBox Combo7{*this, "Combo7", {2580, 3780, 1095, 300}, kList};
     platform::Label lbl_r7{*this, "lbl_r7", {4140, 3780, 615, 195}, "60"};
     platform::Label Label34{*this, "Label34", {5310, 3780, 795, 195}};
     platform::TextBox Text_t1{*this, "Text_t1", {6420, 3780, 555, 270}};
@@ -221,6 +226,53 @@ public:
     // Withdraws the section design after an input it depends on changed on another screen: no bar,
     // spacing, section KA or result left, no KA mode, no drawing, and the section calculation undone.
     void Hihyouji_3();
+    // The messages of the stress calculation's checks.
+    void Er_Syurui();
+    void Er_Kankaku1();
+    void Er_Kankaku2();
+
+    // The rows of the positions the wall has shown and the others hidden, as the hand-over leaves
+    // them; a middle position without its row loses its bar name.
+    void showRowsOfTheWall();
+    // The cover shown in a position's row; the bar selection reads it from there.
+    platform::Label& coverLabel(DesignPosition p) { return *row(p).cover; }
+    // The member runs of the existing positions that have a bar chosen, after the covers changed.
+    void rerunRowsWithBars();
+    // The shear key changed in its dialog: row G withdrawn, and the calculation with it.
+    void withdrawKeyRow();
+
+    // ---- Handlers.
+    HANDLER(Combo1, Click);
+    HANDLER(Combo2, Click);
+    HANDLER(Combo3, Click);
+    HANDLER(Combo4, Click);
+    HANDLER(Combo5, Click);
+    HANDLER(Combo6, Click);
+    HANDLER(Combo7, Click);
+    // "応力度計算": checks that every shown row can be judged, then judges them.
+    HANDLER(cmd1, Click);
+    HANDLER(cmd2, Click);
+    HANDLER(cmd3, Click);
+    // The section KA: typed, computed, taken over by a click, edited.
+    HANDLER(cmd4, Click);
+    HANDLER(cmd5, Click);
+    HANDLER(opt1, Click);
+    HANDLER(Text7, Click);
+    HANDLER(Text7, KeyPress);
+    HANDLER(Text7, Change);
+    HANDLER(cmd6, Click);
+    // The stem's surcharge inertia and the heel cap change the forces of their rows.
+    HANDLER(chk_1, Click);
+    HANDLER(txt_1, Change);
+    HANDLER(chk_2, Click);
+    // A design spacing edited without a key (Delete, pasting) withdraws as a key does.
+    HANDLER(Text1, Change);
+    HANDLER(Text2, Change);
+    HANDLER(text3, Change);
+    HANDLER(text4, Change);
+    HANDLER(Text5, Change);
+    HANDLER(Text6, Change);
+    HANDLER(Text_t1, Change);
 
     // ---- Member pages of the section chapter, from the records as the last section calculation
     // left them and the design spacings its last stress check stored.
@@ -250,6 +302,24 @@ private:
         std::array<platform::Label*, 4> results;  // σc, σs, τc, verdict
     };
     Row row(DesignPosition p);
+    // The row's bar, computed spacing, design spacing and results emptied (emptying the bar runs
+    // nothing).
+    void clearRow(DesignPosition p);
+    // The row's results emptied.
+    void clearResults(DesignPosition p);
+    // The section calculation no longer matches the screen: not done, no drawing, no single layer,
+    // nothing to save, preview or print.
+    void undoCalculation();
+    // A design spacing touched by a click or a key, or edited in its box.
+    void spacingTouched(DesignPosition p);
+    void spacingEdited(DesignPosition p);
+    // The section KA box changed by a key or an edit: the stem rows and the slab rows go (the key's
+    // forces do not use it).
+    void kaEdited();
+    // Every row emptied after the section KA changed mode or value.
+    void kaChanged(bool withPrint);
+    // Where Enter in a spacing box goes: the box of the next position that exists, else "応力度計算".
+    platform::Control& nextAfter(DesignPosition p);
     void memberRun(DesignPosition p);
     void stressCheck(DesignPosition p);
     SectionRecords records();
@@ -262,6 +332,25 @@ private:
     std::array<platform::Label*, 28> resultLabels();
 
     app::Application& app_;
+
+    platform::BoxRules boxRules_{{
+        // box    caret  Enter moves to          withdraws
+        // The KA box and the height box handle no Enter; their own handlers withdraw.
+        {Text7,   10,    {},                     {}},
+        {txt_1,   10,    {},                     {}},
+        {Text1,   10,    Text2,                  [this] { spacingTouched(kPositionA); }},
+        {Text2,   10,    [this]() -> platform::Control& { return nextAfter(kPositionB); },
+                                                 [this] { spacingTouched(kPositionB); }},
+        {text3,   10,    [this]() -> platform::Control& { return nextAfter(kPositionC); },
+                                                 [this] { spacingTouched(kPositionC); }},
+        {text4,   10,    [this]() -> platform::Control& { return nextAfter(kPositionD); },
+                                                 [this] { spacingTouched(kPositionD); }},
+        {Text5,   10,    [this]() -> platform::Control& { return nextAfter(kPositionE); },
+                                                 [this] { spacingTouched(kPositionE); }},
+        {Text6,   10,    [this]() -> platform::Control& { return nextAfter(kPositionF); },
+                                                 [this] { spacingTouched(kPositionF); }},
+        {Text_t1, 10,    cmd1,                   [this] { spacingTouched(kPositionG); }},
+    }};
 };
 
 }  // namespace section

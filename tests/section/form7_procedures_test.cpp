@@ -5,70 +5,15 @@
 
 #include "app/mdi_form1.h"
 #include "calc/bar_table.h"
+#include "platform/input.h"
 #include "platform/number_text.h"
 #include "section/form7.h"
-#include "support/stability_wall.h"
+#include "section/section_screen_fixture.h"
 
 namespace {
 
 using section::Form7;
-using stabilitytest::Project;
-
-stabilitytest::WallInput sectionWall() {
-    stabilitytest::WallInput w;
-    w.exposedHeight = "3.0";
-    w.embedmentDepth = "0.8";
-    w.stemTopAboveGround = "0.2";
-    w.stemTopWidth = "0.3";
-    w.frontBatter = "0.15";
-    w.stemBottomWidth = "0.55";
-    w.heelLength = "1.8";
-    w.slabThicknessAtStem = "0.45";
-    w.heelEndThickness = "0.35";
-    w.toeLength = "1.2";
-    w.toeEndThickness = "0.35";
-    w.backSurcharge = "10";
-    w.frontSurcharge = "5";
-    return w;
-}
-
-struct SectionProcedures : ::testing::Test {
-    Project p;
-    Form7* f = nullptr;
-
-    void SetUp() override {
-        p.residentialLand();
-        p.form3.opt3.setValue(true);
-        auto& d = p.app.design;
-        d.activePressureCoefficient = 0.35f;
-        d.soilUnitWeight = 18;
-        d.concreteUnitWeight = 24.5f;
-        d.stabilityWallFrictionAngle = 20;
-        d.sectionWallFrictionAngle = 15;
-        d.backfillFrictionAngle = 30;
-        d.baseFrictionCoefficient = 0.6f;
-        d.foundationFrictionAngle = 30;
-        d.allowableSteelStressLong = d.allowableSteelStress = 176;
-        d.allowableBondStress = 1.6f;
-        d.allowableConcreteCompression = 7;
-        d.allowableConcreteShear = 0.23f;
-        p.type(sectionWall());
-        p.form4.opt3.setValue(true);
-        ASSERT_TRUE(p.run());
-        f = &p.app.form<Form7>();
-        f->Text7.setText("0.297");
-        p.ui.clearLog();
-    }
-    // Runs a procedure as one step of the program, as its button or combo would.
-    void step(void (Form7::*procedure)()) {
-        Form7* form = f;
-        p.app.dispatch(*form, [form, procedure] { (form->*procedure)(); });
-    }
-    void choose(platform::ComboBox& combo, int row, void (Form7::*run)()) {
-        combo.setListIndex(row);
-        step(run);
-    }
-};
+using sectiontest::SectionProcedures;
 
 TEST_F(SectionProcedures, DesignTimeState) {
     for (platform::ComboBox* combo : {&f->Combo1, &f->Combo2, &f->Combo3, &f->Combo4, &f->Combo5, &f->Combo6,
@@ -196,10 +141,12 @@ TEST_F(SectionProcedures, NewStemBaseTakesTheCappedHeelAlong) {
     step(&Form7::cmd_r2);
     EXPECT_GT(s.sectionMoment[section::kPositionB], uncappedLimit);
     EXPECT_LE(s.sectionMoment[section::kPositionC], s.sectionMoment[section::kPositionB]);
+    // Each change of the cap empties row C: its bar is chosen again.
     f->chk_2.setValue(0);
-    step(&Form7::cmd_r3);
+    choose(f->Combo3, 12, &Form7::cmd_r3);
     const float free = s.sectionMoment[section::kPositionC];
     f->chk_2.setValue(1);
+    choose(f->Combo3, 12, &Form7::cmd_r3);
     f->Text7.setText("0.1");
     step(&Form7::cmd_r2);
     ASSERT_LT(s.sectionMoment[section::kPositionB], free);

@@ -1,0 +1,84 @@
+#include "section/form22.h"
+
+#include <charconv>
+
+#include "app/application.h"
+#include "platform/box_number.h"
+#include "platform/ui.h"
+#include "section/form7.h"
+
+namespace section {
+namespace {
+
+// A cover as the section screen shows it: the shortest text that reads back as the stored value.
+std::string coverCaption(float cover) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, cover).ptr;
+    return std::string(text, end);
+}
+
+}  // namespace
+
+Form22::Form22(app::Application& app) : platform::Form(app, "Form22", 4215, 3615), app_(app) {
+    setCaption(platform::kApplicationTitle);
+    setMdiChild(false);
+    setBorder(platform::FormBorder::FixedDialog);
+    setMinMaxButtons(false, false);
+    setCentredOnScreen(true);
+    Label1.setForeColor({0, 128, 0});
+    for (platform::Label* caption : {&Label2, &Label3, &Label4, &Label5}) {
+        caption->setAlignment(platform::Alignment::Center);
+    }
+    for (platform::TextBox* box : {&Text1, &Text2, &text3, &text4}) box->setImeMode(platform::ImeMode::Off);
+    platform::setTabOrder({&Text1, &Text2, &text3, &text4, &cmd1, &cmd2});
+}
+
+void Form22::showMember(platform::Label& caption, platform::TextBox& box, platform::Label& unit, bool present) {
+    box.setVisible(present);
+    unit.setVisible(present);
+    caption.setEnabled(present);
+}
+
+platform::Control& Form22::nextShown(std::initializer_list<platform::TextBox*> after) {
+    for (platform::TextBox* box : after) {
+        if (box->visible()) return *box;
+    }
+    return cmd1;
+}
+
+void Form22::cmd1_Click() {
+    const std::pair<platform::TextBox*, const char*> required[] = {
+        {&Text1, "たて壁のかぶり厚さを入力してください。"},
+        {&Text2, "かかと版のかぶり厚さを入力してください。"},
+        {&text3, "つま先版のかぶり厚さを入力してください。"},
+        {&text4, "突起のかぶり厚さを入力してください。"},
+    };
+    for (const auto& [box, message] : required) {
+        if (!box->visible() || !box->text().empty()) continue;
+        app_.ui().messageBox(message, platform::msg::kOkOnly | platform::msg::kDefaultButton2,
+                             std::string("エラーメッセージ"));
+        box->setFocus();
+        box->setSelStart(0);
+        return;
+    }
+    // A hidden box still holds its last text, which covers its member's positions.
+    auto& cover = app_.section.coverThickness;
+    const float stem = platform::readSingle(Text1, "たて壁のかぶり厚さ");
+    const float heel = platform::readSingle(Text2, "かかと版のかぶり厚さ");
+    const float toe = platform::readSingle(text3, "つま先版のかぶり厚さ");
+    const float key = platform::readSingle(text4, "突起のかぶり厚さ");
+    cover[kPositionA] = cover[kPositionB] = stem;
+    cover[kPositionC] = cover[kPositionD] = heel;
+    cover[kPositionE] = cover[kPositionF] = toe;
+    cover[kPositionG] = key;
+    auto& form7 = app_.form<Form7>();
+    for (int p = 0; p < kPositionCount; ++p) {
+        form7.coverLabel(static_cast<DesignPosition>(p)).setCaption(coverCaption(cover[p]));
+    }
+    hide();
+    form7.rerunRowsWithBars();
+}
+
+void Form22::cmd2_Click() { app_.unloadForm(*this); }
+
+}  // namespace section

@@ -1,0 +1,75 @@
+#pragma once
+
+// A section screen, shown, on a wall with heel and toe that has passed its stability check, with a
+// section KA in its box.
+
+#include <gtest/gtest.h>
+
+#include "app/mdi_form1.h"
+#include "platform/input.h"
+#include "section/form7.h"
+#include "support/stability_wall.h"
+
+namespace sectiontest {
+
+using section::Form7;
+using stabilitytest::Project;
+
+inline stabilitytest::WallInput sectionWall() {
+    stabilitytest::WallInput w;
+    w.exposedHeight = "3.0";
+    w.embedmentDepth = "0.8";
+    w.stemTopAboveGround = "0.2";
+    w.stemTopWidth = "0.3";
+    w.frontBatter = "0.15";
+    w.stemBottomWidth = "0.55";
+    w.heelLength = "1.8";
+    w.slabThicknessAtStem = "0.45";
+    w.heelEndThickness = "0.35";
+    w.toeLength = "1.2";
+    w.toeEndThickness = "0.35";
+    w.backSurcharge = "10";
+    w.frontSurcharge = "5";
+    return w;
+}
+
+struct SectionProcedures : ::testing::Test {
+    Project p;
+    Form7* f = nullptr;
+
+    void SetUp() override {
+        p.residentialLand();
+        p.form3.opt3.setValue(true);
+        auto& d = p.app.design;
+        d.activePressureCoefficient = 0.35f;
+        d.soilUnitWeight = 18;
+        d.concreteUnitWeight = 24.5f;
+        d.stabilityWallFrictionAngle = 20;
+        d.sectionWallFrictionAngle = 15;
+        d.backfillFrictionAngle = 30;
+        d.baseFrictionCoefficient = 0.6f;
+        d.foundationFrictionAngle = 30;
+        d.allowableSteelStressLong = d.allowableSteelStress = 176;
+        d.allowableBondStress = 1.6f;
+        d.allowableConcreteCompression = 7;
+        d.allowableConcreteShear = 0.23f;
+        p.type(sectionWall());
+        p.form4.opt3.setValue(true);
+        ASSERT_TRUE(p.run());
+        f = &p.app.form<Form7>();
+        f->show();
+        f->showRowsOfTheWall();
+        f->Text7.setText("0.297");
+        p.ui.clearLog();
+    }
+    // Runs a procedure as one step of the program, as its button or combo would.
+    void step(void (Form7::*procedure)()) {
+        Form7* form = f;
+        p.app.dispatch(*form, [form, procedure] { (form->*procedure)(); });
+    }
+    // Choosing a bar runs its position's member run.
+    void choose(platform::ComboBox& combo, int row, void (Form7::*)()) { platform::input::choose(combo, row); }
+};
+
+
+}  // namespace sectiontest
