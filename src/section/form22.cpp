@@ -22,14 +22,14 @@ std::string coverCaption(float cover) {
 Form22::Form22(app::Application& app) : platform::Form(app, "Form22", 4215, 3615), app_(app) {
     setCaption(platform::kApplicationTitle);
     setMdiChild(false);
-    setBorder(platform::FormBorder::FixedDialog);
+    setBorder(platform::FormBorder::fixedDialog);
     setMinMaxButtons(false, false);
     setCentredOnScreen(true);
     Label1.setForeColor({0, 128, 0});
     for (platform::Label* caption : {&Label2, &Label3, &Label4, &Label5}) {
-        caption->setAlignment(platform::Alignment::Center);
+        caption->setAlignment(platform::Alignment::center);
     }
-    for (platform::TextBox* box : {&Text1, &Text2, &text3, &text4}) box->setImeMode(platform::ImeMode::Off);
+    for (platform::TextBox* box : {&Text1, &Text2, &text3, &text4}) box->setImeMode(platform::ImeMode::off);
     platform::setTabOrder({&Text1, &Text2, &text3, &text4, &cmd1, &cmd2});
 }
 

@@ -444,7 +444,7 @@ void Form7::cmd5_Click() {
     kaChanged(false);
 }
 
-void Form7::opt1_Click() { Text7.setBorderStyle(platform::BorderStyle::FixedSingle); }
+void Form7::opt1_Click() { Text7.setBorderStyle(platform::BorderStyle::fixedSingle); }
 
 void Form7::Text7_Click() {
     opt1.setValue(true);

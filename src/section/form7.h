@@ -21,7 +21,7 @@ namespace section {
 // section calculation and write back the spacing, the stresses and the verdicts.
 class Form7 : public platform::Form {
     // A bar is chosen from the list only: an empty combo is one with no bar chosen.
-    static constexpr auto kList = platform::ComboBox::Style::DropDownList;
+    static constexpr auto kList = platform::ComboBox::Style::dropDownList;
 
 public:
     explicit Form7(app::Application& app);

@@ -163,7 +163,7 @@ TEST_F(SectionUse, SpacingEqualToTheUnroundedComputedOnePasses) {
 }
 
 TEST_F(SectionUse, BarsAreChosenFromTheListOnly) {
-    EXPECT_EQ(f->Combo1.style(), platform::ComboBox::Style::DropDownList);
+    EXPECT_EQ(f->Combo1.style(), platform::ComboBox::Style::dropDownList);
     in::focus(f->Combo1);
     in::type(f->Combo1, "D13");
     EXPECT_EQ(f->Combo1.text(), "");
@@ -304,7 +304,7 @@ TEST_F(SectionUse, KaInputsEmptyTheRowsThatDependOnIt) {
     fillRows();
     in::click(f->cmd4);
     EXPECT_TRUE(f->opt1.value());
-    EXPECT_EQ(f->Text7.borderStyle(), platform::BorderStyle::FixedSingle);
+    EXPECT_EQ(f->Text7.borderStyle(), platform::BorderStyle::fixedSingle);
     EXPECT_EQ(focused(), "Text7");
     EXPECT_EQ(f->Text7.selLength(), static_cast<int>(f->Text7.text().size()));
     EXPECT_EQ(f->Combo7.listIndex(), -1);
@@ -315,7 +315,7 @@ TEST_F(SectionUse, ComputedKaTakenOverByAClick) {
     completeCalculation();
     in::click(f->cmd5);
     EXPECT_TRUE(f->opt2.value());
-    EXPECT_EQ(f->Text7.borderStyle(), platform::BorderStyle::None);
+    EXPECT_EQ(f->Text7.borderStyle(), platform::BorderStyle::none);
     EXPECT_EQ(f->Combo1.listIndex(), -1);
     EXPECT_EQ(p.app.state.sectionCalcDone, 0);
     EXPECT_TRUE(f->cmd7.enabled());  // the KA buttons leave the drawing button alone
@@ -323,7 +323,7 @@ TEST_F(SectionUse, ComputedKaTakenOverByAClick) {
     in::click(f->Text7);
     EXPECT_TRUE(f->opt1.value());
     EXPECT_EQ(f->Text7.text(), ka);
-    EXPECT_EQ(f->Text7.borderStyle(), platform::BorderStyle::FixedSingle);
+    EXPECT_EQ(f->Text7.borderStyle(), platform::BorderStyle::fixedSingle);
 }
 
 // ---- back buttons
