@@ -9,6 +9,7 @@
 #include "platform/box_number.h"
 #include "platform/checked.h"
 #include "platform/number_text.h"
+#include "platform/sign_check.h"
 #include "section/form7.h"
 #include "stability/check_method.h"
 #include "stability/form14.h"
@@ -78,6 +79,12 @@ void Form4::cmd3_Click() {
     g.toeLength = platform::readSingle(Text13);
     g.backSurcharge = platform::readSingle(Text18);
     if (inputMissing()) return;
+    // No wall has a negative length, thickness, height or surcharge; the fence height counts only
+    // while the fence is ticked (its box is hidden otherwise).
+    if (!platform::refuseNegative({&text3, &text4, &Text5, &Text10, &Text14, &Text11, &Text12, &Text6, &Text7,
+                                   &Text13, &Text9, &Text16, &Text17, &Text18, &Text19}))
+        return;
+    if (chk_F.value() == 1 && !platform::refuseNegative({&Text15})) return;
     GamenHyouji();
     cmd1.setFocus();
 }
