@@ -4,6 +4,7 @@
 #include "app/form10.h"
 #include "app/form13.h"
 #include "app/form9.h"
+#include "app/project_file.h"
 #include "conditions/form25.h"
 #include "conditions/form3.h"
 #include "section/form7.h"
@@ -12,12 +13,114 @@
 #include "stability/form21.h"
 #include "stability/form4.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/text_file.h"
+
 namespace app {
 namespace {
 
 constexpr const char* kConfirmTitle = "確認";
 
+namespace fs = std::filesystem;
+
+// The folder the save and open dialogs start in: "クレタム" in the home folder when it exists.
+std::string projectFolder() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return {};
+    const fs::path folder = fs::path(home) / "クレタム";
+    std::error_code ec;
+    return fs::is_directory(folder, ec) ? folder.string() : std::string(home);
+}
+
+// Why the file at path may not be replaced, or "" when it may. A link is judged by what it points to.
+std::string refusal(const fs::path& target) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(target, ec);
+    if (ec || !fs::exists(st)) return {};
+    if (!fs::is_regular_file(st)) return "通常のファイルではないため上書きできません。";
+    // Read-only by its permissions even for an administrator, whom access() always lets write.
+    constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((st.permissions() & anyWrite) == fs::perms::none || ::access(target.c_str(), W_OK) != 0) {
+        return "読み取り専用のファイルです。";
+    }
+    return {};
+}
+
 }  // namespace
+
+bool MDIForm1::writeProject(const std::string& path) {
+    std::string reason;
+    try {
+        // The link stays and the file it points to is replaced.
+        fs::path target(path);
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(target, ec))) {
+            const fs::path resolved = fs::weakly_canonical(target, ec);
+            if (!ec) target = resolved;
+        }
+        reason = refusal(target);
+        if (reason.empty()) {
+            const ProjectFile file = projectFile(app_);
+            for (std::size_t i = 0; i < file.lines.size() && reason.empty(); ++i) {
+                try {
+                    platform::toCp932(file.lines[i]);
+                } catch (const platform::TextFileError&) {
+                    reason = file.sources[i] + " の「" + file.lines[i] + "」に Shift-JIS で保存できない文字があります。";
+                }
+            }
+            if (reason.empty()) platform::writeTextLines(target, file.lines);
+        }
+    } catch (const std::exception& e) {
+        reason = e.what();
+    }
+    if (reason.empty()) return true;
+    app_.ui().messageBox("保存できませんでした。\n" + path + "\n" + reason,
+                         platform::msg::kOkOnly | platform::msg::kDefaultButton2, std::string("エラーメッセージ"));
+    return false;
+}
+
+void MDIForm1::Men_FOvw_Click() { FileUpdate(); }
+
+void MDIForm1::FileUpdate() {
+    // Reachable from the toolbar after a cancelled Save As: the project has no file to save over.
+    if (app_.state.currentFileName.empty()) {
+        Men_FSav_Click();
+        return;
+    }
+    const int answer = app_.ui().messageBox("上書き保存してもよろしいですか？",
+                                            platform::msg::kOkCancel | platform::msg::kDefaultButton2,
+                                            std::string(kConfirmTitle));
+    if (answer == platform::kCancel) return;
+    writeProject(app_.state.currentFileName);
+}
+
+void MDIForm1::Men_FSav_Click() {
+    const std::string previous = app_.state.currentFileName;
+    app_.state.currentFileName.clear();
+    platform::FileDialogRequest request{"クレタムの保存", projectFolder(), "クレタム(.rcy)|*.rcy", ""};
+    // The name is used exactly as given: no extension is added.
+    if (auto chosen = app_.ui().saveFileDialog(request)) app_.state.currentFileName = *chosen;
+    const std::string& name = app_.state.currentFileName;
+    if (name.empty()) return;
+    if (std::ifstream(name).is_open()) {
+        const int answer = app_.ui().messageBox(
+            "同名ファイルがあります。上書き保存しますか？",
+            platform::msg::kYesNo | platform::msg::kCritical | platform::msg::kDefaultButton2,
+            std::string("上書き保存の確認"));
+        if (answer == platform::kNo) return;
+    }
+    if (!writeProject(name)) {
+        app_.state.currentFileName = previous;
+        return;
+    }
+    if (auto* form3 = app_.loaded<conditions::Form3>()) form3->setCaption(name);
+}
 
 MDIForm1::MDIForm1(Application& app) : platform::Form(app, "MDIForm1", 11400, 8400), app_(app) {
     setCaption(platform::kApplicationTitle);
@@ -134,6 +237,9 @@ void MDIForm1::Toolbar1_ButtonClick(int index) {
     switch (index) {
         case kToolbarNew:
             FileNew();
+            break;
+        case kToolbarSave:
+            FileUpdate();
             break;
         default:
             break;

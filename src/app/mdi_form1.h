@@ -4,6 +4,8 @@
 #include "platform/form.h"
 #include "platform/handler.h"
 
+#include <string>
+
 namespace app {
 
 class Application;
@@ -35,6 +37,8 @@ public:
     platform::Toolbar Toolbar1{*this, "Toolbar1", {0, 0, 11400, 630}};
 
     void FileNew();
+    // Save: the project over the file it has; without a file name it is Save As.
+    void FileUpdate();
     // Save, preview and print withdrawn: the results they need are gone or stale.
     void disableResultButtons();
 
@@ -45,6 +49,8 @@ public:
     HANDLER(Men_F, Click);
     HANDLER(Men_FNew, Click);
     HANDLER(Men_FCls, Click);
+    HANDLER(Men_FOvw, Click);
+    HANDLER(Men_FSav, Click);
     HANDLER(Men_FEnd, Click);
     HANDLER(Men_S, Click);
     HANDLER(Men_FVer, Click);
@@ -54,6 +60,8 @@ private:
     // What New and Close both drop: the results, the δ-computed flag and the project's windows.
     // The rebar-cover and road key dialogs stay, with the values of the previous project.
     void dropProject();
+    // Writes the project file; a failure is shown to the engineer and leaves the old file as it was.
+    bool writeProject(const std::string& path);
 
     Application& app_;
 };
