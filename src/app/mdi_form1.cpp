@@ -21,6 +21,7 @@
 #include <system_error>
 
 #include "platform/text_file.h"
+#include "platform/utf8.h"
 
 namespace app {
 namespace {
@@ -36,6 +37,19 @@ std::string projectFolder() {
     const fs::path folder = fs::path(home) / "クレタム";
     std::error_code ec;
     return fs::is_directory(folder, ec) ? folder.string() : std::string(home);
+}
+
+// The first character of a text that Shift-JIS cannot hold.
+std::string unsavableCharacter(const std::string& text) {
+    for (char32_t c : platform::utf8::decode(text)) {
+        const std::string ch = platform::utf8::encode(c);
+        try {
+            platform::toCp932(ch);
+        } catch (const platform::TextFileError&) {
+            return ch;
+        }
+    }
+    return text;
 }
 
 // Why the file at path may not be replaced, or "" when it may. A link is judged by what it points to.
@@ -71,7 +85,8 @@ bool MDIForm1::writeProject(const std::string& path) {
                 try {
                     platform::toCp932(file.lines[i]);
                 } catch (const platform::TextFileError&) {
-                    reason = file.sources[i] + " の「" + file.lines[i] + "」に Shift-JIS で保存できない文字があります。";
+                    reason = file.sources[i] + " の文字「" + unsavableCharacter(file.lines[i]) +
+                             "」は Shift-JIS で保存できません。";
                 }
             }
             if (reason.empty()) platform::writeTextLines(target, file.lines);

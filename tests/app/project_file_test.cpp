@@ -203,7 +203,7 @@ TEST_F(ProjectFileTest, FailedSavesAreReportedAndKeepTheOldFileAndName) {
     mdi.FileUpdate();
     const auto msgs = ui.messages();
     ASSERT_EQ(msgs.size(), 2u);
-    EXPECT_NE(msgs[1].text.find("Form4.Text2"), std::string::npos) << msgs[1].text;
+    EXPECT_NE(msgs[1].text.find("Form4.Text2 の文字「😀」"), std::string::npos) << msgs[1].text;
     EXPECT_EQ(bytesOf(name), "kept\r\n");
 }
 
