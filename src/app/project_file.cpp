@@ -5,6 +5,7 @@
 #include "conditions/form3.h"
 #include "platform/controls.h"
 #include "platform/number_text.h"
+#include "section/form22.h"
 #include "section/form7.h"
 #include "stability/form14.h"
 #include "stability/form19.h"
@@ -116,9 +117,9 @@ ProjectFile projectFile(Application& app) {
         w.caption(f.lbl2);
         w.caption(f.lbl3);
     });
-    // The rebar-cover dialog: its four cover boxes are empty when it is created, and that is what it
-    // contributes until the dialog itself is part of the program.
-    for (const char* box : {"Form22.Text1", "Form22.Text2", "Form22.text3", "Form22.text4"}) w.line(box, "");
+    withForm<section::Form22>(app, [&](section::Form22& f) {
+        for (const platform::TextBox* t : {&f.Text1, &f.Text2, &f.text3, &f.text4}) w.text(*t);
+    });
     withForm<section::Form7>(app, [&](section::Form7& f) {
         w.check(f.chk_1);
         w.check(f.chk_2);

@@ -16,6 +16,7 @@
 #include "platform/input.h"
 #include "platform/scripted_ui.h"
 #include "platform/text_file.h"
+#include "section/form22.h"
 #include "section/form7.h"
 #include "stability/form19.h"
 #include "stability/form21.h"
@@ -79,6 +80,7 @@ TEST_F(ProjectFileTest, LinesOfAFreshProjectComeFromTheDesignTimeControls) {
     EXPECT_FALSE(app.isLoaded<stability::Form19>());
     EXPECT_FALSE(app.isLoaded<stability::Form21>());
     EXPECT_FALSE(app.isLoaded<stability::Form26>());
+    EXPECT_FALSE(app.isLoaded<section::Form22>());
 }
 
 TEST_F(ProjectFileTest, LinesFollowTheControlsAsTheyStand) {
@@ -88,14 +90,15 @@ TEST_F(ProjectFileTest, LinesFollowTheControlsAsTheyStand) {
     auto& form4 = app.form<stability::Form4>();
     form4.Line36.setVisible(true);
     form4.Text19.setText("  ");
-    app.form<section::Form7>().Combo3.setListIndex(4);
+    app.form<section::Form7>().Text7.setText("0.30");
     app.form<stability::Form26>().txt1.setText("0.5");
     app.form<stability::Form26>().chk1.setValue(1);
+    app.form<section::Form22>().text3.setText("75");
     app.design.deltaDerivedFlag = 1;
     const auto file = app::projectFile(app);
     const std::vector<std::tuple<int, std::string, std::string>> cases = {
         {1, "Form3.opt_T", "False"}, {2, "Form3.opt_D", "True"}, {3, "Form3.Text1", " 擁壁,\"A\" 工区"},
-        {45, "Form4.Text19", "  "},  {75, "Form4.Line36", "True"}, {124, "Form7.Combo3", " 4 "},
+        {45, "Form4.Text19", "  "},  {75, "Form4.Line36", "True"}, {114, "Form22.text3", "75"}, {122, "Form7.Combo1", "-1 "}, {121, "Form7.Text7", "0.30"},
         {179, "deltaDerivedFlag", " 1 "}, {180, "Form26.txt1", "0.5"}, {183, "Form26.chk1", " 1 "},
     };
     for (const auto& [line, source, value] : cases) {
