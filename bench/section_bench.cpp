@@ -22,8 +22,10 @@ void setUpWall(stabilitytest::Project& p) {
     f7.chk_1.setValue(1);
     f7.txt_1.setText("3.2");
     const int bars[] = {2, 6, 6, 4, 4, 2, 4};
-    platform::ComboBox* combos[] = {&f7.Combo1, &f7.Combo2, &f7.Combo3, &f7.Combo4, &f7.Combo5, &f7.Combo6, &f7.Combo7};
-    platform::TextBox* spacings[] = {&f7.Text1, &f7.Text2, &f7.text3, &f7.text4, &f7.Text5, &f7.Text6, &f7.Text_t1};
+    platform::ComboBox* combos[] = {&f7.Combo1, &f7.Combo2, &f7.Combo3, &f7.Combo4,
+                                    &f7.Combo5, &f7.Combo6, &f7.Combo7};
+    platform::TextBox* spacings[] = {&f7.Text1, &f7.Text2, &f7.text3,  &f7.text4,
+                                     &f7.Text5, &f7.Text6, &f7.Text_t1};
     for (int i = 0; i < 7; ++i) {
         combos[i]->setListIndex(bars[i]);
         spacings[i]->setText("125");

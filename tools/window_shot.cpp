@@ -101,11 +101,12 @@ stability::Form4& typedWall(Session& s, bool road, bool seismic, bool tall) {
     click(f3.cmd3);
     auto& f = s.app.form<stability::Form4>();
     const std::pair<platform::TextBox*, const char*> boxes[] = {
-        {&f.Text1, "3"},    {&f.Text2, "Ａ"},    {&f.text3, tall ? "3.2" : "2"}, {&f.text4, "0.5"},
-        {&f.Text5, "0.2"},  {&f.Text10, "0.3"},  {&f.Text14, "0"},   {&f.Text11, "0.4"},
-        {&f.Text12, tall ? "0.8" : "1.4"},       {&f.Text6, "0.4"},  {&f.Text7, "0.4"},
-        {&f.Text13, "0.4"}, {&f.Text9, "0.4"},   {&f.Text16, "0"},   {&f.Text17, "0"},
-        {&f.Text18, "10"},  {&f.Text19, "0"},
+        {&f.Text1, "3"},   {&f.Text2, "Ａ"},   {&f.text3, tall ? "3.2" : "2"},
+        {&f.text4, "0.5"}, {&f.Text5, "0.2"},  {&f.Text10, "0.3"},
+        {&f.Text14, "0"},  {&f.Text11, "0.4"}, {&f.Text12, tall ? "0.8" : "1.4"},
+        {&f.Text6, "0.4"}, {&f.Text7, "0.4"},  {&f.Text13, "0.4"},
+        {&f.Text9, "0.4"}, {&f.Text16, "0"},   {&f.Text17, "0"},
+        {&f.Text18, "10"}, {&f.Text19, "0"},
     };
     for (const auto& [box, text] : boxes) retype(*box, text);
     click(f.opt1);

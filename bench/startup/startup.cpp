@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
     for (int p = 0; p < 2; ++p)
         std::printf("  %-40s mapped after %6.1f ms (%6.1f ms of processor time), peak memory %7.0f kB\n",
                     programs[p], median(ms[p]), median(cpu[p]), median(kb[p]));
-    std::printf("  ratio: mapped %.2f (processor time %.2f), peak memory %.2f\n", median(ms[1]) / median(ms[0]),
-                median(cpu[1]) / median(cpu[0]), median(kb[1]) / median(kb[0]));
+    std::printf("  ratio: mapped %.2f (processor time %.2f), peak memory %.2f\n",
+                median(ms[1]) / median(ms[0]), median(cpu[1]) / median(cpu[0]),
+                median(kb[1]) / median(kb[0]));
     return 0;
 }

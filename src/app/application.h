@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "platform/runtime.h"
 #include "records/app_state.h"
 #include "records/design_conditions.h"
 #include "records/section_design.h"
-#include "platform/runtime.h"
 #include "records/stability_results.h"
 #include "records/wall_geometry.h"
 

@@ -96,7 +96,8 @@ bool MDIForm1::writeProject(const std::string& path) {
     }
     if (reason.empty()) return true;
     app_.ui().messageBox("保存できませんでした。\n" + path + "\n" + reason,
-                         platform::msg::kOkOnly | platform::msg::kDefaultButton2, std::string("エラーメッセージ"));
+                         platform::msg::kOkOnly | platform::msg::kDefaultButton2,
+                         std::string("エラーメッセージ"));
     return false;
 }
 
@@ -214,7 +215,8 @@ void MDIForm1::FileNew() {
 
 void MDIForm1::Men_FCls_Click() {
     const int answer = app_.ui().messageBox(
-        "閉じてもよろしいですか？", platform::msg::kOkCancel | platform::msg::kQuestion | platform::msg::kDefaultButton2,
+        "閉じてもよろしいですか？",
+        platform::msg::kOkCancel | platform::msg::kQuestion | platform::msg::kDefaultButton2,
         std::string(kConfirmTitle));
     if (answer == platform::kCancel) return;
     app_.state.currentScreen = kNoScreen;
@@ -239,8 +241,9 @@ void MDIForm1::Men_S_Click() {
     Toolbar1.setVisible(false);
     // Reading the standard must not create the design-conditions screen when no project is open.
     const auto* form3 = app_.loaded<conditions::Form3>();
-    platform::Form& window = form3 && form3->opt_D.value() ? static_cast<platform::Form&>(app_.form<Form9>())
-                                                            : static_cast<platform::Form&>(app_.form<Form10>());
+    platform::Form& window = form3 && form3->opt_D.value()
+                                 ? static_cast<platform::Form&>(app_.form<Form9>())
+                                 : static_cast<platform::Form&>(app_.form<Form10>());
     window.setTop(0);
     window.setLeft(0);
     window.show();
@@ -250,14 +253,9 @@ void MDIForm1::Men_FVer_Click() { app_.form<Form13>().showModal(); }
 
 void MDIForm1::Toolbar1_ButtonClick(int index) {
     switch (index) {
-        case kToolbarNew:
-            FileNew();
-            break;
-        case kToolbarSave:
-            FileUpdate();
-            break;
-        default:
-            break;
+        case kToolbarNew: FileNew(); break;
+        case kToolbarSave: FileUpdate(); break;
+        default: break;
     }
 }
 

@@ -11,8 +11,14 @@ namespace app {
 class Application;
 
 // Toolbar1 buttons by index.
-enum ToolbarButton { kToolbarNew = 1, kToolbarOpen = 2, kToolbarSave = 3, kToolbarSeparator = 4,
-                     kToolbarPreview = 5, kToolbarPrint = 6 };
+enum ToolbarButton {
+    kToolbarNew = 1,
+    kToolbarOpen = 2,
+    kToolbarSave = 3,
+    kToolbarSeparator = 4,
+    kToolbarPreview = 5,
+    kToolbarPrint = 6
+};
 
 // The main window: menus, toolbar, and the commands that start, close and end a project.
 class MDIForm1 : public platform::Form {

@@ -8,9 +8,15 @@ void drawProgramIcon(platform::ReportTarget& target) {
     };
     static constexpr Segment kOutline[] = {
         // stem, with a batter on its face
-        {200, 60, 290, 60}, {290, 60, 290, 400}, {200, 60, 170, 400},
+        {200, 60, 290, 60},
+        {290, 60, 290, 400},
+        {200, 60, 170, 400},
         // base slab, toe to the left and heel to the right
-        {50, 400, 170, 400}, {290, 400, 505, 400}, {505, 400, 505, 495}, {505, 495, 50, 495}, {50, 495, 50, 400},
+        {50, 400, 170, 400},
+        {290, 400, 505, 400},
+        {505, 400, 505, 495},
+        {505, 495, 50, 495},
+        {50, 495, 50, 400},
         // backfill surface rising behind the wall
         {290, 60, 505, 20},
     };

@@ -61,18 +61,21 @@ ProjectFile projectFile(Application& app) {
         w.text(f.Text2);
         w.text(f.cbo1);
         w.text(f.cbo2);
-        for (const platform::TextBox* box : {&f.text3, &f.text4, &f.Text5, &f.Text6, &f.Text7, &f.Text8, &f.Text9,
-                                             &f.Text10, &f.Text11, &f.Text12, &f.Text13, &f.Text14, &f.Text15}) {
+        for (const platform::TextBox* box :
+             {&f.text3, &f.text4, &f.Text5, &f.Text6, &f.Text7, &f.Text8, &f.Text9, &f.Text10, &f.Text11,
+              &f.Text12, &f.Text13, &f.Text14, &f.Text15}) {
             w.text(*box);
         }
-        for (const platform::OptionButton* o : {&f.opt1, &f.opt2, &f.opt3, &f.opt4, &f.opt5, &f.opt6, &f.opt7, &f.opt8}) {
+        for (const platform::OptionButton* o :
+             {&f.opt1, &f.opt2, &f.opt3, &f.opt4, &f.opt5, &f.opt6, &f.opt7, &f.opt8}) {
             w.option(*o);
         }
     });
     withForm<stability::Form4>(app, [&](stability::Form4& f) {
         for (const platform::TextBox* box :
-             {&f.Text1, &f.Text2, &f.text3, &f.text4, &f.Text5, &f.Text6, &f.Text7, &f.Text9, &f.Text10, &f.Text11,
-              &f.Text12, &f.Text13, &f.Text14, &f.Text15, &f.Text16, &f.Text17, &f.Text18, &f.Text19}) {
+             {&f.Text1, &f.Text2, &f.text3, &f.text4, &f.Text5, &f.Text6, &f.Text7, &f.Text9, &f.Text10,
+              &f.Text11, &f.Text12, &f.Text13, &f.Text14, &f.Text15, &f.Text16, &f.Text17, &f.Text18,
+              &f.Text19}) {
             w.text(*box);
         }
         for (const platform::Label* label :
@@ -81,12 +84,14 @@ ProjectFile projectFile(Application& app) {
               &f.Label50, &f.Label51, &f.Label52}) {
             w.caption(*label);
         }
-        for (const platform::OptionButton* o : {&f.opt1, &f.opt2, &f.opt3, &f.opt4, &f.opt5, &f.opt6}) w.option(*o);
+        for (const platform::OptionButton* o : {&f.opt1, &f.opt2, &f.opt3, &f.opt4, &f.opt5, &f.opt6})
+            w.option(*o);
         w.check(f.chk1);
         w.check(f.chk_F);
         w.caption(f.Label53);
         w.caption(f.Label54);
-        for (const platform::Line* line : {&f.Line36, &f.Line42, &f.Line46, &f.Line51, &f.Line52}) w.visible(*line);
+        for (const platform::Line* line : {&f.Line36, &f.Line42, &f.Line46, &f.Line51, &f.Line52})
+            w.visible(*line);
     });
     withForm<stability::Form19>(app, [&](stability::Form19& f) {
         w.text(f.txt1);
@@ -105,7 +110,8 @@ ProjectFile projectFile(Application& app) {
         w.option(f.opt_C);
     });
     withForm<stability::Form14>(app, [&](stability::Form14& f) {
-        for (const platform::OptionButton* o : {&f.opt1, &f.opt2, &f.opt3, &f.opt4, &f.opt5, &f.opt6}) w.option(*o);
+        for (const platform::OptionButton* o : {&f.opt1, &f.opt2, &f.opt3, &f.opt4, &f.opt5, &f.opt6})
+            w.option(*o);
     });
     withForm<stability::Form21>(app, [&](stability::Form21& f) {
         for (const platform::OptionButton* o :
@@ -127,21 +133,26 @@ ProjectFile projectFile(Application& app) {
         w.option(f.opt1);
         w.option(f.opt2);
         w.text(f.Text7);
-        for (const platform::ComboBox* c : {&f.Combo1, &f.Combo2, &f.Combo3, &f.Combo4, &f.Combo5, &f.Combo6, &f.Combo7}) {
+        for (const platform::ComboBox* c :
+             {&f.Combo1, &f.Combo2, &f.Combo3, &f.Combo4, &f.Combo5, &f.Combo6, &f.Combo7}) {
             w.listIndex(*c);
         }
-        for (const platform::Label* l : {&f.Label28, &f.Label29, &f.Label30, &f.Label31, &f.Label32, &f.Label33, &f.Label34}) {
+        for (const platform::Label* l :
+             {&f.Label28, &f.Label29, &f.Label30, &f.Label31, &f.Label32, &f.Label33, &f.Label34}) {
             w.caption(*l);
         }
-        for (const platform::TextBox* box : {&f.Text1, &f.Text2, &f.text3, &f.text4, &f.Text5, &f.Text6, &f.Text_t1}) {
+        for (const platform::TextBox* box :
+             {&f.Text1, &f.Text2, &f.text3, &f.text4, &f.Text5, &f.Text6, &f.Text_t1}) {
             w.text(*box);
         }
-        for (const platform::Label* l : {&f.lbl_r1, &f.lbl_r2, &f.lbl_r3, &f.lbl_r4, &f.lbl_r5, &f.lbl_r6, &f.lbl_r7}) {
+        for (const platform::Label* l :
+             {&f.lbl_r1, &f.lbl_r2, &f.lbl_r3, &f.lbl_r4, &f.lbl_r5, &f.lbl_r6, &f.lbl_r7}) {
             w.caption(*l);
         }
         for (const platform::Label* l :
-             {&f.lbl1, &f.lbl2, &f.lbl3, &f.lbl4, &f.lbl5, &f.lbl6, &f.lbl7, &f.lbl8, &f.lbl9, &f.lbl10, &f.lbl11,
-              &f.lbl12, &f.lbl13, &f.lbl14, &f.lbl15, &f.lbl16, &f.lbl17, &f.lbl18, &f.lbl19, &f.lbl20, &f.lbl21,
+             {&f.lbl1,  &f.lbl2,  &f.lbl3,  &f.lbl4,   &f.lbl5,   &f.lbl6,   &f.lbl7,
+              &f.lbl8,  &f.lbl9,  &f.lbl10, &f.lbl11,  &f.lbl12,  &f.lbl13,  &f.lbl14,
+              &f.lbl15, &f.lbl16, &f.lbl17, &f.lbl18,  &f.lbl19,  &f.lbl20,  &f.lbl21,
               &f.lbl22, &f.lbl23, &f.lbl24, &f.lbl_t1, &f.lbl_t2, &f.lbl_t3, &f.lbl_t4}) {
             w.caption(*l);
         }

@@ -149,8 +149,7 @@ Terms slabLoad(DesignPosition p, const WallGeometry& g, const stability::Stabili
             if (W[2] == W[3]) return {l * l * W3 / 2, Lt / 2 * W3};
             return {l * l * ((W4 + W3) / 2 + 2 * W4) / 6, (W4 + (W4 + W3) / 2) * l / 2};
         }
-        default:
-            throw platform::CalcError("not a slab position");
+        default: throw platform::CalcError("not a slab position");
     }
 }
 
@@ -206,8 +205,7 @@ Terms slabReaction(DesignPosition p, const WallGeometry& g, const stability::Sta
             const double l = X - Lh - b2 - half;
             return {l * l * V6 / 6, l * V6 / 2};
         }
-        default:
-            throw platform::CalcError("not a slab position");
+        default: throw platform::CalcError("not a slab position");
     }
 }
 
@@ -219,20 +217,25 @@ struct StemGeometry {
 
 StemGeometry stemGeometry(const WallGeometry& g) {
     const double hs = g.stemTopAboveGround, hr = g.stemRetainedHeight;
-    return {hs, hr, hs + hr, g.slabThicknessAtStem, g.stemTopWidth, g.frontBatter, g.backBatter,
+    return {hs,
+            hr,
+            hs + hr,
+            g.slabThicknessAtStem,
+            g.stemTopWidth,
+            g.frontBatter,
+            g.backBatter,
             g.stemTopToHeelRun};
 }
 
 // Weights and arms of the inertia terms of position A, each measured up from A.
-void stemInertiaA(const StemGeometry& w, double hA, const WallGeometry& g, const conditions::DesignConditions& dc,
-                  SectionDesign& s) {
+void stemInertiaA(const StemGeometry& w, double hA, const WallGeometry& g,
+                  const conditions::DesignConditions& dc, SectionDesign& s) {
     const double Hs = w.Hs;
     const double a1 = Hs / 2 * w.b1, a2 = Hs * (w.nf / 2) / 2 / 2, a3 = Hs * (w.nb / 2) / 2 / 2;
-    s.stemWeight[kPositionA] = st((Hs * (w.nf / 2) / 2 / 2 + Hs * w.b1 / 2 + Hs * (w.nb / 2) / 2 / 2) *
-                                  dc.concreteUnitWeight);
+    s.stemWeight[kPositionA] =
+        st((Hs * (w.nf / 2) / 2 / 2 + Hs * w.b1 / 2 + Hs * (w.nb / 2) / 2 / 2) * dc.concreteUnitWeight);
     s.stemWeightArm[kPositionA] = st(arm(Hs / 6 * a2 + Hs / 4 * a1 + Hs / 6 * a3, a3 + (a2 + a1)));
-    s.backfillBlockArea =
-        st((w.L - divide(w.nb * w.hs, w.hs + w.hr) + (w.L - w.nb / 2)) * hA / 2);
+    s.backfillBlockArea = st((w.L - divide(w.nb * w.hs, w.hs + w.hr) + (w.L - w.nb / 2)) * hA / 2);
     if (g.heelLength != 0 || g.backBatter != 0) {
         const double p1 = (w.L - w.nb / 2) * hA, p2 = hA * (w.nb / 2) / 2;
         s.backfillArm[kPositionA] = st(arm(hA / 2 * p1 + hA * 2 / 3 * p2, p2 + p1));
@@ -246,10 +249,12 @@ void stemInertiaB(const StemGeometry& w, const WallGeometry& g, const stability:
     s.stemWeight[kPositionB] = st(((w.nb + w.nf) * Hs / 2 + Hs * w.b1) * gc);
     s.haunchWeight = st(hh * hw * gc / 2);
     const double a1 = Hs * w.b1, a2 = Hs * w.nf / 2, a3 = Hs * w.nb / 2, a4 = hh * hw / 2;
-    s.stemWeightArm[kPositionB] = st(arm(hh / 3 * a4 + (Hs / 3 * a2 + Hs / 2 * a1 + Hs / 3 * a3), a4 + (a2 + a1 + a3)));
+    s.stemWeightArm[kPositionB] =
+        st(arm(hh / 3 * a4 + (Hs / 3 * a2 + Hs / 2 * a1 + Hs / 3 * a3), a4 + (a2 + a1 + a3)));
     const double A5 = sr.partArea[stability::kBackfill], A6 = sr.partArea[stability::kSlopeSoil];
     if (A5 != 0 || A6 != 0) {
-        const double y5 = sr.partCentroidY[stability::kBackfill], y6 = sr.partCentroidY[stability::kSlopeSoil];
+        const double y5 = sr.partCentroidY[stability::kBackfill],
+                     y6 = sr.partCentroidY[stability::kSlopeSoil];
         s.backfillArm[kPositionB] = st(arm((y6 - w.t) * A6 * gs + (y5 - w.t) * A5 * gs, A6 * gs + A5 * gs));
     }
 }
@@ -304,7 +309,8 @@ void stemForces(DesignPosition p, const SectionChoices& c, SectionRecords r) {
     const double hA = w.Hs / 2 - w.hs;
     const double h = atA ? hA : w.hr;
     const double ka = s.sectionKA, gs = dc.soilUnitWeight, q = g.backSurcharge;
-    const double cosine = std::cos(radians(static_cast<double>(s.stemBackFaceAngle) + dc.sectionWallFrictionAngle));
+    const double cosine =
+        std::cos(radians(static_cast<double>(s.stemBackFaceAngle) + dc.sectionWallFrictionAngle));
     s.stemEarthPressure[p] = st(h * h * (ka * 0.5 * gs) * cosine);
     if (c.reduceBackSurchargeBy5) {
         const float dpa = st(h * (q - 5) * ka * cosine);
@@ -352,8 +358,8 @@ void stemForces(DesignPosition p, const SectionChoices& c, SectionRecords r) {
             const double yB = s.stemWeightArm[kPositionB];
             if (c.stemSurchargeInertia) {
                 const double soil = A6 + sr.partArea[stability::kBackfill];
-                M = dPA * w.hr / 2 + w.hr * PA / 3 + W * kh * yB + kh * soil * gs * s.backfillArm[kPositionB] +
-                    (hq - w.t) * kh * wq;
+                M = dPA * w.hr / 2 + w.hr * PA / 3 + W * kh * yB +
+                    kh * soil * gs * s.backfillArm[kPositionB] + (hq - w.t) * kh * wq;
                 S = kh * W + dPA + PA + kh * soil * gs + kh * wq;
             } else {
                 M = dPA * w.hr / 2 + w.hr * PA / 3 + W * kh * yB;
@@ -375,7 +381,8 @@ void slabForces(DesignPosition p, const SectionChoices& c, SectionRecords r) {
     s.slabReactionMoment[p] = st(reaction.M);
     s.slabLoadShear[p] = st(load.S);
     s.slabReactionShear[p] = st(reaction.S);
-    s.sectionMoment[p] = st(1e5 * std::fabs(static_cast<double>(s.slabLoadMoment[p]) - s.slabReactionMoment[p]));
+    s.sectionMoment[p] =
+        st(1e5 * std::fabs(static_cast<double>(s.slabLoadMoment[p]) - s.slabReactionMoment[p]));
     s.sectionShear[p] = st(1e3 * std::fabs(static_cast<double>(s.slabLoadShear[p]) - s.slabReactionShear[p]));
     if (p == kPositionC && c.heelMomentCap && s.sectionMoment[kPositionC] > s.sectionMoment[kPositionB]) {
         s.sectionMoment[kPositionC] = s.sectionMoment[kPositionB];
@@ -412,10 +419,8 @@ void selectBar(DesignPosition p, const RowInput& row, const SectionChoices& c, S
     s.leverArm[p] = st(7.0 / 8.0 * s.effectiveDepth[p]);
     applyPositionSteelStress(dc, c, s.barArea[p]);
     if (s.leverArm[p] <= 0) throw platform::CalcError("no effective depth");
-    s.requiredSteelArea[p] =
-        st(divide(s.sectionMoment[p], 100.0 * dc.allowableSteelStress * s.leverArm[p]));
-    s.requiredBarPerimeter[p] =
-        st(divide(s.sectionShear[p], 100.0 * dc.allowableBondStress * s.leverArm[p]));
+    s.requiredSteelArea[p] = st(divide(s.sectionMoment[p], 100.0 * dc.allowableSteelStress * s.leverArm[p]));
+    s.requiredBarPerimeter[p] = st(divide(s.sectionShear[p], 100.0 * dc.allowableBondStress * s.leverArm[p]));
     s.barsForBending[p] = st(divide(s.requiredSteelArea[p], s.barArea[p]));
     s.barsForBond[p] = st(divide(s.requiredBarPerimeter[p], s.barPerimeter[p]));
     s.barsRequired[p] = s.barsForBending[p] >= s.barsForBond[p] ? s.barsForBending[p] : s.barsForBond[p];
@@ -462,7 +467,8 @@ double steelRatioFactor(float pt) {
     return 1.5;
 }
 
-StressVerdict checkStresses(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r) {
+StressVerdict checkStresses(DesignPosition p, const RowInput& row, const SectionChoices& c,
+                            SectionRecords r) {
     SectionDesign& s = r.section;
     auto& dc = r.design;
     constexpr double b = 1000, n = 15;

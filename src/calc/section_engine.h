@@ -26,10 +26,10 @@ struct SectionChoices {
     stability::Choice frontSoilIncluded = stability::Choice::none;
     bool reduceBackSurchargeBy5 = false;
     bool fencePresent = false;
-    std::string sectionKAText;             // the section KA box, as shown
+    std::string sectionKAText;               // the section KA box, as shown
     std::string surchargeInertiaHeightText;  // the height box of the stem's surcharge inertia
-    bool stemSurchargeInertia = false;     // the stem takes the surcharge's inertia force
-    bool heelMomentCap = false;            // C's moment is capped at B's
+    bool stemSurchargeInertia = false;       // the stem takes the surcharge's inertia force
+    bool heelMomentCap = false;              // C's moment is capped at B's
 
     bool residentialNormal() const {
         return standard == conditions::DesignStandard::residentialLand &&

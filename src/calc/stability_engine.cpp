@@ -90,7 +90,8 @@ void computePartAreas(const WallGeometry& g, const EngineChoices& c, StabilityRe
         if (df < 0) {
             a[kFrontSoil] = st(toeTaperSoil(g).area);
         } else {
-            a[kFrontSoil] = st((lt + (lt + m1 - divide((h0 + hE) * m1, hs + h0))) * df / 2 + lt * (tS - tT) / 2);
+            a[kFrontSoil] =
+                st((lt + (lt + m1 - divide((h0 + hE) * m1, hs + h0))) * df / 2 + lt * (tS - tT) / 2);
         }
     } else if (c.frontSoilIncluded == Choice::no) {
         a[kFrontSoil] = 0;
@@ -484,7 +485,8 @@ void deriveGeometry(WallGeometry& g, const DesignConditions& dc) {
         g.wallHeight = st(static_cast<double>(g.embedmentDepth) + g.exposedHeight);
         g.stemRetainedHeight = st(static_cast<double>(g.wallHeight) - g.slabThicknessAtStem);
         g.frontSoilDepth = st(static_cast<double>(g.embedmentDepth) - g.slabThicknessAtStem);
-        g.slopeRise = dc.backSlopeAngle == 0 ? 0.0f : st(backGroundRun(g) * std::tan(radians(dc.backSlopeAngle)));
+        g.slopeRise =
+            dc.backSlopeAngle == 0 ? 0.0f : st(backGroundRun(g) * std::tan(radians(dc.backSlopeAngle)));
         g.virtualBackHeight = st(static_cast<double>(g.slopeRise) + g.wallHeight);
     });
 }

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "records/choices.h"
 #include "platform/box_rules.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/handler.h"
+#include "records/choices.h"
 
 namespace app {
 class Application;
@@ -81,8 +81,8 @@ private:
 
     platform::BoxRules boxRules_{{
         // box  caret  Enter moves to  withdraws
-        {Text1, 10,    Text2,          {}},
-        {Text2, 10,    cmd1,           {}},
+        {Text1, 10, Text2, {}},
+        {Text2, 10, cmd1, {}},
     }};
 };
 

@@ -3,7 +3,6 @@
 #include "app/application.h"
 #include "app/input_screen.h"
 #include "calc/allowable_stresses.h"
-#include "report/conditions/chapter1.h"
 #include "calc/earth_pressure.h"
 #include "conditions/form25.h"
 #include "platform/box_number.h"
@@ -12,6 +11,7 @@
 #include "platform/number_text.h"
 #include "platform/sign_check.h"
 #include "platform/text_behaviour.h"
+#include "report/conditions/chapter1.h"
 #include "section/form7.h"
 #include "stability/form14.h"
 #include "stability/form21.h"
@@ -50,8 +50,8 @@ Form3::Form3(app::Application& app) : platform::Form(app, "Form3", 10920, 6945),
     }
     opt_T.setForeColor(platform::qbColor(2));
     opt_D.setForeColor(platform::qbColor(2));
-    for (platform::Label* sketchLabel : {&Label43, &Label44, &Label45, &Label47, &Label48, &Label49,
-                                         &Label51, &Label52, &Label53, &Label55, &Label57}) {
+    for (platform::Label* sketchLabel : {&Label43, &Label44, &Label45, &Label47, &Label48, &Label49, &Label51,
+                                         &Label52, &Label53, &Label55, &Label57}) {
         sketchLabel->setTransparent(true);
     }
     Line10.setLineStyle(3);
@@ -72,7 +72,6 @@ Form3::Form3(app::Application& app) : platform::Form(app, "Form3", 10920, 6945),
     Text9.setBorderStyle(platform::BorderStyle::none);
     Text14.setBorderStyle(platform::BorderStyle::none);
     Text15.setBorderStyle(platform::BorderStyle::none);
-
 }
 
 void Form3::Form_Load() {
@@ -113,9 +112,9 @@ void Form3::HENSUU() {
     d.concreteDesignStrength = platform::readSingle(Text2, "コンクリートの設計基準強度");
     d.allowableSteelStressLong = platform::readSingle(text3, "鉄筋の許容引張応力度（長期）");
     d.allowableSteelStressShort = platform::readSingle(Text13, "鉄筋の許容引張応力度（短期）");
-    d.allowableBearingLong = platform::readSingle(text4, standard == DesignStandard::roadEarthwork
-                                                  ? "地盤の許容支持力度（長期）"
-                                                  : "許容地耐力度（長期）");
+    d.allowableBearingLong =
+        platform::readSingle(text4, standard == DesignStandard::roadEarthwork ? "地盤の許容支持力度（長期）"
+                                                                              : "許容地耐力度（長期）");
     d.soilUnitWeight = platform::readSingle(Text5, "土の単位体積重量");
     d.concreteUnitWeight = platform::readSingle(Text6, "鉄筋コンクリートの単位体積重量");
     d.backfillSoilKind = cbo1.text();
@@ -149,7 +148,8 @@ void Form3::KEISAN() {
 
 void Form3::Masatu() {
     auto& d = app_.design;
-    d.foundationFrictionAngle = platform::readSingle(Text11, "基礎地盤の" + frictionAngleName(designStandard()));
+    d.foundationFrictionAngle =
+        platform::readSingle(Text11, "基礎地盤の" + frictionAngleName(designStandard()));
     d.baseFrictionCoefficient = baseFrictionFromAngle(d.foundationFrictionAngle);
 }
 

@@ -21,10 +21,10 @@ void Form3::cmd3_Click() {
     // Every quantity here but the slope angle β is at least 0; the short-term steel stress counts in
     // the seismic case only (the normal case hides its box).
     const bool nonNegative =
-        opt4.value() ? platform::refuseNegative({&Text2, &text3, &text4, &Text5, &Text6, &Text8, &Text10, &Text12,
-                                                 &Text14, &Text11, &Text9, &Text15, &Text13})
-                     : platform::refuseNegative({&Text2, &text3, &text4, &Text5, &Text6, &Text8, &Text10, &Text12,
-                                                 &Text14, &Text11, &Text9, &Text15});
+        opt4.value() ? platform::refuseNegative({&Text2, &text3, &text4, &Text5, &Text6, &Text8, &Text10,
+                                                 &Text12, &Text14, &Text11, &Text9, &Text15, &Text13})
+                     : platform::refuseNegative({&Text2, &text3, &text4, &Text5, &Text6, &Text8, &Text10,
+                                                 &Text12, &Text14, &Text11, &Text9, &Text15});
     if (!nonNegative) return;
     handOverToDimensions();
 }

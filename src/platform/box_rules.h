@@ -30,8 +30,7 @@ public:
     NextInput() = default;
     NextInput(Control& next) : fixed_(&next) {}
     template <class F>
-        requires std::is_invocable_r_v<Control&, F>
-    NextInput(F choose) : choose_(std::move(choose)) {}
+    requires std::is_invocable_r_v<Control&, F> NextInput(F choose) : choose_(std::move(choose)) {}
     explicit operator bool() const { return fixed_ || choose_; }
     Control& operator()() const { return fixed_ ? *fixed_ : choose_(); }
 

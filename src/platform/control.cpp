@@ -104,10 +104,8 @@ bool Control::canFocus() const {
         case ControlKind::checkBox:
         case ControlKind::comboBox:
         case ControlKind::commandButton:
-        case ControlKind::scrollBar:
-            break;
-        default:
-            return false;
+        case ControlKind::scrollBar: break;
+        default: return false;
     }
     return isReachable();
 }

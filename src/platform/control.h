@@ -32,21 +32,55 @@ struct Font {
 };
 
 enum class ControlKind {
-    textBox, label, optionButton, checkBox, comboBox, commandButton, frame, line, scrollBar, canvas,
-    menuItem, toolbar
+    textBox,
+    label,
+    optionButton,
+    checkBox,
+    comboBox,
+    commandButton,
+    frame,
+    line,
+    scrollBar,
+    canvas,
+    menuItem,
+    toolbar
 };
 
 // What a view (the Qt widget of a control) is told to refresh.
 enum class Property {
-    geometry, text, value, list, enabled, visible, borderStyle, colors, font, alignment, selection,
-    imeMode, tabIndex, drawing, toolTip, buttons, focus
+    geometry,
+    text,
+    value,
+    list,
+    enabled,
+    visible,
+    borderStyle,
+    colors,
+    font,
+    alignment,
+    selection,
+    imeMode,
+    tabIndex,
+    drawing,
+    toolTip,
+    buttons,
+    focus
 };
 
 enum class Alignment { left = 0, right = 1, center = 2 };
 
 // Input-method modes of a text box or combo.
-enum class ImeMode { noControl = 0, on = 1, off = 2, disable = 3, hiragana = 4, katakana = 5,
-                     katakanaHalf = 6, alphaFull = 7, alpha = 8 };
+enum class ImeMode {
+    noControl = 0,
+    on = 1,
+    off = 2,
+    disable = 3,
+    hiragana = 4,
+    katakana = 5,
+    katakanaHalf = 6,
+    alphaFull = 7,
+    alpha = 8
+};
 
 class ControlView {
 public:

@@ -268,7 +268,10 @@ Rect boundsOf(int x1, int y1, int x2, int y2) {
 
 Line::Line(Container& parent, std::string name, int x1, int y1, int x2, int y2)
     : Control(parent, ControlKind::line, std::move(name), boundsOf(x1, y1, x2, y2)),
-      x1_(x1), y1_(y1), x2_(x2), y2_(y2) {}
+      x1_(x1),
+      y1_(y1),
+      x2_(x2),
+      y2_(y2) {}
 
 void Line::setPoints(int x1, int y1, int x2, int y2) {
     x1_ = x1;

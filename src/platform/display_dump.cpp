@@ -53,8 +53,8 @@ std::string dumpOp(const DisplayOp& op) {
                 return "text " + number(o.x) + " " + number(o.y) + " " + number(o.size) + " " +
                        colorText(o.color) + " " + quoted(o.text);
             } else if constexpr (std::is_same_v<T, LineOp>) {
-                return "line " + number(o.x1) + " " + number(o.y1) + " " + number(o.x2) + " " +
-                       number(o.y2) + " " + std::to_string(o.style);
+                return "line " + number(o.x1) + " " + number(o.y1) + " " + number(o.x2) + " " + number(o.y2) +
+                       " " + std::to_string(o.style);
             } else {
                 return "beep";
             }

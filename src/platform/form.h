@@ -56,7 +56,10 @@ public:
     void setControlBox(bool on) { controlBox_ = on; }
     bool minButton() const { return minButton_; }
     bool maxButton() const { return maxButton_; }
-    void setMinMaxButtons(bool min, bool max) { minButton_ = min; maxButton_ = max; }
+    void setMinMaxButtons(bool min, bool max) {
+        minButton_ = min;
+        maxButton_ = max;
+    }
     // A dialog that opens in the middle of the screen; the others open over the main window.
     bool centredOnScreen() const { return centredOnScreen_; }
     void setCentredOnScreen(bool on) { centredOnScreen_ = on; }

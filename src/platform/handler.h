@@ -57,16 +57,16 @@ private:
 
 }  // namespace platform
 
-#define HANDLER(control, Event)                                                                         \
-    ::platform::HandlerSignature<decltype(control.on##Event)> control##_##Event;                         \
-    ::platform::Connection control##_##Event##Connection_ {                                              \
-        control.on##Event, #control "_" #Event,                                                          \
-            [this](auto&&... args) { control##_##Event(std::forward<decltype(args)>(args)...); }       \
+#define HANDLER(control, Event)                                                                  \
+    ::platform::HandlerSignature<decltype(control.on##Event)> control##_##Event;                 \
+    ::platform::Connection control##_##Event##Connection_ {                                      \
+        control.on##Event, #control "_" #Event,                                                  \
+            [this](auto&&... args) { control##_##Event(std::forward<decltype(args)>(args)...); } \
     }
 
 // One handler for the same event of several controls (a control array).
-#define SHARED_HANDLER(name, Event, ...)                                                                 \
-    void name##_##Event();                                                                              \
-    ::platform::Connection name##_##Event##Connection_ {                                                 \
-        {__VA_ARGS__}, &::platform::Control::on##Event, #name "_" #Event, [this] { name##_##Event(); }  \
+#define SHARED_HANDLER(name, Event, ...)                                                               \
+    void name##_##Event();                                                                             \
+    ::platform::Connection name##_##Event##Connection_ {                                               \
+        {__VA_ARGS__}, &::platform::Control::on##Event, #name "_" #Event, [this] { name##_##Event(); } \
     }

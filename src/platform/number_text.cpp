@@ -72,16 +72,16 @@ DecimalDigits fromScientific(std::string_view text) {
 DecimalDigits digitsOf(double magnitude) {
     // 15 significant digits: what a double holds reliably, and the form its value was typed in.
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                   std::chars_format::scientific, 14).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14).ptr;
     return fromScientific(std::string_view(buffer, end - buffer));
 }
 
 DecimalDigits digitsOf(float magnitude) {
     // The shortest digits that read back to the same float: 0.1f is 0.1, not 0.100000001.
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                   std::chars_format::scientific).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific).ptr;
     return fromScientific(std::string_view(buffer, end - buffer));
 }
 
@@ -132,9 +132,8 @@ std::string formatDigits(bool negative, const DecimalDigits& value, std::string_
     }
     if (layout.grouped) integer = groupThousands(integer);
 
-    std::string fraction = scaled.size() >= decimals
-                               ? scaled.substr(scaled.size() - decimals)
-                               : std::string(decimals - scaled.size(), '0') + scaled;
+    std::string fraction = scaled.size() >= decimals ? scaled.substr(scaled.size() - decimals)
+                                                     : std::string(decimals - scaled.size(), '0') + scaled;
     while (fraction.size() > static_cast<std::size_t>(layout.minDecimals) && fraction.back() == '0') {
         fraction.pop_back();
     }

@@ -4,23 +4,15 @@
 
 namespace platform {
 
-bool isHalfWidth(char32_t c) {
-    return (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 && c <= 0xFF9F);
-}
+bool isHalfWidth(char32_t c) { return (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 && c <= 0xFF9F); }
 
-double charAdvance(char32_t c, double fontSize) {
-    return fontSize * (isHalfWidth(c) ? 10 : 20);
-}
+double charAdvance(char32_t c, double fontSize) { return fontSize * (isHalfWidth(c) ? 10 : 20); }
 
-double lineHeight(double fontSize) {
-    return fontSize * 20;
-}
+double lineHeight(double fontSize) { return fontSize * 20; }
 
 PageRecorder::PageRecorder(DrawState start) : state_(start) {}
 
-void PageRecorder::setBeepSink(std::function<void()> sink) {
-    beepSink_ = std::move(sink);
-}
+void PageRecorder::setBeepSink(std::function<void()> sink) { beepSink_ = std::move(sink); }
 
 void PageRecorder::clear() {
     list_.clear();

@@ -9,8 +9,8 @@ int defaultAnswer(int style) {
     const int buttons = style & 0x7;
     const int which = (style & 0x300) >> 8;  // 0 first, 1 second, 2 third
     static const int table[6][3] = {
-        {kOk, kOk, kOk},         {kOk, kCancel, kCancel}, {kAbort, kRetry, kIgnore},
-        {kYes, kNo, kCancel},    {kYes, kNo, kNo},        {kRetry, kCancel, kCancel},
+        {kOk, kOk, kOk},      {kOk, kCancel, kCancel}, {kAbort, kRetry, kIgnore},
+        {kYes, kNo, kCancel}, {kYes, kNo, kNo},        {kRetry, kCancel, kCancel},
     };
     if (buttons > 5) return kOk;
     return table[buttons][which];

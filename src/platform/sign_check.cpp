@@ -25,7 +25,8 @@ bool negative(const TextBox& box) {
 bool refuseNegative(std::initializer_list<TextBox*> boxes) {
     for (TextBox* box : boxes) {
         if (!negative(*box)) continue;
-        box->form().runtime().ui().messageBox("0以上の数値を入力してください。", msg::kOkOnly | msg::kDefaultButton2,
+        box->form().runtime().ui().messageBox("0以上の数値を入力してください。",
+                                              msg::kOkOnly | msg::kDefaultButton2,
                                               std::string("エラーメッセージ"));
         box->setFocus();
         box->setSelStart(0);

@@ -115,12 +115,9 @@ std::string hexBytes(std::string_view bytes) {
 // full-width tilde and hyphen-minus, which is how Windows shows the same bytes.
 std::string_view storedForm(char32_t code, std::string_view utf8Char) {
     switch (code) {
-        case 0x301C:
-            return "\uFF5E";
-        case 0x2212:
-            return "\uFF0D";
-        default:
-            return utf8Char;
+        case 0x301C: return "\uFF5E";
+        case 0x2212: return "\uFF0D";
+        default: return utf8Char;
     }
 }
 
@@ -283,8 +280,7 @@ public:
         if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
             ::fchmod(file_.get(), existing.st_mode & 07777);
         }
-        if (::fsync(file_.get()) != 0 || file_.close() != 0 ||
-            ::rename(path_.c_str(), target.c_str()) != 0) {
+        if (::fsync(file_.get()) != 0 || file_.close() != 0 || ::rename(path_.c_str(), target.c_str()) != 0) {
             throwSaveError(shown_, errno);
         }
         committed_ = true;

@@ -59,21 +59,21 @@ struct SectionDesign {
     PositionValues slabReactionShear{};   // C..F: S2, kN/m
 
     // ---- Section and bars, per position.
-    PositionValues sectionThickness{};      // D, cm
-    PositionValues coverThickness{};        // surface to bar surface, mm
-    PositionValues coverToBarCentre{};      // cover plus the bar's centre offset, mm
-    PositionValues effectiveDepth{};        // d, cm
-    PositionValues leverArm{};              // j = 7/8 d, cm
-    PositionValues requiredSteelArea{};     // cm2/m
-    PositionValues requiredBarPerimeter{};  // cm/m
+    PositionValues sectionThickness{};                  // D, cm
+    PositionValues coverThickness{};                    // surface to bar surface, mm
+    PositionValues coverToBarCentre{};                  // cover plus the bar's centre offset, mm
+    PositionValues effectiveDepth{};                    // d, cm
+    PositionValues leverArm{};                          // j = 7/8 d, cm
+    PositionValues requiredSteelArea{};                 // cm2/m
+    PositionValues requiredBarPerimeter{};              // cm/m
     std::array<std::string, kPositionCount> barName{};  // "D13", "D19,D22", ...
-    PositionValues barArea{};               // cm2 per bar (mixed kinds: the mean)
-    PositionValues barPerimeter{};          // cm per bar
-    PositionValues barsForBending{};        // bars/m
-    PositionValues barsForBond{};           // bars/m
-    PositionValues barsRequired{};          // bars/m, the larger count
-    PositionValues computedSpacing{};       // largest admissible spacing, mm
-    PositionValues designSpacing{};         // the engineer's spacing, mm
+    PositionValues barArea{};                           // cm2 per bar (mixed kinds: the mean)
+    PositionValues barPerimeter{};                      // cm per bar
+    PositionValues barsForBending{};                    // bars/m
+    PositionValues barsForBond{};                       // bars/m
+    PositionValues barsRequired{};                      // bars/m, the larger count
+    PositionValues computedSpacing{};                   // largest admissible spacing, mm
+    PositionValues designSpacing{};                     // the engineer's spacing, mm
 
     // ---- Stress check, per position.
     PositionValues steelRatio{};        // p

@@ -33,7 +33,8 @@ Form22::Form22(app::Application& app) : platform::Form(app, "Form22", 4215, 3615
     platform::setTabOrder({&Text1, &Text2, &text3, &text4, &cmd1, &cmd2});
 }
 
-void Form22::showMember(platform::Label& caption, platform::TextBox& box, platform::Label& unit, bool present) {
+void Form22::showMember(platform::Label& caption, platform::TextBox& box, platform::Label& unit,
+                        bool present) {
     box.setVisible(present);
     unit.setVisible(present);
     caption.setEnabled(present);

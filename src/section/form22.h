@@ -19,7 +19,8 @@ public:
     explicit Form22(app::Application& app);
 
     platform::Label Label1{*this, "Label1", {120, 120, 1455, 195}, "鉄筋のかぶり厚さ"};
-    platform::Label Label12{*this, "Label12", {120, 480, 3855, 195}, "コンクリート表面から鉄筋表面までの最小間隔"};
+    platform::Label Label12{
+        *this, "Label12", {120, 480, 3855, 195}, "コンクリート表面から鉄筋表面までの最小間隔"};
     platform::Label Label10{*this, "Label10", {720, 840, 2295, 195}, "土に接する部分：60mm以上"};
     platform::Label Label11{*this, "Label11", {720, 1140, 2295, 195}, "その他の部分　：40mm以上"};
     platform::Label Label2{*this, "Label2", {660, 1500, 795, 195}, "た て 壁"};
@@ -53,10 +54,20 @@ private:
     // The stem box holds long texts: a double click keeps more of its head.
     platform::BoxRules boxRules_{{
         // box  caret  Enter moves to                                             withdraws
-        {Text1, 30,    [this]() -> platform::Control& { return nextShown({&Text2, &text3, &text4}); }, {}},
-        {Text2, 10,    [this]() -> platform::Control& { return nextShown({&text3, &text4}); },         {}},
-        {text3, 10,    [this]() -> platform::Control& { return nextShown({&text4}); },                 {}},
-        {text4, 10,    cmd1,                                                                           {}},
+        {Text1,
+         30,
+         [this]() -> platform::Control& {
+             return nextShown({&Text2, &text3, &text4});
+         },
+         {}},
+        {Text2,
+         10,
+         [this]() -> platform::Control& {
+             return nextShown({&text3, &text4});
+         },
+         {}},
+        {text3, 10, [this]() -> platform::Control& { return nextShown({&text4}); }, {}},
+        {text4, 10, cmd1, {}},
     }};
 };
 

@@ -40,19 +40,20 @@ Form7::Form7(app::Application& app) : platform::Form(app, "Form7", 10920, 6945),
     Label72.setForeColor(kTitleGreen);
     const platform::Font coefficientFont = fontOf("ＭＳ 明朝", 9.75);
     Frame1.setFont(coefficientFont);
-    for (platform::Control* c : std::initializer_list<platform::Control*>{&Label10, &Label81, &Text7, &opt1,
-                                                                          &cmd4, &opt2, &cmd5}) {
+    for (platform::Control* c :
+         std::initializer_list<platform::Control*>{&Label10, &Label81, &Text7, &opt1, &cmd4, &opt2, &cmd5}) {
         c->setFont(coefficientFont);
     }
     for (platform::Label* unit : {&lblConcreteUnit, &lblSteelUnit, &lblShearUnit}) unit->setFontSize(8.25);
-    for (platform::Label* head : {&lblConcreteHead, &lblConcreteUnit, &lblSteelHead, &lblSteelUnit, &lblShearHead,
-                                  &lblShearUnit, &lblVerdictHead}) {
+    for (platform::Label* head : {&lblConcreteHead, &lblConcreteUnit, &lblSteelHead, &lblSteelUnit,
+                                  &lblShearHead, &lblShearUnit, &lblVerdictHead}) {
         head->setAlignment(platform::Alignment::center);
     }
     cmd6.setBackColor(platform::kButtonFace);
     // The section KA is the program's value until the engineer takes it over.
     Text7.setBorderStyle(platform::BorderStyle::none);
-    for (platform::TextBox* box : {&Text7, &Text1, &Text2, &text3, &text4, &Text5, &Text6, &Text_t1, &txt_1}) {
+    for (platform::TextBox* box :
+         {&Text7, &Text1, &Text2, &text3, &text4, &Text5, &Text6, &Text_t1, &txt_1}) {
         box->setImeMode(platform::ImeMode::off);
     }
     for (int p = 0; p < kPositionCount; ++p) {
@@ -64,9 +65,9 @@ Form7::Form7(app::Application& app) : platform::Form(app, "Form7", 10920, 6945),
     }
     int tab = 0;
     for (platform::Control* c : std::initializer_list<platform::Control*>{
-             &Text7, &Combo1, &Combo2, &Combo3, &Combo4, &Combo5, &Combo6, &Text1, &Text2, &text3, &text4,
-             &Text5, &Text6, &cmd4, &cmd5, &cmd1, &cmd3, &cmd2, &opt2, &opt1, &Combo7, &Text_t1, &cmd6, &cmd7,
-             &chk1, &txt_1, &chk_1, &chk_2}) {
+             &Text7,  &Combo1,  &Combo2, &Combo3, &Combo4, &Combo5, &Combo6, &Text1, &Text2, &text3,
+             &text4,  &Text5,   &Text6,  &cmd4,   &cmd5,   &cmd1,   &cmd3,   &cmd2,  &opt2,  &opt1,
+             &Combo7, &Text_t1, &cmd6,   &cmd7,   &chk1,   &txt_1,  &chk_1,  &chk_2}) {
         c->setTabIndex(tab++);
     }
 }
@@ -76,11 +77,13 @@ Form7::Row Form7::row(DesignPosition p) {
         case kPositionA: return {&Label2, &Combo1, &lbl_r1, &Label28, &Text1, {&lbl1, &lbl7, &lbl13, &lbl19}};
         case kPositionB: return {&Label3, &Combo2, &lbl_r2, &Label29, &Text2, {&lbl2, &lbl8, &lbl14, &lbl20}};
         case kPositionC: return {&Label4, &Combo3, &lbl_r3, &Label30, &text3, {&lbl3, &lbl9, &lbl15, &lbl21}};
-        case kPositionD: return {&Label5, &Combo4, &lbl_r4, &Label31, &text4, {&lbl4, &lbl10, &lbl16, &lbl22}};
-        case kPositionE: return {&Label6, &Combo5, &lbl_r5, &Label32, &Text5, {&lbl5, &lbl11, &lbl17, &lbl23}};
-        case kPositionF: return {&Label7, &Combo6, &lbl_r6, &Label33, &Text6, {&lbl6, &lbl12, &lbl18, &lbl24}};
-        default:
-            return {&Label8, &Combo7, &lbl_r7, &Label34, &Text_t1, {&lbl_t1, &lbl_t2, &lbl_t3, &lbl_t4}};
+        case kPositionD:
+            return {&Label5, &Combo4, &lbl_r4, &Label31, &text4, {&lbl4, &lbl10, &lbl16, &lbl22}};
+        case kPositionE:
+            return {&Label6, &Combo5, &lbl_r5, &Label32, &Text5, {&lbl5, &lbl11, &lbl17, &lbl23}};
+        case kPositionF:
+            return {&Label7, &Combo6, &lbl_r6, &Label33, &Text6, {&lbl6, &lbl12, &lbl18, &lbl24}};
+        default: return {&Label8, &Combo7, &lbl_r7, &Label34, &Text_t1, {&lbl_t1, &lbl_t2, &lbl_t3, &lbl_t4}};
     }
 }
 
@@ -93,9 +96,9 @@ std::array<platform::Label*, 7> Form7::computedSpacingLabels() {
 }
 
 std::array<platform::Label*, 28> Form7::resultLabels() {
-    return {&lbl1,  &lbl2,  &lbl3,  &lbl4,  &lbl5,  &lbl6,  &lbl_t1, &lbl7,  &lbl8,  &lbl9,
-            &lbl10, &lbl11, &lbl12, &lbl_t2, &lbl13, &lbl14, &lbl15, &lbl16, &lbl17, &lbl18,
-            &lbl_t3, &lbl19, &lbl20, &lbl21, &lbl22, &lbl23, &lbl24, &lbl_t4};
+    return {&lbl1,   &lbl2,  &lbl3,  &lbl4,   &lbl5,  &lbl6,  &lbl_t1, &lbl7,  &lbl8,  &lbl9,
+            &lbl10,  &lbl11, &lbl12, &lbl_t2, &lbl13, &lbl14, &lbl15,  &lbl16, &lbl17, &lbl18,
+            &lbl_t3, &lbl19, &lbl20, &lbl21,  &lbl22, &lbl23, &lbl24,  &lbl_t4};
 }
 
 void Form7::Form_Load() {
@@ -141,7 +144,8 @@ void Form7::TEKKIN() { setUp(readChoices(), records()); }
 
 void Form7::Tyuui() {
     if (!Text7.text().empty()) return;
-    app_.ui().messageBox("主働土圧係数を入力してください。", platform::msg::kOkOnly | platform::msg::kDefaultButton2,
+    app_.ui().messageBox("主働土圧係数を入力してください。",
+                         platform::msg::kOkOnly | platform::msg::kDefaultButton2,
                          std::string("エラーメッセージ"));
     Text7.setFocus();
     Text7.setSelStart(0);
@@ -264,8 +268,8 @@ void Form7::Hihyouji_3() {
 namespace section {
 
 void Form7::Er_Syurui() {
-    app_.ui().messageBox("鉄筋の種類を選択してください。", platform::msg::kOkOnly | platform::msg::kDefaultButton2,
-                         std::string());
+    app_.ui().messageBox("鉄筋の種類を選択してください。",
+                         platform::msg::kOkOnly | platform::msg::kDefaultButton2, std::string());
 }
 
 void Form7::Er_Kankaku1() {
@@ -291,8 +295,8 @@ void Form7::Combo7_Click() { cmd_r7(); }
 void Form7::showRowsOfTheWall() {
     const auto show = [this](DesignPosition p, bool on) {
         const Row r = row(p);
-        for (platform::Control* c : std::initializer_list<platform::Control*>{r.caption, r.bar, r.computedSpacing,
-                                                                              r.designSpacing, r.cover}) {
+        for (platform::Control* c : std::initializer_list<platform::Control*>{
+                 r.caption, r.bar, r.computedSpacing, r.designSpacing, r.cover}) {
             c->setVisible(on);
         }
     };
@@ -333,12 +337,13 @@ void Form7::rerunRowsWithBars() {
 void Form7::cmd1_Click() {
     auto& section = app_.section;
     for (int p = 0; p < kPositionCount; ++p) {
-        section.designSpacing[p] = platform::readSingle(*row(static_cast<DesignPosition>(p)).designSpacing,
-                                                        "設計上の鉄筋の間隔");
+        section.designSpacing[p] =
+            platform::readSingle(*row(static_cast<DesignPosition>(p)).designSpacing, "設計上の鉄筋の間隔");
     }
     if (Text7.text().empty() && Text1.visible()) {
         app_.ui().messageBox("主働土圧係数を入力又は計算してください。",
-                             platform::msg::kOkOnly | platform::msg::kDefaultButton2, std::string("エラーメッセージ"));
+                             platform::msg::kOkOnly | platform::msg::kDefaultButton2,
+                             std::string("エラーメッセージ"));
         Text7.setFocus();
         return;
     }
@@ -426,7 +431,8 @@ void Form7::kaChanged(bool withPrint) {
 
 void Form7::kaEdited() {
     // The key's forces do not depend on the section KA.
-    for (DesignPosition p : {kPositionA, kPositionB, kPositionC, kPositionD, kPositionE, kPositionF}) clearRow(p);
+    for (DesignPosition p : {kPositionA, kPositionB, kPositionC, kPositionD, kPositionE, kPositionF})
+        clearRow(p);
     app_.state.sectionCalcDone = 0;
     app_.mdi().disableResultButtons();
 }

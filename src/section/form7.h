@@ -144,16 +144,20 @@ public:
     platform::Label lbl_t4{*this, "lbl_t4", {10080, 3780, 405, 195}};
 
     // ---- The heel moment cap.
-    platform::CheckBox chk_2{
-        *this, "chk_2", {360, 4260, 4275, 375}, "かかと版(固定部)のモーメントがたて壁(固定部)のモーメントを超えないようにする"};
+    platform::CheckBox chk_2{*this,
+                             "chk_2",
+                             {360, 4260, 4275, 375},
+                             "かかと版(固定部)のモーメントがたて壁(固定部)のモーメントを超えないようにする"};
     platform::Label Label45{*this, "Label45", {600, 4680, 3000, 195}, "(道路土工－擁壁工指針より)"};
 
     // ---- Guidance.
     platform::Label lblGuide1{*this, "lblGuide1", {600, 5100, 3600, 195}, "①主働土圧係数を入力又は計算"};
     platform::Label lblGuide2{*this, "lblGuide2", {600, 5400, 3600, 195}, "②鉄筋の種類を選択"};
     platform::Label lblGuide3{*this, "lblGuide3", {720, 5700, 3600, 195}, "（鉄筋の間隔が計算されます）"};
-    platform::Label lblGuide4{*this, "lblGuide4", {600, 6000, 4200, 195}, "③設計上の鉄筋の間隔を入力（３０cm以下）"};
-    platform::Label lblGuide5{*this, "lblGuide5", {600, 6300, 4200, 195}, "④応力度計算をクリック（結果が判定されます）"};
+    platform::Label lblGuide4{
+        *this, "lblGuide4", {600, 6000, 4200, 195}, "③設計上の鉄筋の間隔を入力（３０cm以下）"};
+    platform::Label lblGuide5{
+        *this, "lblGuide5", {600, 6300, 4200, 195}, "④応力度計算をクリック（結果が判定されます）"};
     platform::Label lblGuide6{*this, "lblGuide6", {600, 6600, 3600, 195}, "⑤略配筋図の表示"};
 
     // ---- Key figure: a fixed schematic of the wall marking the design positions and the earth
@@ -336,20 +340,20 @@ private:
     platform::BoxRules boxRules_{{
         // box    caret  Enter moves to          withdraws
         // The KA box and the height box handle no Enter; their own handlers withdraw.
-        {Text7,   10,    {},                     {}},
-        {txt_1,   10,    {},                     {}},
-        {Text1,   10,    Text2,                  [this] { spacingTouched(kPositionA); }},
-        {Text2,   10,    [this]() -> platform::Control& { return nextAfter(kPositionB); },
-                                                 [this] { spacingTouched(kPositionB); }},
-        {text3,   10,    [this]() -> platform::Control& { return nextAfter(kPositionC); },
-                                                 [this] { spacingTouched(kPositionC); }},
-        {text4,   10,    [this]() -> platform::Control& { return nextAfter(kPositionD); },
-                                                 [this] { spacingTouched(kPositionD); }},
-        {Text5,   10,    [this]() -> platform::Control& { return nextAfter(kPositionE); },
-                                                 [this] { spacingTouched(kPositionE); }},
-        {Text6,   10,    [this]() -> platform::Control& { return nextAfter(kPositionF); },
-                                                 [this] { spacingTouched(kPositionF); }},
-        {Text_t1, 10,    cmd1,                   [this] { spacingTouched(kPositionG); }},
+        {Text7, 10, {}, {}},
+        {txt_1, 10, {}, {}},
+        {Text1, 10, Text2, [this] { spacingTouched(kPositionA); }},
+        {Text2, 10, [this]() -> platform::Control& { return nextAfter(kPositionB); },
+         [this] { spacingTouched(kPositionB); }},
+        {text3, 10, [this]() -> platform::Control& { return nextAfter(kPositionC); },
+         [this] { spacingTouched(kPositionC); }},
+        {text4, 10, [this]() -> platform::Control& { return nextAfter(kPositionD); },
+         [this] { spacingTouched(kPositionD); }},
+        {Text5, 10, [this]() -> platform::Control& { return nextAfter(kPositionE); },
+         [this] { spacingTouched(kPositionE); }},
+        {Text6, 10, [this]() -> platform::Control& { return nextAfter(kPositionF); },
+         [this] { spacingTouched(kPositionF); }},
+        {Text_t1, 10, cmd1, [this] { spacingTouched(kPositionG); }},
     }};
 };
 

@@ -70,7 +70,7 @@ private:
 
     platform::BoxRules boxRules_{{
         // box caret  Enter moves to  withdraws
-        {txt1, 10,    cmd1,           [this] { withdrawVerdicts(); }},
+        {txt1, 10, cmd1, [this] { withdrawVerdicts(); }},
     }};
 };
 

@@ -89,9 +89,9 @@ private:
 
     platform::BoxRules boxRules_{{
         // box  caret  Enter moves to  withdraws
-        {txt1,  10,    txt3,           {}},
-        {txt3,  10,    txt2,           {}},
-        {txt2,  10,    cmd1,           {}},
+        {txt1, 10, txt3, {}},
+        {txt3, 10, txt2, {}},
+        {txt2, 10, cmd1, {}},
     }};
 };
 

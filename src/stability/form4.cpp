@@ -8,16 +8,16 @@
 #include "app/form23.h"
 #include "app/input_screen.h"
 #include "app/mdi_form1.h"
+#include "calc/stability_engine.h"
 #include "conditions/form25.h"
 #include "conditions/form3.h"
 #include "platform/box_number.h"
+#include "report/stability/check_page.h"
 #include "section/form7.h"
 #include "stability/form14.h"
 #include "stability/form19.h"
 #include "stability/form21.h"
 #include "stability/form26.h"
-#include "calc/stability_engine.h"
-#include "report/stability/check_page.h"
 
 namespace stability {
 namespace {
@@ -119,10 +119,10 @@ void Form4::setDesignTimeState() {
         centred->setAlignment(platform::Alignment::center);
     }
 
-    platform::setTabOrder({&Text1,  &Text2,  &text3,  &text4, &Text5, &Text10, &Text14, &Text11,
-                           &Text12, &Text6,  &Text7,  &Text13, &Text9, &Text16, &Text17, &Text18,
-                           &Text19, &cmd4,   &cmd3,   &cmd1,   &cmd2,  &Text15, &chk_F,  &opt3,
-                           &opt4,   &opt5,   &opt6,   &cmd5,   &cmd6,  &chk1,   &opt1,   &opt2});
+    platform::setTabOrder({&Text1,  &Text2, &text3, &text4,  &Text5, &Text10, &Text14, &Text11,
+                           &Text12, &Text6, &Text7, &Text13, &Text9, &Text16, &Text17, &Text18,
+                           &Text19, &cmd4,  &cmd3,  &cmd1,   &cmd2,  &Text15, &chk_F,  &opt3,
+                           &opt4,   &opt5,  &opt6,  &cmd5,   &cmd6,  &chk1,   &opt1,   &opt2});
 }
 
 void Form4::Form_Load() { app_.state.currentScreen = app::kDimensionsScreen; }
@@ -156,8 +156,9 @@ void Form4::drawBackGround() {
     linBackGround.setPoints(4210, 2470, 6200, y(2470 - 2000 * t));
     linBackLoadTop.setPoints(4210, 2230, 5790, y(2470 - (1560 * t + 240)));
     const std::array<platform::Line*, 14> verticals = {
-        &linBackLoad0, &linBackLoad1, &linBackLoad2,  &linBackLoad3,  &linBackLoad4,  &linBackLoad5,  &linBackLoad6,
-        &linBackLoad7, &linBackLoad8, &linBackLoad9, &linBackLoad10, &linBackLoad11, &linBackLoad12, &linBackLoad13};
+        &linBackLoad0,  &linBackLoad1,  &linBackLoad2,  &linBackLoad3, &linBackLoad4,
+        &linBackLoad5,  &linBackLoad6,  &linBackLoad7,  &linBackLoad8, &linBackLoad9,
+        &linBackLoad10, &linBackLoad11, &linBackLoad12, &linBackLoad13};
     for (int i = 0; i < 14; ++i) {
         const double ground = 2470 - 120.0 * i * t;
         verticals[i]->setPoints(4210 + 120 * i, y(ground), 4210 + 120 * i, y(ground - 240));
@@ -193,7 +194,8 @@ void Form4::cmd4_Click() {
             form14.opt4.setValue(false);
             form14.opt5.setValue(false);
         }
-        for (platform::Control* c : std::initializer_list<platform::Control*>{&form14.lbl1, &form14.opt4, &form14.opt5})
+        for (platform::Control* c :
+             std::initializer_list<platform::Control*>{&form14.lbl1, &form14.opt4, &form14.opt5})
             c->setEnabled(cohesion);
         form14.showModal();
     }
@@ -203,7 +205,8 @@ void Form4::cmd4_Click() {
             form21.opt7.setValue(false);
             form21.opt8.setValue(false);
         }
-        for (platform::Control* c : std::initializer_list<platform::Control*>{&form21.lbl1, &form21.opt7, &form21.opt8})
+        for (platform::Control* c :
+             std::initializer_list<platform::Control*>{&form21.lbl1, &form21.opt7, &form21.opt8})
             c->setEnabled(cohesion);
         const auto* form25 = app_.loaded<conditions::Form25>();
         const auto method = form25 ? form25->loadMethod() : std::nullopt;
@@ -341,8 +344,7 @@ EngineChoices Form4::readChoices() const {
     const auto& form3 = app_.form<conditions::Form3>();
     c.standard = form3.designStandard();
     c.calculationCase = form3.calculationCase();
-    if (const auto* form25 = app_.loaded<conditions::Form25>())
-        c.seismicLoadMethod = form25->loadMethod();
+    if (const auto* form25 = app_.loaded<conditions::Form25>()) c.seismicLoadMethod = form25->loadMethod();
     c.keyPresent = opt6.value();
     c.verticalComponentIncluded = choice(opt1, opt2);
     c.frontSoilIncluded = choice(opt3, opt4);

@@ -104,8 +104,8 @@ bool Form4::inputMissing() {
 
     if (Text1.text().empty()) return missingAt("§番号を入力してください。", Text1);
     if (Text2.text().empty()) return missingAt("擁壁の記号を入力してください。", Text2);
-    for (platform::TextBox* box :
-         {&text3, &text4, &Text5, &Text10, &Text14, &Text11, &Text12, &Text6, &Text7, &Text13, &Text16, &Text17}) {
+    for (platform::TextBox* box : {&text3, &text4, &Text5, &Text10, &Text14, &Text11, &Text12, &Text6, &Text7,
+                                   &Text13, &Text16, &Text17}) {
         if (box->text().empty()) return missingAt("寸法を入力してください。", *box);
     }
     if (Text18.text().empty()) return missingAt("上載荷重を入力してください。", Text18);
@@ -118,7 +118,8 @@ bool Form4::inputMissing() {
     if (toe && Text19.text().empty()) return missingAt("上載荷重を入力してください。", Text19);
     if (chk1.value() == 1 && g.backSurcharge < 5) {
         return missingAt(
-            "上載荷重から５kN/m2を差し引いて算定する場合は、背面上載荷重を５kN/m2以上にしてください。", Text18);
+            "上載荷重から５kN/m2を差し引いて算定する場合は、背面上載荷重を５kN/m2以上にしてください。",
+            Text18);
     }
     if (Frame2.visible() && !opt3.value() && !opt4.value()) {
         message("前面土荷重の計算の有無を選択してください。");
@@ -136,7 +137,8 @@ bool Form4::inputMissing() {
         }
         if (cohesion && !form14.opt4.value() && !form14.opt5.value()) {
             message("底版の有効載荷面積に対する検討方法を選択してください。");
-            for (platform::Control* c : std::initializer_list<platform::Control*>{&form14.lbl1, &form14.opt4, &form14.opt5})
+            for (platform::Control* c :
+                 std::initializer_list<platform::Control*>{&form14.lbl1, &form14.opt4, &form14.opt5})
                 c->setEnabled(true);
             form14.showModal();
             return true;
@@ -157,13 +159,15 @@ bool Form4::inputMissing() {
         }
         if (cohesion && !form21.opt7.value() && !form21.opt8.value()) {
             message("底版の有効載荷面積に対する検討方法を選択してください。");
-            for (platform::Control* c : std::initializer_list<platform::Control*>{&form21.lbl1, &form21.opt7, &form21.opt8})
+            for (platform::Control* c :
+                 std::initializer_list<platform::Control*>{&form21.lbl1, &form21.opt7, &form21.opt8})
                 c->setEnabled(true);
             form21.showModal();
             return true;
         }
     }
-    if (chk_F.value() == 1 && Text15.text().empty()) return missingAt("フェンスの高さを入力してください。", Text15);
+    if (chk_F.value() == 1 && Text15.text().empty())
+        return missingAt("フェンスの高さを入力してください。", Text15);
     if (!opt1.value() && !opt2.value()) {
         message("土圧の鉛直成分の参入の有無を選択してください。");
         // Chosen for the engineer, who presses the button again.
@@ -211,7 +215,8 @@ void Form4::writeVerdicts() {
 
     if (normal) {
         const auto& d = app_.form<Form14>();
-        if (d.opt1.value() || d.opt6.value()) writeRow(ui, overturning, factor(f, 1.5f, "> 1.5∴O.K", "< 1.5∴NG"));
+        if (d.opt1.value() || d.opt6.value())
+            writeRow(ui, overturning, factor(f, 1.5f, "> 1.5∴O.K", "< 1.5∴NG"));
         if (d.opt2.value()) {
             const float dd = r.resultantPosition;
             writeRow(ui, overturning, {"d(m)=", dd, dd >= third, "> B/3∴O.K", "< B/3∴NG"});
@@ -221,8 +226,10 @@ void Form4::writeVerdicts() {
     }
     if (seismic) {
         const auto& d = app_.form<Form21>();
-        if (d.opt1.value() || d.opt9.value()) writeRow(ui, overturning, factor(f, 1.0f, "> 1.0∴O.K", "< 1.0∴NG"));
-        if (d.opt2.value() || d.opt10.value()) writeRow(ui, overturning, factor(f, 1.2f, "> 1.2∴O.K", "< 1.2∴NG"));
+        if (d.opt1.value() || d.opt9.value())
+            writeRow(ui, overturning, factor(f, 1.0f, "> 1.0∴O.K", "< 1.0∴NG"));
+        if (d.opt2.value() || d.opt10.value())
+            writeRow(ui, overturning, factor(f, 1.2f, "> 1.2∴O.K", "< 1.2∴NG"));
         if (d.opt3.value()) writeRow(ui, overturning, eccentricity(absE, half, "< B/2∴O.K", "> B/2∴NG"));
         if (d.opt4.value()) writeRow(ui, overturning, eccentricity(absE, third, "< B/3∴O.K", "> B/3∴NG"));
         if (d.opt9.value()) writeRow(ui, second, eccentricity(absE, half, "< B/2∴O.K", "> B/2∴NG"));
@@ -283,8 +290,9 @@ void Form4::writeVerdicts() {
         if (form21 && form21->opt6.value()) writeRow(ui, sliding, factor(fk, 1.2f, "> 1.2∴O.K", "< 1.2∴NG"));
     }
 
-    for (platform::Label* label : {&Label26, &Label27, &Label28, &Label30, &Label31, &Label32, &Label33, &Label34,
-                                   &Label35, &Label36, &Label38, &Label39, &Label40, &Label50, &Label51, &Label52}) {
+    for (platform::Label* label :
+         {&Label26, &Label27, &Label28, &Label30, &Label31, &Label32, &Label33, &Label34, &Label35, &Label36,
+          &Label38, &Label39, &Label40, &Label50, &Label51, &Label52}) {
         label->setVisible(true);
     }
 }
@@ -329,13 +337,13 @@ void Form4::showKeyDialog() {
 }
 
 void Form4::Ouryoku_T() {
-    drawReactionSchematic(app_.form<Form19>().surface, KeyDialogKind::residentialLand, app_.stability.eccentricity,
-                          app_.geometry.baseWidth);
+    drawReactionSchematic(app_.form<Form19>().surface, KeyDialogKind::residentialLand,
+                          app_.stability.eccentricity, app_.geometry.baseWidth);
 }
 
 void Form4::Ouryoku_D() {
-    drawReactionSchematic(app_.form<Form26>().surface, KeyDialogKind::roadEarthwork, app_.stability.eccentricity,
-                          app_.geometry.baseWidth);
+    drawReactionSchematic(app_.form<Form26>().surface, KeyDialogKind::roadEarthwork,
+                          app_.stability.eccentricity, app_.geometry.baseWidth);
 }
 
 }  // namespace stability

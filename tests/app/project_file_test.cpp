@@ -69,10 +69,9 @@ TEST_F(ProjectFileTest, LinesOfAFreshProjectComeFromTheDesignTimeControls) {
     ASSERT_EQ(l.size(), 183u);
     // line number (1-based) -> value
     const std::vector<std::pair<int, std::string>> cases = {
-        {1, "False"},   {2, "False"},   {3, ""},       {20, "False"}, {65, "False"},  {71, " 0 "},
-        {73, " m"},     {75, "False"},   {80, ""},      {83, " 0 "},   {112, ""},      {115, ""},
-        {122, "-1 "},   {128, "-1 "},   {143, "60"},   {149, "60"},   {150, ""},      {178, " 0 "},
-        {179, ""},      {180, ""},      {183, " 0 "},
+        {1, "False"},  {2, "False"}, {3, ""},     {20, "False"}, {65, "False"}, {71, " 0 "},  {73, " m"},
+        {75, "False"}, {80, ""},     {83, " 0 "}, {112, ""},     {115, ""},     {122, "-1 "}, {128, "-1 "},
+        {143, "60"},   {149, "60"},  {150, ""},   {178, " 0 "},  {179, ""},     {180, ""},    {183, " 0 "},
     };
     for (const auto& [line, value] : cases) EXPECT_EQ(l[line - 1], value) << "line " << line;
     // Reading the dialogs for the file neither creates nor shows them.
@@ -97,9 +96,10 @@ TEST_F(ProjectFileTest, LinesFollowTheControlsAsTheyStand) {
     app.design.deltaDerivedFlag = 1;
     const auto file = app::projectFile(app);
     const std::vector<std::tuple<int, std::string, std::string>> cases = {
-        {1, "Form3.opt_T", "False"}, {2, "Form3.opt_D", "True"}, {3, "Form3.Text1", " 擁壁,\"A\" 工区"},
-        {45, "Form4.Text19", "  "},  {75, "Form4.Line36", "True"}, {114, "Form22.text3", "75"}, {122, "Form7.Combo1", "-1 "}, {121, "Form7.Text7", "0.30"},
-        {179, "deltaDerivedFlag", " 1 "}, {180, "Form26.txt1", "0.5"}, {183, "Form26.chk1", " 1 "},
+        {1, "Form3.opt_T", "False"},  {2, "Form3.opt_D", "True"},   {3, "Form3.Text1", " 擁壁,\"A\" 工区"},
+        {45, "Form4.Text19", "  "},   {75, "Form4.Line36", "True"}, {114, "Form22.text3", "75"},
+        {122, "Form7.Combo1", "-1 "}, {121, "Form7.Text7", "0.30"}, {179, "deltaDerivedFlag", " 1 "},
+        {180, "Form26.txt1", "0.5"},  {183, "Form26.chk1", " 1 "},
     };
     for (const auto& [line, source, value] : cases) {
         EXPECT_EQ(file.sources[line - 1], source) << "line " << line;
@@ -189,7 +189,8 @@ TEST_F(ProjectFileTest, FailedSavesAreReportedAndKeepTheOldFileAndName) {
         ASSERT_FALSE(msgs.empty());
         EXPECT_EQ(msgs.back().style, 256);
         EXPECT_EQ(msgs.back().title, "エラーメッセージ");
-        EXPECT_EQ(msgs.back().text.rfind("保存できませんでした。\n" + target + "\n", 0), 0u) << msgs.back().text;
+        EXPECT_EQ(msgs.back().text.rfind("保存できませんでした。\n" + target + "\n", 0), 0u)
+            << msgs.back().text;
         EXPECT_EQ(app.state.currentFileName, path("before.rcy"));
         EXPECT_NE(app.form<conditions::Form3>().caption(), target);
     }

@@ -56,9 +56,9 @@ TEST(AllowableStresses, RoadEarthworkBands) {
         const char* sck;
         float shear, bond;
     };
-    for (const Row& r : {Row{"21", 0.22f, 1.4f}, Row{"23.9", 0.22f, 1.4f}, Row{"24", 0.23f, 1.6f},
-                         Row{"26.99", 0.23f, 1.6f}, Row{"27", 0.24f, 1.7f}, Row{"29.9", 0.24f, 1.7f},
-                         Row{"30", 0.25f, 1.8f}, Row{"45", 0.25f, 1.8f}}) {
+    for (const Row& r :
+         {Row{"21", 0.22f, 1.4f}, Row{"23.9", 0.22f, 1.4f}, Row{"24", 0.23f, 1.6f}, Row{"26.99", 0.23f, 1.6f},
+          Row{"27", 0.24f, 1.7f}, Row{"29.9", 0.24f, 1.7f}, Row{"30", 0.25f, 1.8f}, Row{"45", 0.25f, 1.8f}}) {
         SCOPED_TRACE(r.sck);
         Screen s;
         click(s.form3.opt_D);
@@ -70,8 +70,7 @@ TEST(AllowableStresses, RoadEarthworkBands) {
         EXPECT_FLOAT_EQ(d.allowableBondStressLong, r.bond);
         EXPECT_FLOAT_EQ(d.allowableConcreteShearShort, float(1.5 * r.shear));
         EXPECT_FLOAT_EQ(d.allowableBondStressShort, float(1.5 * r.bond));
-        EXPECT_FLOAT_EQ(d.allowableConcreteCompressionShort,
-                        float(1.5 * d.allowableConcreteCompressionLong));
+        EXPECT_FLOAT_EQ(d.allowableConcreteCompressionShort, float(1.5 * d.allowableConcreteCompressionLong));
         EXPECT_FLOAT_EQ(d.allowableBearingShort, 450);
     }
 }
@@ -288,8 +287,9 @@ TEST(AllowableStresses, TheMessageNamesTheBoxThatCouldNotBeRead) {
     s.takeMessages();
     Screen::retype(s.form3.Text2, "1e308");
     click(s.form3.cmd3);
-    EXPECT_EQ(s.takeMessages(), std::vector<std::string>{
-                                    "数値を計算できませんでした：コンクリートの設計基準強度\n入力した値を確認してください。"});
+    EXPECT_EQ(s.takeMessages(),
+              std::vector<std::string>{
+                  "数値を計算できませんでした：コンクリートの設計基準強度\n入力した値を確認してください。"});
 }
 
 TEST(DesignConditionsRecord, StartsZeroedWithoutTheOptionalValues) {

@@ -76,9 +76,10 @@ struct SignRow {
 // A box of the screen, or of the seismic dialog for its OK.
 platform::TextBox& boxNamed(Screen& s, const std::string& name, Command command = Command::check) {
     if (command == Command::seismicOk) return name == "Text1" ? s.dialog().Text1 : s.dialog().Text2;
-    for (platform::TextBox* b : {&s.form3.Text2, &s.form3.text3, &s.form3.text4, &s.form3.Text5, &s.form3.Text6,
-                                 &s.form3.Text7, &s.form3.Text8, &s.form3.Text10, &s.form3.Text12, &s.form3.Text14,
-                                 &s.form3.Text11, &s.form3.Text9, &s.form3.Text15, &s.form3.Text13}) {
+    for (platform::TextBox* b :
+         {&s.form3.Text2, &s.form3.text3, &s.form3.text4, &s.form3.Text5, &s.form3.Text6, &s.form3.Text7,
+          &s.form3.Text8, &s.form3.Text10, &s.form3.Text12, &s.form3.Text14, &s.form3.Text11, &s.form3.Text9,
+          &s.form3.Text15, &s.form3.Text13}) {
         if (b->name() == name) return *b;
     }
     throw std::invalid_argument(name);
@@ -97,18 +98,32 @@ bool commandDone(Screen& s, Command command) {
 
 TEST(NonNegativeInputs, EachCommandRefusesANegativeInTheBoxesItUses) {
     const SignRow rows[] = {
-        {Command::check, "Text2", true},   {Command::check, "text3", true},   {Command::check, "text4", true},
-        {Command::check, "Text5", true},   {Command::check, "Text6", true},   {Command::check, "Text8", true},
-        {Command::check, "Text10", true},  {Command::check, "Text12", true},  {Command::check, "Text14", true},
-        {Command::check, "Text11", true},  {Command::check, "Text9", true},   {Command::check, "Text15", true},
+        {Command::check, "Text2", true},
+        {Command::check, "text3", true},
+        {Command::check, "text4", true},
+        {Command::check, "Text5", true},
+        {Command::check, "Text6", true},
+        {Command::check, "Text8", true},
+        {Command::check, "Text10", true},
+        {Command::check, "Text12", true},
+        {Command::check, "Text14", true},
+        {Command::check, "Text11", true},
+        {Command::check, "Text9", true},
+        {Command::check, "Text15", true},
         {Command::check, "Text13", true},
         // The back slope may fall away from the wall.
         {Command::check, "Text7", false},
-        {Command::ka, "Text8", true},      {Command::ka, "Text10", true},     {Command::ka, "Text7", false},
+        {Command::ka, "Text8", true},
+        {Command::ka, "Text10", true},
+        {Command::ka, "Text7", false},
         // Boxes the command does not use do not stop it.
-        {Command::ka, "Text5", false},     {Command::ka, "Text11", false},
-        {Command::delta, "Text8", true},   {Command::delta, "Text7", false},  {Command::delta, "Text2", false},
-        {Command::seismicOk, "Text1", true}, {Command::seismicOk, "Text2", true},
+        {Command::ka, "Text5", false},
+        {Command::ka, "Text11", false},
+        {Command::delta, "Text8", true},
+        {Command::delta, "Text7", false},
+        {Command::delta, "Text2", false},
+        {Command::seismicOk, "Text1", true},
+        {Command::seismicOk, "Text2", true},
     };
     for (const SignRow& r : rows) {
         for (const char* text : {"-5", "-0.001", "-1e30", "0", "&H7FFF"}) {
@@ -140,10 +155,10 @@ TEST(NonNegativeInputs, EachCommandRefusesANegativeInTheBoxesItUses) {
 // Whatever is typed into whichever box, and whichever command follows, no box shows a value that no
 // soil has, and no refusal leaves the focus elsewhere than in its box.
 TEST(NonNegativeInputs, NoImpossibleValueIsShown) {
-    const char* const values[] = {"",   "abc",        "-5", "0",   "1e308",  "1e39",
+    const char* const values[] = {"",      "abc",        "-5", "0",   "1e308", "1e39",
                                   "1e400", "9999999999", "３", "1,5", "&H7FFF"};
-    const char* const boxes[] = {"Text2",  "text3",  "text4", "Text5", "Text6", "Text7", "Text8",
-                                 "Text10", "Text12", "Text14", "Text11", "Text13"};
+    const char* const boxes[] = {"Text2", "text3",  "text4",  "Text5",  "Text6",  "Text7",
+                                 "Text8", "Text10", "Text12", "Text14", "Text11", "Text13"};
     auto reads = [](const platform::TextBox& b) { return platform::readNumber(b.text()); };
     for (Command command : {Command::check, Command::ka, Command::delta}) {
         for (const char* box : boxes) {
@@ -158,10 +173,12 @@ TEST(NonNegativeInputs, NoImpossibleValueIsShown) {
                 for (const platform::TextBox* shown : {&s.form3.Text9, &s.form3.Text10, &s.form3.Text15}) {
                     for (const char* bad : {"inf", "nan", "NaN", "-"}) {
                         if (shown == &b) continue;
-                        EXPECT_EQ(shown->text().find(bad), std::string::npos) << shown->name() << ": " << shown->text();
+                        EXPECT_EQ(shown->text().find(bad), std::string::npos)
+                            << shown->name() << ": " << shown->text();
                     }
                 }
-                if (!s.form3.Text15.text().empty() && &b != &s.form3.Text15) EXPECT_GT(reads(s.form3.Text15), 0);
+                if (!s.form3.Text15.text().empty() && &b != &s.form3.Text15)
+                    EXPECT_GT(reads(s.form3.Text15), 0);
                 if (&b != &s.form3.Text10) EXPECT_LE(reads(s.form3.Text10), 90);
                 const auto messages = s.ui.messages();
                 if (!messages.empty() && messages.back().text == kNotNegative) {
@@ -191,7 +208,8 @@ TEST(VirtualBackFrictionInputs, AnEmptyAngleIsAskedFor) {
         Screen s;
         click(s.form3.*r.standard);
         s.seismicCase();
-        s.seismicCoefficients(&Form25::opt_K1, "0.2", "0", r.standard == &Form3::opt_D ? &Form25::opt_A : nullptr);
+        s.seismicCoefficients(&Form25::opt_K1, "0.2", "0",
+                              r.standard == &Form3::opt_D ? &Form25::opt_A : nullptr);
         Screen::retype(s.form3.Text7, "0");
         Screen::retype(s.form3.Text8, "30");
         Screen::retype(s.form3.Text10, "20");
@@ -219,7 +237,8 @@ TEST(CalculationMessage, NamesTheBoxEvenForACommandThatDoesNotUseIt) {
     Screen::retype(s.form3.Text2, "1e308");
     s.ui.clearLog();
     click(s.form3.cmd6);
-    EXPECT_EQ(s.takeMessages(), std::vector<std::string>{platform::calculationFailureMessage("コンクリートの設計基準強度")});
+    EXPECT_EQ(s.takeMessages(),
+              std::vector<std::string>{platform::calculationFailureMessage("コンクリートの設計基準強度")});
     EXPECT_EQ(s.form3.Text15.text(), "");
 }
 
@@ -230,7 +249,8 @@ TEST(CalculationMessage, NamesTheSlopeAngleWhenItsBoxIsLeft) {
     Screen::retype(s.form3.Text7, "1e39");
     s.ui.clearLog();
     click(s.form3.Text8);
-    EXPECT_EQ(s.takeMessages(), std::vector<std::string>{platform::calculationFailureMessage("地平面と水平面とのなす角度")});
+    EXPECT_EQ(s.takeMessages(),
+              std::vector<std::string>{platform::calculationFailureMessage("地平面と水平面とのなす角度")});
 }
 
 }  // namespace

@@ -258,14 +258,13 @@ TEST(ActivePressureCoefficient, LimitsGiveTheCalculationMessage) {
         const char* kv;
         const char* failed;
     };
-    for (const Row& r :
-         {Row{"Kv = 1", true, "15", "0.2", "1", "地震時合成角"},
-          Row{"δ = 90 (Coulomb)", false, "90", "0", "0", "主働土圧係数"},
-          Row{"δ + θ = 90", true, "90", "0", "0", "主働土圧係数"},
-          Row{"δ + θ > 90 (negative root)", true, "85", "0.2", "0", "主働土圧係数"},
-          // Coefficients no ground motion has turn the formula's signs: KA would be negative.
-          Row{"Kh &H7FFF", true, "15", "&H7FFF", "0", "主働土圧係数"},
-          Row{"Kv 9999999999", true, "15", "0.2", "9999999999", "主働土圧係数"}}) {
+    for (const Row& r : {Row{"Kv = 1", true, "15", "0.2", "1", "地震時合成角"},
+                         Row{"δ = 90 (Coulomb)", false, "90", "0", "0", "主働土圧係数"},
+                         Row{"δ + θ = 90", true, "90", "0", "0", "主働土圧係数"},
+                         Row{"δ + θ > 90 (negative root)", true, "85", "0.2", "0", "主働土圧係数"},
+                         // Coefficients no ground motion has turn the formula's signs: KA would be negative.
+                         Row{"Kh &H7FFF", true, "15", "&H7FFF", "0", "主働土圧係数"},
+                         Row{"Kv 9999999999", true, "15", "0.2", "9999999999", "主働土圧係数"}}) {
         SCOPED_TRACE(r.what);
         Screen s;
         click(s.form3.opt_T);
@@ -449,10 +448,11 @@ TEST(VirtualBackFriction, LimitsGiveTheCalculationMessage) {
         const char* kv;
         const char* failed;
     };
-    for (const Row& r : {Row{"Kv = 1", "30", "0", "1", "地震時合成角"}, Row{"φ = 0", "0", "-20", "0", "壁面摩擦角"},
-                         Row{"negative root", "10", "-30", "0", "壁面摩擦角"},
-                         // δ = φ where β + θ reaches φ: no wall has a friction angle past a right angle.
-                         Row{"φ beyond 90", "95", "100", "0", "壁面摩擦角"}}) {
+    for (const Row& r :
+         {Row{"Kv = 1", "30", "0", "1", "地震時合成角"}, Row{"φ = 0", "0", "-20", "0", "壁面摩擦角"},
+          Row{"negative root", "10", "-30", "0", "壁面摩擦角"},
+          // δ = φ where β + θ reaches φ: no wall has a friction angle past a right angle.
+          Row{"φ beyond 90", "95", "100", "0", "壁面摩擦角"}}) {
         SCOPED_TRACE(r.what);
         Screen s;
         click(s.form3.opt_T);

@@ -43,8 +43,8 @@ TEST(SeismicDialog, RoadKhIsZoneFactorTimesKho) {
         double cz;
         float kh;
     };
-    for (const Row& r : {Row{&Form25::opt_A, 1, 0.2f}, Row{&Form25::opt_B, 0.85, 0.17f},
-                         Row{&Form25::opt_C, 0.70, 0.14f}}) {
+    for (const Row& r :
+         {Row{&Form25::opt_A, 1, 0.2f}, Row{&Form25::opt_B, 0.85, 0.17f}, Row{&Form25::opt_C, 0.70, 0.14f}}) {
         SCOPED_TRACE(r.cz);
         Screen s;
         click(s.form3.opt_D);
@@ -314,8 +314,9 @@ TEST(SeismicDialog, ACoefficientTooLargeIsNamed) {
         const char* kv;
         const char* name;
     };
-    for (const Row& r : {Row{false, "1e39", "0", "設計水平震度"}, Row{true, "1e400", "0", "設計水平震度標準値"},
-                         Row{true, "1e308", "0", "設計水平震度"}, Row{false, "0.2", "1e39", "設計鉛直震度"}}) {
+    for (const Row& r :
+         {Row{false, "1e39", "0", "設計水平震度"}, Row{true, "1e400", "0", "設計水平震度標準値"},
+          Row{true, "1e308", "0", "設計水平震度"}, Row{false, "0.2", "1e39", "設計鉛直震度"}}) {
         SCOPED_TRACE(r.name);
         Screen s;
         click(r.road ? s.form3.opt_D : s.form3.opt_T);

@@ -22,12 +22,11 @@ struct BoxName {
 };
 
 // Every box of the screen; the short-term ft is reached in the seismic case only.
-const BoxName kBoxes[] = {
-    {&Form3::Text1, "Text1"},   {&Form3::Text2, "Text2"},   {&Form3::text3, "text3"},
-    {&Form3::Text13, "Text13"}, {&Form3::text4, "text4"},   {&Form3::Text5, "Text5"},
-    {&Form3::Text6, "Text6"},   {&Form3::Text7, "Text7"},   {&Form3::Text8, "Text8"},
-    {&Form3::Text10, "Text10"}, {&Form3::Text12, "Text12"}, {&Form3::Text14, "Text14"},
-    {&Form3::Text11, "Text11"}, {&Form3::Text9, "Text9"},   {&Form3::Text15, "Text15"}};
+const BoxName kBoxes[] = {{&Form3::Text1, "Text1"},   {&Form3::Text2, "Text2"},   {&Form3::text3, "text3"},
+                          {&Form3::Text13, "Text13"}, {&Form3::text4, "text4"},   {&Form3::Text5, "Text5"},
+                          {&Form3::Text6, "Text6"},   {&Form3::Text7, "Text7"},   {&Form3::Text8, "Text8"},
+                          {&Form3::Text10, "Text10"}, {&Form3::Text12, "Text12"}, {&Form3::Text14, "Text14"},
+                          {&Form3::Text11, "Text11"}, {&Form3::Text9, "Text9"},   {&Form3::Text15, "Text15"}};
 
 bool wholeTextSelected(const platform::TextBox& box) {
     return box.selStart() == 0 && box.selLength() == box.length();
@@ -61,8 +60,7 @@ TEST(DesignConditionsBoxes, DoubleClickPutsTheCaretAtTenOrThirty) {
     const char* const site24 = "東京都八王子市南大沢一丁目二番地三号宅地造成工区";
     const char* const site34 = "東京都八王子市南大沢一丁目二番地三号宅地造成工区第四擁壁工事計画地内";
     for (const Row& r : {Row{&Form3::Text5, "25", 2, 0}, Row{&Form3::Text5, "12345678901234", 10, 4},
-                         Row{&Form3::Text5, "1234567890", 10, 0},
-                         Row{&Form3::Text15, "0.29712345678", 10, 3},
+                         Row{&Form3::Text5, "1234567890", 10, 0}, Row{&Form3::Text15, "0.29712345678", 10, 3},
                          Row{&Form3::Text1, site24, 24, 0}, Row{&Form3::Text1, site34, 30, 4}}) {
         SCOPED_TRACE(r.text);
         Screen s;
@@ -177,9 +175,9 @@ TEST(DesignConditionsBoxes, KaReset) {
         int keyAscii;
         bool computedKaErased;
     };
-    for (const Row& r : {Row{&Form3::Text7, '5', true}, Row{&Form3::Text8, '5', true},
-                         Row{&Form3::Text10, '5', false}, Row{&Form3::Text10, kEnter, true},
-                         Row{&Form3::Text7, kEnter, true}}) {
+    for (const Row& r :
+         {Row{&Form3::Text7, '5', true}, Row{&Form3::Text8, '5', true}, Row{&Form3::Text10, '5', false},
+          Row{&Form3::Text10, kEnter, true}, Row{&Form3::Text7, kEnter, true}}) {
         for (const bool typed : {false, true}) {
             Screen s;
             Form3& f = s.form3;

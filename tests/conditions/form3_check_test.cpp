@@ -42,14 +42,12 @@ struct CheckRow {
 };
 
 TEST(DesignConditionsCheck, EachCheckWithItsMessageAndFocus) {
-    auto box = [](platform::TextBox Form3::*b) {
-        return [b](Screen& s) { Screen::retype(s.form3.*b, ""); };
-    };
+    auto box = [](platform::TextBox Form3::*b) { return [b](Screen& s) { Screen::retype(s.form3.*b, ""); }; };
     auto at = [](auto Form3::*c) { return [c](Form3& f) -> platform::Control& { return f.*c; }; };
     const CheckRow rows[] = {
         {1, box(&Form3::Text1), "築造地を入力してください。", at(&Form3::Text1), Focus::caretAtStart},
-        {2, [](Screen& s) { s.form3.opt_T.setValue(false); }, "材料の許容応力度の計算方法を選択してください。",
-         at(&Form3::opt_T), Focus::control},
+        {2, [](Screen& s) { s.form3.opt_T.setValue(false); },
+         "材料の許容応力度の計算方法を選択してください。", at(&Form3::opt_T), Focus::control},
         {3, box(&Form3::Text2), "コンクリートの設計基準強度を入力してください。", at(&Form3::Text2),
          Focus::caretAtStart},
         {4,
@@ -58,9 +56,11 @@ TEST(DesignConditionsCheck, EachCheckWithItsMessageAndFocus) {
              Screen::retype(s.form3.Text2, "20.9");
          },
          "コンクリートの設計基準強度を21N/mm2以上にしてください。", at(&Form3::Text2), Focus::caretAtStart},
-        {5, box(&Form3::text3), "鉄筋の許容引張応力度を入力してください。", at(&Form3::text3), Focus::caretAtStart},
+        {5, box(&Form3::text3), "鉄筋の許容引張応力度を入力してください。", at(&Form3::text3),
+         Focus::caretAtStart},
         {6, box(&Form3::text4), "許容地耐力度を入力してください。", at(&Form3::text4), Focus::caretAtStart},
-        {7, box(&Form3::Text5), "土の単位体積重量を入力してください。", at(&Form3::Text5), Focus::caretAtStart},
+        {7, box(&Form3::Text5), "土の単位体積重量を入力してください。", at(&Form3::Text5),
+         Focus::caretAtStart},
         {8, box(&Form3::Text6), "鉄筋コンクリートの単位体積重量を入力してください。", at(&Form3::Text6),
          Focus::caretAtStart},
         {9, [](Screen& s) { emptyCombo(s.form3.cbo1); }, "土質を入力してください。", at(&Form3::cbo1),
@@ -76,8 +76,8 @@ TEST(DesignConditionsCheck, EachCheckWithItsMessageAndFocus) {
          Focus::control},
         {15, box(&Form3::Text14), "土の粘着力を入力してください。", at(&Form3::Text14), Focus::caretAtStart},
         // Emptied without a click, which would choose typed KA itself.
-        {16, [](Screen& s) { s.form3.Text11.setText(""); }, "内部摩擦角を入力してください。", at(&Form3::Text11),
-         Focus::caretAtStart},
+        {16, [](Screen& s) { s.form3.Text11.setText(""); }, "内部摩擦角を入力してください。",
+         at(&Form3::Text11), Focus::caretAtStart},
         {17, [](Screen& s) { s.form3.Text9.setText(""); }, "底面の摩擦係数を入力又は計算してください。",
          at(&Form3::opt5), Focus::control},
         {17,

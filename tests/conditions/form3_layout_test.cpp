@@ -60,8 +60,8 @@ TEST(DesignConditionsScreen, StateAtCreation) {
     EXPECT_TRUE(f.opt8.value());
     EXPECT_EQ(f.Text14.text(), "0");
     for (const platform::TextBox* box :
-         {&f.Text1, &f.Text2, &f.text3, &f.text4, &f.Text5, &f.Text6, &f.Text7, &f.Text8, &f.Text9,
-          &f.Text10, &f.Text11, &f.Text12, &f.Text13, &f.Text15}) {
+         {&f.Text1, &f.Text2, &f.text3, &f.text4, &f.Text5, &f.Text6, &f.Text7, &f.Text8, &f.Text9, &f.Text10,
+          &f.Text11, &f.Text12, &f.Text13, &f.Text15}) {
         EXPECT_EQ(box->text(), "") << box->name();
         const bool filledByTheProgram = box == &f.Text9 || box == &f.Text15;
         EXPECT_EQ(box->borderStyle(),

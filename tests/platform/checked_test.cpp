@@ -153,13 +153,11 @@ TEST(Checked, ToInt32RoundsHalfEvenAndRefusesOutOfRange) {
 
 TEST(Checked, EveryFailureCarriesTheQuantityBeingComputed) {
     const std::function<void()> failures[] = {
-        [] { divide(1.0, 0.0, "q"); },       [] { divide(1e300, 1e-300, "q"); },
-        [] { squareRoot(-1.0, "q"); },       [] { logarithm(0.0, "q"); },
-        [] { arcSine(2.0, "q"); },           [] { arcCosine(-2.0, "q"); },
-        [] { power(-8.0, 0.5, "q"); },       [] { power(0.0, -1.0, "q"); },
-        [] { exponential(710.0, "q"); },     [] { finite(kNaN, "q"); },
-        [] { toSingle(1e300, "q"); },        [] { toInt16(40000.0, "q"); },
-        [] { toInt32(1e10, "q"); },          [] { requireSound(false, "q"); },
+        [] { divide(1.0, 0.0, "q"); }, [] { divide(1e300, 1e-300, "q"); }, [] { squareRoot(-1.0, "q"); },
+        [] { logarithm(0.0, "q"); },   [] { arcSine(2.0, "q"); },          [] { arcCosine(-2.0, "q"); },
+        [] { power(-8.0, 0.5, "q"); }, [] { power(0.0, -1.0, "q"); },      [] { exponential(710.0, "q"); },
+        [] { finite(kNaN, "q"); },     [] { toSingle(1e300, "q"); },       [] { toInt16(40000.0, "q"); },
+        [] { toInt32(1e10, "q"); },    [] { requireSound(false, "q"); },
     };
     for (const auto& failure : failures) {
         try {

@@ -44,7 +44,7 @@ TEST_F(ControlsTest, OptionGroupsBelongToTheirContainerAndAllowNoneOn) {
     EXPECT_TRUE(f.optA.value());
     f.optB.setValue(true);  // switches optA off silently
     EXPECT_FALSE(f.optA.value());
-    f.optB.setValue(true);  // already on: nothing
+    f.optB.setValue(true);   // already on: nothing
     f.optB.setValue(false);  // off: nothing runs, and the group may have none on
     EXPECT_FALSE(f.optA.value());
     EXPECT_FALSE(f.optB.value());
@@ -167,7 +167,8 @@ TEST(WindowParts, AToolbarClickReachesOnlyAnEnabledButtonOfAToolbarThatCanBeReac
     f.Toolbar1.setVisible(true);
     f.Toolbar1.setEnabled(false);
     input::toolbarButton(f.Toolbar1, 1);
-    EXPECT_EQ(f.clicks, (std::vector<int>{1})) << "not the disabled button, the separator, nor beyond the ends";
+    EXPECT_EQ(f.clicks, (std::vector<int>{1}))
+        << "not the disabled button, the separator, nor beyond the ends";
 }
 
 TEST(WindowParts, TheCloseBoxAsksTheFormWhichMayKeepIt) {

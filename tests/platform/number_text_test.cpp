@@ -22,18 +22,30 @@ struct FormatCase {
 
 TEST(FormatNumber, MasksOfTheProgram) {
     for (const FormatCase& c : {
-             FormatCase{2.5, "0", "3"},          {24, "0", "24"},
-             {1.5, "0.0#", "1.5"},               {1.25, "0.0#", "1.25"},
-             {7, "0.0#", "7.0"},                 {8, "0.0#", "8.0"},
-             {0.73, "0.0#", "0.73"},             {0.297, "0.0#", "0.3"},
-             {0.1275, "0.0#", "0.13"},           {30, "0.0#", "30.0"},
-             {0.1, "0.000", "0.100"},            {20, "0.00", "20.00"},
-             {12.34, "0.0", "12.3"},             {0.05, "0.0000", "0.0500"},
-             {3.14159, "0.00000", "3.14159"},    {0.577, "0.00#", "0.577"},
-             {0.5, "0.00#", "0.50"},             {0.1234, "0.0##", "0.123"},
-             {0.1, "0.0##", "0.1"},              {0.12345, "0.00##", "0.1235"},
-             {0.2, "0.0###", "0.2"},             {0.1275, "0.0###", "0.1275"},
-             {-0.5, "0.0#", "-0.5"},             {-12.3456, "0.000", "-12.346"},
+             FormatCase{2.5, "0", "3"},
+             {24, "0", "24"},
+             {1.5, "0.0#", "1.5"},
+             {1.25, "0.0#", "1.25"},
+             {7, "0.0#", "7.0"},
+             {8, "0.0#", "8.0"},
+             {0.73, "0.0#", "0.73"},
+             {0.297, "0.0#", "0.3"},
+             {0.1275, "0.0#", "0.13"},
+             {30, "0.0#", "30.0"},
+             {0.1, "0.000", "0.100"},
+             {20, "0.00", "20.00"},
+             {12.34, "0.0", "12.3"},
+             {0.05, "0.0000", "0.0500"},
+             {3.14159, "0.00000", "3.14159"},
+             {0.577, "0.00#", "0.577"},
+             {0.5, "0.00#", "0.50"},
+             {0.1234, "0.0##", "0.123"},
+             {0.1, "0.0##", "0.1"},
+             {0.12345, "0.00##", "0.1235"},
+             {0.2, "0.0###", "0.2"},
+             {0.1275, "0.0###", "0.1275"},
+             {-0.5, "0.0#", "-0.5"},
+             {-12.3456, "0.000", "-12.346"},
          }) {
         EXPECT_EQ(formatNumber(c.value, c.mask), c.expected) << c.value << " with " << c.mask;
     }
@@ -114,8 +126,7 @@ TEST(FormatNumber, FloatRoundsFromItsShortestDigits) {
     EXPECT_EQ(formatNumber(0.1275f, "0.0###"), "0.1275");
     EXPECT_EQ(formatNumber(2500.0f, "##,###"), "2,500");
     EXPECT_EQ(formatNumber(-0.0f, "0.00"), "0.00");
-    EXPECT_EQ(formatNumber(FLT_MAX, "##,###"),
-              "340,282,350,000,000,000,000,000,000,000,000,000,000");
+    EXPECT_EQ(formatNumber(FLT_MAX, "##,###"), "340,282,350,000,000,000,000,000,000,000,000,000,000");
     // The same float widened to double shows its binary value at 15 digits: 2.67499995231628.
     EXPECT_EQ(formatNumber(static_cast<double>(2.675f), "0.00"), "2.67");
 }
@@ -135,15 +146,14 @@ struct ReadCase {
 };
 
 TEST(ReadNumber, LeadingNumericPrefix) {
-    for (const ReadCase& c : {
-             ReadCase{"", 0},          {"abc", 0},       {"12", 12},         {"12abc", 12},
-             {"+4.5", 4.5},            {"-.5", -0.5},    {".5", 0.5},        {"1.", 1},
-             {"1.2.3", 1.2},           {"1,234", 1},     {"-", 0},           {".", 0},
-             {"+-1", 0},               {"0.1", 0.1},     {"007", 7},         {"1e3", 1000},
-             {"1E-2", 0.01},           {"1D2", 100},     {"1d+2", 100},      {"2E", 2},
-             {"2E+", 2},               {"2ex", 2},       {"1e2.5", 100},     {"E5", 0},
-             {"123456789.125", 123456789.125},
-         }) {
+    for (
+        const ReadCase& c : {
+            ReadCase{"", 0}, {"abc", 0},     {"12", 12},     {"12abc", 12},  {"+4.5", 4.5},
+            {"-.5", -0.5},   {".5", 0.5},    {"1.", 1},      {"1.2.3", 1.2}, {"1,234", 1},
+            {"-", 0},        {".", 0},       {"+-1", 0},     {"0.1", 0.1},   {"007", 7},
+            {"1e3", 1000},   {"1E-2", 0.01}, {"1D2", 100},   {"1d+2", 100},  {"2E", 2},
+            {"2E+", 2},      {"2ex", 2},     {"1e2.5", 100}, {"E5", 0},      {"123456789.125", 123456789.125},
+        }) {
         EXPECT_EQ(readNumber(c.text), c.expected) << '"' << c.text << '"';
     }
 }
@@ -204,8 +214,8 @@ TEST(ReadNumber, LimitsOfTheDoubleRange) {
     EXPECT_EQ(readNumber("0." + std::string(400, '0') + "1e10"), 0);
     EXPECT_EQ(readNumber("4.9e-324"), std::numeric_limits<double>::denorm_min());
 
-    for (const char* text : {"1e400", "-1e400", "1.7976931348623159e308", "100000e304", "1D99999",
-                             "1e99999999999999999999"}) {
+    for (const char* text :
+         {"1e400", "-1e400", "1.7976931348623159e308", "100000e304", "1D99999", "1e99999999999999999999"}) {
         EXPECT_THROW(readNumber(text), CalcError) << text;
     }
     EXPECT_THROW(readNumber(std::string(400, '9')), CalcError);
@@ -229,19 +239,19 @@ TEST(PrintForm, WholeNumbersAndTruthValues) {
 }
 
 TEST(ReadTruth, WordsAndNumbers) {
-    for (const char* text : {"True", "TRUE", "true", " True \r\n", "#TRUE#", "#true#", "1", "-1",
-                             " -1 ", "0.5", "&HFFFF", "1e3"}) {
+    for (const char* text : {"True", "TRUE", "true", " True \r\n", "#TRUE#", "#true#", "1", "-1", " -1 ",
+                             "0.5", "&HFFFF", "1e3"}) {
         EXPECT_TRUE(readTruth(text)) << '"' << text << '"';
     }
-    for (const char* text : {"False", "FALSE", "false", "\tFalse", "#FALSE#", "0", " 0 ", "0.0", "-0",
-                             "0e5"}) {
+    for (const char* text :
+         {"False", "FALSE", "false", "\tFalse", "#FALSE#", "0", " 0 ", "0.0", "-0", "0e5"}) {
         EXPECT_FALSE(readTruth(text)) << '"' << text << '"';
     }
 }
 
 TEST(ReadTruth, AnyOtherTextFails) {
-    for (const char* text : {"", "  ", "abc", "Truee", "T rue", "Yes", "#TRUE", "1 2", "1x", "1,0",
-                             "１", "-", "&H"}) {
+    for (const char* text :
+         {"", "  ", "abc", "Truee", "T rue", "Yes", "#TRUE", "1 2", "1x", "1,0", "１", "-", "&H"}) {
         EXPECT_THROW(readTruth(text), CalcError) << '"' << text << '"';
     }
 }
@@ -252,9 +262,21 @@ TEST(ReadWholeNumber, NumbersRoundedHalfToEven) {
         long long expected;
     };
     for (const Case& c : {
-             Case{" 1 ", 1},  {"-1 ", -1},   {"0", 0},          {"\t7\r\n", 7}, {"+5", 5},
-             {"2.5", 2},      {"3.5", 4},    {"-2.5", -2},      {"2.51", 3},    {"1.", 1},
-             {".5", 0},       {"1e2", 100},  {"1D1", 10},       {"&HFFFF", -1}, {"&H10000", 65536},
+             Case{" 1 ", 1},
+             {"-1 ", -1},
+             {"0", 0},
+             {"\t7\r\n", 7},
+             {"+5", 5},
+             {"2.5", 2},
+             {"3.5", 4},
+             {"-2.5", -2},
+             {"2.51", 3},
+             {"1.", 1},
+             {".5", 0},
+             {"1e2", 100},
+             {"1D1", 10},
+             {"&HFFFF", -1},
+             {"&H10000", 65536},
              {"40000", 40000},  // a value too big for a 2-byte field is the caller's to refuse
              {"-9223372036854775808", LLONG_MIN},
          }) {
@@ -263,8 +285,8 @@ TEST(ReadWholeNumber, NumbersRoundedHalfToEven) {
 }
 
 TEST(ReadWholeNumber, AnyOtherTextFails) {
-    for (const char* text : {"", " ", "abc", "True", "1 2", "12abc", "1,234", "1e", "1e+", ".", "-",
-                             "&H", "&HFG", "１２", "1e400", "1e19", "-1e19"}) {
+    for (const char* text : {"", " ", "abc", "True", "1 2", "12abc", "1,234", "1e", "1e+", ".", "-", "&H",
+                             "&HFG", "１２", "1e400", "1e19", "-1e19"}) {
         EXPECT_THROW(readWholeNumber(text), CalcError) << '"' << text << '"';
     }
 }

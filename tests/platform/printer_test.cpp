@@ -45,12 +45,14 @@ TEST(Printer, ASheetOnlyWhereOutputFollows) {
              p.target().beep();
          },
          {}},
-        {"a new page at the end", [](Printer& p) {
+        {"a new page at the end",
+         [](Printer& p) {
              p.target().print({"a"});
              p.newPage();
          },
          {{"a"}}},
-        {"new pages in a row", [](Printer& p) {
+        {"new pages in a row",
+         [](Printer& p) {
              p.newPage();
              p.target().print({"a"});
              p.newPage();

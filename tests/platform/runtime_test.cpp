@@ -69,7 +69,9 @@ TEST_F(RuntimeTest, TheCalculationMessageNamesWhatFailed) {
         const char* message;
     } cases[] = {
         {"主働土圧係数", "数値を計算できませんでした：主働土圧係数\n入力した値を確認してください。"},
-        {"", "数値を計算できませんでした（0 による割り算、範囲を超える値など）。\n入力した値を確認してください。"},
+        {"",
+         "数値を計算できませんでした（0 "
+         "による割り算、範囲を超える値など）。\n入力した値を確認してください。"},
     };
     for (const auto& c : cases) {
         f.cmd1.onClick = [&] { throw CalcError("overflow", c.quantity); };

@@ -42,10 +42,10 @@ namespace {
 std::vector<Form*> everyForm(Desktop& d) {
     d.dimensions();
     auto& a = d.app;
-    return {&a.form<conditions::Form3>(), &a.form<stability::Form4>(), &a.form<conditions::Form25>(),
+    return {&a.form<conditions::Form3>(), &a.form<stability::Form4>(),  &a.form<conditions::Form25>(),
             &a.form<section::Form7>(),    &a.form<stability::Form14>(), &a.form<stability::Form19>(),
             &a.form<stability::Form21>(), &a.form<stability::Form26>(), &a.form<app::Form9>(),
-            &a.form<app::Form10>(),       &a.form<app::Form13>(),      &a.form<app::Form23>()};
+            &a.form<app::Form10>(),       &a.form<app::Form13>(),       &a.form<app::Form23>()};
 }
 
 // What does not fit of a caption as its widget draws it, in the widget's own font; "" when it fits.
@@ -65,8 +65,8 @@ std::string captionProblem(QWidget* w) {
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
-        const auto element =
-            qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
+        const auto element = qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                                 : QStyle::SE_CheckBoxContents;
         room = button->style()->subElementRect(element, &option, button);
         flags |= Qt::TextWordWrap;  // a caption wider than its room goes on over the lines it has
     }
@@ -97,7 +97,8 @@ TEST(DesktopFit, EveryCaptionFitsItsControlInTheFontItIsDrawnIn) {
     Desktop d;
     for (Form* form : everyForm(d)) {
         for (Control* c : form->allControls()) {
-            const bool captioned = c->kind() == ControlKind::label || c->kind() == ControlKind::optionButton ||
+            const bool captioned = c->kind() == ControlKind::label ||
+                                   c->kind() == ControlKind::optionButton ||
                                    c->kind() == ControlKind::checkBox;
             if (!captioned) continue;
             QWidget* w = d.widgetOf(*c);

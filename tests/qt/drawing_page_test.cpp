@@ -14,15 +14,13 @@ namespace {
 
 constexpr double kDpi = 150;
 
-bool dark(QRgb c) {
-    return qGray(c) < 128;
-}
+bool dark(QRgb c) { return qGray(c) < 128; }
 
 // Paints fixture walls over the printable area of an A4 sheet and keeps the pictures (in the temp
 // folder) for a person to look at.
 TEST(DrawingPage, PaintsTheFixtureWalls) {
-    for (const char* name : {"double_heel_toe_key_haunch", "single_heel_toe_key_haunch", "double_key_under_toe",
-                             "single_heel_in_tension_below_key"}) {
+    for (const char* name : {"double_heel_toe_key_haunch", "single_heel_toe_key_haunch",
+                             "double_key_under_toe", "single_heel_in_tension_below_key"}) {
         SCOPED_TRACE(name);
         const auto& f = drawingtest::fixture(name);
         const auto d = drawingtest::drawingOf(f.dimensions, f.bars);

@@ -11,8 +11,8 @@
 
 #include "conditions/form25.h"
 #include "desktop_support.h"
-#include "stability/form14.h"
 #include "qt_test_forms.h"
+#include "stability/form14.h"
 
 using namespace platform;
 using qttest::Desktop;
@@ -150,12 +150,13 @@ TEST(Keyboard, ArrowsMoveAlongAGroupOfOptionsSwitchingEachOn) {
     EXPECT_TRUE(f.optA.hasFocus());
     press(up);
     EXPECT_TRUE(f.optB.hasFocus());
-    EXPECT_EQ(f.log, (std::vector<std::string>{"optA.LostFocus", "optB.GotFocus", "optB.Click", "optB.LostFocus",
-                                                "optA.GotFocus", "optA.Click", "optA.LostFocus", "optB.GotFocus",
-                                                "optB.Click"}));
-    EXPECT_EQ(QApplication::focusWidget(), host.windowOf(f)->bindingOf(f.optB)
-                                               ? static_cast<qt::WidgetBinding*>(host.windowOf(f)->bindingOf(f.optB))->widget()
-                                               : nullptr);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"optA.LostFocus", "optB.GotFocus", "optB.Click",
+                                               "optB.LostFocus", "optA.GotFocus", "optA.Click",
+                                               "optA.LostFocus", "optB.GotFocus", "optB.Click"}));
+    EXPECT_EQ(QApplication::focusWidget(),
+              host.windowOf(f)->bindingOf(f.optB)
+                  ? static_cast<qt::WidgetBinding*>(host.windowOf(f)->bindingOf(f.optB))->widget()
+                  : nullptr);
 }
 
 // The trial on the conditions screen: Enter from the site box, Down on the standard's option, then

@@ -64,8 +64,10 @@ TEST(MemberPagesPainted, EachKindInsideThePage) {
         std::function<void(platform::ReportTarget&)> print;
     };
     for (const Page& page :
-         {Page{"stem", [&](auto& t) { printStemPage(t, kPositionA, pr, c), printStemPage(t, kPositionB, pr, c); }},
-          Page{"heel", [&](auto& t) { printHeelPage(t, kPositionC, pr, c), printHeelPage(t, kPositionD, pr, c); }},
+         {Page{"stem",
+               [&](auto& t) { printStemPage(t, kPositionA, pr, c), printStemPage(t, kPositionB, pr, c); }},
+          Page{"heel",
+               [&](auto& t) { printHeelPage(t, kPositionC, pr, c), printHeelPage(t, kPositionD, pr, c); }},
           Page{"toe", [&](auto& t) { printToePage(t, kPositionE, pr, c); }},
           Page{"key", [&](auto& t) { printKeyPage(t, pr, c); }}}) {
         platform::PageRecorder recorder;

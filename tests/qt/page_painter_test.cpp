@@ -27,9 +27,7 @@ const double kValues[] = {3.141, 12.5, 123.456, 1234.567};
 constexpr double kFirstRowY = 3000;
 constexpr double kRowStep = 300;
 
-double px(double twips) {
-    return twips * kDpi / 1440;
-}
+double px(double twips) { return twips * kDpi / 1440; }
 
 // A page in the manner of the report: heading, flowing text, a 10-pt table whose numbers are
 // right-aligned by their magnitude, lines of the three styles, a failing line and the page number.
@@ -74,9 +72,7 @@ PageRecorder samplePage() {
     return page;
 }
 
-bool dark(QRgb c) {
-    return qGray(c) < 128;
-}
+bool dark(QRgb c) { return qGray(c) < 128; }
 
 // Rightmost column with ink in the rows [top, bottom) between the columns [left, right).
 int rightmostInk(const QImage& image, int left, int right, int top, int bottom) {

@@ -149,7 +149,8 @@ TEST_F(WindowsTest, AModalDialogRunsItsOwnLoopUntilItsFormIsHidden) {
         sawIt = window->isVisible() && window->isModal();
         EXPECT_FALSE(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         const QRect over = main->window()->frameGeometry();
-        EXPECT_LE((window->geometry().center() - over.center()).manhattanLength(), 2) << "over the main window";
+        EXPECT_LE((window->geometry().center() - over.center()).manhattanLength(), 2)
+            << "over the main window";
         EXPECT_EQ(window->size(), QSize(400, 300));
         input::click(dialog.cmd1);
     });

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "app/mdi_form1.h"
 #include "platform/input.h"
@@ -55,13 +55,11 @@ struct SectionUse : SectionProcedures {
     }
     std::string results(section::DesignPosition pos) {
         std::string all;
-        const platform::Label* labels[7][4] = {{&f->lbl1, &f->lbl7, &f->lbl13, &f->lbl19},
-                                               {&f->lbl2, &f->lbl8, &f->lbl14, &f->lbl20},
-                                               {&f->lbl3, &f->lbl9, &f->lbl15, &f->lbl21},
-                                               {&f->lbl4, &f->lbl10, &f->lbl16, &f->lbl22},
-                                               {&f->lbl5, &f->lbl11, &f->lbl17, &f->lbl23},
-                                               {&f->lbl6, &f->lbl12, &f->lbl18, &f->lbl24},
-                                               {&f->lbl_t1, &f->lbl_t2, &f->lbl_t3, &f->lbl_t4}};
+        const platform::Label* labels[7][4] = {
+            {&f->lbl1, &f->lbl7, &f->lbl13, &f->lbl19},      {&f->lbl2, &f->lbl8, &f->lbl14, &f->lbl20},
+            {&f->lbl3, &f->lbl9, &f->lbl15, &f->lbl21},      {&f->lbl4, &f->lbl10, &f->lbl16, &f->lbl22},
+            {&f->lbl5, &f->lbl11, &f->lbl17, &f->lbl23},     {&f->lbl6, &f->lbl12, &f->lbl18, &f->lbl24},
+            {&f->lbl_t1, &f->lbl_t2, &f->lbl_t3, &f->lbl_t4}};
         for (const platform::Label* l : labels[pos]) all += l->caption() + "|";
         return all;
     }
@@ -106,9 +104,17 @@ struct Refusal {
 
 TEST_F(SectionUse, ChecksStopAtTheFirstFailureWithItsMessageAndFocus) {
     const Refusal cases[] = {
-        {"no KA before a missing bar", [](SectionUse& t) { t.f->Text7.setText(""); t.f->Combo2.setText(""); },
+        {"no KA before a missing bar",
+         [](SectionUse& t) {
+             t.f->Text7.setText("");
+             t.f->Combo2.setText("");
+         },
          "主働土圧係数を入力又は計算してください。", "エラーメッセージ", "Text7", false},
-        {"bars of B and D missing: B", [](SectionUse& t) { t.f->Combo2.setText(""); t.f->Combo4.setText(""); },
+        {"bars of B and D missing: B",
+         [](SectionUse& t) {
+             t.f->Combo2.setText("");
+             t.f->Combo4.setText("");
+         },
          "鉄筋の種類を選択してください。", "", "Combo2", false},
         {"spacing empty", [](SectionUse& t) { t.f->text4.setText(""); },
          "設計上の鉄筋の間隔を入力してください。", "", "text4", true},
@@ -120,8 +126,8 @@ TEST_F(SectionUse, ChecksStopAtTheFirstFailureWithItsMessageAndFocus) {
          "設計上の鉄筋の間隔を入力してください。", "", "Text6", true},
         {"spacing above the computed one",
          [](SectionUse& t) {
-             t.f->text3.setText(std::to_string(std::nextafter(t.p.app.section.computedSpacing[section::kPositionC],
-                                                              1e9f)));
+             t.f->text3.setText(
+                 std::to_string(std::nextafter(t.p.app.section.computedSpacing[section::kPositionC], 1e9f)));
          },
          "設計の鉄筋の間隔を計算値よりも小さくしてください。", "", "text3", true},
     };
@@ -185,11 +191,23 @@ TEST_F(SectionUse, EveryInputThatEmptiesResultsUndoesTheCalculation) {
     const Withdrawal cases[] = {
         {"bar chosen", [](SectionUse& t) { in::choose(t.f->Combo3, 6); }, {kPositionC}},
         {"spacing clicked", [](SectionUse& t) { in::click(t.f->Text5); }, {kPositionE}},
-        {"digit typed in a spacing", [](SectionUse& t) { in::focus(t.f->Text1); in::key(t.f->Text1, '9'); },
+        {"digit typed in a spacing",
+         [](SectionUse& t) {
+             in::focus(t.f->Text1);
+             in::key(t.f->Text1, '9');
+         },
          {kPositionA}},
-        {"spacing pasted", [](SectionUse& t) { in::focus(t.f->Text6); in::paste(t.f->Text6, "150"); },
+        {"spacing pasted",
+         [](SectionUse& t) {
+             in::focus(t.f->Text6);
+             in::paste(t.f->Text6, "150");
+         },
          {kPositionF}},
-        {"spacing deleted", [](SectionUse& t) { in::focus(t.f->text4); in::deleteKey(t.f->text4); },
+        {"spacing deleted",
+         [](SectionUse& t) {
+             in::focus(t.f->text4);
+             in::deleteKey(t.f->text4);
+         },
          {kPositionD}},
         {"surcharge inertia ticked", [](SectionUse& t) { in::click(t.f->chk_1); }, {kPositionA, kPositionB}},
         {"heel cap ticked", [](SectionUse& t) { in::click(t.f->chk_2); }, {kPositionC}},

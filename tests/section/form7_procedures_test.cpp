@@ -16,8 +16,8 @@ using section::Form7;
 using sectiontest::SectionProcedures;
 
 TEST_F(SectionProcedures, DesignTimeState) {
-    for (platform::ComboBox* combo : {&f->Combo1, &f->Combo2, &f->Combo3, &f->Combo4, &f->Combo5, &f->Combo6,
-                                      &f->Combo7}) {
+    for (platform::ComboBox* combo :
+         {&f->Combo1, &f->Combo2, &f->Combo3, &f->Combo4, &f->Combo5, &f->Combo6, &f->Combo7}) {
         ASSERT_EQ(combo->listCount(), 21);
         EXPECT_EQ(combo->item(0), "  D10");
         EXPECT_EQ(combo->item(11), "D25,D29");
@@ -25,7 +25,8 @@ TEST_F(SectionProcedures, DesignTimeState) {
         EXPECT_EQ(combo->listIndex(), -1);
         EXPECT_EQ(combo->text(), "");
     }
-    for (platform::Label* cover : {&f->lbl_r1, &f->lbl_r2, &f->lbl_r3, &f->lbl_r4, &f->lbl_r5, &f->lbl_r6, &f->lbl_r7})
+    for (platform::Label* cover :
+         {&f->lbl_r1, &f->lbl_r2, &f->lbl_r3, &f->lbl_r4, &f->lbl_r5, &f->lbl_r6, &f->lbl_r7})
         EXPECT_EQ(cover->caption(), "60");
     EXPECT_EQ(f->Label72.foreColor(), (platform::Color{0, 128, 0}));
     EXPECT_EQ(f->Label72.font().size, 11.25);
@@ -97,7 +98,8 @@ TEST_F(SectionProcedures, StressChecksColorEachValueAndBeepOncePerFailingRow) {
     const auto& s = p.app.section;
     // The record holds what the labels show.
     EXPECT_EQ(platform::formatNumber(s.concreteStress[section::kPositionB], "0.000"), f->lbl2.caption());
-    EXPECT_EQ(s.steelStress[section::kPositionB], static_cast<float>(platform::readNumber(f->lbl8.caption())));
+    EXPECT_EQ(s.steelStress[section::kPositionB],
+              static_cast<float>(platform::readNumber(f->lbl8.caption())));
     // Allowable stresses just under the shown values: every row fails.
     auto& d = p.app.design;
     d.allowableConcreteCompression = 0.001f;

@@ -13,9 +13,9 @@ namespace {
 using section::Form7;
 
 std::vector<platform::Label*> resultLabels(Form7& f) {
-    return {&f.lbl1,  &f.lbl2,  &f.lbl3,  &f.lbl4,  &f.lbl5,  &f.lbl6,   &f.lbl7,
-            &f.lbl8,  &f.lbl9,  &f.lbl10, &f.lbl11, &f.lbl12, &f.lbl13,  &f.lbl14,
-            &f.lbl15, &f.lbl16, &f.lbl17, &f.lbl18, &f.lbl19, &f.lbl20,  &f.lbl21,
+    return {&f.lbl1,  &f.lbl2,  &f.lbl3,  &f.lbl4,   &f.lbl5,   &f.lbl6,   &f.lbl7,
+            &f.lbl8,  &f.lbl9,  &f.lbl10, &f.lbl11,  &f.lbl12,  &f.lbl13,  &f.lbl14,
+            &f.lbl15, &f.lbl16, &f.lbl17, &f.lbl18,  &f.lbl19,  &f.lbl20,  &f.lbl21,
             &f.lbl22, &f.lbl23, &f.lbl24, &f.lbl_t1, &f.lbl_t2, &f.lbl_t3, &f.lbl_t4};
 }
 

@@ -126,8 +126,8 @@ TEST(SectionSetUp, NoBaseOrNoContactWritesNothing) {
         const char* name;
         float B, e;
     };
-    for (const Case& k : {Case{"no base", 0, 0}, Case{"edge", 3.0f, 1.5f}, Case{"edge, heel side", 3.0f, -1.5f},
-                          Case{"beyond", 3.0f, 1.6f}}) {
+    for (const Case& k : {Case{"no base", 0, 0}, Case{"edge", 3.0f, 1.5f},
+                          Case{"edge, heel side", 3.0f, -1.5f}, Case{"beyond", 3.0f, 1.6f}}) {
         Wall w;
         w.g.baseWidth = k.B;
         w.r.eccentricity = k.e;
@@ -240,7 +240,8 @@ TEST_P(SlabContact, ReactionIsThePressedPartOfTheDiagram) {
         w.forces(part.p);
         const Integral expected = pressedReaction(w, part.from, part.to, part.about);
         const double scale = std::max(1.0, expected.M);
-        EXPECT_NEAR(w.s.slabReactionMoment[part.p], expected.M, 2e-4 * scale) << k.name << " position " << part.p;
+        EXPECT_NEAR(w.s.slabReactionMoment[part.p], expected.M, 2e-4 * scale)
+            << k.name << " position " << part.p;
         EXPECT_NEAR(w.s.slabReactionShear[part.p], expected.S, 2e-4 * std::max(1.0, expected.S))
             << k.name << " position " << part.p;
         EXPECT_GE(w.s.slabReactionMoment[part.p], 0) << k.name << " position " << part.p;
@@ -253,12 +254,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ContactCase{"trapezoid toe pressed", 0.3f, 150, 1.2f, 1.8f},
         ContactCase{"trapezoid heel pressed", -0.3f, 150, 1.2f, 1.8f},
-        ContactCase{"triangle toe, contact into the heel", 0.7f, 200, 1.2f, 1.8f},            // X 3.225
-        ContactCase{"triangle toe, no contact under heel", 1.2f, 300, 1.2f, 1.8f},            // X 1.725
-        ContactCase{"triangle toe, contact ends in the toe half", 1.6f, 300, 1.2f, 1.8f},     // X 0.525
-        ContactCase{"triangle heel, contact into the toe", -0.6f, 200, 1.2f, 1.8f},           // X 3.525
-        ContactCase{"triangle heel, no contact under toe", -1.0f, 250, 1.2f, 1.8f},           // X 2.325
-        ContactCase{"triangle heel, contact ends in the heel", -1.2f, 300, 1.2f, 1.8f},       // X 1.725
+        ContactCase{"triangle toe, contact into the heel", 0.7f, 200, 1.2f, 1.8f},             // X 3.225
+        ContactCase{"triangle toe, no contact under heel", 1.2f, 300, 1.2f, 1.8f},             // X 1.725
+        ContactCase{"triangle toe, contact ends in the toe half", 1.6f, 300, 1.2f, 1.8f},      // X 0.525
+        ContactCase{"triangle heel, contact into the toe", -0.6f, 200, 1.2f, 1.8f},            // X 3.525
+        ContactCase{"triangle heel, no contact under toe", -1.0f, 250, 1.2f, 1.8f},            // X 2.325
+        ContactCase{"triangle heel, contact ends in the heel", -1.2f, 300, 1.2f, 1.8f},        // X 1.725
         ContactCase{"triangle heel, contact ends in the heel half", -1.5f, 300, 1.2f, 1.8f}),  // X 0.825
     [](const auto& info) {
         std::string n = info.param.name;
@@ -396,10 +397,12 @@ TEST(StemForces, SurchargeInertiaIsTheBackSurchargeLoad) {
             w.forces(p);
             const double soil = p == kPositionA ? w.s.backfillBlockArea : 5.0;
             const double soilArm = w.s.backfillArm[p];
-            EXPECT_NEAR(w.s.sectionShear[p] - withoutS, 1e3 * (4.4 + 0.2 * soil * 18), 0.05) << p << " " << hq;
+            EXPECT_NEAR(w.s.sectionShear[p] - withoutS, 1e3 * (4.4 + 0.2 * soil * 18), 0.05)
+                << p << " " << hq;
             const double hA = 3.55 / 2 - 0.2;
             const double surchargeArm = p == kPositionA ? hA * hq / (3.35 + 0.45) : hq - 0.45;
-            EXPECT_NEAR(w.s.sectionMoment[p] - withoutM, 1e5 * (4.4 * surchargeArm + 0.2 * soil * 18 * soilArm), 5)
+            EXPECT_NEAR(w.s.sectionMoment[p] - withoutM,
+                        1e5 * (4.4 * surchargeArm + 0.2 * soil * 18 * soilArm), 5)
                 << p << " " << hq;
         }
     }
@@ -525,16 +528,17 @@ TEST(BarSelection, NoBarNoDepthOrNoForceIsACalculationFailure) {
         int row;
         float moment, shear, thickness;
     };
-    for (const Case& k : {Case{"no bar looked up", -1, 1e5f, 1e4f, 0.45f},
-                          Case{"no bars required", 2, 0, 0, 0.45f},
-                          Case{"no effective depth", 2, 1e5f, 1e4f, 0.06f}}) {
+    for (const Case& k :
+         {Case{"no bar looked up", -1, 1e5f, 1e4f, 0.45f}, Case{"no bars required", 2, 0, 0, 0.45f},
+          Case{"no effective depth", 2, 1e5f, 1e4f, 0.06f}}) {
         Wall w;
         w.setUp();
         w.g.slabThicknessAtStem = k.thickness;
         w.s.sectionMoment[kPositionE] = k.moment;
         w.s.sectionShear[kPositionE] = k.shear;
         w.s.computedSpacing[kPositionE] = 123;
-        EXPECT_THROW(selectBar(kPositionE, {k.row, "60", ""}, w.c, w.records()), platform::CalcError) << k.name;
+        EXPECT_THROW(selectBar(kPositionE, {k.row, "60", ""}, w.c, w.records()), platform::CalcError)
+            << k.name;
         EXPECT_EQ(w.s.computedSpacing[kPositionE], 123.0f) << k.name;
     }
 }
@@ -591,7 +595,8 @@ TEST(StressCheck, WorkedSection) {
         DesignStandard standard;
         double tau;
     };
-    for (const Case& k : {Case{DesignStandard::residentialLand, 0.160}, Case{DesignStandard::roadEarthwork, 0.150}}) {
+    for (const Case& k :
+         {Case{DesignStandard::residentialLand, 0.160}, Case{DesignStandard::roadEarthwork, 0.150}}) {
         Wall w = workedSection(k.standard);
         const StressVerdict v = checkStresses(kPositionB, {2, "60", "250"}, w.c, w.records());
         const auto& s = w.s;
@@ -657,9 +662,10 @@ TEST(StressCheck, NoSpacingNoDepthOrNoBarIsACalculationFailure) {
         const char* spacing;
         float depth, area;
     };
-    for (const Case& k : {Case{"spacing 0", "0", 33.35f, 1.267f}, Case{"spacing negative", "-100", 33.35f, 1.267f},
-                          Case{"empty spacing", "", 33.35f, 1.267f}, Case{"no depth", "250", 0, 1.267f},
-                          Case{"no bar", "250", 33.35f, 0}}) {
+    for (const Case& k :
+         {Case{"spacing 0", "0", 33.35f, 1.267f}, Case{"spacing negative", "-100", 33.35f, 1.267f},
+          Case{"empty spacing", "", 33.35f, 1.267f}, Case{"no depth", "250", 0, 1.267f},
+          Case{"no bar", "250", 33.35f, 0}}) {
         Wall w = workedSection(DesignStandard::residentialLand);
         w.s.effectiveDepth[kPositionB] = k.depth;
         w.s.barArea[kPositionB] = k.area;
@@ -674,13 +680,14 @@ TEST(StressCheck, EffectiveDepthAndSteelRatioFactors) {
     struct Point {
         double x, factor;
     };
-    for (const Point& p : {Point{200, 1.4}, Point{300, 1.4}, Point{650, 1.2}, Point{1000, 1.0}, Point{1500, 0.925},
-                           Point{3000, 0.7}, Point{4000, 0.65}, Point{5000, 0.6}, Point{7500, 0.55},
-                           Point{10000, 0.5}, Point{20000, 0.5}}) {
+    for (const Point& p : {Point{200, 1.4}, Point{300, 1.4}, Point{650, 1.2}, Point{1000, 1.0},
+                           Point{1500, 0.925}, Point{3000, 0.7}, Point{4000, 0.65}, Point{5000, 0.6},
+                           Point{7500, 0.55}, Point{10000, 0.5}, Point{20000, 0.5}}) {
         EXPECT_NEAR(effectiveDepthFactor(p.x), p.factor, 1e-12) << "d " << p.x;
     }
-    for (const Point& p : {Point{0.05, 0.7}, Point{0.1, 0.7}, Point{0.15, 0.8}, Point{0.2, 0.9}, Point{0.25, 0.95},
-                           Point{0.3, 1.0}, Point{0.5, 1.2}, Point{0.75, 1.35}, Point{1.0, 1.5}, Point{2.5, 1.5}}) {
+    for (const Point& p :
+         {Point{0.05, 0.7}, Point{0.1, 0.7}, Point{0.15, 0.8}, Point{0.2, 0.9}, Point{0.25, 0.95},
+          Point{0.3, 1.0}, Point{0.5, 1.2}, Point{0.75, 1.35}, Point{1.0, 1.5}, Point{2.5, 1.5}}) {
         EXPECT_NEAR(steelRatioFactor(static_cast<float>(p.x)), p.factor, 1e-6) << "pt " << p.x;
     }
 }

@@ -68,8 +68,9 @@ struct SectionProcedures : ::testing::Test {
         p.app.dispatch(*form, [form, procedure] { (form->*procedure)(); });
     }
     // Choosing a bar runs its position's member run.
-    void choose(platform::ComboBox& combo, int row, void (Form7::*)()) { platform::input::choose(combo, row); }
+    void choose(platform::ComboBox& combo, int row, void (Form7::*)()) {
+        platform::input::choose(combo, row);
+    }
 };
-
 
 }  // namespace sectiontest

@@ -28,8 +28,9 @@ void ready(Screen& s, const Wall& wall = dimensionstest::passingWall()) {
 
 platform::TextBox& boxNamed(Screen& s, const std::string& name) {
     auto& f = s.f4;
-    for (platform::TextBox* b : {&f.text3, &f.text4, &f.Text5, &f.Text10, &f.Text14, &f.Text11, &f.Text12, &f.Text6,
-                                 &f.Text7, &f.Text13, &f.Text9, &f.Text16, &f.Text17, &f.Text15, &f.Text18, &f.Text19}) {
+    for (platform::TextBox* b :
+         {&f.text3, &f.text4, &f.Text5, &f.Text10, &f.Text14, &f.Text11, &f.Text12, &f.Text6, &f.Text7,
+          &f.Text13, &f.Text9, &f.Text16, &f.Text17, &f.Text15, &f.Text18, &f.Text19}) {
         if (b->name() == name) return *b;
     }
     throw std::invalid_argument(name);
@@ -146,7 +147,8 @@ TEST(DimensionSigns, AResultantOutsideTheBaseShowsNoVerdict) {
     s.check();
     EXPECT_EQ(s.app.geometry.baseWidth, 0.5f);
     ASSERT_EQ(s.ui.messages().size(), 1u);
-    EXPECT_EQ(s.ui.messages()[0].text, "数値を計算できませんでした：地盤反力\n入力した値を確認してください。");
+    EXPECT_EQ(s.ui.messages()[0].text,
+              "数値を計算できませんでした：地盤反力\n入力した値を確認してください。");
     for (const platform::Label* l : {&s.f4.Label26, &s.f4.Label31, &s.f4.Label38, &s.f4.Label50})
         EXPECT_FALSE(l->visible()) << l->name();
     EXPECT_FALSE(s.app.stabilityCheckDone());

@@ -58,8 +58,9 @@ TEST(DimensionsBoxes, EnterChainWithToeStopsAtTheToeEnd) {
     s.f4.Text13.setText("1.2");
     s.f4.Text9.setText("0.3");
     const auto visited = chain(s, 13);
-    EXPECT_EQ(visited, (std::vector<std::string>{"Text2", "text3", "text4", "Text5", "Text10", "Text14", "Text11",
-                                                 "Text12", "Text6", "Text7", "Text13", "Text9", "Text9"}));
+    EXPECT_EQ(visited,
+              (std::vector<std::string>{"Text2", "text3", "text4", "Text5", "Text10", "Text14", "Text11",
+                                        "Text12", "Text6", "Text7", "Text13", "Text9", "Text9"}));
     // The toe end thickness is selected whole on arrival, and the front-soil frame stays.
     EXPECT_EQ(s.f4.Text9.selLength(), 3);
     EXPECT_TRUE(s.f4.Frame2.visible());
@@ -74,9 +75,9 @@ TEST(DimensionsBoxes, EnterChainWithoutToePassesTheToeEndAndTheFrontSurcharge) {
     s.f4.Text18.setText("10");
     s.ui.clearLog();
     auto visited = chain(s, 15);
-    EXPECT_EQ(visited, (std::vector<std::string>{"Text2", "text3", "text4", "Text5", "Text10", "Text14", "Text11",
-                                                 "Text12", "Text6", "Text7", "Text13", "Text16", "Text17", "Text18",
-                                                 "cmd4"}));
+    EXPECT_EQ(visited, (std::vector<std::string>{"Text2", "text3", "text4", "Text5", "Text10", "Text14",
+                                                 "Text11", "Text12", "Text6", "Text7", "Text13", "Text16",
+                                                 "Text17", "Text18", "cmd4"}));
     // On the way, the toe end became "0" (leaving the toe empty), the toe "0" (leaving its end at
     // "0"); the frame is hidden while the front-soil choice stays.
     EXPECT_EQ(s.f4.Text9.text(), "0");
@@ -121,12 +122,12 @@ struct Partner {
 TEST(DimensionsBoxes, LeavingABoxOfAPairSetsItsPartner) {
     using F = stability::Form4;
     const Partner cases[] = {
-        {&F::Text12, "", &F::Text7, "0"},     {&F::Text12, "0", &F::Text7, "0"},
-        {&F::Text12, "0.0", &F::Text7, "9"},  {&F::Text7, "0", &F::Text12, "0"},
-        {&F::Text7, "", &F::Text12, "0"},     {&F::Text16, "0", &F::Text17, "0"},
-        {&F::Text16, "", &F::Text17, "9"},    {&F::Text17, "0", &F::Text16, "0"},
-        {&F::Text17, "", &F::Text16, "9"},    {&F::Text13, "", &F::Text9, "0"},
-        {&F::Text13, "0", &F::Text9, "0"},    {&F::Text9, "0", &F::Text13, "0"},
+        {&F::Text12, "", &F::Text7, "0"},    {&F::Text12, "0", &F::Text7, "0"},
+        {&F::Text12, "0.0", &F::Text7, "9"}, {&F::Text7, "0", &F::Text12, "0"},
+        {&F::Text7, "", &F::Text12, "0"},    {&F::Text16, "0", &F::Text17, "0"},
+        {&F::Text16, "", &F::Text17, "9"},   {&F::Text17, "0", &F::Text16, "0"},
+        {&F::Text17, "", &F::Text16, "9"},   {&F::Text13, "", &F::Text9, "0"},
+        {&F::Text13, "0", &F::Text9, "0"},   {&F::Text9, "0", &F::Text13, "0"},
         {&F::Text9, "0.3", &F::Text13, "9"},
     };
     for (const auto& c : cases) {
@@ -137,7 +138,8 @@ TEST(DimensionsBoxes, LeavingABoxOfAPairSetsItsPartner) {
         platform::input::focus(s.f4.*c.box);
         s.form7().lbl2.setCaption("3.210");
         platform::input::focus(s.f4.Text1);
-        EXPECT_EQ((s.f4.*c.partner).text(), c.partnerAfter) << (s.f4.*c.box).name() << " \"" << c.text << "\"";
+        EXPECT_EQ((s.f4.*c.partner).text(), c.partnerAfter)
+            << (s.f4.*c.box).name() << " \"" << c.text << "\"";
         // Leaving invalidates nothing.
         EXPECT_EQ(s.form7().lbl2.caption(), "3.210");
     }

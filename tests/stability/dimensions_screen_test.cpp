@@ -171,7 +171,8 @@ TEST(DimensionsScreen, NoteOnTheBackSurcharge) {
     click(s.f4.cmd6);
     ASSERT_FALSE(s.ui.events.empty());
     bool shown = false;
-    for (const auto& e : s.ui.events) shown |= e.kind == platform::ScriptedUi::Kind::modal && e.text == "Form23";
+    for (const auto& e : s.ui.events)
+        shown |= e.kind == platform::ScriptedUi::Kind::modal && e.text == "Form23";
     EXPECT_TRUE(shown);
 }
 

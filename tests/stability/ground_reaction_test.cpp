@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "platform/input.h"
 #include "calc/stability_engine.h"
+#include "platform/input.h"
 #include "support/stability_wall.h"
 
 namespace {

@@ -116,8 +116,8 @@ void checkedWithKey(Screen& s) {
 
 void expectSlidingRowsEmptied(Screen& s) {
     EXPECT_FALSE(s.f4.Label49.visible());
-    for (const platform::Label* l : {&s.f4.Label38, &s.f4.Label39, &s.f4.Label40, &s.f4.Label46, &s.f4.Label47,
-                                     &s.f4.Label48}) {
+    for (const platform::Label* l :
+         {&s.f4.Label38, &s.f4.Label39, &s.f4.Label40, &s.f4.Label46, &s.f4.Label47, &s.f4.Label48}) {
         EXPECT_EQ(l->caption(), "") << l->name();
     }
     // The other rows, the check and the toolbar stay.
@@ -224,10 +224,14 @@ TEST(ReactionSchematic, FourCasesOfEachDialog) {
         int largerX;         // where it stands: left of the toe or right of the heel
         bool zeroPoint;      // the triangle's end of contact, marked under the base
     } cases[] = {
-        {K::residentialLand, 0.2f, 6, "σmax", 1000, false},  {K::residentialLand, -0.2f, 6, "σmax", 3650, false},
-        {K::residentialLand, 0.8f, 6, "σmax", 1000, true},   {K::residentialLand, -0.8f, 6, "σmax", 3650, true},
-        {K::roadEarthwork, 0.2f, 5, "σ1", 1200, false},      {K::roadEarthwork, -0.2f, 5, "σ1", 3650, false},
-        {K::roadEarthwork, 0.8f, 5, "σ1", 1000, true},       {K::roadEarthwork, -0.8f, 5, "σ1", 3650, true},
+        {K::residentialLand, 0.2f, 6, "σmax", 1000, false},
+        {K::residentialLand, -0.2f, 6, "σmax", 3650, false},
+        {K::residentialLand, 0.8f, 6, "σmax", 1000, true},
+        {K::residentialLand, -0.8f, 6, "σmax", 3650, true},
+        {K::roadEarthwork, 0.2f, 5, "σ1", 1200, false},
+        {K::roadEarthwork, -0.2f, 5, "σ1", 3650, false},
+        {K::roadEarthwork, 0.8f, 5, "σ1", 1000, true},
+        {K::roadEarthwork, -0.8f, 5, "σ1", 3650, true},
     };
     for (const auto& c : cases) {
         const Drawn d = draw(c.kind, c.e, 3.0f);

@@ -65,9 +65,9 @@ TEST_P(ResultWithdrawal, AsTheInputFeedsThem) {
 std::vector<Trigger> triggers() {
     std::vector<Trigger> all;
     // Every dimension box, on a click and on any key.
-    for (auto box : {&F4::text3, &F4::text4, &F4::Text5, &F4::Text10, &F4::Text14, &F4::Text11, &F4::Text12,
-                     &F4::Text6, &F4::Text7, &F4::Text13, &F4::Text9, &F4::Text16, &F4::Text17, &F4::Text18,
-                     &F4::Text19}) {
+    for (auto box :
+         {&F4::text3, &F4::text4, &F4::Text5, &F4::Text10, &F4::Text14, &F4::Text11, &F4::Text12, &F4::Text6,
+          &F4::Text7, &F4::Text13, &F4::Text9, &F4::Text16, &F4::Text17, &F4::Text18, &F4::Text19}) {
         all.push_back({"Click", false, [box](Screen& s) { click(s.f4.*box); }, "VCTS"});
         all.push_back({"Key", false, [box](Screen& s) { key(s.f4.*box, '5'); }, "VCTS"});
     }
@@ -80,7 +80,8 @@ std::vector<Trigger> triggers() {
     for (auto box : {&F4::Text1, &F4::Text2}) {
         all.push_back({"HeaderClick", false, [box](Screen& s) { click(s.f4.*box); }, ""});
         all.push_back({"HeaderKey", false, [box](Screen& s) { key(s.f4.*box, '5'); }, ""});
-        all.push_back({"HeaderEnter", false, [box](Screen& s) { key(s.f4.*box, platform::input::kEnter); }, ""});
+        all.push_back(
+            {"HeaderEnter", false, [box](Screen& s) { key(s.f4.*box, platform::input::kEnter); }, ""});
     }
     all.push_back({"VerticalComponent", false, [](Screen& s) { click(s.f4.opt2); }, "VCTS"});
     all.push_back({"FrontSoil", false, [](Screen& s) { click(s.f4.opt4); }, "VCTS"});

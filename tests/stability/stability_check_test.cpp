@@ -101,10 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
                       s.f4.Text11.setText("");
                   },
                   "寸法を入力してください。", "Text11", ""},
-        CheckCase{"BackSurchargeEmpty", [](Screen& s) { s.f4.Text18.setText(""); }, "上載荷重を入力してください。",
-                  "Text18", ""},
-        CheckCase{"HeelEndZeroUnderAHeel", [](Screen& s) { s.f4.Text7.setText("0"); }, "寸法を入力してください。",
-                  "Text7", ""},
+        CheckCase{"BackSurchargeEmpty", [](Screen& s) { s.f4.Text18.setText(""); },
+                  "上載荷重を入力してください。", "Text18", ""},
+        CheckCase{"HeelEndZeroUnderAHeel", [](Screen& s) { s.f4.Text7.setText("0"); },
+                  "寸法を入力してください。", "Text7", ""},
         CheckCase{"HeelZeroUnderAHeelEnd",
                   [](Screen& s) {
                       s.f4.Text12.setText("0");
@@ -112,10 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "寸法を入力してください。", "Text12", ""},
         // The toe end thickness is required only here.
-        CheckCase{"ToeEndEmptyUnderAToe", [](Screen& s) { s.f4.Text9.setText(""); }, "寸法を入力してください。",
-                  "Text9", ""},
-        CheckCase{"ToeZeroUnderAToeEnd", [](Screen& s) { s.f4.Text13.setText("0"); }, "寸法を入力してください。",
-                  "Text13", ""},
+        CheckCase{"ToeEndEmptyUnderAToe", [](Screen& s) { s.f4.Text9.setText(""); },
+                  "寸法を入力してください。", "Text9", ""},
+        CheckCase{"ToeZeroUnderAToeEnd", [](Screen& s) { s.f4.Text13.setText("0"); },
+                  "寸法を入力してください。", "Text13", ""},
         CheckCase{"FrontSurchargeEmptyUnderAToe", [](Screen& s) { s.f4.Text19.setText(""); },
                   "上載荷重を入力してください。", "Text19", ""},
         CheckCase{"DeductionUnderFive",
@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "転倒に対する検討方法を選択してください。", "cmd3", "Form14"},
         CheckCase{"NoEffectiveWidthWithCohesion", [](Screen& s) { s.app.design.foundationCohesion = 5; },
                   "底版の有効載荷面積に対する検討方法を選択してください。", "cmd3", "Form14"},
-        CheckCase{"FenceWithoutHeight", [](Screen& s) { click(s.f4.chk_F); }, "フェンスの高さを入力してください。",
-                  "Text15", ""},
+        CheckCase{"FenceWithoutHeight", [](Screen& s) { click(s.f4.chk_F); },
+                  "フェンスの高さを入力してください。", "Text15", ""},
         CheckCase{"NoVerticalComponent", [](Screen& s) { s.f4.opt1.setValue(false); },
                   "土圧の鉛直成分の参入の有無を選択してください。", "cmd3", ""},
         // Passing: a wall without heel, a text that is not "0", no toe at all, exactly 5 kN/m2.
@@ -230,8 +230,9 @@ std::string sliding(Screen& s) { return Screen::row(s.f4.Label38, s.f4.Label39, 
 std::string withoutKey(Screen& s) { return Screen::row(s.f4.Label46, s.f4.Label47, s.f4.Label48); }
 std::string bearing(Screen& s) {
     auto& f = s.f4;
-    return f.Label30.caption() + " " + f.Label31.caption() + " " + f.Label32.caption() + " " + f.Label33.caption() +
-           " " + f.Label34.caption() + " " + f.Label35.caption() + " " + f.Label36.caption();
+    return f.Label30.caption() + " " + f.Label31.caption() + " " + f.Label32.caption() + " " +
+           f.Label33.caption() + " " + f.Label34.caption() + " " + f.Label35.caption() + " " +
+           f.Label36.caption();
 }
 
 struct NormalCase {
@@ -260,7 +261,8 @@ TEST(StabilityVerdicts, NormalCriteriaOnAPassingWall) {
         EXPECT_EQ(s.f4.Label28.foreColor(), kPass);
         EXPECT_EQ(s.ui.beeps(), 0);
         // Every row on view, the second one even when empty; the without-key row only with a key.
-        for (const platform::Label* l : {&s.f4.Label26, &s.f4.Label31, &s.f4.Label36, &s.f4.Label40, &s.f4.Label52})
+        for (const platform::Label* l :
+             {&s.f4.Label26, &s.f4.Label31, &s.f4.Label36, &s.f4.Label40, &s.f4.Label52})
             EXPECT_TRUE(l->visible()) << l->name();
         EXPECT_FALSE(s.f4.Label49.visible());
         EXPECT_EQ(s.app.focusedControl(), &s.f4.cmd1);
@@ -397,8 +399,8 @@ TEST(StabilityVerdicts, KeyWithoutDataAsksForItWithTheGuides) {
     EXPECT_EQ(messages[0].title, "");
     EXPECT_EQ(modalShown(s), "Form19");
     auto& d = s.app.form<stability::Form19>();
-    EXPECT_EQ(d.lbl1.caption() + " " + d.lbl2.caption() + " " + d.lbl3.caption() + " " + d.lbl4.caption() + " " +
-                  d.lbl5.caption(),
+    EXPECT_EQ(d.lbl1.caption() + " " + d.lbl2.caption() + " " + d.lbl3.caption() + " " + d.lbl4.caption() +
+                  " " + d.lbl5.caption(),
               "2.200 0.220 0.330 0.733 1.467");
     EXPECT_FALSE(d.surface.displayList().empty());
     // The rows keep the visibility they had (hidden by switching the key on); preview and print are

@@ -61,29 +61,30 @@ void retype(platform::TextBox& box, const char* text) { platform::input::retype(
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, CalculationLimit,
-    ::testing::Values(Limit{"NoBase",
-                            [](Project& p) {
-                                retype(p.form4.Text11, "0");
-                                retype(p.form4.Text12, "0");
-                                retype(p.form4.Text13, "0");
-                            },
-                            "地盤反力"},
-                      // No earth pressure and no fence: nothing overturns, F = Mr / 0.
-                      Limit{"NoOverturningMoment", [](Project& p) { platform::input::click(p.form4.chk_F); },
-                            "転倒に対する安全率"},
-                      Limit{"NoVerticalLoad", [](Project& p) { p.app.design.concreteUnitWeight = 0; }, "地盤反力"},
-                      // Mo = Mr puts the resultant on the toe edge: |e| = B/2, a triangle of no width.
-                      Limit{"ResultantOnTheEdge", [](Project& p) { p.form4.Text15.setText("137.5"); }, "地盤反力"},
-                      // No stem at all: the batter terms divide by hs + h0.
-                      Limit{"NoStemHeight",
-                            [](Project& p) {
-                                retype(p.form4.text3, "0");
-                                retype(p.form4.Text5, "0");
-                            },
-                            "擁壁の自重"},
-                      // One haunch leg only: the haunch has no area to take its centroid over.
-                      Limit{"HaunchWithOneLeg", [](Project& p) { retype(p.form4.Text16, "0.3"); }, "重心位置"},
-                      Limit{"NumberBeyondTheFloatRange", [](Project& p) { retype(p.form4.Text6, "1e39"); }, ""}),
+    ::testing::Values(
+        Limit{"NoBase",
+              [](Project& p) {
+                  retype(p.form4.Text11, "0");
+                  retype(p.form4.Text12, "0");
+                  retype(p.form4.Text13, "0");
+              },
+              "地盤反力"},
+        // No earth pressure and no fence: nothing overturns, F = Mr / 0.
+        Limit{"NoOverturningMoment", [](Project& p) { platform::input::click(p.form4.chk_F); },
+              "転倒に対する安全率"},
+        Limit{"NoVerticalLoad", [](Project& p) { p.app.design.concreteUnitWeight = 0; }, "地盤反力"},
+        // Mo = Mr puts the resultant on the toe edge: |e| = B/2, a triangle of no width.
+        Limit{"ResultantOnTheEdge", [](Project& p) { p.form4.Text15.setText("137.5"); }, "地盤反力"},
+        // No stem at all: the batter terms divide by hs + h0.
+        Limit{"NoStemHeight",
+              [](Project& p) {
+                  retype(p.form4.text3, "0");
+                  retype(p.form4.Text5, "0");
+              },
+              "擁壁の自重"},
+        // One haunch leg only: the haunch has no area to take its centroid over.
+        Limit{"HaunchWithOneLeg", [](Project& p) { retype(p.form4.Text16, "0.3"); }, "重心位置"},
+        Limit{"NumberBeyondTheFloatRange", [](Project& p) { retype(p.form4.Text6, "1e39"); }, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Residential seismic case with wall and surcharge inertia (method ③), Kh 0.2, on a level backfill.
@@ -245,7 +246,8 @@ TEST(StabilityLimits, AResultantOutsideTheBaseIsNoGroundReaction) {
     EXPECT_FALSE(p.run());
     EXPECT_EQ(p.geometry().baseWidth, 0.5f);
     ASSERT_EQ(p.ui.messages().size(), 1u);
-    EXPECT_EQ(p.ui.messages()[0].text, "数値を計算できませんでした：地盤反力\n入力した値を確認してください。");
+    EXPECT_EQ(p.ui.messages()[0].text,
+              "数値を計算できませんでした：地盤反力\n入力した値を確認してください。");
     EXPECT_FALSE(p.app.stabilityCheckDone());
     EXPECT_EQ(p.results().maxGroundReaction, sound.maxGroundReaction);
     EXPECT_EQ(p.results().neutralAxisDistance, sound.neutralAxisDistance);

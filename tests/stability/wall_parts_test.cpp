@@ -129,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Ground half-way down the taper: the triangle over the toe's first 0.8 m, 0.05 m high.
         FrontGroundCase{"0.35", "0.020", "0.267", "0.333"},
         // Ground at or under the toe end's top: no front soil; its centroid in the middle of the toe.
-        FrontGroundCase{"0.3", "0.000", "0.800", "0.400"},
-        FrontGroundCase{"0.2", "0.000", "0.800", "0.400"}),
+        FrontGroundCase{"0.3", "0.000", "0.800", "0.400"}, FrontGroundCase{"0.2", "0.000", "0.800", "0.400"}),
     [](const auto& info) { return "Ground" + std::to_string(info.index); });
 
 }  // namespace

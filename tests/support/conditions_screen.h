@@ -10,10 +10,10 @@
 #include "app/application.h"
 #include "conditions/form25.h"
 #include "conditions/form3.h"
-#include "section/form7.h"
-#include "stability/form4.h"
 #include "platform/input.h"
 #include "platform/scripted_ui.h"
+#include "section/form7.h"
+#include "stability/form4.h"
 
 namespace conditionstest {
 

@@ -90,7 +90,8 @@ void Screen::seismicCriteria(platform::OptionButton stability::Form21::*overturn
 
 void Screen::check() { click(f4.cmd3); }
 
-std::string Screen::row(const platform::Label& name, const platform::Label& value, const platform::Label& verdict) {
+std::string Screen::row(const platform::Label& name, const platform::Label& value,
+                        const platform::Label& verdict) {
     return name.caption() + " " + value.caption() + " " + verdict.caption();
 }
 

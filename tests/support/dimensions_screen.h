@@ -47,7 +47,8 @@ struct Screen : conditionstest::Screen {
 
     stability::Form4& f4 = form4();
     // The texts of a verdict row.
-    static std::string row(const platform::Label& name, const platform::Label& value, const platform::Label& verdict);
+    static std::string row(const platform::Label& name, const platform::Label& value,
+                           const platform::Label& verdict);
 };
 
 }  // namespace dimensionstest

@@ -65,8 +65,8 @@ namespace {
 // and heel change bars at their middles, the toe is pressed up by the ground.
 Fixture heelToeKeyHaunch(const char* name, int layer) {
     Fixture f{name, {}, {}};
-    f.dimensions = {2.5f, 0.8f, 0.2f, 0.3f, 0.5f, 0.1f, 1.6f, 0.9f, 0.5f, 0.4f, 0.4f,
-                    0.2f, 0.2f, 0.4f, 2.0f, 0.4f};
+    f.dimensions = {2.5f, 0.8f, 0.2f, 0.3f, 0.5f, 0.1f, 1.6f, 0.9f,
+                    0.5f, 0.4f, 0.4f, 0.2f, 0.2f, 0.4f, 2.0f, 0.4f};
     Bars& b = f.bars;
     b.a = {8, 250, "D22"};
     b.b = {12, 200, "D29"};
@@ -130,8 +130,8 @@ std::vector<Fixture> makeFixtures() {
     {
         // A key under the toe; both toe positions with their own bars, the toe's moments equal.
         Fixture f{"double_key_under_toe", {}, {}};
-        f.dimensions = {3.0f, 1.0f, 0.3f, 0.35f, 0.6f, 0.15f, 1.2f, 1.2f, 0.6f, 0.45f, 0.45f,
-                        0.0f, 0.0f, 0.5f, 0.5f, 0.4f};
+        f.dimensions = {3.0f, 1.0f,  0.3f,  0.35f, 0.6f, 0.15f, 1.2f, 1.2f,
+                        0.6f, 0.45f, 0.45f, 0.0f,  0.0f, 0.5f,  0.5f, 0.4f};
         Bars& b = f.bars;
         b.a = {6, 250, "D19"};
         b.b = {6, 250, "D19"};

@@ -42,9 +42,18 @@ public:
     int unloads = 0;
     bool swallowEnter = false;
 
-    void Form_Load() override { ++loads; log.push_back("Load"); }
-    void Form_Activate() override { ++activations; log.push_back("Activate"); }
-    void Form_Unload() override { ++unloads; log.push_back("Unload"); }
+    void Form_Load() override {
+        ++loads;
+        log.push_back("Load");
+    }
+    void Form_Activate() override {
+        ++activations;
+        log.push_back("Activate");
+    }
+    void Form_Unload() override {
+        ++unloads;
+        log.push_back("Unload");
+    }
 };
 
 class Other : public platform::Form {

@@ -13,20 +13,20 @@ namespace wallpages {
 using SeismicButton = platform::OptionButton conditions::Form25::*;
 
 struct PageCase {
-    bool road = false;                  // road-earthwork standard, else residential land
-    const char* beta = "0";             // β, degrees
-    const char* phi = "30";             // φ of the backfill
-    const char* delta = "20";           // δ as typed (before the δ button derives it)
-    SeismicButton method = nullptr;     // seismic load method; none: the normal case
-    const char* kh = "0.2";             // Kh, or Kho under the road standard
-    SeismicButton zone = nullptr;       // regional zone under the road standard
-    bool kaTyped = false;               // KA typed, else computed with its button
+    bool road = false;               // road-earthwork standard, else residential land
+    const char* beta = "0";          // β, degrees
+    const char* phi = "30";          // φ of the backfill
+    const char* delta = "20";        // δ as typed (before the δ button derives it)
+    SeismicButton method = nullptr;  // seismic load method; none: the normal case
+    const char* kh = "0.2";          // Kh, or Kho under the road standard
+    SeismicButton zone = nullptr;    // regional zone under the road standard
+    bool kaTyped = false;            // KA typed, else computed with its button
     const char* ka = "0.3";
-    bool deriveDelta = false;           // the δ button of the seismic case
+    bool deriveDelta = false;  // the δ button of the seismic case
     stabilitytest::WallInput wall;
-    bool fence = false;                 // fence box ticked
-    bool verticalCounted = true;        // vertical components of the earth pressure counted
-    bool reduceBy5 = false;             // 5 kN/m2 off the back surcharge
+    bool fence = false;                            // fence box ticked
+    bool verticalCounted = true;                   // vertical components of the earth pressure counted
+    bool reduceBy5 = false;                        // 5 kN/m2 off the back surcharge
     const char* surchargeInertiaHeight = nullptr;  // the back surcharge's inertia, at this height
 };
 

@@ -17,10 +17,8 @@ bool byPerson(Qt::FocusReason reason) {
         case Qt::MouseFocusReason:
         case Qt::TabFocusReason:
         case Qt::BacktabFocusReason:
-        case Qt::ShortcutFocusReason:
-            return true;
-        default:
-            return false;
+        case Qt::ShortcutFocusReason: return true;
+        default: return false;
     }
 }
 
@@ -67,27 +65,18 @@ void WidgetBinding::propertyChanged(Property p) {
             widget_->setGeometry(px(c.left()), px(c.top()), px(c.width()), px(c.height()));
             refresh(p);  // what depends on the size (a caption's fit)
             break;
-        case Property::enabled:
-            widget_->setEnabled(c.enabled());
-            break;
-        case Property::visible:
-            widget_->setVisible(c.visible());
-            break;
-        case Property::colors:
-            applyColors();
-            break;
+        case Property::enabled: widget_->setEnabled(c.enabled()); break;
+        case Property::visible: widget_->setVisible(c.visible()); break;
+        case Property::colors: applyColors(); break;
         case Property::font:
             widget_->setFont(qfont(c.font()));
             refresh(p);
             break;
-        case Property::toolTip:
-            widget_->setToolTip(qs(c.toolTip()));
-            break;
+        case Property::toolTip: widget_->setToolTip(qs(c.toolTip())); break;
         case Property::tabIndex:  // the order is taken from the controls when Tab is pressed
         case Property::focus:     // the core's focus arrives through the Ui
             break;
-        default:
-            refresh(p);
+        default: refresh(p);
     }
 }
 

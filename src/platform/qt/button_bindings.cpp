@@ -9,8 +9,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
-#include <type_traits>
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "platform/input.h"
@@ -50,19 +50,21 @@ protected:
         QStyleOptionButton option;
         this->initStyleOption(&option);
         QStyle* style = this->style();
-        const QRect room =
-            style->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, this);
+        const QRect room = style->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, this);
         if (this->fontMetrics().horizontalAdvance(withoutMnemonic(option.text)) <= room.width()) {
             Base::paintEvent(e);
             return;
         }
         QStylePainter painter(this);
         QStyleOptionButton indicator = option;
-        indicator.rect =
-            style->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, this);
-        painter.drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, indicator);
+        indicator.rect = style->subElementRect(
+            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, this);
+        painter.drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox,
+                              indicator);
         const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
-        painter.drawItemText(room, flags, option.palette, this->isEnabled(), option.text, QPalette::WindowText);
+        painter.drawItemText(room, flags, option.palette, this->isEnabled(), option.text,
+                             QPalette::WindowText);
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
             focus.QStyleOption::operator=(option);
@@ -108,8 +110,7 @@ protected:
                 e->accept();
                 if (auto* b = static_cast<ButtonBinding*>(binding())) b->moveInGroup(true);
                 return;
-            default:
-                Captioned::keyPressEvent(e);
+            default: Captioned::keyPressEvent(e);
         }
     }
 };
@@ -128,12 +129,9 @@ std::unique_ptr<ButtonBinding> bind(Control& control, QWidget* parent) {
 
 const std::string& captionOf(const Control& c) {
     switch (c.kind()) {
-        case ControlKind::optionButton:
-            return static_cast<const OptionButton&>(c).caption();
-        case ControlKind::checkBox:
-            return static_cast<const CheckBox&>(c).caption();
-        default:
-            return static_cast<const CommandButton&>(c).caption();
+        case ControlKind::optionButton: return static_cast<const OptionButton&>(c).caption();
+        case ControlKind::checkBox: return static_cast<const CheckBox&>(c).caption();
+        default: return static_cast<const CommandButton&>(c).caption();
     }
 }
 
@@ -158,14 +156,9 @@ void ButtonBinding::setButton(QAbstractButton* button) {
 
 void ButtonBinding::refresh(Property p) {
     switch (p) {
-        case Property::text:
-            button_->setText(qs(captionOf(control())));
-            break;
-        case Property::value:
-            showState();
-            break;
-        default:
-            break;
+        case Property::text: button_->setText(qs(captionOf(control()))); break;
+        case Property::value: showState(); break;
+        default: break;
     }
 }
 
@@ -201,8 +194,7 @@ void ButtonBinding::showState() {
                                                                          : Qt::Unchecked);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

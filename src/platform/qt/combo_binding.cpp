@@ -54,12 +54,8 @@ ComboBinding::ComboBinding(ComboBox& combo, QWidget* parent) : WidgetBinding(com
 
 void ComboBinding::refresh(Property p) {
     switch (p) {
-        case Property::list:
-            showList();
-            break;
-        case Property::value:
-            showValue();
-            break;
+        case Property::list: showList(); break;
+        case Property::value: showValue(); break;
         case Property::selection:
             if (!copyingSelection_) showSelection();
             break;
@@ -67,8 +63,7 @@ void ComboBinding::refresh(Property p) {
             widget_->setInputMethodHints(inputMethodHints(combo_.imeMode()));
             if (edit_) edit_->setInputMethodHints(inputMethodHints(combo_.imeMode()));
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

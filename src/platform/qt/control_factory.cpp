@@ -25,9 +25,7 @@ void bindControls(Container& container, QWidget* widget, Bindings& out) {
             case ControlKind::optionButton:
                 binding = bindOptionButton(static_cast<OptionButton&>(*c), widget);
                 break;
-            case ControlKind::checkBox:
-                binding = bindCheckBox(static_cast<CheckBox&>(*c), widget);
-                break;
+            case ControlKind::checkBox: binding = bindCheckBox(static_cast<CheckBox&>(*c), widget); break;
             case ControlKind::comboBox:
                 binding = std::make_unique<ComboBinding>(static_cast<ComboBox&>(*c), widget);
                 break;
@@ -53,8 +51,7 @@ void bindControls(Container& container, QWidget* widget, Bindings& out) {
                 binding = std::make_unique<CanvasBinding>(static_cast<Canvas&>(*c), widget);
                 break;
             case ControlKind::menuItem:
-            case ControlKind::toolbar:
-                continue;
+            case ControlKind::toolbar: continue;
         }
         binding->refreshAll();
         out.push_back(std::move(binding));

@@ -60,30 +60,24 @@ QString withoutMnemonic(const QString& caption) {
 
 Qt::Alignment horizontalAlignment(Alignment a) {
     switch (a) {
-        case Alignment::right:
-            return Qt::AlignRight;
-        case Alignment::center:
-            return Qt::AlignHCenter;
-        case Alignment::left:
-            break;
+        case Alignment::right: return Qt::AlignRight;
+        case Alignment::center: return Qt::AlignHCenter;
+        case Alignment::left: break;
     }
     return Qt::AlignLeft;
 }
 
 Qt::InputMethodHints inputMethodHints(ImeMode mode) {
     switch (mode) {
-        case ImeMode::disable:
-            return Qt::ImhLatinOnly;
+        case ImeMode::disable: return Qt::ImhLatinOnly;
         case ImeMode::off:
         case ImeMode::alpha:
-        case ImeMode::alphaFull:
-            return Qt::ImhPreferLatin;
+        case ImeMode::alphaFull: return Qt::ImhPreferLatin;
         case ImeMode::noControl:
         case ImeMode::on:
         case ImeMode::hiragana:
         case ImeMode::katakana:
-        case ImeMode::katakanaHalf:
-            break;
+        case ImeMode::katakanaHalf: break;
     }
     return Qt::ImhNone;
 }

@@ -25,13 +25,10 @@ public:
             case PM_IndicatorWidth:
             case PM_IndicatorHeight:
             case PM_ExclusiveIndicatorWidth:
-            case PM_ExclusiveIndicatorHeight:
-                return 13;
+            case PM_ExclusiveIndicatorHeight: return 13;
             case PM_CheckBoxLabelSpacing:
-            case PM_RadioButtonLabelSpacing:
-                return 4;
-            default:
-                return QProxyStyle::pixelMetric(metric, option, widget);
+            case PM_RadioButtonLabelSpacing: return 4;
+            default: return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
 };

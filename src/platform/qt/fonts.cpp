@@ -44,7 +44,8 @@ bool loadFace(const FaceFile& face, QString* problem) {
     }
     const int id = QFontDatabase::addApplicationFont(path);
     if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(QString::fromUtf8(face.family))) {
-        if (problem) *problem = QStringLiteral("The font file %1 does not hold the face %2.").arg(path, face.family);
+        if (problem)
+            *problem = QStringLiteral("The font file %1 does not hold the face %2.").arg(path, face.family);
         return false;
     }
     loaded[i] = true;
@@ -59,8 +60,7 @@ bool registerFonts(QString* error) {
         // The screen face is needed at once; the others are loaded on their first use.
         if (problem.isEmpty() && &face == &kFaces[1]) loadFace(face, &problem);
         if (!problem.isEmpty()) {
-            if (error)
-                *error = problem + QStringLiteral(" Install the Debian package %1.").arg(face.package);
+            if (error) *error = problem + QStringLiteral(" Install the Debian package %1.").arg(face.package);
             return false;
         }
     }

@@ -98,21 +98,13 @@ ControlBinding* FormWindow::bindingOf(const Control& c) const {
 
 void FormWindow::formChanged(FormProperty p) {
     switch (p) {
-        case FormProperty::shown:
-            showWindow();
-            break;
-        case FormProperty::hidden:
-            hideWindow();
-            break;
-        case FormProperty::geometry:
-            placeWindow();
-            break;
+        case FormProperty::shown: showWindow(); break;
+        case FormProperty::hidden: hideWindow(); break;
+        case FormProperty::geometry: placeWindow(); break;
         case FormProperty::caption:
             if (QWidget* w = window()) w->setWindowTitle(qs(form_.caption()));
             break;
-        case FormProperty::menu:
-            menusChanged();
-            break;
+        case FormProperty::menu: menusChanged(); break;
     }
 }
 

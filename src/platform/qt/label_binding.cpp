@@ -22,9 +22,7 @@ void LabelBinding::refresh(Property p) {
             fitCaption();
             break;
         case Property::geometry:
-        case Property::font:
-            fitCaption();
-            break;
+        case Property::font: fitCaption(); break;
         case Property::alignment:
             widget_->setAlignment(horizontalAlignment(label_.alignment()) | Qt::AlignTop);
             break;
@@ -33,8 +31,7 @@ void LabelBinding::refresh(Property p) {
                                        ? QFrame::Box | QFrame::Plain
                                        : QFrame::NoFrame);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -87,17 +87,10 @@ void LineEdit::keyPressEvent(QKeyEvent* e) {
     if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) return;
     switch (e->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            sink_->typed(input::kEnter);
-            return;
-        case Qt::Key_Backspace:
-            sink_->typed(input::kBackspace);
-            return;
-        case Qt::Key_Delete:
-            sink_->deletePressed();
-            return;
-        default:
-            break;
+        case Qt::Key_Enter: sink_->typed(input::kEnter); return;
+        case Qt::Key_Backspace: sink_->typed(input::kBackspace); return;
+        case Qt::Key_Delete: sink_->deletePressed(); return;
+        default: break;
     }
     const bool command = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!command && printable(e->text())) {

@@ -10,18 +10,12 @@ namespace {
 
 Qt::PenStyle penStyle(int lineStyle) {
     switch (lineStyle) {
-        case 0:
-            return Qt::NoPen;
-        case 2:
-            return Qt::DashLine;
-        case 3:
-            return Qt::DotLine;
-        case 4:
-            return Qt::DashDotLine;
-        case 5:
-            return Qt::DashDotDotLine;
-        default:
-            return Qt::SolidLine;
+        case 0: return Qt::NoPen;
+        case 2: return Qt::DashLine;
+        case 3: return Qt::DotLine;
+        case 4: return Qt::DashDotLine;
+        case 5: return Qt::DashDotDotLine;
+        default: return Qt::SolidLine;
     }
 }
 

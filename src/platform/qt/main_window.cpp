@@ -87,8 +87,7 @@ MainFormWindow::~MainFormWindow() {
 void MainFormWindow::bindMainControls() {
     for (Control* c : form().allControls()) {
         switch (c->kind()) {
-            case ControlKind::menuItem:
-                break;
+            case ControlKind::menuItem: break;
             case ControlKind::toolbar: {
                 auto binding = std::make_unique<ToolbarBinding>(static_cast<Toolbar&>(*c), *widget_);
                 toolbar_ = binding.get();

@@ -20,14 +20,9 @@ public:
                 action_->setSeparator(item_.isSeparator());
                 if (!item_.isSeparator()) action_->setText(qs(item_.caption()));
                 break;
-            case Property::enabled:
-                action_->setEnabled(item_.enabled());
-                break;
-            case Property::visible:
-                action_->setVisible(item_.visible());
-                break;
-            default:
-                break;
+            case Property::enabled: action_->setEnabled(item_.enabled()); break;
+            case Property::visible: action_->setVisible(item_.visible()); break;
+            default: break;
         }
     }
     void refreshAll() override {

@@ -14,55 +14,38 @@ constexpr const char* kAnswerProperty = "kuretamuAnswer";
 
 std::vector<int> buttonsOf(int style) {
     switch (style & 0x7) {
-        case msg::kOkCancel:
-            return {kOk, kCancel};
-        case msg::kYesNoCancel:
-            return {kYes, kNo, kCancel};
-        case msg::kYesNo:
-            return {kYes, kNo};
-        default:
-            return {kOk};
+        case msg::kOkCancel: return {kOk, kCancel};
+        case msg::kYesNoCancel: return {kYes, kNo, kCancel};
+        case msg::kYesNo: return {kYes, kNo};
+        default: return {kOk};
     }
 }
 
 QMessageBox::Icon iconOf(int style) {
     switch (style & 0x70) {
-        case msg::kCritical:
-            return QMessageBox::Critical;
-        case msg::kQuestion:
-            return QMessageBox::Question;
-        case msg::kExclamation:
-            return QMessageBox::Warning;
-        case msg::kInformation:
-            return QMessageBox::Information;
-        default:
-            return QMessageBox::NoIcon;
+        case msg::kCritical: return QMessageBox::Critical;
+        case msg::kQuestion: return QMessageBox::Question;
+        case msg::kExclamation: return QMessageBox::Warning;
+        case msg::kInformation: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
     }
 }
 
 QString buttonText(int answer) {
     switch (answer) {
-        case kCancel:
-            return QStringLiteral("キャンセル");
-        case kYes:
-            return QStringLiteral("はい(&Y)");
-        case kNo:
-            return QStringLiteral("いいえ(&N)");
-        default:
-            return QStringLiteral("OK");
+        case kCancel: return QStringLiteral("キャンセル");
+        case kYes: return QStringLiteral("はい(&Y)");
+        case kNo: return QStringLiteral("いいえ(&N)");
+        default: return QStringLiteral("OK");
     }
 }
 
 QMessageBox::ButtonRole roleOf(int answer) {
     switch (answer) {
-        case kCancel:
-            return QMessageBox::RejectRole;
-        case kYes:
-            return QMessageBox::YesRole;
-        case kNo:
-            return QMessageBox::NoRole;
-        default:
-            return QMessageBox::AcceptRole;
+        case kCancel: return QMessageBox::RejectRole;
+        case kYes: return QMessageBox::YesRole;
+        case kNo: return QMessageBox::NoRole;
+        default: return QMessageBox::AcceptRole;
     }
 }
 

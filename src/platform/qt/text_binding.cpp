@@ -16,23 +16,16 @@ TextBinding::TextBinding(TextBox& box, QWidget* parent) : WidgetBinding(box), bo
 
 void TextBinding::refresh(Property p) {
     switch (p) {
-        case Property::text:
-            showText();
-            break;
+        case Property::text: showText(); break;
         case Property::selection:
             if (!copyingSelection_) showSelection();
             break;
-        case Property::borderStyle:
-            edit_->setFrame(box_.borderStyle() == BorderStyle::fixedSingle);
-            break;
+        case Property::borderStyle: edit_->setFrame(box_.borderStyle() == BorderStyle::fixedSingle); break;
         case Property::alignment:
             edit_->setAlignment(horizontalAlignment(box_.alignment()) | Qt::AlignVCenter);
             break;
-        case Property::imeMode:
-            edit_->setInputMethodHints(inputMethodHints(box_.imeMode()));
-            break;
-        default:
-            break;
+        case Property::imeMode: edit_->setInputMethodHints(inputMethodHints(box_.imeMode())); break;
+        default: break;
     }
 }
 

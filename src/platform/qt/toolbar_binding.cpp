@@ -33,17 +33,10 @@ void ToolbarBinding::propertyChanged(Property p) {
             if (static_cast<int>(actions_.size()) != toolbar_.buttonCount()) buildButtons();
             showButtonStates();
             break;
-        case Property::visible:
-            widget_->setVisible(toolbar_.visible());
-            break;
-        case Property::enabled:
-            widget_->setEnabled(toolbar_.enabled());
-            break;
-        case Property::font:
-            widget_->setFont(qfont(toolbar_.font()));
-            break;
-        default:
-            break;
+        case Property::visible: widget_->setVisible(toolbar_.visible()); break;
+        case Property::enabled: widget_->setEnabled(toolbar_.enabled()); break;
+        case Property::font: widget_->setFont(qfont(toolbar_.font())); break;
+        default: break;
     }
 }
 
@@ -64,7 +57,8 @@ void ToolbarBinding::buildButtons() {
         } else {
             action = widget_->addAction(toolbarIcon(b.image), qs(b.caption));
             action->setToolTip(qs(b.toolTip));
-            connect(action, &QAction::triggered, this, [this, index] { input::toolbarButton(toolbar_, index); });
+            connect(action, &QAction::triggered, this,
+                    [this, index] { input::toolbarButton(toolbar_, index); });
         }
         actions_.push_back(action);
     }

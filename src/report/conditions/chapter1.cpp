@@ -118,8 +118,8 @@ private:
     void backfill() {
         t_.print({kIndent14, "◎背面土"});
         t_.print({kIndent13I2, "・土質の種類          ： ", d_.backfillSoilKind});
-        t_.print({kIndent13I2, "・土の単位体積重量    ：γs= ", formatNumber(d_.soilUnitWeight, "0.0#"),
-                  " kN/m3"});
+        t_.print(
+            {kIndent13I2, "・土の単位体積重量    ：γs= ", formatNumber(d_.soilUnitWeight, "0.0#"), " kN/m3"});
         frictionAngleLine(d_.backfillFrictionAngle);
         t_.print({kIndent15I, "・粘 着 力            ： Ｃ= 0 kN/m2"});
         if (d_.deltaDerivedFlag.value_or(0) == 1) {
@@ -146,8 +146,7 @@ private:
         } else if (seismic() && c_.loadMethod) {
             t_.print({kIndent14, "○土圧"});
             if (*c_.loadMethod != SeismicLoadMethod::inertiaPlusNormalPressure) {
-                t_.print(
-                    {kIndent13I3, "岡部･物部式による。(水平震度 Kh＝", formatNumber(kh, "0.0###"), ")"});
+                t_.print({kIndent13I3, "岡部･物部式による。(水平震度 Kh＝", formatNumber(kh, "0.0###"), ")"});
             } else if (c_.kaComputed) {
                 t_.print(
                     {kIndent13I3, "クーロンの土圧式による。(水平震度 Kh＝", formatNumber(kh, "0.0#"), ")"});
@@ -163,8 +162,8 @@ private:
         t_.print({kIndent13I2, "・土質の種類          ： ", d_.foundationSoilKind});
         frictionAngleLine(d_.foundationFrictionAngle);
         if (d_.foundationCohesion != 0) {
-            t_.print({kIndent13I2, "・粘 着 力            ： Ｃ= ",
-                      formatNumber(d_.foundationCohesion, "0.0"), " kN/m2"});
+            t_.print({kIndent13I2,
+                      "・粘 着 力            ： Ｃ= ", formatNumber(d_.foundationCohesion, "0.0"), " kN/m2"});
         } else {
             t_.print({kIndent13I2, "・粘 着 力            ： Ｃ= 0", " kN/m2"});
         }
@@ -193,8 +192,7 @@ private:
             t_.print({std::string(16, ' '), "に準拠して行う｡ "});
             t_.print({kIndentIII12, "なお、応力計算は、日本土木学会「コンクリート標準示方書」による。"});
         } else if (road()) {
-            t_.print(
-                {kIndent14, "・　本計算は、(社)日本道路協会「道路土工(擁壁工指針)」及び、日本土木学会"});
+            t_.print({kIndent14, "・　本計算は、(社)日本道路協会「道路土工(擁壁工指針)」及び、日本土木学会"});
             t_.print({std::string(16, ' '), "「コンクリート標準示方書」に準拠して行う。"});
         }
     }

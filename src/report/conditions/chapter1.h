@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "platform/report_target.h"
 #include "records/choices.h"
 #include "records/design_conditions.h"
-#include "platform/report_target.h"
 
 namespace conditions {
 

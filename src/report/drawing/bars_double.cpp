@@ -44,7 +44,8 @@ private:
             sh_.line({barEndX, topEndY}, {barEndX, m_.baseBottomY - c(kC)});
             sh_.line({m_.stemFrontX + 0.04, m_.baseBottomY - c(kC)}, {barEndX, m_.baseBottomY - c(kC)});
         } else {
-            sh_.line({m_.stemFrontX + 0.04, m_.slabTopY + c(kE)}, {m_.stemBackX - c(kA), m_.slabTopY + c(kE)});
+            sh_.line({m_.stemFrontX + 0.04, m_.slabTopY + c(kE)},
+                     {m_.stemBackX - c(kA), m_.slabTopY + c(kE)});
         }
     }
 
@@ -60,7 +61,8 @@ private:
     double bottomBarCoverAt(double x) const {
         double cover = -1;
         if (m_.hasToe() && x >= 0.06 && x <= toeBarStartX()) cover = std::max(cover, c(kE));
-        if (m_.hasHeel() && x >= m_.stemFrontX + 0.04 && x <= m_.heelEndX - 0.06) cover = std::max(cover, c(kC));
+        if (m_.hasHeel() && x >= m_.stemFrontX + 0.04 && x <= m_.heelEndX - 0.06)
+            cover = std::max(cover, c(kC));
         return cover;
     }
 
@@ -91,7 +93,8 @@ private:
         }
         const double batter = m_.stemBackX - m_.stemBackTopX;
         sh_.leader({topX + batter / 3, stemSpan() / 3}, {{-100, 0}});
-        sh_.label({topX + batter / 6, stemSpan() / 6}, {{2000, 0}}, {500, -200}, mainBarLabel(s_, ch_, kA, kA));
+        sh_.label({topX + batter / 6, stemSpan() / 6}, {{2000, 0}}, {500, -200},
+                  mainBarLabel(s_, ch_, kA, kA));
         sh_.label({topX + 2 * batter / 3, 2 * stemSpan() / 3}, {{2000, 0}}, {500, -200},
                   mainBarLabel(s_, ch_, kB, kA));
     }
@@ -143,10 +146,10 @@ private:
         // Top face.
         if (top && two) {
             sh_.leader({midX, midY}, {{0, 100}});
-            sh_.label({3 * double(w_.toeLength) / 4, m_.slabTopY + drop / 4 + c(kE)}, {{0, -700}, {-1550, -700}},
-                      {-1450, -900}, mainE);
-            sh_.label({double(w_.toeLength) / 4, m_.slabTopY + 3 * drop / 4 + c(kE)}, {{0, -700}, {-1550, -700}},
-                      {-1450, -900}, mainF);
+            sh_.label({3 * double(w_.toeLength) / 4, m_.slabTopY + drop / 4 + c(kE)},
+                      {{0, -700}, {-1550, -700}}, {-1450, -900}, mainE);
+            sh_.label({double(w_.toeLength) / 4, m_.slabTopY + 3 * drop / 4 + c(kE)},
+                      {{0, -700}, {-1550, -700}}, {-1450, -900}, mainF);
         } else {
             sh_.label({midX, midY}, {{0, -700}, {-1550, -700}}, {-1450, -900}, top ? mainE : distribution);
         }
@@ -189,8 +192,9 @@ private:
 
 }  // namespace
 
-void Haikinzu_D(platform::ReportTarget& target, const DrawingFrame& frame, const stability::WallGeometry& wall,
-                const section::SectionDesign& section, const DrawingChoices& choices) {
+void Haikinzu_D(platform::ReportTarget& target, const DrawingFrame& frame,
+                const stability::WallGeometry& wall, const section::SectionDesign& section,
+                const DrawingChoices& choices) {
     ClippedTarget page(target, choices.pageWidth, choices.pageHeight);
     Sheet sheet(page, frame);
     const Model model(wall, choices);

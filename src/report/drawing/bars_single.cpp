@@ -69,7 +69,8 @@ private:
         const double batter = double(w_.stemBottomWidth) - w_.stemTopWidth - w_.frontBatter;
         sh_.leader(middle, {{-100, 0}});
         sh_.label({topX + batter / 4, span / 4}, {{2000, 0}}, {500, -200}, mainBarLabel(s_, ch_, kA, kA));
-        sh_.label({topX + batter * 3 / 4, span * 3 / 4}, {{2000, 0}}, {500, -200}, mainBarLabel(s_, ch_, kB, kA));
+        sh_.label({topX + batter * 3 / 4, span * 3 / 4}, {{2000, 0}}, {500, -200},
+                  mainBarLabel(s_, ch_, kB, kA));
     }
 
     double heelMidY() const {
@@ -111,10 +112,10 @@ private:
                 return;
             }
             sh_.leader(middle, {{0, 100}});
-            sh_.label({toe * 3 / 4, m_.slabTopY + drop / 4 + c(kE)}, {{0, -700}, {-1550, -700}}, {-1450, -900},
-                      mainE);
-            sh_.label({toe / 4, m_.slabTopY + drop * 3 / 4 + c(kE)}, {{0, -700}, {-1550, -700}}, {-1450, -900},
-                      mainF);
+            sh_.label({toe * 3 / 4, m_.slabTopY + drop / 4 + c(kE)}, {{0, -700}, {-1550, -700}},
+                      {-1450, -900}, mainE);
+            sh_.label({toe / 4, m_.slabTopY + drop * 3 / 4 + c(kE)}, {{0, -700}, {-1550, -700}},
+                      {-1450, -900}, mainF);
             return;
         }
         const double y = m_.baseBottomY - c(kE);
@@ -156,8 +157,9 @@ private:
 
 }  // namespace
 
-void Haikinzu_S(platform::ReportTarget& target, const DrawingFrame& frame, const stability::WallGeometry& wall,
-                const section::SectionDesign& section, const DrawingChoices& choices) {
+void Haikinzu_S(platform::ReportTarget& target, const DrawingFrame& frame,
+                const stability::WallGeometry& wall, const section::SectionDesign& section,
+                const DrawingChoices& choices) {
     ClippedTarget page(target, choices.pageWidth, choices.pageHeight);
     Sheet sheet(page, frame);
     const Model model(wall, choices);

@@ -26,18 +26,26 @@ void ClippedTarget::line(double x1, double y1, double x2, double y2) {
             } else {
                 const double t = q[i] / p[i];
                 if (p[i] < 0) {
-                    if (t > t1) inside = false;
-                    else if (t > t0) t0 = t;
+                    if (t > t1)
+                        inside = false;
+                    else if (t > t0)
+                        t0 = t;
                 } else {
-                    if (t < t0) inside = false;
-                    else if (t < t1) t1 = t;
+                    if (t < t0)
+                        inside = false;
+                    else if (t < t1)
+                        t1 = t;
                 }
             }
         }
         if (inside) {
             // A cut end lies on the edge; clamping keeps rounding from putting it a hair outside.
-            const auto cutX = [&](double t, double x) { return t == 0 || t == 1 ? x : std::clamp(x1 + t * dx, 0.0, width_); };
-            const auto cutY = [&](double t, double y) { return t == 0 || t == 1 ? y : std::clamp(y1 + t * dy, 0.0, height_); };
+            const auto cutX = [&](double t, double x) {
+                return t == 0 || t == 1 ? x : std::clamp(x1 + t * dx, 0.0, width_);
+            };
+            const auto cutY = [&](double t, double y) {
+                return t == 0 || t == 1 ? y : std::clamp(y1 + t * dy, 0.0, height_);
+            };
             inner_.line(cutX(t0, x1), cutY(t0, y1), cutX(t1, x2), cutY(t1, y2));
         }
     }

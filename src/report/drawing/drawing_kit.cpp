@@ -41,11 +41,10 @@ void Sheet::label(Point anchor, std::initializer_list<Offset> path, Offset at, c
     this->text(X(anchor.x) + at.dx, Y(anchor.y) + at.dy, text);
 }
 
-std::string coverBracket(float coverMm) {
-    return "(" + platform::formatNumber(coverMm, "0") + ")";
-}
+std::string coverBracket(float coverMm) { return "(" + platform::formatNumber(coverMm, "0") + ")"; }
 
-std::string mainBarLabel(const section::SectionDesign& s, const DrawingChoices& ch, Position bar, Position cover) {
+std::string mainBarLabel(const section::SectionDesign& s, const DrawingChoices& ch, Position bar,
+                         Position cover) {
     return s.barName[bar] + "-" + platform::formatNumber(ch.designSpacing[bar], "0") + "@" +
            coverBracket(ch.cover[cover]);
 }
@@ -126,7 +125,8 @@ void heelBottomLabels(Sheet& sheet, const Model& m, bool twoLabels, const std::s
     // The tick marks the boundary of the two zones, the heel's middle.
     sheet.leader({(m.stemBackX + m.heelEndX - 0.06) / 2, barY}, {{0, -100}});
     sheet.label({m.stemBackX + double(w.heelLength) / 4, barY}, {{0, 1000}, {1550, 1000}}, {100, 800}, textC);
-    sheet.label({m.stemBackX + 3 * double(w.heelLength) / 4, barY}, {{0, 700}, {1550, 700}}, {100, 500}, textD);
+    sheet.label({m.stemBackX + 3 * double(w.heelLength) / 4, barY}, {{0, 700}, {1550, 700}}, {100, 500},
+                textD);
 }
 
 std::optional<HaunchBar> haunchBar(const Model& m) {
@@ -137,10 +137,11 @@ std::optional<HaunchBar> haunchBar(const Model& m) {
     bar.top = {m.stemBackX - m.c[kA] -
                    double(w.backBatter) * (double(w.haunchHeight) + w.slabThicknessAtStem - 0.2) / height,
                m.slabTopY - w.haunchHeight + 0.03};
-    bar.foot = {m.stemBackX + w.haunchWidth - 0.02,
-                m.slabTopY + (double(w.haunchWidth) / w.heelLength) *
-                                 (double(w.slabThicknessAtStem) - w.heelEndThickness) +
-                    m.c[kC]};
+    bar.foot = {
+        m.stemBackX + w.haunchWidth - 0.02,
+        m.slabTopY +
+            (double(w.haunchWidth) / w.heelLength) * (double(w.slabThicknessAtStem) - w.heelEndThickness) +
+            m.c[kC]};
     return bar;
 }
 

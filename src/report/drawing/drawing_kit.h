@@ -77,7 +77,8 @@ private:
 };
 
 // "D16-250@(60)": the bar name and design spacing of one position with the cover of another.
-std::string mainBarLabel(const section::SectionDesign& s, const DrawingChoices& ch, Position bar, Position cover);
+std::string mainBarLabel(const section::SectionDesign& s, const DrawingChoices& ch, Position bar,
+                         Position cover);
 
 // The distribution bars named after a main bar kind (BarTable order); empty for no chosen kind.
 std::string distributionBand(int barKindIndex);

@@ -107,10 +107,12 @@ void dimensionValues(Sheet& s, const Model& m, double base) {
     if (w.frontBatter != 0) s.text(s.X(m.stemFrontX) - 300, 2300, millimetres(w.frontBatter));
     s.text(1450, s.Y(w.stemTopAboveGround + double(w.stemRetainedHeight) / 2) - 50,
            millimetres(w.stemRetainedHeight));
-    s.text(1450, s.Y(m.slabTopY + double(w.slabThicknessAtStem) / 2) - 50, millimetres(w.slabThicknessAtStem));
+    s.text(1450, s.Y(m.slabTopY + double(w.slabThicknessAtStem) / 2) - 50,
+           millimetres(w.slabThicknessAtStem));
     s.text(950, s.Y(w.stemTopAboveGround + double(w.wallHeight) / 2) - 50, millimetres(w.wallHeight));
     s.text(950, s.Y(double(w.stemTopAboveGround) / 2) - 50, millimetres(w.stemTopAboveGround));
-    if (m.hasKey()) s.text(1000, s.Y(m.baseBottomY + double(w.keyHeight) / 2) - 150, millimetres(w.keyHeight));
+    if (m.hasKey())
+        s.text(1000, s.Y(m.baseBottomY + double(w.keyHeight) / 2) - 150, millimetres(w.keyHeight));
     if (m.hasToe()) s.text(s.X(double(w.toeLength) / 2) - 250, base + 1800, millimetres(w.toeLength));
     s.text((s.X(m.stemFrontX) + s.X(m.stemBackX)) / 2 - 150, base + 1800, millimetres(w.stemBottomWidth));
     s.text((s.X(m.stemBackX) + s.X(w.baseWidth)) / 2 - 150, base + 1800, millimetres(w.heelLength));

@@ -39,13 +39,15 @@ DrawingFrame Haikinzu(platform::ReportTarget& target, const stability::WallGeome
                       const DrawingChoices& choices);
 
 // The bars on both faces of every member with their labels, then the haunch bar.
-void Haikinzu_D(platform::ReportTarget& target, const DrawingFrame& frame, const stability::WallGeometry& wall,
-                const section::SectionDesign& section, const DrawingChoices& choices);
+void Haikinzu_D(platform::ReportTarget& target, const DrawingFrame& frame,
+                const stability::WallGeometry& wall, const section::SectionDesign& section,
+                const DrawingChoices& choices);
 
 // One layer of bars: stem back face, heel and toe on their tension faces, the key's toe-side face,
 // and the haunch bar.
-void Haikinzu_S(platform::ReportTarget& target, const DrawingFrame& frame, const stability::WallGeometry& wall,
-                const section::SectionDesign& section, const DrawingChoices& choices);
+void Haikinzu_S(platform::ReportTarget& target, const DrawingFrame& frame,
+                const stability::WallGeometry& wall, const section::SectionDesign& section,
+                const DrawingChoices& choices);
 
 // The whole page as both callers make it: Haikinzu, then the bar procedure singleLayerCheck names.
 void drawReinforcementPage(platform::ReportTarget& target, const stability::WallGeometry& wall,

@@ -53,8 +53,9 @@ private:
 // A check's heading, formula and verdict: black when it passes; when it fails the formula and the
 // verdict (and the heading, unless it was printed before the test) in the failing colour, one beep.
 // Without a heading only the formula and the verdict.
-void MemberPage::verdict(bool fails, bool headingFirst, const std::string& heading, const std::string& formula,
-                         const std::string& passLine, const std::string& failLine) {
+void MemberPage::verdict(bool fails, bool headingFirst, const std::string& heading,
+                         const std::string& formula, const std::string& passLine,
+                         const std::string& failLine) {
     const bool ownHeading = !heading.empty();
     if (ownHeading && headingFirst) t_.print({heading});
     if (!fails) {
@@ -73,19 +74,20 @@ void MemberPage::verdict(bool fails, bool headingFirst, const std::string& headi
 void MemberPage::checkBlock(DesignPosition p) {
     const float D = s_.sectionThickness[p], d = s_.effectiveDepth[p], j = s_.leverArm[p];
     const std::string M = fmt(s_.sectionMoment[p], "0"), S = fmt(s_.sectionShear[p], "0");
-    t_.print({"                  D=", fmt(D, "0.00#"), "cm    d=", fmt(d, "0.00#"), "cm    j=", fmt(j, "0.000"), "cm"});
+    t_.print({"                  D=", fmt(D, "0.00#"), "cm    d=", fmt(d, "0.00#"),
+              "cm    j=", fmt(j, "0.000"), "cm"});
     // The allowable steel stress this position was calculated with, by the engine's own rule.
     const float sigmaSa = positionSteelStress(dc_, c_.run, s_.barArea[p]).value_or(dc_.allowableSteelStress);
     const std::string jText = fmt(j, "0.000");
-    t_.print({"                 at=M/(ft･j)=", M, "/(", fmt(100.0 * sigmaSa, "0"), "×", jText, ")=",
-              fmt(s_.requiredSteelArea[p], "0.000"), "cm2/m"});
-    t_.print({"                 φ=S/(fa･j)=", S, "/(", fmt(100.0 * dc_.allowableBondStress, "0.00"), "×", jText,
-              ")=", fmt(s_.requiredBarPerimeter[p], "0.000"), "cm/m"});
+    t_.print({"                 at=M/(ft･j)=", M, "/(", fmt(100.0 * sigmaSa, "0"), "×", jText,
+              ")=", fmt(s_.requiredSteelArea[p], "0.000"), "cm2/m"});
+    t_.print({"                 φ=S/(fa･j)=", S, "/(", fmt(100.0 * dc_.allowableBondStress, "0.00"), "×",
+              jText, ")=", fmt(s_.requiredBarPerimeter[p], "0.000"), "cm/m"});
     t_.print();
     const std::string& bar = s_.barName[p];
     const double spacing = c_.designSpacing[p];
-    t_.print({"                 配筋 ", bar, "-", fmt(std::floor(s_.computedSpacing[p]), "0"), "@  -----> ∴ ", bar, "-",
-              fmt(spacing, "0"), "@  とする"});
+    t_.print({"                 配筋 ", bar, "-", fmt(std::floor(s_.computedSpacing[p]), "0"), "@  -----> ∴ ",
+              bar, "-", fmt(spacing, "0"), "@  とする"});
     t_.print({"                ───────────────────────"});
     t_.print({"                 n=15    b=100cm"});
     const double As = 100 * platform::divide(1000, spacing, "design spacing") * s_.barArea[p];
@@ -94,8 +96,8 @@ void MemberPage::checkBlock(DesignPosition p) {
     const std::string pText = fmt(s_.steelRatio[p], "0.00000");
     const std::string k = fmt(s_.neutralAxisRatio[p], "0.000"), j1 = fmt(s_.leverArmRatio[p], "0.000");
     t_.print({"                 p=As/(b･d)=", AsText, "/(1000×", dmm, ")=", pText});
-    t_.print({"                 k=sqr{2n･p＋(n･p)^2}－n･p=sqr{2×15×", pText, "＋(15×", pText, ")^2}－15×", pText, "=",
-              k});
+    t_.print({"                 k=sqr{2n･p＋(n･p)^2}－n･p=sqr{2×15×", pText, "＋(15×", pText, ")^2}－15×",
+              pText, "=", k});
     t_.print({"                 j1=1－(k/3)=1－(", k, "/3)=", j1});
     t_.print();
 
@@ -129,11 +131,12 @@ void MemberPage::checkBlock(DesignPosition p) {
         const std::string cpt = fmt(s_.steelRatioFactor[p], "0.00#");
         t_.print({"                   部材断面の有効高に関する補正係数Ce=", ce});
         t_.print({"                   軸方向引張鉄筋比Ptに関する補正係数Cpt=", cpt});
-        const std::string limit = "τca=τa1･Ce･Cpt=" + tauA + "×(" + ce + "×" + cpt + ")=" +
-                                  fmt(s_.allowableShearCorrected[p], "0.0##") + "N/mm2";
+        const std::string limit = "τca=τa1･Ce･Cpt=" + tauA + "×(" + ce + "×" + cpt +
+                                  ")=" + fmt(s_.allowableShearCorrected[p], "0.0##") + "N/mm2";
         verdict(s_.shearStress[p] > s_.allowableShearCorrected[p], true, {},
                 "                   τc=S/(b･d)=" + S + "/(1000×" + dmm + ")=" + tau + "N/mm2",
-                "                                <" + limit + "  ∴ O.K", "                                >" + limit);
+                "                                <" + limit + "  ∴ O.K",
+                "                                >" + limit);
     }
 }
 
@@ -164,19 +167,20 @@ void MemberPage::stem(DesignPosition p) {
               fmt(dc_.soilUnitWeight, "0.0#"), "×", hText, "^2×", cosText, "=", PA, "kN/m"});
     const std::string q = fmt(g_.backSurcharge, "0.0");
     if (!c_.run.reduceBackSurchargeBy5) {
-        t_.print({"                △PAX=KA･q･H･cos(", delta, "ﾟ", "＋", theta, "ﾟ)=", ka, "×", q, "×", hText, "×",
-                  cosText, "=", dPA, "kN/m"});
-    } else if (c_.kaTyped) {
-        t_.print({"                △PAX=KA･q･H･cos(", delta, "ﾟ", "＋", theta, "ﾟ)=", ka, "×(", q, "-5.0)×", hText,
+        t_.print({"                △PAX=KA･q･H･cos(", delta, "ﾟ", "＋", theta, "ﾟ)=", ka, "×", q, "×", hText,
                   "×", cosText, "=", dPA, "kN/m"});
+    } else if (c_.kaTyped) {
+        t_.print({"                △PAX=KA･q･H･cos(", delta, "ﾟ", "＋", theta, "ﾟ)=", ka, "×(", q, "-5.0)×",
+                  hText, "×", cosText, "=", dPA, "kN/m"});
     }
 
     const std::string M = fmt(s_.sectionMoment[p], "0"), S = fmt(s_.sectionShear[p], "0");
     const std::string earth = PA + "×(" + hText + "/3)＋" + dPA + "×(" + hText + "/2)";
     const bool plain = (normal() && !c_.run.fencePresent) ||
                        (seismic() && c_.run.seismicLoadMethod == SeismicLoadMethod::seismicEarthPressure);
-    const bool inertia = seismic() && (c_.run.seismicLoadMethod == SeismicLoadMethod::inertiaPlusNormalPressure ||
-                                       c_.run.seismicLoadMethod == SeismicLoadMethod::inertiaPlusSeismicPressure);
+    const bool inertia =
+        seismic() && (c_.run.seismicLoadMethod == SeismicLoadMethod::inertiaPlusNormalPressure ||
+                      c_.run.seismicLoadMethod == SeismicLoadMethod::inertiaPlusSeismicPressure);
     if (plain) {
         t_.print({"                  M=PAX･n＋△PAX･n={", earth, "}×10^5=", M, "Ncm/m"});
         t_.print({"                  S=PAX＋△PAX=(", PA, "＋", dPA, ")×10^3=", S, "N/m"});
@@ -197,13 +201,13 @@ void MemberPage::stem(DesignPosition p) {
             t_.print({"                 たて壁重量 W=", WText, "kN/m"});
             t_.print({"                  M=PAX･n＋△PAX･n＋W･Kh･y"});
             t_.print({"                   ={", earth, "＋", WText, "×", kh, "×", y1, "}×10^5=", M, "Ncm/m"});
-            t_.print({"                  S=PAX＋△PAX＋W･Kh=(", PA, "＋", dPA, "＋", WText, "×", kh, ")×10^3=", S,
-                      "N/m"});
+            t_.print({"                  S=PAX＋△PAX＋W･Kh=(", PA, "＋", dPA, "＋", WText, "×", kh,
+                      ")×10^3=", S, "N/m"});
         } else {
             const auto& area = sr_.partArea;
-            const double soilArea = atA ? static_cast<double>(area[stability::kSlopeSoil]) + s_.backfillBlockArea
-                                        : static_cast<double>(area[stability::kSlopeSoil]) +
-                                              area[stability::kBackfill];
+            const double soilArea =
+                atA ? static_cast<double>(area[stability::kSlopeSoil]) + s_.backfillBlockArea
+                    : static_cast<double>(area[stability::kSlopeSoil]) + area[stability::kBackfill];
             const std::string W2 = fmt(soilArea * dc_.soilUnitWeight, "0.000");
             const std::string y2 = fmt(s_.backfillArm[p], "0.000");
             // The back surcharge's load Wq acts at the height given above the base bottom.
@@ -213,11 +217,11 @@ void MemberPage::stem(DesignPosition p) {
             t_.print({"                 たて壁重量 W1=", WText, "kN/m　  背面土重量 W2=", W2, "kN/m"});
             t_.print({"                  M=PAX･n＋△PAX･n＋W1･Kh･y1＋W2･Kh･y2＋Wq･Kh･y3"});
             t_.print({"                   ={", earth, "＋", WText, "×", kh, "×", y1});
-            t_.print({"                    ＋", W2, "×", kh, "×", y2, "＋", wq, "×", kh, "×", fmt(y3, "0.000"),
-                      "}×10^5=", M, "Ncm/m"});
+            t_.print({"                    ＋", W2, "×", kh, "×", y2, "＋", wq, "×", kh, "×",
+                      fmt(y3, "0.000"), "}×10^5=", M, "Ncm/m"});
             t_.print({"                  S=PAX＋△PAX＋W1･Kh＋W2･Kh＋Wq･Kh"});
-            t_.print({"                   =(", PA, "＋", dPA, "＋", WText, "×", kh, "＋", W2, "×", kh, "＋", wq, "×",
-                      kh, ")×10^3"});
+            t_.print({"                   =(", PA, "＋", dPA, "＋", WText, "×", kh, "＋", W2, "×", kh, "＋",
+                      wq, "×", kh, ")×10^3"});
             t_.print({"                   =", S, "N/m"});
         }
     }
@@ -250,19 +254,20 @@ void MemberPage::heel(DesignPosition p) {
     const std::string pvM = withPv ? std::string("＋Pv･") + B : "", pvMv = withPv ? "＋" + Pv + "×" + L : "";
     const std::string pvS = withPv ? "＋Pv" : "", pvSv = withPv ? "＋" + Pv : "";
     if (W1 == W2) {
-        t_.print({"                 M1=(W1･", B, "^2)/2", pvM, "=(", n3(W1), "×", L, "^2)/2", pvMv, "=", M1, "kNm/m"});
+        t_.print({"                 M1=(W1･", B, "^2)/2", pvM, "=(", n3(W1), "×", L, "^2)/2", pvMv, "=", M1,
+                  "kNm/m"});
         t_.print({"                 S1=W1･", B, pvS, "=", n3(W1), "×", L, pvSv, "=", S1, "kN/m"});
     } else if (atC) {
-        t_.print({"                 M1=(W1＋2･W2)･B^2/6", pvM, "=(", n3(W1), "＋2×", n3(W2), ")×", L, "^2/6", pvMv, "=", M1,
-                  "kNm/m"});
-        t_.print({"                 S1=(W1＋W2)･B/2", pvS, "=(", n3(W1), "＋", n3(W2), ")×", L, "/2", pvSv, "=", S1,
-                  "kN/m"});
+        t_.print({"                 M1=(W1＋2･W2)･B^2/6", pvM, "=(", n3(W1), "＋2×", n3(W2), ")×", L, "^2/6",
+                  pvMv, "=", M1, "kNm/m"});
+        t_.print({"                 S1=(W1＋W2)･B/2", pvS, "=(", n3(W1), "＋", n3(W2), ")×", L, "/2", pvSv,
+                  "=", S1, "kN/m"});
     } else {
         const std::string Wc = n3(platform::toSingle((static_cast<double>(W1) + W2) / 2));
-        t_.print({"                 M1={(W1＋W2)/2＋2･W2}･(B/2)^2/6", pvM, "=(", Wc, "＋2×", n3(W2), ")×", L, "^2/6", pvMv,
-                  "=", M1, "kNm/m"});
-        t_.print({"                 S1={(W1＋W2)/2＋W2}･(B/2)/2", pvS, "=(", Wc, "＋", n3(W2), ")×", L, "/2", pvSv, "=",
-                  S1, "kN/m"});
+        t_.print({"                 M1={(W1＋W2)/2＋2･W2}･(B/2)^2/6", pvM, "=(", Wc, "＋2×", n3(W2), ")×", L,
+                  "^2/6", pvMv, "=", M1, "kNm/m"});
+        t_.print({"                 S1={(W1＋W2)/2＋W2}･(B/2)/2", pvS, "=(", Wc, "＋", n3(W2), ")×", L, "/2",
+                  pvSv, "=", S1, "kN/m"});
     }
 
     // The reaction as the calculation took it: the trapezoid under the whole portion, the triangle
@@ -274,10 +279,10 @@ void MemberPage::heel(DesignPosition p) {
     const float Vin = atC ? V2 : V5;
     const std::string VinName = atC ? "V2" : "V5";
     const auto trapezoid = [&] {
-        t_.print({"                 M2=(", VinName, "＋2･V3)･", B, "^2/6=(", n3(Vin), "＋2×", n3(V3), ")×", L, "^2/6=", M2,
-                  "kNm/m"});
-        t_.print({"                 S2=(", VinName, "＋V3)･", B, "/2=(", n3(Vin), "＋", n3(V3), ")×", L, "/2=", S2,
-                  "kN/m"});
+        t_.print({"                 M2=(", VinName, "＋2･V3)･", B, "^2/6=(", n3(Vin), "＋2×", n3(V3), ")×", L,
+                  "^2/6=", M2, "kNm/m"});
+        t_.print({"                 S2=(", VinName, "＋V3)･", B, "/2=(", n3(Vin), "＋", n3(V3), ")×", L,
+                  "/2=", S2, "kN/m"});
     };
     const auto none = [&] {
         t_.print({"                 M2=0.000kNm/m"});
@@ -289,7 +294,8 @@ void MemberPage::heel(DesignPosition p) {
         if (!toePressed && !reaches(atC ? Lh : half)) {
             // Pressed at the heel end, the contact ends inside the portion: q1 over Xn.
             const std::string q = n3(sr_.maxGroundReaction), x = n3(X);
-            t_.print({"                 M2=q1･Xn･(3･", B, "－Xn)/6=", q, "×", x, "×(3×", L, "－", x, ")/6=", M2, "kNm/m"});
+            t_.print({"                 M2=q1･Xn･(3･", B, "－Xn)/6=", q, "×", x, "×(3×", L, "－", x,
+                      ")/6=", M2, "kNm/m"});
             t_.print({"                 S2=q1･Xn/2=", q, "×", x, "/2=", S2, "kN/m"});
         } else {
             trapezoid();
@@ -300,7 +306,8 @@ void MemberPage::heel(DesignPosition p) {
             none();
         } else {
             const std::string l = n3(X - start);
-            t_.print({"                 M2=", VinName, "･", B, "^2/6=", n3(Vin), "×", l, "^2/6=", M2, "kNm/m"});
+            t_.print(
+                {"                 M2=", VinName, "･", B, "^2/6=", n3(Vin), "×", l, "^2/6=", M2, "kNm/m"});
             t_.print({"                 S2=", VinName, "･", B, "/2=", n3(Vin), "×", l, "/2=", S2, "kN/m"});
         }
     }
@@ -311,12 +318,16 @@ void MemberPage::heel(DesignPosition p) {
                         : s_.sectionMoment[p];
     t_.print({"                  M=|M1-M2|=|", M1, "-", M2, "|×10^5=", fmt(M, "0"), "Ncm/m"});
     if (atC && c_.run.heelMomentCap && M > s_.sectionMoment[kPositionB]) {
-        t_.print({"                  かかと版(固定部)M＞たて壁(固定部)Mより M=", fmt(s_.sectionMoment[kPositionB], "0"),
-                  "Ncm/m"});
+        t_.print({"                  かかと版(固定部)M＞たて壁(固定部)Mより M=",
+                  fmt(s_.sectionMoment[kPositionB], "0"), "Ncm/m"});
         const double size = t_.fontSize();
         t_.setFontSize(10);
-        t_.print({"                     「道路土工－擁壁工指針」より、かかと版(固定部)M＞たて壁(固定部)Mの場合、"});
-        t_.print({"                     かかと版(固定部)M＝たて壁(固定部)Mとし、たて壁(固定部)Mを超えないものとする"});
+        t_.print(
+            {"                     "
+             "「道路土工－擁壁工指針」より、かかと版(固定部)M＞たて壁(固定部)Mの場合、"});
+        t_.print(
+            {"                     "
+             "かかと版(固定部)M＝たて壁(固定部)Mとし、たて壁(固定部)Mを超えないものとする"});
         t_.setFontSize(size);
     }
     t_.print({"                  S=|S1-S2|=|", S1, "-", S2, "|×10^3=", fmt(s_.sectionShear[p], "0"), "N/m"});
@@ -350,13 +361,15 @@ void MemberPage::toe(DesignPosition p) {
             t_.print({"                 S1=W3･B0/2=", n3(W3), "×", L, "=", S1, "kN/m"});
         }
     } else if (atE) {
-        t_.print({"                 M1=(W3＋2･W4)･B0^2/6=(", n3(W3), "＋2×", n3(W4), ")×", L, "^2/6=", M1, "kNm/m"});
+        t_.print({"                 M1=(W3＋2･W4)･B0^2/6=(", n3(W3), "＋2×", n3(W4), ")×", L, "^2/6=", M1,
+                  "kNm/m"});
         t_.print({"                 S1=(W3＋W4)･B0/2=(", n3(W3), "＋", n3(W4), ")×", L, "/2=", S1, "kN/m"});
     } else {
         const std::string Wm = n3(platform::toSingle((static_cast<double>(W3) + W4) / 2));
-        t_.print({"                 M1={(W3＋W4)/2＋2･W4}･(B0/2)^2/6=(", Wm, "＋2×", n3(W4), ")×", L, "^2/6=", M1,
-                  "kNm/m"});
-        t_.print({"                 S1={(W3＋W4)/2＋W4}･(B0/2)/2=(", Wm, "＋", n3(W4), ")×", L, "/2=", S1, "kN/m"});
+        t_.print({"                 M1={(W3＋W4)/2＋2･W4}･(B0/2)^2/6=(", Wm, "＋2×", n3(W4), ")×", L,
+                  "^2/6=", M1, "kNm/m"});
+        t_.print({"                 S1={(W3＋W4)/2＋W4}･(B0/2)/2=(", Wm, "＋", n3(W4), ")×", L, "/2=", S1,
+                  "kN/m"});
     }
 
     // The reaction as the calculation took it: the trapezoid under the whole portion, the triangle
@@ -370,14 +383,15 @@ void MemberPage::toe(DesignPosition p) {
     const float Vin = atE ? V4 : V6;
     const std::string VinName = atE ? "V4" : "V6";
     const auto trapezoid = [&] {
-        t_.print({"                 M2=(", VinName, "＋2･V1)･", B, "^2/6=(", n3(Vin), "＋2×", n3(V1), ")×", L, "^2/6=", M2,
-                  "kNm/m"});
-        t_.print({"                 S2=(", VinName, "＋V1)･", B, "/2=(", n3(Vin), "＋", n3(V1), ")×", L, "/2=", S2,
-                  "kN/m"});
+        t_.print({"                 M2=(", VinName, "＋2･V1)･", B, "^2/6=(", n3(Vin), "＋2×", n3(V1), ")×", L,
+                  "^2/6=", M2, "kNm/m"});
+        t_.print({"                 S2=(", VinName, "＋V1)･", B, "/2=(", n3(Vin), "＋", n3(V1), ")×", L,
+                  "/2=", S2, "kN/m"});
     };
     const auto contact = [&] {
         const std::string x = n3(X), v = n3(V1);
-        t_.print({"                 M2=V1･Xn･(3･", B, "－Xn)/6=", v, "×", x, "×(3×", L, "－", x, ")/6=", M2, "kNm/m"});
+        t_.print({"                 M2=V1･Xn･(3･", B, "－Xn)/6=", v, "×", x, "×(3×", L, "－", x, ")/6=", M2,
+                  "kNm/m"});
         t_.print({"                 S2=V1･Xn/2=", v, "×", x, "/2=", S2, "kN/m"});
     };
     const auto heelTriangle = [&](double start) {
@@ -409,7 +423,8 @@ void MemberPage::toe(DesignPosition p) {
         heelTriangle(heelSide + half);
     }
 
-    t_.print({"                  M=|M1-M2|=|", M1, "-", M2, "|×10^5=", fmt(s_.sectionMoment[p], "0"), "Ncm/m"});
+    t_.print(
+        {"                  M=|M1-M2|=|", M1, "-", M2, "|×10^5=", fmt(s_.sectionMoment[p], "0"), "Ncm/m"});
     t_.print({"                  S=|S1-S2|=|", S1, "-", S2, "|×10^3=", fmt(s_.sectionShear[p], "0"), "N/m"});
     t_.print();
     checkBlock(p);
@@ -424,9 +439,10 @@ void MemberPage::key() {
     t_.print({"              ７）突起部"});
     const std::string P = fmt(sr_.keyPassivePressure, "0.000"), H0 = fmt(g_.keyHeight, "0.000");
     t_.print({"                  P=", P, "kN/m2"});
-    t_.print({"                  M=P･H0^2/2=(", P, "×", H0, "^2/2)×10^5=", fmt(s_.sectionMoment[kPositionG], "0"),
-              "Ncm/m"});
-    t_.print({"                  S=P･H0=(", P, "×", H0, ")×10^3=", fmt(s_.sectionShear[kPositionG], "0"), "N/m"});
+    t_.print({"                  M=P･H0^2/2=(", P, "×", H0,
+              "^2/2)×10^5=", fmt(s_.sectionMoment[kPositionG], "0"), "Ncm/m"});
+    t_.print(
+        {"                  S=P･H0=(", P, "×", H0, ")×10^3=", fmt(s_.sectionShear[kPositionG], "0"), "N/m"});
     t_.print();
     checkBlock(kPositionG);
 }

@@ -115,8 +115,8 @@ private:
     }
 
     void resultantLine() {
-        t_.print({"                合力の作用位置  d=(Mr－Mo)/ΣV=(", mr(), "－", mo(), ")/", n3(r_.totalVertical),
-                  "=", n3(r_.resultantPosition), "m"});
+        t_.print({"                合力の作用位置  d=(Mr－Mo)/ΣV=(", mr(), "－", mo(), ")/",
+                  n3(r_.totalVertical), "=", n3(r_.resultantPosition), "m"});
     }
 
     // e against B/n. The comparison is of |e|: a resultant on the heel side shows its |e| after the
@@ -125,8 +125,13 @@ private:
         const std::string div = "/" + std::to_string(n) + "=";
         const float limit = platform::toSingle(static_cast<double>(g_.baseWidth) / n);
         const bool passes = absE() <= limit;
-        std::vector<std::string> line{"                偏　心　距　離  e=(B/2)－d=(", n3(g_.baseWidth), "/2)－",
-                                      n3(r_.resultantPosition), "=", n3(r_.eccentricity), "m"};
+        std::vector<std::string> line{"                偏　心　距　離  e=(B/2)－d=(",
+                                      n3(g_.baseWidth),
+                                      "/2)－",
+                                      n3(r_.resultantPosition),
+                                      "=",
+                                      n3(r_.eccentricity),
+                                      "m"};
         if (r_.eccentricity < 0) {
             line.insert(line.end(), {"  |e|=", n3(absE()), "m"});
         }
@@ -143,17 +148,17 @@ private:
 
     void overturningSafety(float k) {
         const bool passes = r_.overturningSafety >= k;
-        check(passes, {{"                転 倒 安 全 率  F=Mr/Mo=", mr(), "/", mo(), "=", n3(r_.overturningSafety),
-                        safetyEnd(passes, k)}});
+        check(passes, {{"                転 倒 安 全 率  F=Mr/Mo=", mr(), "/", mo(), "=",
+                        n3(r_.overturningSafety), safetyEnd(passes, k)}});
     }
 
     void resultantCheck() {
         const float limit = platform::toSingle(static_cast<double>(g_.baseWidth) / 3);
         const bool passes = r_.resultantPosition >= limit;
         check(passes, {{"                合力の作用位置  d=(Mr－Mo)/ΣV"},
-                       {"                                 =(", mr(), "－", mo(), ")/", n3(r_.totalVertical), "=",
-                        n3(r_.resultantPosition), passes ? "m > B/3=" : "m < B/3=", n3(g_.baseWidth), "/3=",
-                        n3(limit), passes ? "m ∴ O.K" : "m"}});
+                       {"                                 =(", mr(), "－", mo(), ")/", n3(r_.totalVertical),
+                        "=", n3(r_.resultantPosition), passes ? "m > B/3=" : "m < B/3=", n3(g_.baseWidth),
+                        "/3=", n3(limit), passes ? "m ∴ O.K" : "m"}});
     }
 
     void overturning() {
@@ -192,11 +197,12 @@ private:
         t_.print({"            ２）地盤支持力(接地圧)に対する検討"});
         t_.print();
         const auto bearingResultant = [this] {
-            t_.print({"                合力の作用位置 d=(Mr－Mo)/ΣV=(", mr(), "－", mo(), ")/", n3(r_.totalVertical),
-                      "=", n3(r_.resultantPosition), "m"});
+            t_.print({"                合力の作用位置 d=(Mr－Mo)/ΣV=(", mr(), "－", mo(), ")/",
+                      n3(r_.totalVertical), "=", n3(r_.resultantPosition), "m"});
         };
         const auto bearingEccentricity = [this](const char* label) {
-            t_.print({label, n3(g_.baseWidth), "/2)－", n3(r_.resultantPosition), "=", n3(r_.eccentricity), "m"});
+            t_.print(
+                {label, n3(g_.baseWidth), "/2)－", n3(r_.resultantPosition), "=", n3(r_.eccentricity), "m"});
         };
         if (normal()) {
             const auto m = c_.normalOverturning;
@@ -221,7 +227,8 @@ private:
             t_.print({"                          　　      =", n3(r_.minGroundReaction), "kN/m2"});
         } else {
             t_.print({"                最 大 接 地 圧 σmax=(ΣV/B)･[2/{3×(1/2－e/B)}]"});
-            t_.print({"                           　　     =(", sv, "/", b, ")×[2/{3×(1/2－", e, "/", b, ")}]"});
+            t_.print(
+                {"                           　　     =(", sv, "/", b, ")×[2/{3×(1/2－", e, "/", b, ")}]"});
             t_.print({"                          　　      =", n3(r_.maxGroundReaction), "kN/m2"});
             t_.print({"                最 小 接 地 圧 σmin=0kN/m2"});
         }
@@ -259,19 +266,20 @@ private:
         if (d_.foundationCohesion == 0 || noDeduction()) {
             totalHorizontalLine();
             if (trapezoid()) {
-                t_.print({"                滑動に対する抵抗力 RH=C･B＋ΣV･μ=", cohesion(), "×", n3(g_.baseWidth), "＋",
-                          n3(r_.totalVertical), "×", mu, "=", rh, "kN/m"});
+                t_.print({"                滑動に対する抵抗力 RH=C･B＋ΣV･μ=", cohesion(), "×",
+                          n3(g_.baseWidth), "＋", n3(r_.totalVertical), "×", mu, "=", rh, "kN/m"});
             } else {
                 // C × B × ρ is the cohesion over the contact width Xn.
-                t_.print({"                滑動に対する抵抗力 RH=C･Xn＋ΣV･μ=", cohesion(), "×(", n3(g_.baseWidth),
-                          "×", n3(contactRatio()), ")＋", n3(r_.totalVertical), "×", mu, "=", rh, "kN/m"});
+                t_.print({"                滑動に対する抵抗力 RH=C･Xn＋ΣV･μ=", cohesion(), "×(",
+                          n3(g_.baseWidth), "×", n3(contactRatio()), ")＋", n3(r_.totalVertical), "×", mu,
+                          "=", rh, "kN/m"});
             }
         } else if (deduction()) {
-            t_.print({"                底版の有効載荷面積 A'=B-2e=", n3(g_.baseWidth), "－2×", n3(absE()), "=",
-                      n3(r_.effectiveBaseWidth), "m2/m"});
+            t_.print({"                底版の有効載荷面積 A'=B-2e=", n3(g_.baseWidth), "－2×", n3(absE()),
+                      "=", n3(r_.effectiveBaseWidth), "m2/m"});
             totalHorizontalLine();
-            t_.print({"                滑動に対する抵抗力 RH=C･A'＋ΣV･μ=", cohesion(), "×", n3(r_.effectiveBaseWidth),
-                      "＋", n3(r_.totalVertical), "×", mu, "=", rh, "kN/m"});
+            t_.print({"                滑動に対する抵抗力 RH=C･A'＋ΣV･μ=", cohesion(), "×",
+                      n3(r_.effectiveBaseWidth), "＋", n3(r_.totalVertical), "×", mu, "=", rh, "kN/m"});
         }
     }
 
@@ -335,22 +343,23 @@ private:
     void wedgeLines(double t, bool withMin) {
         const std::string h0 = n3(g_.keyHeight), phi = formatNumber(d_.foundationFrictionAngle, "0.00");
         t_.print({"                 H0=", h0, "m"});
-        t_.print({"                  L=H0･tan(45ﾟ＋φB/2)=", h0, "×tan{45ﾟ＋(", phi, "ﾟ/2)}=", h0, "×", n3(t), "=",
-                  n3(r_.keyWedgeLength), "m"});
+        t_.print({"                  L=H0･tan(45ﾟ＋φB/2)=", h0, "×tan{45ﾟ＋(", phi, "ﾟ/2)}=", h0, "×", n3(t),
+                  "=", n3(r_.keyWedgeLength), "m"});
         if (withMin && shapeRatio() < kOneSixth) {
             t_.print({"                σmin=", n3(r_.minGroundReaction), "kN/m2"});
         }
-        const std::string s1 = n3(r_.keyWedgeEndPressure), s2 = n3(r_.keyPressure), s0 = n3(r_.keyMeanPressure);
+        const std::string s1 = n3(r_.keyWedgeEndPressure), s2 = n3(r_.keyPressure),
+                          s0 = n3(r_.keyMeanPressure);
         t_.print({"                σ1=", s1, "kN/m2   σ2=", s2, "kN/m2"});
         if (wedgePastToe()) {
-            t_.print({"                σ0={(σ1＋σ2)/2}･(B1/L)={(", s1, "＋", s2, ")/2}×(", n3(g_.keyPosition), "/",
-                      n3(r_.keyWedgeLength), ")=", s0, "kN/m2"});
+            t_.print({"                σ0={(σ1＋σ2)/2}･(B1/L)={(", s1, "＋", s2, ")/2}×(", n3(g_.keyPosition),
+                      "/", n3(r_.keyWedgeLength), ")=", s0, "kN/m2"});
         } else {
             t_.print({"                σ0=(σ1＋σ2)/2=(", s1, "＋", s2, ")/2=", s0, "kN/m2"});
         }
         t_.print({"                  P=σ0･tan^2(45ﾟ＋φB/2)"});
-        t_.print({"                   =", s0, "×tan^2{45ﾟ＋(", phi, "ﾟ/2)}=", s0, "×", n3(std::pow(t, 2)), "=",
-                  n3(r_.keyPassivePressure), "kN/m2"});
+        t_.print({"                   =", s0, "×tan^2{45ﾟ＋(", phi, "ﾟ/2)}=", s0, "×", n3(std::pow(t, 2)),
+                  "=", n3(r_.keyPassivePressure), "kN/m2"});
     }
 
     void residentialKey() {
@@ -366,20 +375,20 @@ private:
         const std::string l1 = n3(contactLength(b1 - L)), l2 = n3(contactLength(B - b1));
         if (strictTrapezoid && toeSide()) {
             t_.print({"                 W1={(σmax＋σ1)/2}･L1＋{(σ2＋σmin)/2}･L2"});
-            t_.print({"                   ={(", smax, "＋", s1, ")/2}×", l1, "＋{(", s2, "＋", smin, ")/2}×", l2, "=",
-                      w1, "kN/m"});
+            t_.print({"                   ={(", smax, "＋", s1, ")/2}×", l1, "＋{(", s2, "＋", smin, ")/2}×",
+                      l2, "=", w1, "kN/m"});
         } else if (strictTrapezoid) {
             t_.print({"                 W1={(σmin＋σ1)/2}･L1＋{(σ2＋σmax)/2}･L2"});
-            t_.print({"                   ={(", smin, "＋", s1, ")/2}×", l1, "＋{(", s2, "＋", smax, ")/2}×", l2, "=",
-                      w1, "kN/m"});
+            t_.print({"                   ={(", smin, "＋", s1, ")/2}×", l1, "＋{(", s2, "＋", smax, ")/2}×",
+                      l2, "=", w1, "kN/m"});
         } else if (toeSide()) {
             t_.print({"                 W1={(σmax＋σ1)/2}･L1＋(σ2/2)･L2"});
             t_.print({"                   ={(", smax, "＋", s1, ")/2}×", l1, "＋(", s2, "/2)×",
                       n3(contactLength(xn - b1)), "=", w1, "kN/m"});
         } else {
             t_.print({"                 W1=(σ1)/2･L1＋{(σ2＋σmax)/2}･L2"});
-            t_.print({"                   =(", s1, "/2)×", n3(contactLength(b1 - (B - xn) - L)), "＋{(", s2, "＋",
-                      smax, ")/2}×", l2, "=", w1, "kN/m"});
+            t_.print({"                   =(", s1, "/2)×", n3(contactLength(b1 - (B - xn) - L)), "＋{(", s2,
+                      "＋", smax, ")/2}×", l2, "=", w1, "kN/m"});
         }
         residentialKeySafety();
     }
@@ -400,29 +409,69 @@ private:
         const std::optional<float> k = keyThreshold();
         if (!k) return;
 
-        const std::string w1 = n3(r_.keyBaseVerticalLoad), p = n3(r_.keyPassivePressure), h0 = n3(g_.keyHeight);
+        const std::string w1 = n3(r_.keyBaseVerticalLoad), p = n3(r_.keyPassivePressure),
+                          h0 = n3(g_.keyHeight);
         const std::string sh = n3(r_.totalHorizontal);
         std::vector<std::string> label, numbers;
         switch (form) {
             case Form::fullWidth:
                 label = {"                滑動安全率 F=(C･B＋W1･μ＋P･H0)/∑H"};
-                numbers = {"                            =(", cohesion(), "×", n3(g_.baseWidth), "＋", w1, "×",
-                           n3(d_.baseFrictionCoefficient), "＋", p, "×", h0, ")/", sh};
+                numbers = {"                            =(",
+                           cohesion(),
+                           "×",
+                           n3(g_.baseWidth),
+                           "＋",
+                           w1,
+                           "×",
+                           n3(d_.baseFrictionCoefficient),
+                           "＋",
+                           p,
+                           "×",
+                           h0,
+                           ")/",
+                           sh};
                 break;
             case Form::triangle:
                 // C × B × ρ is the cohesion over the contact width Xn.
                 label = {"                滑動安全率 F=(C･Xn＋W1･μ＋P･H0)/∑H"};
-                numbers = {"                            =(", cohesion(), "×", n3(g_.baseWidth), "×", n3(contactRatio()),
-                           "＋", w1, "×", n3(d_.baseFrictionCoefficient), "＋", p, "×", h0, ")/", sh};
+                numbers = {"                            =(",
+                           cohesion(),
+                           "×",
+                           n3(g_.baseWidth),
+                           "×",
+                           n3(contactRatio()),
+                           "＋",
+                           w1,
+                           "×",
+                           n3(d_.baseFrictionCoefficient),
+                           "＋",
+                           p,
+                           "×",
+                           h0,
+                           ")/",
+                           sh};
                 break;
             case Form::effective:
                 label = {"                滑動安全率 F=(C･A'＋W1･μ＋P･H0)/∑H"};
-                numbers = {"                            =(", cohesion(), "×", n3(r_.effectiveBaseWidth), "＋", w1, "×",
-                           formatNumber(d_.baseFrictionCoefficient, "0.0##"), "＋", p, "×", h0, ")/", sh};
+                numbers = {"                            =(",
+                           cohesion(),
+                           "×",
+                           n3(r_.effectiveBaseWidth),
+                           "＋",
+                           w1,
+                           "×",
+                           formatNumber(d_.baseFrictionCoefficient, "0.0##"),
+                           "＋",
+                           p,
+                           "×",
+                           h0,
+                           ")/",
+                           sh};
                 break;
         }
         const bool passes = r_.keySlidingSafety >= *k;
-        check(passes, {label, numbers,
+        check(passes, {label,
+                       numbers,
                        {"                            =", n3(r_.keySlidingSafety), safetyEnd(passes, *k)}});
     }
 
@@ -434,7 +483,8 @@ private:
         const double B = g_.baseWidth, b1 = g_.keyPosition, xn = std::fabs(r_.neutralAxisDistance);
         const bool cohesive = d_.foundationCohesion != 0;
         const bool trap = trapezoid();
-        const std::string q1 = n3(r_.maxGroundReaction), q2 = n3(r_.minGroundReaction), q3 = n3(r_.keyPressure);
+        const std::string q1 = n3(r_.maxGroundReaction), q2 = n3(r_.minGroundReaction),
+                          q3 = n3(r_.keyPressure);
         const std::string tan = n3(t), l1 = n3(g_.keyPosition), l2 = n3(contactLength(B - b1));
 
         std::string label;
@@ -449,15 +499,19 @@ private:
         t_.print({label});
 
         if (toeSide() || trap) {
-            t_.print({"                               ={(", toeSide() ? q1 : q2, "＋", q3, ")/2}×", l1, "×", tan});
+            t_.print(
+                {"                               ={(", toeSide() ? q1 : q2, "＋", q3, ")/2}×", l1, "×", tan});
         } else {
             // Pressed at the heel: in front of the key only the part in contact carries.
-            t_.print({"                               =(", q3, "/2)×", n3(contactLength(b1 - (B - xn))), "×", tan});
+            t_.print({"                               =(", q3, "/2)×", n3(contactLength(b1 - (B - xn))), "×",
+                      tan});
         }
         if (trap) {
-            t_.print({"                                ＋{(", toeSide() ? q2 : q1, "＋", q3, ")/2}×", l2, "×", tan});
+            t_.print({"                                ＋{(", toeSide() ? q2 : q1, "＋", q3, ")/2}×", l2, "×",
+                      tan});
         } else if (toeSide()) {
-            t_.print({"                                ＋(", q3, "/2)×", n3(contactLength(xn - b1)), "×", tan});
+            t_.print(
+                {"                                ＋(", q3, "/2)×", n3(contactLength(xn - b1)), "×", tan});
         } else {
             t_.print({"                                ＋{(", q1, "＋", q3, ")/2}×", l2, "×", tan});
         }

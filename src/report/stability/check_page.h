@@ -16,10 +16,10 @@ enum class NormalOverturning { safety15, resultantB3, eccentricityB6, safety15An
 
 // Overturning criterion of the seismic case (Form21).
 enum class SeismicOverturning {
-    safety10,                  // F >= 1.0
-    safety12,                  // F >= 1.2
-    eccentricityB2,            // e <= B/2
-    eccentricityB3,            // e <= B/3
+    safety10,        // F >= 1.0
+    safety12,        // F >= 1.2
+    eccentricityB2,  // e <= B/2
+    eccentricityB3,  // e <= B/3
     safety10AndEccentricityB2,
     safety12AndEccentricityB3,
 };

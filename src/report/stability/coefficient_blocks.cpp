@@ -53,7 +53,8 @@ private:
 
 void printCoulombBlock(platform::ReportTarget& t, const CoulombInputs& in, const CoulombLayout& at) {
     Block b(t, at.y0);
-    const std::string phi = angle(in.phi), delta = angle(in.delta), beta = angle(in.beta), theta = angle(in.theta);
+    const std::string phi = angle(in.phi), delta = angle(in.delta), beta = angle(in.beta),
+                      theta = angle(in.theta);
 
     b.row(at.titleX, 0, {"主働土圧係数"});
     b.row(3800, 200, {"cos^2(φ－θ）"});
@@ -107,8 +108,8 @@ void printCoulombBlock(platform::ReportTarget& t, const CoulombInputs& in, const
 
 void printSeismicBlock(platform::ReportTarget& t, const SeismicInputs& in, const SeismicLayout& at) {
     Block b(t, at.y0);
-    const std::string phi = angle(in.phi), delta = angle(in.delta), beta = angle(in.beta), theta = angle(in.theta),
-                      thetaK = angle(in.thetaK), kv = formatNumber(in.Kv, "0.00");
+    const std::string phi = angle(in.phi), delta = angle(in.delta), beta = angle(in.beta),
+                      theta = angle(in.theta), thetaK = angle(in.thetaK), kv = formatNumber(in.Kv, "0.00");
 
     b.row(at.titleX, 0, {"地震時主働土圧係数"});
     t.setFontSize(9);
@@ -189,7 +190,8 @@ void printKhLine(platform::ReportTarget& t, const conditions::DesignConditions& 
     if (standard == conditions::DesignStandard::residentialLand) {
         t.setCurrentX(at.x);
         t.setCurrentY(at.y1);
-        t.print({"設計水平震度Kh=", formatNumber(d.horizontalSeismicCoefficient, "0.00"), "    設計鉛直震度Kv=", kv});
+        t.print({"設計水平震度Kh=", formatNumber(d.horizontalSeismicCoefficient, "0.00"),
+                 "    設計鉛直震度Kv=", kv});
     } else if (standard == conditions::DesignStandard::roadEarthwork) {
         t.setCurrentX(at.x);
         t.setCurrentY(at.y1);
@@ -213,9 +215,10 @@ void printSeismicCoefficientLines(platform::ReportTarget& t, const conditions::D
     printKhLine(t, d, standard, at);
     t.setCurrentX(at.x);
     t.setCurrentY(at.y2);
-    t.print({"地震合成角θk=Atn{Kh/(1－Kv)}", "=", "Atn{", formatNumber(d.horizontalSeismicCoefficient, at.khMask),
-             "/(1－", formatNumber(d.verticalSeismicCoefficient, "0.00"), ")}=",
-             formatNumber(d.seismicCompositeAngle, "0.00"), "ﾟ"});
+    t.print({"地震合成角θk=Atn{Kh/(1－Kv)}", "=", "Atn{",
+             formatNumber(d.horizontalSeismicCoefficient, at.khMask), "/(1－",
+             formatNumber(d.verticalSeismicCoefficient, "0.00"),
+             ")}=", formatNumber(d.seismicCompositeAngle, "0.00"), "ﾟ"});
 }
 
 }  // namespace stability

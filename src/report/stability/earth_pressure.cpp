@@ -81,7 +81,8 @@ public:
 private:
     bool method(SeismicLoadMethod m) const { return c_.method(m); }
     bool seismicPressure() const {
-        return method(SeismicLoadMethod::inertiaPlusSeismicPressure) || method(SeismicLoadMethod::seismicEarthPressure);
+        return method(SeismicLoadMethod::inertiaPlusSeismicPressure) ||
+               method(SeismicLoadMethod::seismicEarthPressure);
     }
     bool deltaDerived() const { return d_.deltaDerivedFlag == 1; }
     bool verticalCounted() const { return c_.run.verticalComponentIncluded == Choice::yes; }
@@ -107,7 +108,8 @@ private:
             // The lone Kh line takes the place above the positioned KA of this method.
             return khLineAlone() && method(SeismicLoadMethod::inertiaPlusNormalPressure) ? 400 : 0;
         }
-        if (method(SeismicLoadMethod::inertiaPlusNormalPressure) && (c_.kaTyped || c_.kaComputed)) return 2600;
+        if (method(SeismicLoadMethod::inertiaPlusNormalPressure) && (c_.kaTyped || c_.kaComputed))
+            return 2600;
         return 2000;
     }
 
@@ -134,8 +136,8 @@ private:
         const std::string pa = f4(r_.activeEarthPressure), dpa = f4(r_.surchargeEarthPressure);
 
         t_.print({" 　　　　　　　 背面土による土圧"});
-        t_.print({"                PA=1/2･KA･γ･H'^2=1/2×", ka, "×", formatNumber(d_.soilUnitWeight, "0.0#"), "×", h,
-                  "^2=", pa, "kN/m"});
+        t_.print({"                PA=1/2･KA･γ･H'^2=1/2×", ka, "×", formatNumber(d_.soilUnitWeight, "0.0#"),
+                  "×", h, "^2=", pa, "kN/m"});
         t_.print({"                PAX=PA･cosδ=PA･cos", a2(delta), "ﾟ=", pa, "×", cosDelta, "=",
                   f4(report::round4(r_.activeEarthPressureH)), "kN/m"});
         t_.print({"                PAY=PA･sinδ=PA･sin", a2(delta), "ﾟ=", pa, "×", sinDelta, "=",
@@ -147,7 +149,9 @@ private:
             if (!c_.run.reduceBackSurchargeBy5) {
                 t_.print({"                △PA=KA･q･H'=", ka, "×", q, "×", h, "=", dpa, "kN/m"});
             } else {
-                t_.print({"               (宅造法施行令の別表第二を用いるので、上載荷重から５kN/m2を差し引いて算定する。)"});
+                t_.print(
+                    {"               "
+                     "(宅造法施行令の別表第二を用いるので、上載荷重から５kN/m2を差し引いて算定する。)"});
                 t_.print({"                △PA=KA･q･H'=", ka, "×(", q, "-5.0)×", h, "=", dpa, "kN/m"});
             }
             t_.print({"                △PAX=△PA･cosδ=△PA･cos", a2(delta), "ﾟ=", dpa, "×", cosDelta, "=",
@@ -370,8 +374,9 @@ private:
                  double(r_.activeEarthPressureV) * r_.activeVerticalArm + r_.weightMomentX +
                      double(r_.surchargeVerticalArm) * r_.surchargeEarthPressureV + surcharges);
         } else {
-            cell(kVx, y, double(r_.backSurchargeArm) * r_.backSurchargeLoad + r_.weightMomentX +
-                             double(r_.frontSurchargeArm) * r_.frontSurchargeLoad);
+            cell(kVx, y,
+                 double(r_.backSurchargeArm) * r_.backSurchargeLoad + r_.weightMomentX +
+                     double(r_.frontSurchargeArm) * r_.frontSurchargeLoad);
         }
         cell(kHy, y, r_.overturningMoment);
     }
@@ -387,8 +392,9 @@ private:
 
 }  // namespace
 
-void printEarthPressurePage(platform::ReportTarget& t, const WallGeometry& g, const conditions::DesignConditions& d,
-                            const StabilityResults& r, const StabilityReportChoices& c) {
+void printEarthPressurePage(platform::ReportTarget& t, const WallGeometry& g,
+                            const conditions::DesignConditions& d, const StabilityResults& r,
+                            const StabilityReportChoices& c) {
     EarthPressurePage(t, g, d, r, c).print();
 }
 

@@ -11,8 +11,8 @@
 namespace stability {
 namespace {
 
-using platform::formatNumber;
 using conditions::SeismicLoadMethod;
+using platform::formatNumber;
 
 std::string m3(float v) { return formatNumber(v, "0.000"); }
 
@@ -107,7 +107,7 @@ private:
         at(9400, 9250, {"Ｗ･x"});
         at(10500, 9250, {"Ｗ･y"});
         static const char* const kLabels[] = {"① たて壁", "②かかと版", "③つま先版", "④ ハンチ",
-                                              "⑤ 背面土", "⑥ 法面土", "⑦ 前面土"};
+                                              "⑤ 背面土", "⑥ 法面土",  "⑦ 前面土"};
         for (int part = 0; part < kWallPartCount; ++part) at(1050, 9650 + 500 * part, {kLabels[part]});
         at(3000, 13150, {"合   計   Σ"});
     }
@@ -147,8 +147,9 @@ private:
                 if (g.stemTopWidth == g.stemBottomWidth)
                     at(2100, y, {m3(g.stemTopWidth), "×", m3(g.stemTopAboveGround + g.wallHeight)});
                 if (g.frontBatter != 0 || g.backBatter != 0) {
-                    at(2100, 9550, {m3(g.stemRetainedHeight + g.stemTopAboveGround), "×(", m3(g.stemTopWidth), "＋",
-                                    m3(g.stemBottomWidth), ")/2"});
+                    at(2100, 9550,
+                       {m3(g.stemRetainedHeight + g.stemTopAboveGround), "×(", m3(g.stemTopWidth), "＋",
+                        m3(g.stemBottomWidth), ")/2"});
                     at(3150, 9750, {"＋", m3(g.stemBottomWidth), "×", m3(g.slabThicknessAtStem)});
                 }
                 break;
@@ -156,26 +157,24 @@ private:
                 if (uniformHeel())
                     at(2100, y, {m3(g.heelLength), "×", m3(g.slabThicknessAtStem)});
                 else
-                    at(2100, y, {m3(g.heelLength), "×(", m3(g.slabThicknessAtStem), "＋", m3(g.heelEndThickness), ")/2"});
+                    at(2100, y,
+                       {m3(g.heelLength), "×(", m3(g.slabThicknessAtStem), "＋", m3(g.heelEndThickness),
+                        ")/2"});
                 break;
             case kToe:
                 if (uniformToe())
                     at(2100, y, {m3(g.toeLength), "×", m3(g.slabThicknessAtStem)});
                 else
-                    at(2100, y, {m3(g.toeLength), "×(", m3(g.slabThicknessAtStem), "＋", m3(g.toeEndThickness), ")/2"});
+                    at(2100, y,
+                       {m3(g.toeLength), "×(", m3(g.slabThicknessAtStem), "＋", m3(g.toeEndThickness),
+                        ")/2"});
                 break;
-            case kHaunch:
-                at(2100, y, {m3(g.haunchWidth), "×", m3(g.haunchHeight), "/2"});
-                break;
-            case kBackfill:
-                backfillFormula();
-                break;
+            case kHaunch: at(2100, y, {m3(g.haunchWidth), "×", m3(g.haunchHeight), "/2"}); break;
+            case kBackfill: backfillFormula(); break;
             case kSlopeSoil:
                 at(2100, y, {formatNumber(backRunAtGround(), "0.000"), "×", m3(g.slopeRise), "/2"});
                 break;
-            case kFrontSoil:
-                frontSoilFormula(y);
-                break;
+            case kFrontSoil: frontSoilFormula(y); break;
         }
     }
 
@@ -228,7 +227,8 @@ private:
         } else if (uniformToe()) {
             at(2100, y, {df, "×(", lt, "＋", width, ")/2"});
         } else if (noFrontBatter()) {
-            at(2100, y, {lt, "×(", df, "＋", m3(g.slabThicknessAtStem + g.frontSoilDepth - g.toeEndThickness), ")/2"});
+            at(2100, y,
+               {lt, "×(", df, "＋", m3(g.slabThicknessAtStem + g.frontSoilDepth - g.toeEndThickness), ")/2"});
         } else {
             at(2100, 12550, {df, "×(", lt, "＋", width, ")/2"});
             at(2900, 12750, {"＋", lt, "×", m3(g.slabThicknessAtStem - g.toeEndThickness), "/2"});
@@ -283,11 +283,12 @@ private:
         t_.print();
         if (g_.backSurcharge != 0)
             t_.print({"                背面上載荷重･･･W=", formatNumber(g_.backSurcharge, "0.00#"), "×",
-                      formatNumber(backRunAtGround(), "0.000"), "=", formatNumber(r_.backSurchargeLoad, "0.000"), "kN/m"});
+                      formatNumber(backRunAtGround(), "0.000"), "=",
+                      formatNumber(r_.backSurchargeLoad, "0.000"), "kN/m"});
         if (g_.frontSurcharge != 0)
             t_.print({"                前面上載荷重･･･W=", formatNumber(g_.frontSurcharge, "0.00#"), "×",
-                      formatNumber(frontWidthAtGround(), "0.000"), "=", formatNumber(r_.frontSurchargeLoad, "0.000"),
-                      "kN/m"});
+                      formatNumber(frontWidthAtGround(), "0.000"), "=",
+                      formatNumber(r_.frontSurchargeLoad, "0.000"), "kN/m"});
         if (g_.backSurcharge == 0 && g_.frontSurcharge == 0) t_.print({"                上載荷重･･･W=0"});
     }
 

@@ -18,14 +18,10 @@ constexpr double kOriginY = 2600;
 
 // A batter interpolated over a height: the share of `run` at `part` of `whole`. A stem without
 // height has nothing to interpolate, so the share is taken as 0 rather than dividing by it.
-double share(double run, double part, double whole) {
-    return whole == 0 ? 0 : run * part / whole;
-}
+double share(double run, double part, double whole) { return whole == 0 ? 0 : run * part / whole; }
 
 // Millimetres of a length as the dimension labels print them; 0 prints nothing.
-std::string millimetres(double metres) {
-    return formatNumber(platform::toSingle(metres * 1000), "##,###");
-}
+std::string millimetres(double metres) { return formatNumber(platform::toSingle(metres * 1000), "##,###"); }
 
 class WallFigure {
 public:
@@ -58,10 +54,12 @@ public:
         t_.setFontSize(11);
         t_.setCurrentX(0);
         t_.setCurrentY(7350);
-        t_.print({"                   地表面と水平面とのなす角度 α=", formatNumber(d_.backSlopeAngle, "0.00#"), "ﾟ"});
-        t_.print({"                   壁背面と鉛直面とのなす角度 θ=", formatNumber(d_.virtualBackFaceAngle, "0.00#"),
-                  "ﾟ（仮想背面）"});
-        t_.print({"                               擁 壁 全 高 さ Ｈ=", formatNumber(g_.wallHeight, "0.00#"), "m"});
+        t_.print({"                   地表面と水平面とのなす角度 α=",
+                  formatNumber(d_.backSlopeAngle, "0.00#"), "ﾟ"});
+        t_.print({"                   壁背面と鉛直面とのなす角度 θ=",
+                  formatNumber(d_.virtualBackFaceAngle, "0.00#"), "ﾟ（仮想背面）"});
+        t_.print(
+            {"                               擁 壁 全 高 さ Ｈ=", formatNumber(g_.wallHeight, "0.00#"), "m"});
         t_.print();
     }
 
@@ -127,7 +125,8 @@ private:
         if (c_.normal()) return "－１ 荷重の計算（常時）";
         if (!c_.seismic()) return nullptr;
         if (c_.run.standard == conditions::DesignStandard::residentialLand)
-            return d_.horizontalSeismicCoefficient < 0.25f ? "－１ 荷重の計算（中地震時）" : "－１ 荷重の計算（大地震時）";
+            return d_.horizontalSeismicCoefficient < 0.25f ? "－１ 荷重の計算（中地震時）"
+                                                           : "－１ 荷重の計算（大地震時）";
         if (c_.run.standard == conditions::DesignStandard::roadEarthwork) return "－１ 荷重の計算（地震時）";
         return nullptr;
     }
@@ -149,7 +148,8 @@ private:
             t_.line(xf, Y(baseDepth()), kOriginX, Y(baseDepth()));
             t_.line(kOriginX, Y(toeEndTopDepth()), kOriginX, Y(baseDepth()));
         }
-        if (hasHaunch()) t_.line(X(stemBackFootX()), Y(haunchTopDepth()), X(haunchFootX()), Y(slabTopDepth()));
+        if (hasHaunch())
+            t_.line(X(stemBackFootX()), Y(haunchTopDepth()), X(haunchFootX()), Y(slabTopDepth()));
     }
 
     void fence() {
@@ -166,9 +166,9 @@ private:
         const double t = tanBeta();
         // A heel end exactly at the limit is drawn as a wide heel; neither rule would leave the line out.
         if (platform::toSingle(X(heelEndX()) + 500) >= platform::toSingle(xg + 1200)) {
-            const double a =
-                g_.stemTopToHeelRun + share(g_.backBatter, double(g_.fenceHeight) + g_.stemTopAboveGround,
-                                            double(g_.stemRetainedHeight) + g_.stemTopAboveGround + g_.fenceHeight);
+            const double a = g_.stemTopToHeelRun +
+                             share(g_.backBatter, double(g_.fenceHeight) + g_.stemTopAboveGround,
+                                   double(g_.stemRetainedHeight) + g_.stemTopAboveGround + g_.fenceHeight);
             t_.line(xg, yg, X(heelEndX()) + 900, yg - S(a * t) - 800 * t);
         } else {
             t_.line(xg, yg, X(fenceBackFaceX()) + 2000, yg - 1200 * std::tan(d_.backSlopeAngle * kPi / 120));
@@ -277,7 +277,8 @@ private:
         if (g_.frontBatter != 0) label(xf - 300, yTop - 700, millimetres(g_.frontBatter));
         label(1650, (Y(frontGroundDepth()) + yBack) / 2 - 50, millimetres(g_.exposedHeight));
         label(1650, (yBase - S(g_.embedmentDepth) + yBase) / 2 - 75, millimetres(g_.embedmentDepth));
-        if (g_.stemTopAboveGround != 0) label(1150, (yBack + yTop) / 2 - 50, millimetres(g_.stemTopAboveGround));
+        if (g_.stemTopAboveGround != 0)
+            label(1150, (yBack + yTop) / 2 - 50, millimetres(g_.stemTopAboveGround));
         label(1150, (yBase + yBack) / 2 - 50, millimetres(g_.wallHeight));
         if (rise != 0) {
             label(xE + 1200, (yBase + Y(stemTopDepth() - rise)) / 2 - 50, millimetres(rise + g_.wallHeight));
@@ -343,7 +344,8 @@ private:
         if (hasHaunch()) label(X(stemBackFootX()) + 50, Y(slabTopDepth()) - 200, "④");
         if (backfillVanishes(g_)) r_.partArea[kBackfill] = 0;
         if (a[kBackfill] != 0) label(X(stemBackFootX()) + S(g_.heelLength) / 2 - 100, midExposed, "⑤");
-        if (a[kSlopeSoil] != 0) label(X(heelEndX()) - 300, (Y(-double(g_.slopeRise)) + Y(backGroundDepth())) / 2, "⑥");
+        if (a[kSlopeSoil] != 0)
+            label(X(heelEndX()) - 300, (Y(-double(g_.slopeRise)) + Y(backGroundDepth())) / 2, "⑥");
         if (a[kFrontSoil] > 0)
             label(X(g_.toeLength / 2.0) - 100, Y(frontGroundDepth() + g_.frontSoilDepth / 2.0) - 50, "⑦");
     }

@@ -6,10 +6,10 @@
 #include <functional>
 #include <variant>
 
-#include "report/conditions/chapter1.h"
 #include "golden.h"
 #include "platform/display_dump.h"
 #include "platform/page_recorder.h"
+#include "report/conditions/chapter1.h"
 #include "support/conditions_screen.h"
 
 namespace {
@@ -388,7 +388,8 @@ TEST(Chapter1, ComputedDeltaUntilTakenOver) {
         Screen::retype(s.form3.Text7, "0");
         Screen::retype(s.form3.Text8, "30");
         click(s.form3.cmd7);
-        EXPECT_EQ(linesWith(texts(chapter(s)), "安定計算時"), std::vector<std::string>{prefix + " 計算による"});
+        EXPECT_EQ(linesWith(texts(chapter(s)), "安定計算時"),
+                  std::vector<std::string>{prefix + " 計算による"});
         r.takeOver(s);
         EXPECT_EQ(linesWith(texts(chapter(s)), "安定計算時"), std::vector<std::string>{prefix + r.printed});
     }

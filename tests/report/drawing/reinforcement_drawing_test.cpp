@@ -32,9 +32,7 @@ PageRecorder pageOf(const drawingtest::Drawing& d) {
     return page;
 }
 
-PageRecorder pageOf(const drawingtest::Fixture& f) {
-    return pageOf(drawingOf(f.dimensions, f.bars));
-}
+PageRecorder pageOf(const drawingtest::Fixture& f) { return pageOf(drawingOf(f.dimensions, f.bars)); }
 
 std::vector<TextRun> textsOf(const PageRecorder& page) {
     std::vector<TextRun> out;
@@ -155,9 +153,17 @@ TEST(ReinforcementDrawing, DistributionLabelBandsFollowTheStemBarKind) {
         int kind;
         const char* text;  // empty: no text, the leader all the same
     } cases[] = {
-        {0, "D10-300@(40)"},  {1, "D10-300@(40)"},  {2, "D13-300@(40)"},  {7, "D13-300@(40)"},
-        {8, "D16-300@(40)"},  {13, "D16-300@(40)"}, {14, "D19-300@(40)"}, {19, "D19-300@(40)"},
-        {20, "D22-300@(40)"}, {-1, ""},             {21, ""},
+        {0, "D10-300@(40)"},
+        {1, "D10-300@(40)"},
+        {2, "D13-300@(40)"},
+        {7, "D13-300@(40)"},
+        {8, "D16-300@(40)"},
+        {13, "D16-300@(40)"},
+        {14, "D19-300@(40)"},
+        {19, "D19-300@(40)"},
+        {20, "D22-300@(40)"},
+        {-1, ""},
+        {21, ""},
     };
     const auto& f = fixture("double_worked_toe");
     for (const Case& c : cases) {
@@ -171,8 +177,8 @@ TEST(ReinforcementDrawing, DistributionLabelBandsFollowTheStemBarKind) {
         const drawing::DrawingFrame frame = frameOf(d);
         const double ax = frame.X(1.0 + 0.04);
         const double ay = frame.Y((1.9 + 0.04) / 2);
-        EXPECT_TRUE(hasLine(page, static_cast<float>(ax), static_cast<float>(ay), static_cast<float>(ax - 2000),
-                            static_cast<float>(ay)));
+        EXPECT_TRUE(hasLine(page, static_cast<float>(ax), static_cast<float>(ay),
+                            static_cast<float>(ax - 2000), static_cast<float>(ay)));
         int found = 0;
         for (const TextRun& t : textsOf(page))
             if (t.text.ends_with("(40)")) {
@@ -227,7 +233,10 @@ TEST(ReinforcementDrawing, OneLabelOrTwoByBarAndSpacing) {
         std::vector<std::pair<const char*, int>> counts;
     } cases[] = {
         {"stem same", &Bars::b, {4, 250, "D16"}, {{"D16-250@(60)", 3}}},
-        {"stem spacing differs by half a mm", &Bars::b, {4, 250.5f, "D16"}, {{"D16-250@(60)", 3}, {"D16-251@(60)", 1}}},
+        {"stem spacing differs by half a mm",
+         &Bars::b,
+         {4, 250.5f, "D16"},
+         {{"D16-250@(60)", 3}, {"D16-251@(60)", 1}}},
         {"stem kind differs", &Bars::b, {6, 250, "D19"}, {{"D16-250@(60)", 3}, {"D19-250@(60)", 1}}},
         {"heel D differs", &Bars::d, {6, 200, "D19"}, {{"D16-250@(60)", 3}, {"D19-200@(60)", 1}}},
         {"heel D without spacing", &Bars::d, {6, 0, "D19"}, {{"D16-250@(60)", 3}, {"D19-0@(60)", 0}}},
@@ -270,7 +279,8 @@ TEST(ReinforcementDrawing, MainBarLabelsStandOnTheFaceInTension) {
     };
     for (int layer : {0, 1}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << "layer " << layer << " heel " << c.heelTop << " toe " << c.toeTop);
+            SCOPED_TRACE(testing::Message()
+                         << "layer " << layer << " heel " << c.heelTop << " toe " << c.toeTop);
             Bars bars = f.bars;
             bars.singleLayerCheck = layer;
             bars.c = {6, 200, "D19"};
@@ -291,8 +301,14 @@ TEST(ReinforcementDrawing, MainBarLabelsStandOnTheFaceInTension) {
             ASSERT_TRUE(heel);
             ASSERT_TRUE(toe);
             // A top label stands above the slab top, a bottom one below the underside.
-            if (c.heelTop) EXPECT_LT(heel->y, slabTop); else EXPECT_GT(heel->y, underside);
-            if (c.toeTop) EXPECT_LT(toe->y, slabTop); else EXPECT_GT(toe->y, underside);
+            if (c.heelTop)
+                EXPECT_LT(heel->y, slabTop);
+            else
+                EXPECT_GT(heel->y, underside);
+            if (c.toeTop)
+                EXPECT_LT(toe->y, slabTop);
+            else
+                EXPECT_GT(toe->y, underside);
         }
     }
 }
@@ -321,9 +337,9 @@ TEST(ReinforcementDrawing, KeyBarsReachTheSlabBottomBars) {
         float keyPosition;
         double frontTopCover, backTopCover;  // m
     } cases[] = {
-        {0.3f, 0.07, 0.07},   // under the toe
-        {1.2f, 0.09, 0.09},   // under the stem: both bars, the higher one
-        {1.6f, 0.09, 0.09},   // under the heel
+        {0.3f, 0.07, 0.07},  // under the toe
+        {1.2f, 0.09, 0.09},  // under the stem: both bars, the higher one
+        {1.6f, 0.09, 0.09},  // under the heel
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keyPosition);
@@ -360,7 +376,8 @@ TEST(ReinforcementDrawing, HaunchWithoutHeelIsLeftOut) {
         // The outline's haunch line is the only difference.
         EXPECT_EQ(with.displayList().size(), without.displayList().size() + 1);
         for (const LineOp& l : linesOf(with)) {
-            EXPECT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2));
+            EXPECT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) &&
+                        std::isfinite(l.y2));
         }
     }
 }
@@ -379,8 +396,10 @@ TEST(ReinforcementDrawing, HaunchBarFollowsTheHaunchFace) {
         const drawing::DrawingFrame frame = frameOf(d);
         bool found = false;
         for (const LineOp& l : linesOf(page)) {
-            const double x1 = (l.x1 - 4000) * frame.figureScale / 1000, y1 = (l.y1 - 3500) * frame.figureScale / 1000;
-            const double x2 = (l.x2 - 4000) * frame.figureScale / 1000, y2 = (l.y2 - 3500) * frame.figureScale / 1000;
+            const double x1 = (l.x1 - 4000) * frame.figureScale / 1000,
+                         y1 = (l.y1 - 3500) * frame.figureScale / 1000;
+            const double x2 = (l.x2 - 4000) * frame.figureScale / 1000,
+                         y2 = (l.y2 - 3500) * frame.figureScale / 1000;
             // Rising from the stem bar near the haunch's top to the heel's bar level near its end.
             if (std::abs(x1 - (1.4 - 0.05)) < 0.02 && std::abs(y1 - (3.0 - 0.2 + 0.03)) < 1e-3 &&
                 std::abs(x2 - (1.4 + 0.2 - 0.02)) < 1e-3) {
@@ -400,7 +419,8 @@ TEST(ReinforcementDrawing, HaunchBarFollowsTheHaunchFace) {
 TEST(ReinforcementDrawing, TallWallIsClippedAtThePrintableArea) {
     for (int layer : {0, 1}) {
         SCOPED_TRACE(layer);
-        Dimensions d{6.5f, 1.0f, 0.3f, 0.3f, 0.6f, 0.1f, 0.6f, 0.4f, 0.5f, 0.4f, 0.4f, 0.2f, 0.2f, 0.4f, 0.4f, 0.3f};
+        Dimensions d{6.5f, 1.0f, 0.3f, 0.3f, 0.6f, 0.1f, 0.6f, 0.4f,
+                     0.5f, 0.4f, 0.4f, 0.2f, 0.2f, 0.4f, 0.4f, 0.3f};
         Bars bars = fixture("double_heel_toe_key_haunch").bars;
         bars.singleLayerCheck = layer;
         const PageRecorder page = pageOf(drawingOf(d, bars));

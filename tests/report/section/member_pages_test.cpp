@@ -70,7 +70,9 @@ struct Wall {
         p.roadEarthwork();
         c.run.standard = DesignStandard::roadEarthwork;
     }
-    section::SectionRecords records() { return {p.app.geometry, p.app.stability, p.app.design, p.app.section}; }
+    section::SectionRecords records() {
+        return {p.app.geometry, p.app.stability, p.app.design, p.app.section};
+    }
     void calculate() {
         ASSERT_TRUE(p.run()) << p.ui.messages().back().text;
         if (eccentricity) p.app.stability.eccentricity = *eccentricity;
@@ -142,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                      w.c.kaTyped = false;
                  }},
         // Kh of 0.153 (0.18 × 0.85) prints with its third digit.
-        PageCase{"seismic_inertia", [](Wall& w) { w.seismic(SeismicLoadMethod::inertiaPlusNormalPressure, 0.153f); }},
+        PageCase{"seismic_inertia",
+                 [](Wall& w) { w.seismic(SeismicLoadMethod::inertiaPlusNormalPressure, 0.153f); }},
         PageCase{"seismic_inertia_surcharge",
                  [](Wall& w) {
                      w.seismic(SeismicLoadMethod::inertiaPlusSeismicPressure, 0.153f);
@@ -155,8 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                      w.c.run.fencePresent = true;
                      w.seismic(SeismicLoadMethod::seismicEarthPressure, 0.2f);
                  }},
-        PageCase{"road", [](Wall& w) { w.road(); }},
-        PageCase{"residential_all_fail", fails},
+        PageCase{"road", [](Wall& w) { w.road(); }}, PageCase{"residential_all_fail", fails},
         PageCase{"road_all_fail",
                  [](Wall& w) {
                      w.road();
@@ -198,7 +200,9 @@ TEST_P(HeelPage, PrintsTheGoldenPage) {
     w.calculate();
     expectGolden(std::string("heel_pages_") + GetParam().name, heelPage(w));
     // The page writes nothing back: the stored moment of C is the one its check block printed.
-    EXPECT_NE(heelPage(w).find("at=M/(ft･j)=" + platform::formatNumber(w.p.app.section.sectionMoment[section::kPositionC], "0") + "/("),
+    EXPECT_NE(heelPage(w).find(
+                  "at=M/(ft･j)=" +
+                  platform::formatNumber(w.p.app.section.sectionMoment[section::kPositionC], "0") + "/("),
               std::string::npos);
 }
 
@@ -222,8 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeelCase{"cap_residential", sturdyWall, false, cappedBelowStem},
         // Pressed at the heel end, the contact (Xn = 0.45 m) ends inside the heel.
         HeelCase{"contact_inside_heel", sturdyWall, false, [](Wall& w) { w.eccentricity = -1.2f; }},
-        HeelCase{"cap_road",
-                 sturdyWall, false,
+        HeelCase{"cap_road", sturdyWall, false,
                  [](Wall& w) {
                      w.road();
                      cappedBelowStem(w);
@@ -233,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
 std::string toePage(const Wall& w) {
     platform::PageRecorder recorder;
     section::printToePage(recorder, section::kPositionE, w.pageRecords(), w.c);
-    if (w.p.app.geometry.toeLength >= 1) section::printToePage(recorder, section::kPositionF, w.pageRecords(), w.c);
+    if (w.p.app.geometry.toeLength >= 1)
+        section::printToePage(recorder, section::kPositionF, w.pageRecords(), w.c);
     return platform::dumpDisplayList(recorder.displayList());
 }
 

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <utility>
-#include <vector>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "golden.h"
 #include "platform/calc_error.h"
@@ -96,8 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"normal_both_pass", normalCase(sturdyWall, &Form14::opt6)},
         PageCase{"normal_both_fail", normalCase(slenderWall, &Form14::opt6)},
         // Bearing above the allowable at both edges.
-        PageCase{"normal_bearing_both_edges_fail",
-                 normalCase(sturdyWall, &Form14::opt1, [](Project& p) { p.app.design.allowableBearing = 30; })},
+        PageCase{
+            "normal_bearing_both_edges_fail",
+            normalCase(sturdyWall, &Form14::opt1, [](Project& p) { p.app.design.allowableBearing = 30; })},
         PageCase{"seismic_safety10_sliding10", seismicCase(sturdyWall, &Form21::opt1, &Form21::opt5)},
         PageCase{"seismic_safety12_sliding12", seismicCase(slenderWall, &Form21::opt2, &Form21::opt6, 0.1f)},
         PageCase{"seismic_eccentricity_b2", seismicCase(slenderWall, &Form21::opt3, &Form21::opt5, 0.1f)},
@@ -148,15 +149,18 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, CheckPage,
     ::testing::Values(
         // The residential key in its four W1 forms, and its three safety-factor variants.
-        PageCase{"residential_key_trapezoid_toe", keyCase(residential, sturdyWall, soilNoVertical, kMiddleKey)},
-        PageCase{"residential_key_trapezoid_heel", keyCase(residential, heelPressedWall, soilVertical, kMiddleKey)},
-        PageCase{"residential_key_triangle_toe", keyCase(residential, stabilitytest::toeOnlyWall, toeOnlyConditions,
-                                                         kToeKey)},
+        PageCase{"residential_key_trapezoid_toe",
+                 keyCase(residential, sturdyWall, soilNoVertical, kMiddleKey)},
+        PageCase{"residential_key_trapezoid_heel",
+                 keyCase(residential, heelPressedWall, soilVertical, kMiddleKey)},
+        PageCase{"residential_key_triangle_toe",
+                 keyCase(residential, stabilitytest::toeOnlyWall, toeOnlyConditions, kToeKey)},
         PageCase{"residential_key_triangle_heel", keyCase(residential, stemAtHeel, concreteOnly, kHeelKey)},
         PageCase{"residential_key_full_width_cohesion",
                  keyCase(residential, sturdyWall, soilNoVertical, kMiddleKey, withoutDeduction)},
-        PageCase{"residential_key_contact_width_cohesion",
-                 keyCase(residential, stabilitytest::toeOnlyWall, toeOnlyConditions, kToeKey, withoutDeduction)},
+        PageCase{
+            "residential_key_contact_width_cohesion",
+            keyCase(residential, stabilitytest::toeOnlyWall, toeOnlyConditions, kToeKey, withoutDeduction)},
         PageCase{"residential_key_effective_width_cohesion",
                  keyCase(residential, sturdyWall, soilNoVertical, kMiddleKey, withDeduction)},
         PageCase{"residential_key_wedge_past_toe",
@@ -171,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The road key in its eight label forms.
         PageCase{"road_key_trapezoid_toe", keyCase(road, sturdyWall, soilNoVertical, kMiddleKey)},
         PageCase{"road_key_trapezoid_heel", keyCase(road, heelPressedWall, soilVertical, kMiddleKey)},
-        PageCase{"road_key_triangle_toe", keyCase(road, stabilitytest::toeOnlyWall, toeOnlyConditions, kToeKey)},
+        PageCase{"road_key_triangle_toe",
+                 keyCase(road, stabilitytest::toeOnlyWall, toeOnlyConditions, kToeKey)},
         PageCase{"road_key_triangle_heel", keyCase(road, stemAtHeel, concreteOnly, kHeelKey)},
         PageCase{"road_key_trapezoid_toe_cohesion",
                  keyCase(road, sturdyWall, soilNoVertical, kMiddleKey, withoutDeduction)},
@@ -181,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                  keyCase(road, stabilitytest::toeOnlyWall, toeOnlyConditions, kToeKey, withoutDeduction)},
         PageCase{"road_key_triangle_heel_cohesion",
                  keyCase(road, stemAtHeel, concreteOnly, kHeelKey, withoutDeduction)},
-        PageCase{"road_key_wedge_past_toe", keyCase(road, stabilitytest::toeOnlyWall, toeOnlyConditions, kNearToeKey)},
+        PageCase{"road_key_wedge_past_toe",
+                 keyCase(road, stabilitytest::toeOnlyWall, toeOnlyConditions, kNearToeKey)},
         PageCase{"road_key_seismic_fail",
                  [](Project& p) {
                      keyCase(road, sturdyWall, soilNoVertical, kMiddleKey)(p);
@@ -209,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
         // ΣV 100 kN/m on B 3 m: e 0.25 m gives 50 and 16.667 kN/m2; e -0.75 m gives 88.889 at the heel.
         PageCase{"trapezoid_toe_quarter", plain(quarterToToe, concreteOnly)},
         PageCase{"triangle_heel_three_quarters", plain(stemAtHeel, concreteOnly)},
-        PageCase{"trapezoid_heel", plain(heelPressedWall, soilVertical, [](Project& p) { p.form14().opt6.setValue(true); })},
+        PageCase{"trapezoid_heel",
+                 plain(heelPressedWall, soilVertical, [](Project& p) { p.form14().opt6.setValue(true); })},
         PageCase{"triangle_toe_cohesion_without_deduction",
                  plain(stabilitytest::toeOnlyWall, toeOnlyConditions, withoutDeduction)},
         PageCase{"cohesion_with_deduction", plain(sturdyWall, soilNoVertical, withDeduction)},
@@ -262,7 +269,8 @@ struct Records {
         if (stability::isTrapezoid(e, 3)) {
             r.maxGroundReaction = 100.0f / 3 * (1 + 6 * ae / 3);
             r.minGroundReaction = 100.0f / 3 * (1 - 6 * ae / 3);
-            r.neutralAxisDistance = e == 0 ? std::numeric_limits<float>::infinity() : 1.5f * (1 + 3 / (6 * ae));
+            r.neutralAxisDistance =
+                e == 0 ? std::numeric_limits<float>::infinity() : 1.5f * (1 + 3 / (6 * ae));
         } else if (ae < 1.5f) {
             r.maxGroundReaction = 200 / (3 * (1.5f - ae));
             r.minGroundReaction = 0;
@@ -287,7 +295,8 @@ platform::DisplayList printed(const Records& x, const CheckPageChoices& c) {
 }
 
 // The text runs of a page that contain `part`, with the colour each was printed in.
-std::vector<std::pair<std::string, bool>> linesWith(const platform::DisplayList& list, const std::string& part) {
+std::vector<std::pair<std::string, bool>> linesWith(const platform::DisplayList& list,
+                                                    const std::string& part) {
     std::vector<std::pair<std::string, bool>> found;
     for (const auto& op : list) {
         if (const auto* t = std::get_if<platform::TextRun>(&op); t && t->text.find(part) != std::string::npos)
@@ -338,27 +347,72 @@ const float kJustAboveB6 = std::nextafter(0.5f, 1.0f);
 INSTANTIATE_TEST_SUITE_P(
     Edges, CheckPageLimits,
     ::testing::Values(
-        LimitCase{"EccentricityAtB6", 0.5f, 2, NormalOverturning::eccentricityB6, {},
-                  "=0.500m < B/6=3.000/6=0.500m ∴ O.K", false},
-        LimitCase{"HeelSideEccentricityAtB6", -0.5f, 2, NormalOverturning::eccentricityB6, {},
-                  "=-0.500m  |e|=0.500m < B/6=3.000/6=0.500m ∴ O.K", false},
-        LimitCase{"EccentricityJustAboveB6", kJustAboveB6, 2, NormalOverturning::eccentricityB6, {},
-                  "=0.500m > B/6=3.000/6=0.500m", true},
-        LimitCase{"HeelSideEccentricityAboveB6", -0.6f, 2, NormalOverturning::safety15AndEccentricityB6, {},
-                  "=-0.600m  |e|=0.600m > B/6=3.000/6=0.500m", true},
+        LimitCase{"EccentricityAtB6",
+                  0.5f,
+                  2,
+                  NormalOverturning::eccentricityB6,
+                  {},
+                  "=0.500m < B/6=3.000/6=0.500m ∴ O.K",
+                  false},
+        LimitCase{"HeelSideEccentricityAtB6",
+                  -0.5f,
+                  2,
+                  NormalOverturning::eccentricityB6,
+                  {},
+                  "=-0.500m  |e|=0.500m < B/6=3.000/6=0.500m ∴ O.K",
+                  false},
+        LimitCase{"EccentricityJustAboveB6",
+                  kJustAboveB6,
+                  2,
+                  NormalOverturning::eccentricityB6,
+                  {},
+                  "=0.500m > B/6=3.000/6=0.500m",
+                  true},
+        LimitCase{"HeelSideEccentricityAboveB6",
+                  -0.6f,
+                  2,
+                  NormalOverturning::safety15AndEccentricityB6,
+                  {},
+                  "=-0.600m  |e|=0.600m > B/6=3.000/6=0.500m",
+                  true},
         LimitCase{"SafetyAt15", 0.25f, 1.5f, NormalOverturning::safety15, {}, "=1.500 > 1.5  ∴ O.K", false},
         LimitCase{"SafetyBelow15", 0.25f, 1.49f, NormalOverturning::safety15, {}, "=1.490 < 1.5", true},
-        LimitCase{"ResultantAtB3", 0.5f, 2, NormalOverturning::resultantB3, {}, "=1.000m > B/3=3.000/3=1.000m ∴ O.K",
+        LimitCase{"ResultantAtB3",
+                  0.5f,
+                  2,
+                  NormalOverturning::resultantB3,
+                  {},
+                  "=1.000m > B/3=3.000/3=1.000m ∴ O.K",
                   false},
-        LimitCase{"EccentricityAtB2", -1.5f, 2, {}, SeismicOverturning::eccentricityB2,
-                  "=-1.500m  |e|=1.500m < B/2=3.000/2=1.500m ∴ O.K", false},
-        LimitCase{"HeelSideEccentricityAboveB2", -1.6f, 2, {}, SeismicOverturning::eccentricityB2,
-                  "=-1.600m  |e|=1.600m > B/2=3.000/2=1.500m", true},
-        LimitCase{"EccentricityAboveB3", 1.2f, 2, {}, SeismicOverturning::safety12AndEccentricityB3,
-                  "=1.200m > B/3=3.000/3=1.000m", true},
+        LimitCase{"EccentricityAtB2",
+                  -1.5f,
+                  2,
+                  {},
+                  SeismicOverturning::eccentricityB2,
+                  "=-1.500m  |e|=1.500m < B/2=3.000/2=1.500m ∴ O.K",
+                  false},
+        LimitCase{"HeelSideEccentricityAboveB2",
+                  -1.6f,
+                  2,
+                  {},
+                  SeismicOverturning::eccentricityB2,
+                  "=-1.600m  |e|=1.600m > B/2=3.000/2=1.500m",
+                  true},
+        LimitCase{"EccentricityAboveB3",
+                  1.2f,
+                  2,
+                  {},
+                  SeismicOverturning::safety12AndEccentricityB3,
+                  "=1.200m > B/3=3.000/3=1.000m",
+                  true},
         LimitCase{"SafetyAt12", 0.25f, 1.2f, {}, SeismicOverturning::safety12, "=1.200 > 1.2  ∴ O.K", false},
-        LimitCase{"SafetyAt10", 0.25f, 1.0001f, {}, SeismicOverturning::safety10AndEccentricityB2,
-                  "=1.000 > 1.0  ∴ O.K", false}),
+        LimitCase{"SafetyAt10",
+                  0.25f,
+                  1.0001f,
+                  {},
+                  SeismicOverturning::safety10AndEccentricityB2,
+                  "=1.000 > 1.0  ∴ O.K",
+                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // |e| exactly B/6 and F exactly 1.5 pass; at |e|/B = 1/6 the bearing lines are the trapezoid's and the
@@ -367,7 +421,8 @@ TEST(CheckPageEdges, LimitsExactlyMetPass) {
     Records x;
     x.at(0.5f, 1.5f);
     platform::PageRecorder page;
-    stability::printCheckPage(page, x.d, x.g, x.r, normalChoices(NormalOverturning::safety15AndEccentricityB6));
+    stability::printCheckPage(page, x.d, x.g, x.r,
+                              normalChoices(NormalOverturning::safety15AndEccentricityB6));
     EXPECT_EQ(beeps(page.displayList()), 0);
     expectGolden("check_page_limits_met", platform::dumpDisplayList(page.displayList()));
 }
@@ -380,9 +435,12 @@ TEST(CheckPageEdges, HeadingByCaseStandardAndKh) {
         const char* heading;
     } cases[] = {
         {conditions::CalculationCase::normal, conditions::DesignStandard::residentialLand, 0, "（常時）"},
-        {conditions::CalculationCase::seismic, conditions::DesignStandard::residentialLand, 0.24f, "（中地震時）"},
-        {conditions::CalculationCase::seismic, conditions::DesignStandard::residentialLand, 0.25f, "（大地震時）"},
-        {conditions::CalculationCase::seismic, conditions::DesignStandard::residentialLand, 0.3f, "（大地震時）"},
+        {conditions::CalculationCase::seismic, conditions::DesignStandard::residentialLand, 0.24f,
+         "（中地震時）"},
+        {conditions::CalculationCase::seismic, conditions::DesignStandard::residentialLand, 0.25f,
+         "（大地震時）"},
+        {conditions::CalculationCase::seismic, conditions::DesignStandard::residentialLand, 0.3f,
+         "（大地震時）"},
         {conditions::CalculationCase::seismic, conditions::DesignStandard::roadEarthwork, 0.3f, "（地震時）"},
         {std::nullopt, conditions::DesignStandard::roadEarthwork, 0, nullptr},
     };
@@ -547,7 +605,8 @@ TEST_P(CheckPage, VerdictsAgreeWithTheScreen) {
     PageLine bearing = pageLine(page, "σmax,σmin ");
     if (bearing.text.empty()) bearing = pageLine(page, "σmax > ");
     expectAgreement(f.Label31, f.Label36, bearing, "", "bearing");
-    EXPECT_NE(platform::dumpDisplayList(page).find("      =" + f.Label31.caption() + "kN/m2"), std::string::npos)
+    EXPECT_NE(platform::dumpDisplayList(page).find("      =" + f.Label31.caption() + "kN/m2"),
+              std::string::npos)
         << "σmax " << f.Label31.caption();
 
     // Sliding: with a key the screen's row judges the factor with the key; under the residential
@@ -559,8 +618,8 @@ TEST_P(CheckPage, VerdictsAgreeWithTheScreen) {
     } else {
         if (p.form3.opt_T.value())
             expectAgreement(f.Label47, f.Label48, sliding, "=" + f.Label47.caption() + " ", "without key");
-        const PageLine withKey =
-            p.form3.opt_D.value() ? pageLine(page, "滑動安全率  F=Hk/∑H=") : pageLine(page, fs.substr(0, fs.size() - 1));
+        const PageLine withKey = p.form3.opt_D.value() ? pageLine(page, "滑動安全率  F=Hk/∑H=")
+                                                       : pageLine(page, fs.substr(0, fs.size() - 1));
         if (!f.Label40.caption().empty()) expectAgreement(f.Label39, f.Label40, withKey, fs, "with key");
     }
 }

@@ -140,11 +140,14 @@ TEST_P(WallChapterGolden, Pages) {
     conditionstest::Screen s;
     wallpages::enter(s, g.setup());
     const wallpages::Pages pages = wallpages::record(s);
-    if (g.wallPage) expectGolden(std::string("wall_figure_") + g.name, platform::dumpDisplayList(pages.wallFigure));
+    if (g.wallPage)
+        expectGolden(std::string("wall_figure_") + g.name, platform::dumpDisplayList(pages.wallFigure));
     expectGolden(std::string("earth_pressure_") + g.name, platform::dumpDisplayList(pages.earthPressure));
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, WallChapterGolden, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<GoldenCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

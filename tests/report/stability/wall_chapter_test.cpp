@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -109,9 +109,8 @@ std::optional<TextRun> at(const platform::DisplayList& list, double x, double y)
 
 bool hasLine(const platform::DisplayList& list, double x1, double y1, double x2, double y2) {
     const auto all = lines(list);
-    return std::any_of(all.begin(), all.end(), [&](const LineOp& l) {
-        return l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2;
-    });
+    return std::any_of(all.begin(), all.end(),
+                       [&](const LineOp& l) { return l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2; });
 }
 
 TEST(WallFigure, SectionHeadingByCaseStandardAndKh) {
@@ -123,13 +122,13 @@ TEST(WallFigure, SectionHeadingByCaseStandardAndKh) {
     };
     const auto R = DesignStandard::residentialLand;
     const auto D = DesignStandard::roadEarthwork;
-    for (const Row& row : {Row{CalculationCase::normal, std::nullopt, 0.3f, "－１ 荷重の計算（常時）"},
-                           Row{CalculationCase::seismic, R, 0.24f, "－１ 荷重の計算（中地震時）"},
-                           Row{CalculationCase::seismic, R, 0.25f, "－１ 荷重の計算（大地震時）"},
-                           Row{CalculationCase::seismic, R, 0.3f, "－１ 荷重の計算（大地震時）"},
-                           Row{CalculationCase::seismic, D, 0.1f, "－１ 荷重の計算（地震時）"},
-                           Row{CalculationCase::seismic, std::nullopt, 0.2f, ""},
-                           Row{std::nullopt, R, 0.2f, ""}}) {
+    for (const Row& row :
+         {Row{CalculationCase::normal, std::nullopt, 0.3f, "－１ 荷重の計算（常時）"},
+          Row{CalculationCase::seismic, R, 0.24f, "－１ 荷重の計算（中地震時）"},
+          Row{CalculationCase::seismic, R, 0.25f, "－１ 荷重の計算（大地震時）"},
+          Row{CalculationCase::seismic, R, 0.3f, "－１ 荷重の計算（大地震時）"},
+          Row{CalculationCase::seismic, D, 0.1f, "－１ 荷重の計算（地震時）"},
+          Row{CalculationCase::seismic, std::nullopt, 0.2f, ""}, Row{std::nullopt, R, 0.2f, ""}}) {
         SCOPED_TRACE(row.text);
         Wall w;
         w.run();
@@ -194,7 +193,8 @@ TEST(WallFigure, BackGroundLineAtTheHeelLimitIsDrawnAsForAWideHeel) {
     const double scale = 0.75;
     const double xg = 0.3 * 1000 / scale + 2850;  // no batter: the back face at the stem top corner
     const double heelEnd = double(w.g.baseWidth) * 1000 / scale + 2850;
-    ASSERT_EQ(platform::toSingle(heelEnd + 500), platform::toSingle(xg + 1200)) << "the wall sits on the limit";
+    ASSERT_EQ(platform::toSingle(heelEnd + 500), platform::toSingle(xg + 1200))
+        << "the wall sits on the limit";
     const auto page = w.wallPage();
     const double yg = 2600;
     const auto all = lines(page);
@@ -219,7 +219,8 @@ TEST(WallFigure, BackfillOfAWallWithoutHeelOrBackBatter) {
         const bool vanishes = bottom == 0.4f;
         EXPECT_EQ(w.r.partArea[stability::kBackfill], vanishes ? 0 : 0.123f);
         const auto all = texts(page);
-        EXPECT_EQ(std::any_of(all.begin(), all.end(), [](const TextRun& t) { return t.text == "⑤"; }), !vanishes);
+        EXPECT_EQ(std::any_of(all.begin(), all.end(), [](const TextRun& t) { return t.text == "⑤"; }),
+                  !vanishes);
         EXPECT_EQ(bool(at(page, 4700, 11650)), !vanishes) << "the backfill row's numbers";
     }
 }
@@ -234,11 +235,12 @@ TEST(SelfWeight, InertiaCellsByCaseAndMethod) {
         Fill fill;
         bool yLine;  // the centroid line of y
     };
-    for (const Row& row : {Row{"normal", std::nullopt, false, Fill::dashes, false},
-                           Row{"seismic earth pressure", SeismicLoadMethod::seismicEarthPressure, true, Fill::dashes, false},
-                           Row{"inertia + normal", SeismicLoadMethod::inertiaPlusNormalPressure, true, Fill::values, true},
-                           Row{"inertia + seismic", SeismicLoadMethod::inertiaPlusSeismicPressure, true, Fill::values, true},
-                           Row{"no method", std::nullopt, true, Fill::empty, false}}) {
+    for (const Row& row :
+         {Row{"normal", std::nullopt, false, Fill::dashes, false},
+          Row{"seismic earth pressure", SeismicLoadMethod::seismicEarthPressure, true, Fill::dashes, false},
+          Row{"inertia + normal", SeismicLoadMethod::inertiaPlusNormalPressure, true, Fill::values, true},
+          Row{"inertia + seismic", SeismicLoadMethod::inertiaPlusSeismicPressure, true, Fill::values, true},
+          Row{"no method", std::nullopt, true, Fill::empty, false}}) {
         SCOPED_TRACE(row.what);
         Wall w;
         if (row.method) w.seismic(*row.method, 0.2f);
@@ -256,7 +258,8 @@ TEST(SelfWeight, InertiaCellsByCaseAndMethod) {
 
 // A cell starts where the value it prints belongs: 9.99996 prints as 10.0000 one step left.
 TEST(SelfWeight, WeightCellFollowsTheRoundedValue) {
-    for (const auto& [gamma, x, text] : {std::tuple{9.99994f, 6900.0, "9.9999"}, std::tuple{9.99996f, 6800.0, "10.0000"}}) {
+    for (const auto& [gamma, x, text] :
+         {std::tuple{9.99994f, 6900.0, "9.9999"}, std::tuple{9.99996f, 6800.0, "10.0000"}}) {
         Wall w;
         w.run();
         w.r.partArea[stability::kStem] = 1;
@@ -468,36 +471,57 @@ TEST(SelfWeight, FormulaTextsByShape) {
     };
     const Row rows[] = {
         {"rectangular stem", noBatter, {{2100, 9650, "0.300×3.200"}}, 9500, 10000},
-        {"battered stem", [](stability::WallGeometry&) {},
-         {{2100, 9550, "2.800×(0.300＋0.400)/2"}, {3150, 9750, "＋0.400×0.400"}}, 9500, 10000},
-        {"backfill: no back batter, uniform heel", [](stability::WallGeometry&) {},
-         {{2100, 11650, "1.500×2.800"}}, 11500, 12000},
+        {"battered stem",
+         [](stability::WallGeometry&) {},
+         {{2100, 9550, "2.800×(0.300＋0.400)/2"}, {3150, 9750, "＋0.400×0.400"}},
+         9500,
+         10000},
+        {"backfill: no back batter, uniform heel",
+         [](stability::WallGeometry&) {},
+         {{2100, 11650, "1.500×2.800"}},
+         11500,
+         12000},
         {"backfill: no back batter, uniform heel, haunch",
          [](stability::WallGeometry& g) { g.haunchWidth = g.haunchHeight = 0.2f; },
-         {{2100, 11650, "1.500×2.800－0.0200"}}, 11500, 12000},
-        {"backfill: back batter, uniform heel", backBatter, {{2100, 11650, "(1.500＋1.600)×2.800/2"}}, 11500, 12000},
+         {{2100, 11650, "1.500×2.800－0.0200"}},
+         11500,
+         12000},
+        {"backfill: back batter, uniform heel",
+         backBatter,
+         {{2100, 11650, "(1.500＋1.600)×2.800/2"}},
+         11500,
+         12000},
         {"backfill: back batter, uniform heel, haunch",
          [](stability::WallGeometry& g) {
              g.frontBatter = 0;
              g.stemBottomWidth = 0.4f;
              g.haunchWidth = g.haunchHeight = 0.2f;
          },
-         {{2100, 11550, "(1.500＋1.600)×2.800/2"}, {3800, 11750, "－0.0200"}}, 11500, 12000},
-        {"backfill: no back batter, tapered heel", [](stability::WallGeometry& g) { g.heelEndThickness = 0.3f; },
-         {{2100, 11650, "1.500×(2.800＋2.900)/2"}}, 11500, 12000},
+         {{2100, 11550, "(1.500＋1.600)×2.800/2"}, {3800, 11750, "－0.0200"}},
+         11500,
+         12000},
+        {"backfill: no back batter, tapered heel",
+         [](stability::WallGeometry& g) { g.heelEndThickness = 0.3f; },
+         {{2100, 11650, "1.500×(2.800＋2.900)/2"}},
+         11500,
+         12000},
         {"backfill: no back batter, tapered heel, haunch",
          [](stability::WallGeometry& g) {
              g.heelEndThickness = 0.3f;
              g.haunchWidth = g.haunchHeight = 0.2f;
          },
-         {{2100, 11550, "1.500×(2.800＋2.900)/2"}, {3800, 11750, "－0.0200"}}, 11500, 12000},
+         {{2100, 11550, "1.500×(2.800＋2.900)/2"}, {3800, 11750, "－0.0200"}},
+         11500,
+         12000},
         {"backfill: back batter, tapered heel",
          [](stability::WallGeometry& g) {
              g.frontBatter = 0;
              g.stemBottomWidth = 0.4f;
              g.heelEndThickness = 0.3f;
          },
-         {{2100, 11550, "2.800×(1.500＋1.600)/2"}, {2900, 11750, "＋1.500×0.100/2"}}, 11500, 12000},
+         {{2100, 11550, "2.800×(1.500＋1.600)/2"}, {2900, 11750, "＋1.500×0.100/2"}},
+         11500,
+         12000},
         {"backfill: back batter, tapered heel, haunch",
          [](stability::WallGeometry& g) {
              g.frontBatter = 0;
@@ -505,26 +529,38 @@ TEST(SelfWeight, FormulaTextsByShape) {
              g.heelEndThickness = 0.3f;
              g.haunchWidth = g.haunchHeight = 0.2f;
          },
-         {{2100, 11550, "2.800×(1.500＋1.600)/2"}, {2100, 11750, "＋1.500×0.100/2－0.0200"}}, 11500, 12000},
+         {{2100, 11550, "2.800×(1.500＋1.600)/2"}, {2100, 11750, "＋1.500×0.100/2－0.0200"}},
+         11500,
+         12000},
         {"backfill: no heel, back batter",
          [](stability::WallGeometry& g) {
              g.frontBatter = 0;
              g.stemBottomWidth = 0.4f;
              g.heelLength = 0;
          },
-         {{2100, 11650, "0.100×2.800/2"}}, 11500, 12000},
+         {{2100, 11650, "0.100×2.800/2"}},
+         11500,
+         12000},
         {"front soil: no front batter, uniform toe", noBatter, {{2100, 12650, "0.600×0.300"}}, 12500, 13000},
-        {"front soil: front batter, uniform toe", [](stability::WallGeometry&) {},
-         {{2100, 12650, "0.300×(0.600＋0.611)/2"}}, 12500, 13000},
+        {"front soil: front batter, uniform toe",
+         [](stability::WallGeometry&) {},
+         {{2100, 12650, "0.300×(0.600＋0.611)/2"}},
+         12500,
+         13000},
         {"front soil: no front batter, tapered toe",
          [](stability::WallGeometry& g) {
              g.frontBatter = 0;
              g.stemBottomWidth = g.stemTopWidth;
              g.toeEndThickness = 0.3f;
          },
-         {{2100, 12650, "0.600×(0.300＋0.400)/2"}}, 12500, 13000},
-        {"front soil: front batter, tapered toe", [](stability::WallGeometry& g) { g.toeEndThickness = 0.3f; },
-         {{2100, 12550, "0.300×(0.600＋0.611)/2"}, {2900, 12750, "＋0.600×0.100/2"}}, 12500, 13000},
+         {{2100, 12650, "0.600×(0.300＋0.400)/2"}},
+         12500,
+         13000},
+        {"front soil: front batter, tapered toe",
+         [](stability::WallGeometry& g) { g.toeEndThickness = 0.3f; },
+         {{2100, 12550, "0.300×(0.600＋0.611)/2"}, {2900, 12750, "＋0.600×0.100/2"}},
+         12500,
+         13000},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -534,7 +570,8 @@ TEST(SelfWeight, FormulaTextsByShape) {
         const auto page = w.wallPage();
         std::vector<std::string> found;
         for (const TextRun& t : texts(page))
-            if (t.x >= 2100 && t.x < 4700 && t.y > row.bandTop && t.y < row.bandBottom) found.push_back(t.text);
+            if (t.x >= 2100 && t.x < 4700 && t.y > row.bandTop && t.y < row.bandBottom)
+                found.push_back(t.text);
         std::vector<std::string> expected;
         for (const Formula& f : row.formulas) {
             expected.push_back(f.text);
@@ -570,7 +607,8 @@ TEST(WallFigure, BackGroundLineOverAWideAndAShortHeel) {
         ASSERT_NE(ground, all.end());
         if (heel == 1.5f) {
             EXPECT_NEAR(ground->x2, heelEnd + 900, 0.01);
-            const double rise = (double(w.g.stemTopToHeelRun) * 1000 / scale + 800) * std::tan(30 * 3.14159 / 180);
+            const double rise =
+                (double(w.g.stemTopToHeelRun) * 1000 / scale + 800) * std::tan(30 * 3.14159 / 180);
             EXPECT_NEAR(2600 - ground->y2, rise, 0.01);
         } else {
             EXPECT_NEAR(ground->x2, xg + 2000, 0.01);
