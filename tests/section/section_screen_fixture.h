@@ -15,21 +15,13 @@ namespace sectiontest {
 using section::Form7;
 using stabilitytest::Project;
 
+// The full test wall without haunch and fence, on a longer toe.
 inline stabilitytest::WallInput sectionWall() {
-    stabilitytest::WallInput w;
-    w.exposedHeight = "3.0";
-    w.embedmentDepth = "0.8";
-    w.stemTopAboveGround = "0.2";
-    w.stemTopWidth = "0.3";
-    w.frontBatter = "0.15";
-    w.stemBottomWidth = "0.55";
-    w.heelLength = "1.8";
-    w.slabThicknessAtStem = "0.45";
-    w.heelEndThickness = "0.35";
+    stabilitytest::WallInput w = stabilitytest::fullWall();
     w.toeLength = "1.2";
-    w.toeEndThickness = "0.35";
-    w.backSurcharge = "10";
-    w.frontSurcharge = "5";
+    w.haunchWidth = "0";
+    w.haunchHeight = "0";
+    w.fenceHeight = "";
     return w;
 }
 
