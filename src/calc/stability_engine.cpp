@@ -389,6 +389,9 @@ double reactionAt(const StabilityResults& r, double s) {
     return divide((xn - s) * q1, xn);
 }
 
+// The part of a length of base under a triangular reaction that lies in contact.
+double inContact(double length) { return std::max(0.0, length); }
+
 bool wedgePastToe(const WallGeometry& g, const StabilityResults& r) {
     return g.keyPosition < r.keyWedgeLength;
 }
@@ -427,9 +430,12 @@ void computeResidentialKey(const WallGeometry& g, const DesignConditions& dc, co
         const double l1 = noBaseInFront ? 0.0 : b1 - L, l2 = B - b1;
         w1 = toeSide ? (q1 + s1) / 2 * l1 + (q2 + s2) / 2 * l2 : (q2 + s1) / 2 * l1 + (q1 + s2) / 2 * l2;
     } else {
+        // Beyond the zero point the base carries nothing: a length there counts 0, never as a
+        // negative length that would turn the negative pressure into a load.
         const double xn = std::fabs(r.neutralAxisDistance);
-        const double l1 = noBaseInFront ? 0.0 : toeSide ? b1 - L : b1 - (B - xn) - L;
-        w1 = toeSide ? (q1 + s1) / 2 * l1 + (s2 / 2) * (xn - b1) : (s1 / 2) * l1 + (q1 + s2) / 2 * (B - b1);
+        const double l1 = noBaseInFront ? 0.0 : toeSide ? b1 - L : inContact(b1 - (B - xn) - L);
+        w1 = toeSide ? (q1 + s1) / 2 * l1 + (s2 / 2) * inContact(xn - b1)
+                     : (s1 / 2) * l1 + (q1 + s2) / 2 * (B - b1);
     }
     r.keyBaseVerticalLoad = st(w1);
     const double friction = static_cast<double>(dc.baseFrictionCoefficient) * r.keyBaseVerticalLoad;
@@ -455,14 +461,14 @@ void computeRoadKey(const WallGeometry& g, const DesignConditions& dc, Stability
     const double xn = std::fabs(r.neutralAxisDistance);
     double hk;
     if (r.eccentricity >= 0) {
-        const double l2 = trapezoid ? B - l1 : xn - l1;
+        const double l2 = trapezoid ? B - l1 : inContact(xn - l1);
         hk = (q1 + q3) / 2 * l1 * t + (q2 + q3) / 2 * l2 * t;
     } else if (trapezoid) {
         hk = (q2 + q3) / 2 * l1 * t + (q1 + q3) / 2 * (B - l1) * t;
     } else {
         // Pressed at the heel: in front of the key the reaction runs from its zero point up to q3,
         // behind it from q3 up to q1 at the heel end.
-        hk = (q3 / 2) * (l1 - (B - xn)) * t + (q1 + q3) / 2 * (B - l1) * t;
+        hk = (q3 / 2) * inContact(l1 - (B - xn)) * t + (q1 + q3) / 2 * (B - l1) * t;
     }
     if (dc.foundationCohesion != 0) hk += static_cast<double>(dc.foundationCohesion) * l1;
     r.keyShearResistance = platform::finite(hk);

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <variant>
 
+#include "platform/display_dump.h"
 #include "platform/input.h"
 #include "platform/page_recorder.h"
 #include "support/stability_wall.h"
@@ -108,19 +109,35 @@ TEST_P(ShearKey, ChecksTheKeyOfTheStandard) {
 INSTANTIATE_TEST_SUITE_P(
     Edges, ShearKey,
     ::testing::Values(
-        // B1 = 2.09 m > Xn: the reaction at the key is negative and enters W1 and Hk with its sign.
+        // B1 = 2.09 m > Xn: the reaction at the key is negative. The base behind the key is out of
+        // contact and carries nothing; in front of it the pressures enter with their signs.
         KeyCase{"BeyondTheZeroPointResidential",
                 false,
                 stabilitytest::toeOnlyWall,
                 toeOnlyConditions,
                 {"0.2", "2.09", "0.2"},
-                "e=0.359 Xn=2.073 L=0.346 s1=7.068 sk=-0.355 s0=3.357 P=10.070 W1=44.897 Fk=0.814"},
+                "e=0.359 Xn=2.073 L=0.346 s1=7.068 sk=-0.355 s0=3.357 P=10.070 W1=44.894 Fk=0.814"},
         KeyCase{"BeyondTheZeroPointRoad",
                 true,
                 stabilitytest::toeOnlyWall,
                 toeOnlyConditions,
                 {"0.2", "2.09", "0.2"},
-                "sk=-0.355 Hk=26.593 Fk=0.748"},
+                "sk=-0.355 Hk=26.591 Fk=0.748"},
+        // Pressed at the heel with the key and its wedge in front of the contact (B − Xn = 0.75 m):
+        // the length before the zero point counts 0. Taken with its sign it made W1 105.78 kN/m,
+        // more than the whole ΣV of 100 kN/m.
+        KeyCase{"OutsideTheContactResidential",
+                false,
+                stemAtHeel,
+                concreteOnly,
+                {"0.2", "0.5", "0.3"},
+                "e=-0.750 Xn=2.250 s1=-23.562 sk=-9.877 W1=98.765"},
+        KeyCase{"OutsideTheContactRoad",
+                true,
+                stemAtHeel,
+                concreteOnly,
+                {"0.2", "0.5", "0.3"},
+                "sk=-9.877 Hk=57.022"},
         // B1 = 0.3 m < L = 0.693 m: the wedge reaches past the toe end, where no base carries it.
         // σ1 is the reaction at the toe end, σ0 the mean over the whole wedge, and W1 has no
         // base in front of the wedge.
@@ -261,3 +278,19 @@ TEST(ShearKeyStandard, CentredResultantOnScreenAndInTheDialog) {
 }
 
 }  // namespace
+
+// The check page prints the length before the zero point as 0; the load it prints must follow from
+// the formula as printed, 0 × σ1 included.
+TEST(ShearKeyPage, LoadOutsideTheContactFollowsFromThePrintedFormula) {
+    Project p;
+    p.residentialLand();
+    p.type(stemAtHeel());
+    concreteOnly(p);
+    p.key({"0.2", "0.5", "0.3"});
+    ASSERT_TRUE(p.run());
+    platform::PageRecorder page;
+    p.form4.KENTOU(page);
+    const std::string dump = platform::dumpDisplayList(page.displayList());
+    EXPECT_NE(dump.find("=(-23.562/2)×0.000＋{(-9.877＋88.889)/2}×2.500=98.765kN/m"), std::string::npos)
+        << dump;
+}
