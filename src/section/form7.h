@@ -244,6 +244,9 @@ public:
     void rerunRowsWithBars();
     // The shear key changed in its dialog: row G withdrawn, and the calculation with it.
     void withdrawKeyRow();
+    // The section KA box changed by a key, an edit or the hand-over: the stem rows and the slab rows
+    // go (the key's forces do not use it), and the calculation with them.
+    void kaEdited();
 
     // ---- Handlers.
     HANDLER(Combo1, Click);
@@ -317,9 +320,6 @@ private:
     // A design spacing touched by a click or a key, or edited in its box.
     void spacingTouched(DesignPosition p);
     void spacingEdited(DesignPosition p);
-    // The section KA box changed by a key or an edit: the stem rows and the slab rows go (the key's
-    // forces do not use it).
-    void kaEdited();
     // Every row emptied after the section KA changed mode or value.
     void kaChanged(bool withPrint);
     // Where Enter in a spacing box goes: the box of the next position that exists, else "応力度計算".

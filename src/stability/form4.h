@@ -230,6 +230,8 @@ public:
     void Form_Activate() override;
 
     HANDLER(cmd2, Click);
+    // "断面計算 >": the section screen shown for the wall and the conditions of the last check.
+    HANDLER(cmd1, Click);
     HANDLER(cmd3, Click);
     HANDLER(cmd4, Click);
     HANDLER(cmd5, Click);

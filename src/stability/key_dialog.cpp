@@ -57,15 +57,7 @@ void keyDialogCalculate(app::Application& app, platform::Form& dialog, const Key
 void keyBoxClicked(app::Application& app) {
     emptySlidingRows(app);
     // Design position G is the key.
-    auto& form7 = app.form<section::Form7>();
-    form7.Combo7.setText("");
-    form7.Label34.setCaption("");
-    form7.Text_t1.setText("");
-    for (platform::Label* result : {&form7.lbl_t1, &form7.lbl_t2, &form7.lbl_t3, &form7.lbl_t4}) {
-        result->setCaption("");
-    }
-    form7.cmd7.setEnabled(false);
-    form7.chk1.setEnabled(false);
+    app.form<section::Form7>().withdrawKeyRow();
 }
 
 }  // namespace stability

@@ -29,7 +29,8 @@ struct KeyBoxes {
 // "計算": the three boxes must be filled; then the sliding verdicts judged without the new key go
 // and the dialog closes. Nothing is computed: the next stability check reads the boxes.
 void keyDialogCalculate(app::Application& app, platform::Form& dialog, const KeyBoxes& boxes);
-// A click into a box: what the key decides is emptied on the dimensions and section screens.
+// A click into a box: what the key decides is emptied on the dimensions and section screens, and
+// the section calculation undone with row G.
 void keyBoxClicked(app::Application& app);
 
 }  // namespace stability

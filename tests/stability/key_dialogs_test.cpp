@@ -114,17 +114,18 @@ void checkedWithKey(Screen& s) {
     ASSERT_FALSE(s.f4.Label39.caption().empty());
 }
 
-void expectSlidingRowsEmptied(Screen& s) {
+// `toolbarKept`: nothing of the section calculation was emptied, so the results stay on offer.
+void expectSlidingRowsEmptied(Screen& s, bool toolbarKept = true) {
     EXPECT_FALSE(s.f4.Label49.visible());
     for (const platform::Label* l :
          {&s.f4.Label38, &s.f4.Label39, &s.f4.Label40, &s.f4.Label46, &s.f4.Label47, &s.f4.Label48}) {
         EXPECT_EQ(l->caption(), "") << l->name();
     }
-    // The other rows, the check and the toolbar stay.
+    // The other rows and the check stay.
     EXPECT_TRUE(s.f4.Label26.visible());
     EXPECT_FALSE(s.f4.Label27.caption().empty());
     EXPECT_TRUE(s.app.stabilityCheckDone());
-    EXPECT_TRUE(s.app.mdi().Toolbar1.button(app::kToolbarPreview).enabled);
+    EXPECT_EQ(s.app.mdi().Toolbar1.button(app::kToolbarPreview).enabled, toolbarKept);
 }
 
 TEST(KeyDialogs, CalculateAcceptsAnyTextAndEmptiesTheSlidingRows) {
@@ -153,18 +154,23 @@ TEST(KeyDialogs, ClickIntoABoxEmptiesWhatTheKeyDecides) {
     f7.lbl_t4.setCaption("O.K");
     f7.cmd7.setEnabled(true);
     f7.chk1.setEnabled(true);
+    s.app.state.sectionCalcDone = 1;
     auto& d = s.app.form<stability::Form26>();
     d.show();
     d.txt2.setText("1.25");
     click(d.txt2);
     EXPECT_EQ(d.txt2.selLength(), 4);
-    expectSlidingRowsEmptied(s);
+    // Row G goes, and with it the section calculation: nothing reports the old key's stresses.
+    expectSlidingRowsEmptied(s, false);
     EXPECT_EQ(f7.Combo7.text(), "");
     EXPECT_EQ(f7.Label34.caption(), "");
     EXPECT_EQ(f7.Text_t1.text(), "");
     EXPECT_EQ(f7.lbl_t4.caption(), "");
     EXPECT_FALSE(f7.cmd7.enabled());
     EXPECT_FALSE(f7.chk1.enabled());
+    EXPECT_EQ(s.app.state.sectionCalcDone, 0);
+    EXPECT_FALSE(s.app.mdi().Toolbar1.button(app::kToolbarPrint).enabled);
+    EXPECT_FALSE(s.app.mdi().Toolbar1.button(app::kToolbarSave).enabled);
 }
 
 TEST(KeyDialogs, EnterGoesHeightWidthPositionCalculate) {

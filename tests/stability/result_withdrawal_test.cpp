@@ -112,7 +112,8 @@ std::vector<Trigger> triggers() {
                        d.show();
                        click(d.txt1);
                    },
-                   ""});
+                   // Row G of the section design goes, and the section calculation with it.
+                   "T"});
     all.push_back({"NormalCriterion", false,
                    [](Screen& s) {
                        auto& d = s.app.form<stability::Form14>();
