@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/ui.h"
 
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
 
     platform::qt::QtHost host;  // outlives the application, which unloads its forms when it goes
     platform::qt::QtUi ui{host};
-    app::Application app(ui);
+    platform::qt::QtPrinter printer;
+    app::Application app(ui, printer);
     app.setHost(&host);
     app.mdi();  // its load shows the main window
     return QApplication::exec();

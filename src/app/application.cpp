@@ -4,7 +4,10 @@
 
 namespace app {
 
-Application::Application(platform::Ui& ui) : platform::Runtime(ui) {}
+Application::Application(platform::Ui& ui) : platform::Runtime(ui), printer_(ownPrinter_) {}
+
+Application::Application(platform::Ui& ui, platform::Printer& printer)
+    : platform::Runtime(ui), printer_(printer) {}
 
 Application::~Application() = default;
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/printer.h"
+#include "platform/recording_printer.h"
 #include "platform/runtime.h"
 #include "records/app_state.h"
 #include "records/design_conditions.h"
@@ -16,7 +18,9 @@ class MDIForm1;
 // Owns the shared records and every form; forms find each other and the records through it.
 class Application : public platform::Runtime {
 public:
+    // Without a printer of its own the application prints into memory, on A4 portrait sheets.
     explicit Application(platform::Ui& ui);
+    Application(platform::Ui& ui, platform::Printer& printer);
     ~Application() override;
 
     // The form of this class, created (and loaded) on first use.
@@ -26,6 +30,8 @@ public:
         return static_cast<F&>(adopt(typeid(F), std::make_unique<F>(*this)));
     }
     MDIForm1& mdi();
+    // The printer service: the page size of the preview and the print job.
+    platform::Printer& printer() { return printer_; }
 
     bool stabilityCheckDone() const { return stability.slidingSafety != 0; }
 
@@ -34,6 +40,10 @@ public:
     stability::WallGeometry geometry;
     stability::StabilityResults stability;
     section::SectionDesign section;
+
+private:
+    platform::RecordingPrinter ownPrinter_;
+    platform::Printer& printer_;
 };
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPrinterInfo>
 #include <QRawFont>
 
 #include "platform/number_text.h"
@@ -240,6 +241,20 @@ TEST(QtPrinter, AJobWithoutOutputWritesNothingAndAnUnwritableFileFails) {
     nowhere.start();
     nowhere.target().print({"a"});
     EXPECT_FALSE(nowhere.end());
+}
+
+// The system's printer sizes the preview's pages; a machine without one gets A4 portrait.
+TEST(QtPrinter, WithoutASystemPrinterThePageIsA4Portrait) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+    const qt::QtPrinter printer;
+    const PageMetrics m = printer.pageMetrics();
+    EXPECT_NEAR(m.sheetWidth, kA4Twips.width(), 20);
+    EXPECT_NEAR(m.sheetHeight, kA4Twips.height(), 20);
+    // Qt's margins: a printable area inside the sheet, and most of it.
+    EXPECT_GT(m.printableWidth, m.sheetWidth * 0.8);
+    EXPECT_GT(m.printableHeight, m.sheetHeight * 0.8);
+    EXPECT_LE(m.printableLeft + m.printableWidth, m.sheetWidth + 1);
+    EXPECT_LE(m.printableTop + m.printableHeight, m.sheetHeight + 1);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace platform::qt {
 // painted by the page painter, the display list's origin at the corner of the printable area.
 class QtPrinter final : public Printer {
 public:
-    // The system's default printer.
+    // The system's default printer with its paper; without one, a PDF file on A4 portrait paper with
+    // Qt's default margins. The printer is looked up on first use, not at start-up.
     QtPrinter();
     // A PDF file, A4 portrait.
     explicit QtPrinter(const QString& pdfPath);
@@ -27,7 +28,9 @@ protected:
     bool send(const std::vector<DisplayList>& sheets) override;
 
 private:
-    std::unique_ptr<QPrinter> printer_;
+    QPrinter& device() const;
+
+    mutable std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace platform::qt
