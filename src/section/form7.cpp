@@ -393,6 +393,16 @@ void Form7::cmd1_Click() {
     chk1.setEnabled(true);
 }
 
+bool Form7::calculationComplete() {
+    if (app_.state.sectionCalcDone != 1) return false;
+    for (int p = 0; p < kPositionCount; ++p) {
+        const auto position = static_cast<DesignPosition>(p);
+        if (positionExists(position, app_.geometry) && row(position).results[3]->caption().empty())
+            return false;
+    }
+    return true;
+}
+
 // ---- back buttons: nothing is cleared, checked or recomputed
 
 void Form7::cmd3_Click() {

@@ -235,6 +235,10 @@ public:
     void Er_Kankaku1();
     void Er_Kankaku2();
 
+    // Whether the section report may be made: the stress calculation has run on the screen as it
+    // stands, and every position the wall has holds its verdict.
+    bool calculationComplete();
+
     // The rows of the positions the wall has shown and the others hidden, as the hand-over leaves
     // them; a middle position without its row loses its bar name.
     void showRowsOfTheWall();
