@@ -5,6 +5,17 @@ namespace platform {
 Canvas::Canvas(Container& parent, std::string name, Rect r, DrawState start)
     : Control(parent, ControlKind::canvas, std::move(name), r), recorder_(start) {}
 
+void Canvas::setScale(double width, double height) {
+    scaleWidth_ = width;
+    scaleHeight_ = height;
+    notify(Property::drawing);
+}
+
+void Canvas::setOpaque(bool on) {
+    opaque_ = on;
+    notify(Property::colors);
+}
+
 void Canvas::clear() {
     recorder_.clear();
     notify(Property::drawing);

@@ -12,6 +12,15 @@ public:
     Canvas(Container& parent, std::string name, Rect r, DrawState start = {});
 
     const DisplayList& displayList() const { return recorder_.displayList(); }
+    // The twips the drawing is made in, stretched over the whole canvas: its own size unless set
+    // (a page picture has the printer's sheet size and draws in twips of its printable area).
+    double scaleWidth() const { return scaleWidth_ > 0 ? scaleWidth_ : width(); }
+    double scaleHeight() const { return scaleHeight_ > 0 ? scaleHeight_ : height(); }
+    void setScale(double width, double height);
+    // An opaque canvas fills itself with its back colour; a transparent one (the default) shows what
+    // lies beneath it.
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool on);
     // Erases the drawing; the position goes back to 0, 0 and the font size stays.
     void clear();
 
@@ -35,6 +44,9 @@ protected:
 
 private:
     PageRecorder recorder_;
+    double scaleWidth_ = 0;
+    double scaleHeight_ = 0;
+    bool opaque_ = false;
 };
 
 }  // namespace platform

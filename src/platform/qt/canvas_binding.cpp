@@ -14,7 +14,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const QSizeF extent(canvas_.width(), canvas_.height());
+        const QSizeF extent(canvas_.scaleWidth(), canvas_.scaleHeight());
         paintDisplayList(painter, canvas_.displayList(), QRectF(rect()), extent, canvas_.font().name);
     }
 
@@ -35,7 +35,7 @@ void CanvasBinding::refresh(Property p) {
 
 void CanvasBinding::applyColors() {
     WidgetBinding::applyColors();
-    widget_->setAutoFillBackground(false);
+    widget_->setAutoFillBackground(canvas_.opaque());
 }
 
 }  // namespace platform::qt
