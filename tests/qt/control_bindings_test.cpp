@@ -13,6 +13,7 @@
 #include "platform/input.h"
 #include "platform/qt/button_bindings.h"
 #include "platform/qt/combo_binding.h"
+#include "platform/qt/convert.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/scripted_ui.h"
@@ -151,6 +152,28 @@ TEST_F(ControlBindingsTest, ALabelShowsItsCaptionAsPlainTextInItsColors) {
     EXPECT_TRUE(label->autoFillBackground());
     f->Label1.setTransparent(true);
     EXPECT_FALSE(label->autoFillBackground());
+}
+
+// A disabled control greys its text whatever colour it has; enabled again, it shows its colour.
+TEST_F(ControlBindingsTest, ADisabledControlShowsItsTextGrey) {
+    const QColor grey(128, 128, 128);
+    f->Label1.setForeColor(kLightMagenta);
+    struct Case {
+        Control& control;
+        QWidget* widget;
+        QPalette::ColorRole role;
+    };
+    const Case cases[] = {{f->Label1, widgetOf<QLabel>(f->Label1), QPalette::WindowText},
+                          {f->chk1, widgetOf<QCheckBox>(f->chk1), QPalette::WindowText},
+                          {f->Text1, widgetOf<QLineEdit>(f->Text1), QPalette::Text},
+                          {f->cbo2, widgetOf<QComboBox>(f->cbo2), QPalette::Text}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control.name());
+        c.control.setEnabled(false);
+        EXPECT_EQ(c.widget->palette().color(QPalette::Disabled, c.role), grey);
+        c.control.setEnabled(true);
+        EXPECT_EQ(c.widget->palette().color(QPalette::Active, c.role), qt::qcolor(c.control.foreColor()));
+    }
 }
 
 TEST_F(ControlBindingsTest, AScrollBarShowsTheCoresRangeAndReportsThePersonsValue) {

@@ -92,7 +92,7 @@ void WidgetBinding::refreshAll() {
 void WidgetBinding::applyColors() {
     QPalette pal = widget_->palette();
     pal.setColor(QPalette::Window, qcolor(control().backColor()));
-    pal.setColor(QPalette::WindowText, qcolor(control().foreColor()));
+    setTextColor(pal, QPalette::WindowText, control().foreColor());
     widget_->setPalette(pal);
     widget_->setAutoFillBackground(true);
 }

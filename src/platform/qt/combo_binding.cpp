@@ -70,7 +70,7 @@ void ComboBinding::refresh(Property p) {
 void ComboBinding::applyColors() {
     QPalette pal = widget_->palette();
     pal.setColor(QPalette::Base, qcolor(combo_.backColor()));
-    pal.setColor(QPalette::Text, qcolor(combo_.foreColor()));
+    setTextColor(pal, QPalette::Text, combo_.foreColor());
     widget_->setPalette(pal);
 }
 

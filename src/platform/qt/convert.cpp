@@ -14,6 +14,13 @@ std::string utf8(const QString& s) { return s.toStdString(); }
 
 QColor qcolor(Color c) { return QColor(c.r, c.g, c.b); }
 
+void setTextColor(QPalette& palette, QPalette::ColorRole role, Color c) {
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, role, qcolor(c));
+    }
+    palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+}
+
 QFont qfont(const Font& f) {
     QFont font = mapFont(f.name, f.size, f.bold);
     // The pixel size at 96 dpi, as the twips layouts were measured, whatever the screen's resolution

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 #include <Qt>
 #include <string>
@@ -17,6 +18,9 @@ int px(int twips);
 QString qs(const std::string& utf8);
 std::string utf8(const QString& s);
 QColor qcolor(Color c);
+// Sets the text colour of an enabled control; a disabled one shows its text grey whatever its
+// colour, as the system greys a disabled caption.
+void setTextColor(QPalette& palette, QPalette::ColorRole role, Color c);
 // The control's font through the faces that stand in for the program's fonts, in pixels as at 96 dpi.
 QFont qfont(const Font& f);
 

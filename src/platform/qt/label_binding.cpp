@@ -54,7 +54,7 @@ void LabelBinding::fitCaption() {
 void LabelBinding::applyColors() {
     QPalette pal = widget_->palette();
     pal.setColor(QPalette::Window, qcolor(label_.backColor()));
-    pal.setColor(QPalette::WindowText, qcolor(label_.foreColor()));
+    setTextColor(pal, QPalette::WindowText, label_.foreColor());
     widget_->setPalette(pal);
     // A transparent label lets the container's background and lines show through.
     widget_->setAutoFillBackground(!label_.transparent());

@@ -32,7 +32,7 @@ void TextBinding::refresh(Property p) {
 void TextBinding::applyColors() {
     QPalette pal = edit_->palette();
     pal.setColor(QPalette::Base, qcolor(box_.backColor()));
-    pal.setColor(QPalette::Text, qcolor(box_.foreColor()));
+    setTextColor(pal, QPalette::Text, box_.foreColor());
     edit_->setPalette(pal);
 }
 
