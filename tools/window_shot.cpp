@@ -128,6 +128,44 @@ QPixmap keyDialog(Session& s, bool road, bool tall) {
     return grabModal(s, [&f] { platform::input::click(f.cmd5); });
 }
 
+// "断面計算 >" from a checked wall; with `allMembers` the wall has a heel and a toe of at least 1 m
+// and a key, else no toe and no key. When `calculate`, a bar is chosen in every row shown, a design
+// spacing typed and "応力度計算" pressed.
+section::Form7& sectionScreen(Session& s, bool allMembers, bool calculate) {
+    using platform::input::click;
+    using platform::input::retype;
+    auto& f4 = typedWall(s, false, false, false);
+    if (allMembers) {
+        retype(f4.Text13, "1.0");
+        click(f4.opt6);
+        auto& d = s.app.form<stability::Form19>();
+        d.txt1.setText("0.3");
+        d.txt2.setText("0.8");
+        d.txt3.setText("0.3");
+    } else {
+        retype(f4.Text13, "0");
+        retype(f4.Text9, "0");
+    }
+    click(f4.cmd3);
+    click(f4.cmd1);
+    auto& f = s.app.form<section::Form7>();
+    if (!calculate) return f;
+    const std::pair<platform::ComboBox*, platform::TextBox*> rows[] = {
+        {&f.Combo1, &f.Text1}, {&f.Combo2, &f.Text2}, {&f.Combo3, &f.text3},  {&f.Combo4, &f.text4},
+        {&f.Combo5, &f.Text5}, {&f.Combo6, &f.Text6}, {&f.Combo7, &f.Text_t1}};
+    const platform::Label* computed[] = {&f.Label28, &f.Label29, &f.Label30, &f.Label31,
+                                         &f.Label32, &f.Label33, &f.Label34};
+    for (int i = 0; i < 7; ++i) {
+        if (!rows[i].first->visible()) continue;
+        platform::input::choose(*rows[i].first, 5);
+        // 250 mm as a designer would take it, or the computed spacing where that is closer.
+        const std::string& spacing = computed[i]->caption();
+        retype(*rows[i].second, std::stoi(spacing) < 250 ? spacing : "250");
+    }
+    click(f.cmd1);
+    return f;
+}
+
 struct Scenario {
     const char* name;
     const char* what;
@@ -208,6 +246,21 @@ const std::vector<Scenario>& scenarios() {
              f.setTop(0);
              f.show();
              return s.mainWindow();
+         }},
+        {"section-all-rows", "the section screen calculated for a wall with heel, toe and key",
+         [](Session& s) {
+             sectionScreen(s, true, true);
+             return s.mainWindow();
+         }},
+        {"section-no-toe-key", "the section screen calculated for a wall without toe and key",
+         [](Session& s) {
+             sectionScreen(s, false, true);
+             return s.mainWindow();
+         }},
+        {"form22", "the cover dialog opened from the section screen of a wall without toe",
+         [](Session& s) {
+             auto& f = sectionScreen(s, false, false);
+             return grabModal(s, [&f] { platform::input::click(f.cmd6); });
          }},
         {"form13", "the About box alone",
          [](Session& s) { return grabModal(s, [&s] { platform::input::menu(s.app.mdi().Men_FVer); }); }},

@@ -44,7 +44,11 @@ Form7::Form7(app::Application& app) : platform::Form(app, "Form7", 10920, 6945),
          std::initializer_list<platform::Control*>{&Label10, &Label81, &Text7, &opt1, &cmd4, &opt2, &cmd5}) {
         c->setFont(coefficientFont);
     }
-    for (platform::Label* unit : {&lblConcreteUnit, &lblSteelUnit, &lblShearUnit}) unit->setFontSize(8.25);
+    // The unit heads are wider than their columns and overlap; each lets its neighbour's text show.
+    for (platform::Label* unit : {&lblConcreteUnit, &lblSteelUnit, &lblShearUnit}) {
+        unit->setFontSize(8.25);
+        unit->setTransparent(true);
+    }
     for (platform::Label* head : {&lblConcreteHead, &lblConcreteUnit, &lblSteelHead, &lblSteelUnit,
                                   &lblShearHead, &lblShearUnit, &lblVerdictHead}) {
         head->setAlignment(platform::Alignment::center);
