@@ -1,8 +1,8 @@
 // The program's windows on a desktop: captions that fit, colours of the container, screens that stay
 // reachable and in place, dialogs and boxes over the main window, clicks after a message box, and a
-// start that prints no warning.
+// start that prints no warning and reads the font configuration as fontconfig does.
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <QAbstractButton>
@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/form10.h"
@@ -267,6 +268,81 @@ TEST(DesktopFit, AStartWithoutARuntimeFolderGetsAPrivateOneAndNoWarning) {
     EXPECT_EQ(location.toUtf8(), dir);
     EXPECT_TRUE(warnings.empty()) << warnings.front();
     if (!saved.isEmpty()) qputenv("XDG_RUNTIME_DIR", saved);
+}
+
+// What a font configuration decides, as text: its files and folders, its fonts, and for the faces
+// the program asks for (and the generic families that stand in for a missing glyph) at screen and
+// page sizes, every font it offers in order with the rendering settings it gives each.
+std::vector<std::string> decisions(FcConfig* config) {
+    std::vector<std::string> out;
+    auto text = [&out](const char* what, FcChar8* s) {
+        out.push_back(std::string(what) + " " + reinterpret_cast<const char*>(s));
+    };
+    auto strings = [&text](const char* what, FcStrList* list) {
+        while (FcChar8* s = FcStrListNext(list)) text(what, s);
+        FcStrListDone(list);
+    };
+    auto pattern = [&text](const char* what, FcPattern* p) {
+        FcChar8* s = FcNameUnparse(p);
+        text(what, s);
+        std::free(s);
+    };
+    strings("file", FcConfigGetConfigFiles(config));
+    strings("font folder", FcConfigGetFontDirs(config));
+    strings("cache folder", FcConfigGetCacheDirs(config));
+    const FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
+    for (int i = 0; fonts && i < fonts->nfont; ++i) pattern("font", fonts->fonts[i]);
+    for (const char* family : {"IPAGothic", "IPAPGothic", "IPAMincho", "sans-serif", "serif", "monospace"}) {
+        for (const char* lang : {"ja", "en"}) {
+            for (double pixels : {12.0, 19.0, 64.0}) {
+                FcPattern* p = FcPatternCreate();
+                FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+                FcPatternAddString(p, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
+                FcPatternAddDouble(p, FC_PIXEL_SIZE, pixels);
+                FcConfigSubstitute(config, p, FcMatchPattern);
+                FcDefaultSubstitute(p);
+                pattern("asked", p);
+                FcResult result;
+                FcFontSet* offered = FcFontSort(config, p, FcTrue, nullptr, &result);
+                for (int i = 0; offered && i < offered->nfont; ++i) {
+                    FcPattern* rendered = FcFontRenderPrepare(config, p, offered->fonts[i]);
+                    pattern("offered", rendered);
+                    FcPatternDestroy(rendered);
+                }
+                if (offered) FcFontSetDestroy(offered);
+                FcPatternDestroy(p);
+            }
+        }
+    }
+    return out;
+}
+
+TEST(DesktopFit, TheFontConfigurationDecidesAsFontconfigsOwnStart) {
+    FcConfig* current = FcConfigReference(nullptr);
+    FcConfig* own = FcInitLoadConfigAndFonts();
+    ASSERT_NE(current, nullptr);
+    ASSERT_NE(own, nullptr);
+    const std::vector<std::string> expected = decisions(own);
+    const std::vector<std::string> got = decisions(current);
+    EXPECT_GT(
+        std::count_if(got.begin(), got.end(), [](const std::string& s) { return s.starts_with("file "); }),
+        0);
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) ASSERT_EQ(got[i], expected[i]) << "line " << i;
+    // Read without the pass over the optional files: it describes only the files it loaded.
+    FcConfigFileInfoIter it;
+    FcConfigFileInfoIterInit(current, &it);
+    do {
+        FcChar8* name = nullptr;
+        FcChar8* description = nullptr;
+        FcBool enabled = FcFalse;
+        if (!FcConfigFileInfoIterGet(current, &it, &name, &description, &enabled)) break;
+        EXPECT_TRUE(enabled) << name;
+        FcStrFree(name);
+        FcStrFree(description);
+    } while (FcConfigFileInfoIterNext(current, &it));
+    FcConfigDestroy(own);
+    FcConfigDestroy(current);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ void prepareSession() {
     // classic interpreter snaps stems to pixels both ways, as the face's own instructions intend.
     if (qEnvironmentVariableIsEmpty("FREETYPE_PROPERTIES"))
         qputenv("FREETYPE_PROPERTIES", "truetype:interpreter-version=35");
+    loadFontConfiguration();
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
     const std::string dir = QDir::tempPath().toStdString() + "/runtime-" + std::to_string(getuid());
     if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return;

@@ -5,8 +5,9 @@
 namespace platform::qt {
 
 // Before the QApplication exists: the font hinting that keeps the screen face legible at its small
-// sizes, and, for a session without a runtime folder (a bare X server, a test run), a private one,
-// the folder Qt would otherwise pick with a warning on every start.
+// sizes, the system's font configuration read without fontconfig's pass over the files it only
+// describes, and, for a session without a runtime folder (a bare X server, a test run), a private
+// one, the folder Qt would otherwise pick with a warning on every start.
 void prepareSession();
 
 // Once the QApplication exists: the program's faces with the screen face as the application's font,

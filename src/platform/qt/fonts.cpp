@@ -1,8 +1,11 @@
 #include "platform/qt/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFile>
 #include <QFontDatabase>
 #include <iterator>
+#include <utility>
 
 namespace platform::qt {
 
@@ -52,7 +55,37 @@ bool loadFace(const FaceFile& face, QString* problem) {
     return true;
 }
 
+// The system's font configuration as fontconfig's own start reads it (its file, the files that one
+// includes, the fonts of their folders), without the second pass fontconfig's start then makes over
+// its folder of optional configuration files only to describe them: a third of its time. Null when
+// anything is amiss; fontconfig then starts on its own, as it always did.
+FcConfig* loadSystemConfiguration() {
+    FcConfig* config = FcConfigCreate();
+    if (!config) return nullptr;
+    bool ok = FcConfigParseAndLoad(config, nullptr, FcTrue);
+    // A configuration without a cache folder gets the default ones from fontconfig's start.
+    if (ok) {
+        FcStrList* caches = FcConfigGetCacheDirs(config);
+        ok = caches && FcStrListNext(caches);
+        if (caches) FcStrListDone(caches);
+    }
+    if (!ok || !FcConfigBuildFonts(config)) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    return config;
+}
+
 }  // namespace
+
+void loadFontConfiguration() {
+    static bool done = false;
+    if (std::exchange(done, true)) return;
+    if (FcConfig* config = loadSystemConfiguration()) {
+        FcConfigSetCurrent(config);
+        FcConfigDestroy(config);  // the current configuration holds a reference of its own
+    }
+}
 
 bool registerFonts(QString* error) {
     for (const FaceFile& face : kFaces) {

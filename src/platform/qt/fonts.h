@@ -6,6 +6,12 @@
 
 namespace platform::qt {
 
+// Loads the system's font configuration for the process, the same as fontconfig's own start but
+// without its pass over the optional configuration files it only describes. Call before anything
+// uses fontconfig (before the application object); later calls do nothing. When the configuration
+// cannot be read so, fontconfig's own start takes over on its first use.
+void loadFontConfiguration();
+
 // Checks that the faces that stand in for the program's fonts (IPAMincho, IPAGothic, IPAPGothic) are
 // installed from their Debian font files and makes the screen face ready; the others are made ready
 // on their first use. Call once at start-up, after the application object exists. On failure
