@@ -1,8 +1,9 @@
-// Start-up of two programs compared: how long each takes from its start until its first top-level
-// window is mapped on the X display (and how much processor time it used by then), and its peak
-// memory once it is up. Each program is started
-// many times, in turns; the medians and their ratios are printed.
-//   kuretamu_startup [-n RUNS] REFERENCE PROGRAM      (on an X display, e.g. under xvfb-run)
+// Start-up of programs compared with a reference: how long each takes from its start until its
+// first top-level window is mapped on the X display (and how much processor time its main thread
+// used by then), and its peak memory once it is up. Each program is started many times, all in
+// turns so that a change in the machine's load falls on each alike; the medians and their ratios
+// to the reference's are printed.
+//   kuretamu_startup [-n RUNS] REFERENCE PROGRAM...   (on an X display, e.g. under xvfb-run)
 #include <X11/Xlib.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -23,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Run {
     double mappedMs = 0;
-    double cpuMs = 0;  // processor time the program used until then: what a busy machine distorts least
+    double cpuMs = 0;  // processor time of the main thread until then: what a busy machine distorts least
     long peakKb = 0;
 };
 
@@ -98,8 +99,8 @@ int main(int argc, char** argv) {
         runs = std::atoi(argv[2]);
         arg = 3;
     }
-    if (argc - arg != 2 || runs < 1) {
-        std::fprintf(stderr, "usage: kuretamu_startup [-n RUNS] REFERENCE PROGRAM\n");
+    if (argc - arg < 2 || runs < 1) {
+        std::fprintf(stderr, "usage: kuretamu_startup [-n RUNS] REFERENCE PROGRAM...\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -107,10 +108,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kuretamu_startup: no X display (start it under xvfb-run)\n");
         return 1;
     }
-    const char* programs[2] = {argv[arg], argv[arg + 1]};
-    std::vector<double> ms[2], cpu[2], kb[2];
+    const std::vector<const char*> programs(argv + arg, argv + argc);
+    const std::size_t count = programs.size();
+    std::vector<std::vector<double>> ms(count), cpu(count), kb(count);
     for (int i = 0; i < runs; ++i) {
-        for (int p = 0; p < 2; ++p) {
+        for (std::size_t p = 0; p < count; ++p) {
             Run r;
             if (!measure(display, programs[p], r)) {
                 std::fprintf(stderr, "kuretamu_startup: %s showed no window\n", programs[p]);
@@ -123,11 +125,12 @@ int main(int argc, char** argv) {
     }
     XCloseDisplay(display);
     std::printf("%d starts each (medians)\n", runs);
-    for (int p = 0; p < 2; ++p)
+    for (std::size_t p = 0; p < count; ++p)
         std::printf("  %-40s mapped after %6.1f ms (%6.1f ms of processor time), peak memory %7.0f kB\n",
                     programs[p], median(ms[p]), median(cpu[p]), median(kb[p]));
-    std::printf("  ratio: mapped %.2f (processor time %.2f), peak memory %.2f\n",
-                median(ms[1]) / median(ms[0]), median(cpu[1]) / median(cpu[0]),
-                median(kb[1]) / median(kb[0]));
+    for (std::size_t p = 1; p < count; ++p)
+        std::printf("  ratio of %s: mapped %.2f (processor time %.2f), peak memory %.2f\n", programs[p],
+                    median(ms[p]) / median(ms[0]), median(cpu[p]) / median(cpu[0]),
+                    median(kb[p]) / median(kb[0]));
     return 0;
 }
