@@ -30,15 +30,6 @@ constexpr const char* kConfirmTitle = "確認";
 
 namespace fs = std::filesystem;
 
-// The folder the save and open dialogs start in: "クレタム" in the home folder when it exists.
-std::string projectFolder() {
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) return {};
-    const fs::path folder = fs::path(home) / "クレタム";
-    std::error_code ec;
-    return fs::is_directory(folder, ec) ? folder.string() : std::string(home);
-}
-
 // The first character of a text that Shift-JIS cannot hold.
 std::string unsavableCharacter(const std::string& text) {
     for (char32_t c : platform::utf8::decode(text)) {
@@ -119,7 +110,7 @@ void MDIForm1::FileUpdate() {
 void MDIForm1::Men_FSav_Click() {
     const std::string previous = app_.state.currentFileName;
     app_.state.currentFileName.clear();
-    platform::FileDialogRequest request{"クレタムの保存", projectFolder(), "クレタム(.rcy)|*.rcy", ""};
+    platform::FileDialogRequest request{"クレタムの保存", projectFolder(), kProjectFilter, ""};
     // The name is used exactly as given: no extension is added.
     if (auto chosen = app_.ui().saveFileDialog(request)) app_.state.currentFileName = *chosen;
     const std::string& name = app_.state.currentFileName;
@@ -254,6 +245,7 @@ void MDIForm1::Men_FVer_Click() { app_.form<Form13>().showModal(); }
 void MDIForm1::Toolbar1_ButtonClick(int index) {
     switch (index) {
         case kToolbarNew: FileNew(); break;
+        case kToolbarOpen: FileOpen(); break;
         case kToolbarSave: FileUpdate(); break;
         default: break;
     }

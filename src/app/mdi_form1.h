@@ -43,6 +43,9 @@ public:
     platform::Toolbar Toolbar1{*this, "Toolbar1", {0, 0, 11400, 630}};
 
     void FileNew();
+    // Open: a project read from its file in place of the one on the screens, every result recomputed.
+    // A file that cannot be read whole as a project changes nothing and is reported.
+    void FileOpen();
     // Save: the project over the file it has; without a file name it is Save As.
     void FileUpdate();
     // Save, preview and print withdrawn: the results they need are gone or stale.
@@ -54,6 +57,7 @@ public:
     void MDIForm_QueryUnload(int& cancel, int unloadMode);
     HANDLER(Men_F, Click);
     HANDLER(Men_FNew, Click);
+    HANDLER(Men_FOpn, Click);
     HANDLER(Men_FCls, Click);
     HANDLER(Men_FOvw, Click);
     HANDLER(Men_FSav, Click);

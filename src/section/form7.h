@@ -302,7 +302,6 @@ public:
     SectionChoices readChoices();
     RowInput rowInput(DesignPosition p);
 
-private:
     // The controls of one position's row.
     struct Row {
         platform::Label* caption;
@@ -313,6 +312,8 @@ private:
         std::array<platform::Label*, 4> results;  // σc, σs, τc, verdict
     };
     Row row(DesignPosition p);
+
+private:
     // The row's bar, computed spacing, design spacing and results emptied (emptying the bar runs
     // nothing).
     void clearRow(DesignPosition p);

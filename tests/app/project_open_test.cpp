@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/mdi_form1.h"
+#include "app/project_file.h"
+#include "platform/text_file.h"
+#include "section/form22.h"
+#include "support/dimensions_screen.h"
+
+using namespace platform;
+using platform::input::click;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string bytesOf(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// What Open must give back: every line of the file, and the records the screens' results come from.
+struct Snapshot {
+    std::vector<std::string> lines;
+    std::vector<float> numbers;
+    bool operator==(const Snapshot&) const = default;
+};
+
+struct ProjectOpenTest : ::testing::Test {
+    dimensionstest::Screen s;
+    app::Application& app = s.app;
+    app::MDIForm1& mdi = app.mdi();
+    fs::path dir;
+    std::string oldHome;
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("kuretamu_open_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "home");
+        if (const char* h = std::getenv("HOME")) oldHome = h;
+        ::setenv("HOME", (dir / "home").c_str(), 1);
+    }
+    void TearDown() override {
+        ::setenv("HOME", oldHome.c_str(), 1);
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir);
+    }
+    std::string path(const char* name) { return (dir / name).string(); }
+    void write(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+    void writeLines(const fs::path& p, const std::vector<std::string>& lines) { platform::writeTextLines(p, lines); }
+    void saveAs(const std::string& name) {
+        s.ui.files.push_back(name);
+        input::menu(mdi.Men_FSav);
+    }
+    void open(const std::optional<std::string>& name) {
+        s.ui.files.push_back(name);
+        input::menu(mdi.Men_FOpn);
+    }
+
+    Snapshot snapshot() {
+        const auto& st = app.stability;
+        const auto& sec = app.section;
+        Snapshot shot{app::projectFile(app).lines,
+                      {app.design.activePressureCoefficient, app.design.baseFrictionCoefficient,
+                       app.design.stabilityWallFrictionAngle, app.design.horizontalSeismicCoefficient,
+                       app.geometry.baseWidth, app.geometry.keyHeight, st.slidingSafety, st.eccentricity,
+                       sec.sectionKA}};
+        for (float v : sec.computedSpacing) shot.numbers.push_back(v);
+        return shot;
+    }
+
+    // The section screen as the hand-over leaves it, KA computed, a bar and a spacing at every
+    // position of the wall, and the stress calculation done.
+    void sectionCalculation() {
+        auto& f7 = s.form7();
+        f7.show();
+        f7.showRowsOfTheWall();
+        f7.TEKKIN();
+        click(f7.cmd5);
+        for (int p = 0; p < section::kPositionCount; ++p) {
+            const auto position = static_cast<section::DesignPosition>(p);
+            if (!section::positionExists(position, app.geometry)) continue;
+            const auto row = f7.row(position);
+            input::choose(*row.bar, 3 + p);
+            const std::string computed = row.computedSpacing->caption();
+                ASSERT_FALSE(computed.empty()) << p;
+            click(*row.designSpacing);
+            input::type(*row.designSpacing, "100");
+        }
+        click(f7.cmd1);
+        ASSERT_EQ(app.state.sectionCalcDone, 1) << (s.ui.messages().empty() ? "" : s.ui.messages().back().text);
+    }
+
+    void roundTrip();
+
+    // A residential-land wall in the normal case with heel (both positions), toe (both) and a key.
+    void residentialWithKey() {
+        s.completeResidentialNormal();
+        s.handOver();
+        dimensionstest::Wall w = dimensionstest::passingWall();
+        w.toe = "1.0";
+        w.heel = "1.6";
+        s.type(w);
+        click(s.f4.opt2);
+        click(s.f4.opt3);
+        s.normalCriterion(&stability::Form14::opt1);
+        click(s.f4.opt6);
+        // The check asks for the key and opens its dialog, where the engineer types it and computes.
+        s.ui.modalActions.push_back([](platform::Form& f) {
+            auto& key = static_cast<stability::Form19&>(f);
+            conditionstest::Screen::retype(key.txt1, "0.4");
+            conditionstest::Screen::retype(key.txt2, "1.1");
+            conditionstest::Screen::retype(key.txt3, "0.4");
+            click(key.cmd1);
+        });
+        s.check();
+        s.check();
+        ASSERT_NE(app.geometry.keyHeight, 0);
+        sectionCalculation();
+    }
+
+    // A road-earthwork wall in the seismic case, inertia plus normal pressure, zone A, surcharge
+    // inertia counted.
+    void roadSeismic() {
+        s.completeRoadNormal();
+        s.seismicCase();
+        conditionstest::Screen::retype(s.form3.Text13, "295");
+        s.seismicCoefficients(&conditions::Form25::opt_K2, "0.2", "0", &conditions::Form25::opt_A);
+        conditionstest::Screen::retype(s.form3.Text10, "15");
+        click(s.form3.cmd6);
+        s.handOver();
+        s.type(dimensionstest::passingWall());
+        click(s.f4.opt1);
+        click(s.f4.opt4);
+        s.seismicCriteria(&stability::Form21::opt1, &stability::Form21::opt5);
+        s.check();
+        sectionCalculation();
+    }
+};
+
+// Save, New, Open: every line and result back as saved, and Save writes the same bytes again.
+void ProjectOpenTest::roundTrip() {
+    const std::string name = path("wall.rcy");
+    saveAs(name);
+    const Snapshot before = snapshot();
+    const std::string bytes = bytesOf(name);
+    mdi.FileNew();
+    ASSERT_NE(snapshot(), before);
+    s.ui.clearLog();
+    open(name);
+    EXPECT_TRUE(s.ui.messages().empty()) << s.ui.messages().front().text;
+    const Snapshot after = snapshot();
+    EXPECT_EQ(after.lines, before.lines);
+    EXPECT_EQ(after.numbers, before.numbers);
+    s.ui.answers = {kOk};
+    mdi.FileUpdate();
+    EXPECT_EQ(bytesOf(name), bytes);
+
+    // Where Open leaves the program.
+    auto& form3 = app.form<conditions::Form3>();
+    auto& form4 = app.form<stability::Form4>();
+    auto& form7 = app.form<section::Form7>();
+    EXPECT_EQ(app.state.currentFileName, name);
+    EXPECT_EQ(app.state.sectionCalcDone, 1);
+    EXPECT_EQ(app.state.currentScreen, app::kConditionsScreen);
+    EXPECT_TRUE(app.stabilityCheckDone());
+    EXPECT_EQ(form3.caption(), name);
+    EXPECT_TRUE(form3.visible());
+    EXPECT_FALSE(form4.visible());
+    EXPECT_FALSE(form7.visible());
+    EXPECT_EQ(app.focusedControl(), &form3.Text1);
+    EXPECT_TRUE(form7.cmd7.enabled());
+    EXPECT_TRUE(form7.chk1.enabled());
+    for (int button : {app::kToolbarSave, app::kToolbarPreview, app::kToolbarPrint})
+        EXPECT_TRUE(mdi.Toolbar1.button(button).enabled) << button;
+    for (const platform::Label* verdict : {&form4.Label26, &form4.Label36, &form4.Label40})
+        EXPECT_TRUE(verdict->visible()) << verdict->name();
+}
+
+TEST_F(ProjectOpenTest, ResidentialWallWithHeelToeAndKeyComesBackAsSaved) {
+    residentialWithKey();
+    if (HasFatalFailure()) return;
+    roundTrip();
+    EXPECT_TRUE(app.form<stability::Form4>().Label46.visible());
+}
+
+TEST_F(ProjectOpenTest, RoadSeismicWallComesBackAsSaved) {
+    roadSeismic();
+    if (HasFatalFailure()) return;
+    roundTrip();
+}
+
+}  // namespace
