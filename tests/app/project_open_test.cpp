@@ -198,3 +198,190 @@ TEST_F(ProjectOpenTest, RoadSeismicWallComesBackAsSaved) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProjectOpenTest, AFileThatIsNoProjectChangesNothingAndIsReported) {
+    roadSeismic();
+    if (HasFatalFailure()) return;
+    const std::string own = path("own.rcy");
+    saveAs(own);
+    auto good = platform::readTextLines(own);
+    std::vector<std::string> hundred(good.begin(), good.begin() + 100);
+    std::vector<std::string> short178(good.begin(), good.begin() + 178);
+    writeLines(dir / "hundred.rcy", hundred);
+    writeLines(dir / "short.rcy", short178);
+    write(dir / "empty.rcy", "");
+    std::string bytes = bytesOf(own);
+    write(dir / "bytes.rcy", "\x81\x7f" + bytes);  // 81 7F is no character
+    write(dir / "locked.rcy", bytes);
+    ::chmod((dir / "locked.rcy").c_str(), 0);
+    fs::create_directory(dir / "folder.rcy");
+
+    struct Case {
+        const char* name;
+        const char* reason;  // "" when the platform's own words say it
+    };
+    std::vector<Case> cases = {
+        {"missing.rcy", "ファイルがありません。"},
+        {"folder.rcy", "通常のファイルではありません。"},
+        {"empty.rcy", "行数が足りません（0 行、179 行必要です）。"},
+        {"hundred.rcy", "行数が足りません（100 行、179 行必要です）。"},
+        {"short.rcy", "行数が足りません（178 行、179 行必要です）。"},
+        {"bytes.rcy", ""},
+    };
+    // An administrator reads any file.
+    if (::geteuid() != 0) cases.push_back({"locked.rcy", ""});
+    const Snapshot before = snapshot();
+    for (const Case& c : cases) {
+        s.ui.clearLog();
+        open(path(c.name));
+        const auto msgs = s.ui.messages();
+        ASSERT_EQ(msgs.size(), 1u) << c.name;
+        const std::string head = "プロジェクトファイルを開けません。\n" + path(c.name) + "\n";
+        EXPECT_EQ(msgs[0].text.substr(0, head.size()), head) << c.name;
+        if (*c.reason) EXPECT_EQ(msgs[0].text.substr(head.size()), c.reason) << c.name;
+        EXPECT_GT(msgs[0].text.size(), head.size()) << c.name;
+        EXPECT_EQ(msgs[0].style, 256) << c.name;
+        EXPECT_EQ(msgs[0].title, "エラーメッセージ") << c.name;
+        EXPECT_EQ(snapshot(), before) << c.name;
+        EXPECT_EQ(app.state.currentFileName, own) << c.name;
+        EXPECT_EQ(app.state.sectionCalcDone, 1) << c.name;
+        EXPECT_TRUE(app.form<section::Form7>().cmd7.enabled()) << c.name;
+    }
+    EXPECT_EQ(s.ui.fileRequests.back().title, "クレタムを開く");
+    EXPECT_EQ(s.ui.fileRequests.back().filter, "クレタム(.rcy)|*.rcy");
+    EXPECT_EQ(s.ui.fileRequests.back().fileName, "");
+}
+
+TEST_F(ProjectOpenTest, CancelledDialogKeepsTheProjectButForgetsItsFile) {
+    roadSeismic();
+    if (HasFatalFailure()) return;
+    saveAs(path("own.rcy"));
+    const Snapshot before = snapshot();
+    s.ui.clearLog();
+    open(std::nullopt);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(s.ui.messages().empty());
+    EXPECT_EQ(app.state.currentFileName, "");
+}
+
+// A row the file gives no bar or no usable spacing is neither computed nor judged, and the section
+// calculation is not done until it is.
+TEST_F(ProjectOpenTest, ARowWithoutBarOrSpacingStaysEmptyAndTheCalculationUndone) {
+    residentialWithKey();
+    if (HasFatalFailure()) return;
+    const std::string name = path("wall.rcy");
+    saveAs(name);
+    const auto good = platform::readTextLines(name);
+    struct Case {
+        int line;
+        const char* value;
+    };
+    // Row C: its bar (line 124) or its design spacing (line 138).
+    for (const Case c : {Case{124, "-1 "}, Case{138, "0"}, Case{138, "-5"}, Case{138, "間隔"}}) {
+        auto lines = good;
+        lines[c.line - 1] = c.value;
+        writeLines(name, lines);
+        open(name);
+        auto& f7 = app.form<section::Form7>();
+        const auto rowC = f7.row(section::kPositionC);
+        EXPECT_EQ(rowC.computedSpacing->caption(), "") << c.line << c.value;
+        for (const platform::Label* result : rowC.results) EXPECT_EQ(result->caption(), "") << c.line << c.value;
+        EXPECT_EQ(f7.lbl19.caption(), "O.K") << c.line << c.value;  // row A judged
+        EXPECT_FALSE(f7.Label28.caption().empty()) << c.line << c.value;
+        EXPECT_EQ(app.state.sectionCalcDone, 0) << c.line << c.value;
+        EXPECT_FALSE(f7.cmd7.enabled()) << c.line << c.value;
+        EXPECT_FALSE(f7.chk1.enabled()) << c.line << c.value;
+    }
+}
+
+// The road standard's key dialog is saved after the 179 lines: with them a road project with a key
+// opens without asking for the key; a file that stops at line 179 asks, as the key dialog is empty.
+TEST_F(ProjectOpenTest, RoadKeyComesFromTheLinesAfterTheFlag) {
+    s.completeRoadNormal();
+    s.handOver();
+    s.type(dimensionstest::passingWall());
+    click(s.f4.opt2);
+    click(s.f4.opt3);
+    s.normalCriterion(&stability::Form14::opt1);
+    click(s.f4.opt6);
+    s.ui.modalActions.push_back([](platform::Form& f) {
+        auto& key = static_cast<stability::Form26&>(f);
+        conditionstest::Screen::retype(key.txt1, "0.4");
+        conditionstest::Screen::retype(key.txt2, "1.1");
+        conditionstest::Screen::retype(key.txt3, "0.4");
+        click(key.cmd1);
+    });
+    s.check();
+    s.check();
+    ASSERT_NE(app.geometry.keyHeight, 0);
+    sectionCalculation();
+    if (HasFatalFailure()) return;
+    const std::string name = path("road.rcy");
+    saveAs(name);
+    const Snapshot before = snapshot();
+
+    // Another program (or this one before) with a fresh key dialog.
+    app.unload<stability::Form26>();
+    s.ui.clearLog();
+    open(name);
+    EXPECT_TRUE(s.ui.messages().empty());
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(app.state.sectionCalcDone, 1);
+
+    auto lines = platform::readTextLines(name);
+    lines.resize(179);
+    writeLines(name, lines);
+    app.unload<stability::Form26>();
+    s.ui.clearLog();
+    open(name);
+    int requests = 0;
+    for (const auto& m : s.ui.messages()) requests += m.text == "突起の計算をしてください。";
+    EXPECT_EQ(requests, 2);  // the two checks of the recomputation
+    EXPECT_EQ(app.geometry.keyHeight, 0);
+}
+
+// The passes while the file is read use the file's seismic coefficients, not those of the project
+// on the screens before: no beep, no verdict of a project that is not there.
+TEST_F(ProjectOpenTest, SeismicCoefficientsOfTheFileFromTheFirstPass) {
+    roadSeismic();
+    if (HasFatalFailure()) return;
+    const std::string name = path("wall.rcy");
+    saveAs(name);
+    const Snapshot before = snapshot();
+    mdi.FileNew();
+    app.design.horizontalSeismicCoefficient = 0.9f;  // left by an earlier project
+    app.design.verticalSeismicCoefficient = 0.5f;
+    s.ui.clearLog();
+    open(name);
+    EXPECT_EQ(s.ui.beeps(), 0);
+    EXPECT_TRUE(s.ui.messages().empty());
+    EXPECT_EQ(snapshot(), before);
+}
+
+// Lines the file holds in a form its control cannot take leave that control as it was created; the
+// rest of the file is read.
+TEST_F(ProjectOpenTest, LinesThatCannotBeReadLeaveTheirControls) {
+    roadSeismic();
+    if (HasFatalFailure()) return;
+    const std::string name = path("wall.rcy");
+    saveAs(name);
+    auto lines = platform::readTextLines(name);
+    lines[22] = "Yes";     // Form3.opt3: neither True, False nor a number
+    lines[70] = " 7 ";     // Form4.chk1: no check-box state
+    lines[122] = "21";     // Form7.Combo2: no such bar
+    lines[177] = "";       // Form7.chk1
+    lines[178] = " 1 ";    // the δ flag
+    lines[2] = "擁壁,\"A\" 工区";
+    writeLines(name, lines);
+    open(name);
+    auto& form3 = app.form<conditions::Form3>();
+    EXPECT_TRUE(form3.opt3.value() == false || form3.opt4.value());
+    EXPECT_EQ(form3.Text1.text(), "擁壁,\"A\" 工区");
+    EXPECT_EQ(app.form<stability::Form4>().chk1.value(), 0);
+    EXPECT_EQ(app.design.deltaDerivedFlag, 1);
+    EXPECT_EQ(app.form<section::Form7>().chk1.value(), 0);
+}
+
+}  // namespace
