@@ -209,6 +209,10 @@ public:
     HANDLER(Text9, KeyPress);
     // A δ the engineer edits is no longer the computed one.
     HANDLER(Text10, Change);
+    // μ typed, or φB changed under tan φB, without a click into the box (the focus came by Tab or
+    // the Enter chain): the μ mode follows as the click would switch it.
+    HANDLER(Text9, Change);
+    HANDLER(Text11, Change);
     HANDLER(Text7, LostFocus);
 
 private:

@@ -64,6 +64,24 @@ void Form3::Text9_KeyPress(int& keyAscii) {
 // set the flag themselves after writing.
 void Form3::Text10_Change() { app_.design.deltaDerivedFlag = 0; }
 
+// Only the engineer's edits count: the program writes μ while the focus is elsewhere. Otherwise a μ
+// typed beside "tanφ" would be saved as tan φB's and computed over when the project is opened.
+void Form3::Text9_Change() {
+    if (!Text9.hasFocus() || opt5.value()) return;
+    // The typing goes on where it was: the option's click selects the whole text.
+    const int start = Text9.selStart(), length = Text9.selLength();
+    Text9.setBorderStyle(platform::BorderStyle::fixedSingle);
+    opt5.setValue(true);
+    Text9.setSelStart(start);
+    Text9.setSelLength(length);
+}
+
+void Form3::Text11_Change() {
+    if (!Text11.hasFocus() || !opt6.value()) return;
+    Text9.setText("");
+    opt6.setValue(false);
+}
+
 // β is stored at once, so that what runs before the next full read sees it. A sloping backfill
 // takes the typed KA away: KA is then computed.
 void Form3::Text7_LostFocus() {

@@ -257,6 +257,39 @@ TEST(DesignConditionsBoxes, ClickOnMuMakesItTyped) {
     EXPECT_FALSE(f.opt2.value());
 }
 
+// μ typed, or φB changed, with the focus brought by Tab: the μ mode follows as after a click, so
+// the project keeps the μ the engineer typed when it is saved and opened again.
+TEST(DesignConditionsBoxes, TypingMuOrPhiBSwitchesTheMuModeAsAClickDoes) {
+    Screen s;
+    Form3& f = s.form3;
+    click(f.opt_T);
+    Screen::retype(f.Text11, "30");
+    click(f.opt6);
+    ASSERT_EQ(f.Text9.text(), "0.577");
+    platform::input::focus(f.Text9);
+    platform::input::type(f.Text9, "0.45");
+    EXPECT_EQ(f.Text9.text(), "0.45");
+    EXPECT_TRUE(f.opt5.value());
+    EXPECT_FALSE(f.opt6.value());
+    EXPECT_EQ(f.Text9.borderStyle(), platform::BorderStyle::fixedSingle);
+    EXPECT_TRUE(f.Text9.hasFocus());
+
+    click(f.opt6);
+    ASSERT_EQ(f.Text9.text(), "0.577");
+    platform::input::focus(f.Text11);
+    platform::input::type(f.Text11, "35");
+    EXPECT_EQ(f.Text9.text(), "");
+    EXPECT_FALSE(f.opt6.value());
+    EXPECT_FALSE(f.opt5.value());
+    // With μ typed, φB leaves it alone.
+    click(f.opt5);
+    platform::input::type(f.Text9, "0.5");
+    platform::input::focus(f.Text11);
+    platform::input::type(f.Text11, "0");
+    EXPECT_EQ(f.Text9.text(), "0.5");
+    EXPECT_TRUE(f.opt5.value());
+}
+
 // The cohesion box takes the border on a click; the options stay, and HENSUU reads what is typed.
 TEST(DesignConditionsBoxes, ClickOnCohesionKeepsItsOptions) {
     Screen s;
