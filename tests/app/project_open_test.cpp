@@ -12,7 +12,7 @@
 #include "app/project_file.h"
 #include "platform/text_file.h"
 #include "section/form22.h"
-#include "support/dimensions_screen.h"
+#include "support/project_files.h"
 
 using namespace platform;
 using platform::input::click;
@@ -33,7 +33,7 @@ struct Snapshot {
 };
 
 struct ProjectOpenTest : ::testing::Test {
-    dimensionstest::Screen s;
+    projecttest::Project s;
     app::Application& app = s.app;
     app::MDIForm1& mdi = app.mdi();
     fs::path dir;
@@ -76,73 +76,7 @@ struct ProjectOpenTest : ::testing::Test {
         return shot;
     }
 
-    // The section screen as the hand-over leaves it, KA computed, a bar and a spacing at every
-    // position of the wall, and the stress calculation done.
-    void sectionCalculation() {
-        auto& f7 = s.form7();
-        f7.show();
-        f7.showRowsOfTheWall();
-        f7.TEKKIN();
-        click(f7.cmd5);
-        for (int p = 0; p < section::kPositionCount; ++p) {
-            const auto position = static_cast<section::DesignPosition>(p);
-            if (!section::positionExists(position, app.geometry)) continue;
-            const auto row = f7.row(position);
-            input::choose(*row.bar, 3 + p);
-            const std::string computed = row.computedSpacing->caption();
-                ASSERT_FALSE(computed.empty()) << p;
-            click(*row.designSpacing);
-            input::type(*row.designSpacing, "100");
-        }
-        click(f7.cmd1);
-        ASSERT_EQ(app.state.sectionCalcDone, 1) << (s.ui.messages().empty() ? "" : s.ui.messages().back().text);
-    }
-
     void roundTrip();
-
-    // A residential-land wall in the normal case with heel (both positions), toe (both) and a key.
-    void residentialWithKey() {
-        s.completeResidentialNormal();
-        s.handOver();
-        dimensionstest::Wall w = dimensionstest::passingWall();
-        w.toe = "1.0";
-        w.heel = "1.6";
-        s.type(w);
-        click(s.f4.opt2);
-        click(s.f4.opt3);
-        s.normalCriterion(&stability::Form14::opt1);
-        click(s.f4.opt6);
-        // The check asks for the key and opens its dialog, where the engineer types it and computes.
-        s.ui.modalActions.push_back([](platform::Form& f) {
-            auto& key = static_cast<stability::Form19&>(f);
-            conditionstest::Screen::retype(key.txt1, "0.4");
-            conditionstest::Screen::retype(key.txt2, "1.1");
-            conditionstest::Screen::retype(key.txt3, "0.4");
-            click(key.cmd1);
-        });
-        s.check();
-        s.check();
-        ASSERT_NE(app.geometry.keyHeight, 0);
-        sectionCalculation();
-    }
-
-    // A road-earthwork wall in the seismic case, inertia plus normal pressure, zone A, surcharge
-    // inertia counted.
-    void roadSeismic() {
-        s.completeRoadNormal();
-        s.seismicCase();
-        conditionstest::Screen::retype(s.form3.Text13, "295");
-        s.seismicCoefficients(&conditions::Form25::opt_K2, "0.2", "0", &conditions::Form25::opt_A);
-        conditionstest::Screen::retype(s.form3.Text10, "15");
-        click(s.form3.cmd6);
-        s.handOver();
-        s.type(dimensionstest::passingWall());
-        click(s.f4.opt1);
-        click(s.f4.opt4);
-        s.seismicCriteria(&stability::Form21::opt1, &stability::Form21::opt5);
-        s.check();
-        sectionCalculation();
-    }
 };
 
 // Save, New, Open: every line and result back as saved, and Save writes the same bytes again.
@@ -185,25 +119,18 @@ void ProjectOpenTest::roundTrip() {
 }
 
 TEST_F(ProjectOpenTest, ResidentialWallWithHeelToeAndKeyComesBackAsSaved) {
-    residentialWithKey();
-    if (HasFatalFailure()) return;
+    s.residentialWithKey();
     roundTrip();
     EXPECT_TRUE(app.form<stability::Form4>().Label46.visible());
 }
 
 TEST_F(ProjectOpenTest, RoadSeismicWallComesBackAsSaved) {
-    roadSeismic();
-    if (HasFatalFailure()) return;
+    s.roadSeismic();
     roundTrip();
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(ProjectOpenTest, AFileThatIsNoProjectChangesNothingAndIsReported) {
-    roadSeismic();
-    if (HasFatalFailure()) return;
+    s.roadSeismic();
     const std::string own = path("own.rcy");
     saveAs(own);
     auto good = platform::readTextLines(own);
@@ -255,8 +182,7 @@ TEST_F(ProjectOpenTest, AFileThatIsNoProjectChangesNothingAndIsReported) {
 }
 
 TEST_F(ProjectOpenTest, CancelledDialogKeepsTheProjectButForgetsItsFile) {
-    roadSeismic();
-    if (HasFatalFailure()) return;
+    s.roadSeismic();
     saveAs(path("own.rcy"));
     const Snapshot before = snapshot();
     s.ui.clearLog();
@@ -269,8 +195,7 @@ TEST_F(ProjectOpenTest, CancelledDialogKeepsTheProjectButForgetsItsFile) {
 // A row the file gives no bar or no usable spacing is neither computed nor judged, and the section
 // calculation is not done until it is.
 TEST_F(ProjectOpenTest, ARowWithoutBarOrSpacingStaysEmptyAndTheCalculationUndone) {
-    residentialWithKey();
-    if (HasFatalFailure()) return;
+    s.residentialWithKey();
     const std::string name = path("wall.rcy");
     saveAs(name);
     const auto good = platform::readTextLines(name);
@@ -299,25 +224,7 @@ TEST_F(ProjectOpenTest, ARowWithoutBarOrSpacingStaysEmptyAndTheCalculationUndone
 // The road standard's key dialog is saved after the 179 lines: with them a road project with a key
 // opens without asking for the key; a file that stops at line 179 asks, as the key dialog is empty.
 TEST_F(ProjectOpenTest, RoadKeyComesFromTheLinesAfterTheFlag) {
-    s.completeRoadNormal();
-    s.handOver();
-    s.type(dimensionstest::passingWall());
-    click(s.f4.opt2);
-    click(s.f4.opt3);
-    s.normalCriterion(&stability::Form14::opt1);
-    click(s.f4.opt6);
-    s.ui.modalActions.push_back([](platform::Form& f) {
-        auto& key = static_cast<stability::Form26&>(f);
-        conditionstest::Screen::retype(key.txt1, "0.4");
-        conditionstest::Screen::retype(key.txt2, "1.1");
-        conditionstest::Screen::retype(key.txt3, "0.4");
-        click(key.cmd1);
-    });
-    s.check();
-    s.check();
-    ASSERT_NE(app.geometry.keyHeight, 0);
-    sectionCalculation();
-    if (HasFatalFailure()) return;
+    s.roadWithKey();
     const std::string name = path("road.rcy");
     saveAs(name);
     const Snapshot before = snapshot();
@@ -345,8 +252,7 @@ TEST_F(ProjectOpenTest, RoadKeyComesFromTheLinesAfterTheFlag) {
 // The passes while the file is read use the file's seismic coefficients, not those of the project
 // on the screens before: no beep, no verdict of a project that is not there.
 TEST_F(ProjectOpenTest, SeismicCoefficientsOfTheFileFromTheFirstPass) {
-    roadSeismic();
-    if (HasFatalFailure()) return;
+    s.roadSeismic();
     const std::string name = path("wall.rcy");
     saveAs(name);
     const Snapshot before = snapshot();
@@ -363,8 +269,7 @@ TEST_F(ProjectOpenTest, SeismicCoefficientsOfTheFileFromTheFirstPass) {
 // Lines the file holds in a form its control cannot take leave that control as it was created; the
 // rest of the file is read.
 TEST_F(ProjectOpenTest, LinesThatCannotBeReadLeaveTheirControls) {
-    roadSeismic();
-    if (HasFatalFailure()) return;
+    s.roadSeismic();
     const std::string name = path("wall.rcy");
     saveAs(name);
     auto lines = platform::readTextLines(name);

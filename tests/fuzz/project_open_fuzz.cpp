@@ -1,0 +1,12 @@
+// libFuzzer target: any bytes as a project file, through the whole of Open. Built by scripts/fuzz.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "support/open_bytes.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    opentest::openProjectBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}

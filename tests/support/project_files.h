@@ -1,0 +1,30 @@
+#pragma once
+
+// Whole projects built through the screens as an engineer builds them, for saving and opening; and
+// arbitrary bytes opened as a project file by a fresh headless program.
+
+#include <string_view>
+
+#include "support/dimensions_screen.h"
+
+namespace projecttest {
+
+struct Project : dimensionstest::Screen {
+    // The section screen as the hand-over leaves it, with KA computed, a bar and a design spacing of
+    // 100 mm at every position of the wall, and the stress calculation done.
+    void sectionCalculation();
+    // A residential-land wall with heel and toe long enough for both of their positions and a key,
+    // in the normal case or (seismic) with the inertia plus seismic pressure.
+    void residentialWithKey(bool seismic = false);
+    // A road-earthwork wall in the seismic case, inertia plus normal pressure, zone A, no key.
+    void roadSeismic();
+    // A road-earthwork wall in the normal case with a key.
+    void roadWithKey();
+};
+
+// Writes the bytes to a file of this process, lets the open dialog pick it and runs Open as the
+// menu does, except that an error escaping Open is thrown on to the caller. Every message box is
+// answered with its default button and every modal dialog closes untouched.
+void openProjectBytes(std::string_view bytes);
+
+}  // namespace projecttest
