@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "support/open_bytes.h"
+#include "support/project_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    opentest::openProjectBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+    projecttest::openProjectBytes(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }
