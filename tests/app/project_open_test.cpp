@@ -167,7 +167,9 @@ TEST_F(ProjectOpenTest, AFileThatIsNoProjectChangesNothingAndIsReported) {
         ASSERT_EQ(msgs.size(), 1u) << c.name;
         const std::string head = "プロジェクトファイルを開けません。\n" + path(c.name) + "\n";
         EXPECT_EQ(msgs[0].text.substr(0, head.size()), head) << c.name;
-        if (*c.reason) EXPECT_EQ(msgs[0].text.substr(head.size()), c.reason) << c.name;
+        if (*c.reason) {
+            EXPECT_EQ(msgs[0].text.substr(head.size()), c.reason) << c.name;
+        }
         EXPECT_GT(msgs[0].text.size(), head.size()) << c.name;
         EXPECT_EQ(msgs[0].style, 256) << c.name;
         EXPECT_EQ(msgs[0].title, "エラーメッセージ") << c.name;

@@ -36,11 +36,9 @@ std::function<void(platform::Form&)> keyInDialog() {
 }  // namespace
 
 void Project::sectionCalculation() {
+    click(f4.cmd1);
     auto& f7 = form7();
-    f7.show();
-    f7.showRowsOfTheWall();
-    f7.TEKKIN();
-    click(f7.cmd5);
+    require(f7.visible() && !f7.Text7.text().empty(), "no hand-over to the section screen");
     for (int p = 0; p < section::kPositionCount; ++p) {
         const auto position = static_cast<section::DesignPosition>(p);
         if (!section::positionExists(position, app.geometry)) continue;

@@ -10,8 +10,8 @@
 namespace projecttest {
 
 struct Project : dimensionstest::Screen {
-    // The section screen as the hand-over leaves it, with KA computed, a bar and a design spacing of
-    // 100 mm at every position of the wall, and the stress calculation done.
+    // "断面計算 >" on the checked wall, then a bar and a design spacing of 100 mm at every position of
+    // the wall, and the stress calculation done.
     void sectionCalculation();
     // A residential-land wall with heel and toe long enough for both of their positions and a key,
     // in the normal case or (seismic) with the inertia plus seismic pressure.
