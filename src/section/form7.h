@@ -9,6 +9,7 @@
 #include "platform/handler.h"
 #include "platform/report_target.h"
 #include "report/section/member_pages.h"
+#include "report/section/opening_page.h"
 
 namespace app {
 class Application;
@@ -285,6 +286,10 @@ public:
     HANDLER(Text6, Change);
     HANDLER(Text_t1, Change);
 
+    // ---- The first page of the section chapter: the wall figure with its loads and reaction, the
+    // values below it and the stem's earth pressure coefficient, as the last section calculation
+    // left them.
+    void HAIKIN(platform::ReportTarget& target);
     // ---- Member pages of the section chapter, from the records as the last section calculation
     // left them and the design spacings its last stress check stored.
     void HAIKIN_A(platform::ReportTarget& target);

@@ -1,4 +1,4 @@
-// The member pages of the section screen: the choices are read from the screen when the page is
+// The pages of the section chapter: the choices are read from the screen when the page is
 // made, the spacings are those the last stress check stored, and the pages print from the records.
 #include "app/application.h"
 #include "section/form7.h"
@@ -15,6 +15,14 @@ MemberPageChoices Form7::memberPageChoices() {
 
 MemberPageRecords Form7::memberPageRecords() const {
     return {app_.geometry, app_.stability, app_.design, app_.section};
+}
+
+void Form7::HAIKIN(platform::ReportTarget& target) {
+    OpeningPageChoices c;
+    c.run = readChoices();
+    c.kaTyped = opt1.value();
+    c.kaComputed = opt2.value();
+    printSectionOpeningPage(target, memberPageRecords(), c);
 }
 
 void Form7::HAIKIN_A(platform::ReportTarget& target) {

@@ -15,6 +15,7 @@
 #include "platform/page_recorder.h"
 #include "report/section/member_pages.h"
 #include "support/check_page_walls.h"
+#include "support/section_wall.h"
 #include "support/stability_wall.h"
 
 namespace {
@@ -28,67 +29,7 @@ using section::kPositionB;
 using section::kPositionG;
 using stabilitytest::Project;
 using namespace stabilitytest::checkpage;
-
-constexpr int kD16 = 4, kD25 = 10, kD25D29 = 11;
-
-// A wall through the stability check, then the section calculation of every position it has with
-// one bar kind at one spacing, as the section screen runs it.
-struct Wall {
-    Project p;
-    section::MemberPageChoices c;
-    int bar = kD16;
-    std::string spacing = "250";
-    // A resultant placed by hand after the stability check, for contact shapes no fixture wall gives.
-    std::optional<float> eccentricity;
-
-    Wall() {
-        p.form4.Text1.setText("２");
-        p.residentialLand();
-        c.run.standard = DesignStandard::residentialLand;
-        c.run.calculationCase = CalculationCase::normal;
-        c.run.frontSoilIncluded = stability::Choice::yes;
-        c.run.sectionKAText = "0.333";
-        c.run.surchargeInertiaHeightText = "2.000";
-        c.kaTyped = true;
-        auto& d = p.app.design;
-        d.sectionWallFrictionAngle = 20;
-        d.allowableSteelStressLong = 180;
-        d.allowableSteelStress = 180;
-        d.allowableBondStress = 1.6f;
-        d.allowableConcreteCompression = 8;
-        d.allowableConcreteShear = 0.36f;
-    }
-    void seismic(SeismicLoadMethod m, float kh) {
-        c.run.calculationCase = CalculationCase::seismic;
-        c.run.seismicLoadMethod = m;
-        seismicInertia(p, kh);
-        if (m == SeismicLoadMethod::seismicEarthPressure) p.seismic(&conditions::Form25::opt_K1);
-        // The seismic allowables are the short-term ones.
-        p.app.design.allowableSteelStress = 270;
-    }
-    void road() {
-        p.roadEarthwork();
-        c.run.standard = DesignStandard::roadEarthwork;
-    }
-    section::SectionRecords records() {
-        return {p.app.geometry, p.app.stability, p.app.design, p.app.section};
-    }
-    void calculate() {
-        ASSERT_TRUE(p.run()) << p.ui.messages().back().text;
-        if (eccentricity) p.app.stability.eccentricity = *eccentricity;
-        for (int i = 0; i < section::kPositionCount; ++i) {
-            const auto pos = static_cast<DesignPosition>(i);
-            if (!section::positionExists(pos, p.app.geometry)) continue;
-            const section::RowInput row{bar, "60", spacing};
-            section::memberRun(pos, row, c.run, records());
-            section::checkStresses(pos, row, c.run, records());
-            c.designSpacing[pos] = p.app.section.designSpacing[pos];
-        }
-    }
-    section::MemberPageRecords pageRecords() const {
-        return {p.app.geometry, p.app.stability, p.app.design, p.app.section};
-    }
-};
+using namespace sectiontest;
 
 std::string stemPage(const Wall& w) {
     platform::PageRecorder recorder;

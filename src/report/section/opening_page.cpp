@@ -1,0 +1,627 @@
+#include "report/section/opening_page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calc/stability_engine.h"
+#include "platform/checked.h"
+#include "platform/number_text.h"
+#include "platform/page_recorder.h"
+#include "report/page_conventions.h"
+#include "report/stability/coefficient_blocks.h"
+
+namespace section {
+namespace {
+
+using conditions::CalculationCase;
+using conditions::DesignStandard;
+using conditions::SeismicLoadMethod;
+using platform::formatNumber;
+using platform::toSingle;
+
+std::string n3(double v) { return formatNumber(v, "0.000"); }
+// A figure dimension: metres printed as whole millimetres.
+std::string mm(float metres) { return formatNumber(static_cast<double>(metres) * 1000, "##,###"); }
+
+// The ground reaction as the section calculation took it: a trapezoid under the whole base, or a
+// triangle pressed at the toe end (e >= 0) or at the heel end (e < 0).
+enum class Reaction { trapezoidToe, trapezoidHeel, triangleToe, triangleHeel };
+
+// The space between the figure's lowest point and the text below it.
+constexpr double kFigureMargin = 200;
+constexpr double kTextTop = 7500;
+
+class OpeningPage {
+public:
+    OpeningPage(platform::ReportTarget& t, const MemberPageRecords& r, const OpeningPageChoices& c)
+        : t_(t), g_(r.geometry), sr_(r.stability), dc_(r.design), s_(r.section), c_(c) {}
+
+    void print() {
+        heading();
+        scales();
+        outline();
+        fence();
+        loads();
+        reaction();
+        dimensionLines();
+        labels();
+        dimensionFigures();
+        // The text starts below the figure, however deep the reaction diagram hangs.
+        const double top = std::max(kTextTop, lowest_ + kFigureMargin);
+        textShift_ = top - kTextTop;
+        t_.setCurrentY(top);
+        neutralAxis();
+        reactionValues();
+        slabLoads();
+        coefficient();
+        if (seismicCoefficientBlock()) seismicBlock();
+    }
+
+private:
+    bool normal() const { return c_.run.calculationCase == CalculationCase::normal; }
+    bool seismic() const { return c_.run.calculationCase == CalculationCase::seismic; }
+    bool method(SeismicLoadMethod m) const { return seismic() && c_.run.seismicLoadMethod == m; }
+    bool seismicCoefficientBlock() const {
+        return c_.kaComputed && (method(SeismicLoadMethod::seismicEarthPressure) ||
+                                 method(SeismicLoadMethod::inertiaPlusSeismicPressure));
+    }
+
+    float V(int k) const { return s_.groundReactionV[k - 1]; }
+    float W(int k) const { return s_.slabLoadW[k - 1]; }
+    // The vertical earth pressure the stability check counted rests on the heel end.
+    double pv() const {
+        return static_cast<double>(sr_.countedActiveVertical) + sr_.countedSurchargeVertical;
+    }
+    bool pvShown() const { return Lh_ != 0 && pv() != 0; }
+
+    // ---- figure coordinates: x metres from the toe end, d metres below the fence top.
+    float X(double x) const {
+        const float metres = toSingle(x);
+        return toSingle(toSingle(toSingle(static_cast<double>(metres) * 1000) / figureScale_) + 2850.0);
+    }
+    float Y(double d) const {
+        const float metres = toSingle(d);
+        return toSingle(toSingle(toSingle(static_cast<double>(metres) * 1000) / figureScale_) + 1700.0);
+    }
+    double ordinate(float v) const { return static_cast<double>(v) * pressureScale_; }
+
+    void line(double x1, double y1, double x2, double y2) {
+        t_.line(x1, y1, x2, y2);
+        lowest_ = std::max({lowest_, y1, y2});
+    }
+    void text(double x, double y, std::string_view s) {
+        t_.setCurrentX(x);
+        t_.setCurrentY(y);
+        t_.print({s});
+        lowest_ = std::max(lowest_, y + platform::lineHeight(t_.fontSize()));
+    }
+
+    void heading();
+    void scales();
+    void outline();
+    void fence();
+    void loads();
+    void reaction();
+    void dimensionLines();
+    void widthPair(bool heel, double yR);
+    void labels();
+    void dimensionFigures();
+    void neutralAxis();
+    void reactionValues();
+    void slabLoads();
+    void coefficient();
+    void seismicBlock();
+    // Where the positioned formula blocks stand: below the text above them.
+    double blockOffset() const;
+
+    platform::ReportTarget& t_;
+    const stability::WallGeometry& g_;
+    const stability::StabilityResults& sr_;
+    const conditions::DesignConditions& dc_;
+    const SectionDesign& s_;
+    const OpeningPageChoices& c_;
+
+    // Short names of the geometry, m.
+    const float F_ = g_.fenceHeight, T5_ = g_.stemTopAboveGround, H_ = g_.wallHeight,
+                hs_ = g_.stemRetainedHeight, t_s_ = g_.slabThicknessAtStem, tH_ = g_.heelEndThickness,
+                tE_ = g_.toeEndThickness, L_ = g_.toeLength, Lh_ = g_.heelLength, t1_ = g_.stemTopWidth,
+                t2_ = g_.stemBottomWidth, nf_ = g_.frontBatter, nb_ = g_.backBatter, B_ = g_.baseWidth;
+
+    float figureScale_ = 0.3f;  // m of wall per 1000 twips
+    float pressureScale_ = 0;   // twips per kN/m2
+    Reaction reaction_ = Reaction::trapezoidToe;
+    double lowest_ = 0;     // the lowest point of the figure drawn so far
+    double textShift_ = 0;  // how far the text block stands below its usual place
+};
+
+void OpeningPage::heading() {
+    report::printBlankLines(t_, 5);
+    const char* text = nullptr;
+    if (normal()) {
+        text = "－３ 断面の検討（常時）";
+    } else if (seismic()) {
+        if (c_.run.standard == DesignStandard::residentialLand) {
+            text = dc_.horizontalSeismicCoefficient < 0.25f ? "－３ 断面の検討（中地震時）"
+                                                            : "－３ 断面の検討（大地震時）";
+        } else if (c_.run.standard == DesignStandard::roadEarthwork) {
+            text = "－３ 断面の検討（地震時）";
+        }
+    }
+    if (text) t_.print({"            ", g_.chapterNumber, text});
+    t_.print();
+}
+
+void OpeningPage::scales() {
+    // Any wall taller than 1 m is drawn at the height of a 1 m one.
+    const float S = toSingle(static_cast<double>(T5_) + H_ + F_);
+    figureScale_ = S <= 1 ? 0.3f : toSingle(static_cast<double>(S) * 3 / 10);
+    // The bands of the pressure scale continue above 1000 kN/m2 by the same rule.
+    const float q1 = sr_.maxGroundReaction;
+    const double k = q1 <= 100 ? 100 : 500 * (std::ceil(static_cast<double>(q1) / 100) - 1);
+    pressureScale_ = toSingle(static_cast<double>(q1) * 10 / k);
+
+    const bool trapezoid = stability::isTrapezoid(sr_.eccentricity, B_);
+    const bool toe = sr_.eccentricity >= 0;
+    reaction_ = trapezoid ? (toe ? Reaction::trapezoidToe : Reaction::trapezoidHeel)
+                          : (toe ? Reaction::triangleToe : Reaction::triangleHeel);
+}
+
+void OpeningPage::outline() {
+    const double top = F_, slab = static_cast<double>(T5_) + H_ - t_s_ + F_;
+    const double root = static_cast<double>(hs_) + T5_ + F_, bottom = static_cast<double>(T5_) + H_ + F_;
+    const double heelEnd = static_cast<double>(T5_) + H_ - tH_ + F_,
+                 toeEnd = static_cast<double>(T5_) + H_ - tE_ + F_;
+    const double front = static_cast<double>(L_) + nf_, back = front + t1_,
+                 backRoot = static_cast<double>(L_) + t2_;
+    line(X(front), Y(top), X(back), Y(top));
+    line(X(front), Y(top), X(L_), Y(slab));
+    line(X(back), Y(top), X(backRoot), Y(root));
+    line(X(backRoot), Y(root), X(backRoot + Lh_), Y(heelEnd));
+    line(X(B_), Y(heelEnd), X(B_), Y(bottom));
+    line(X(L_), Y(bottom), X(B_), Y(bottom));
+    if (L_ == 0) {
+        line(X(L_), Y(slab), X(L_), Y(bottom));
+    } else {
+        line(X(L_), Y(slab), X(0), Y(toeEnd));
+        line(X(L_), Y(bottom), X(0), Y(bottom));
+        line(X(0), Y(toeEnd), X(0), Y(bottom));
+    }
+    if (g_.haunchWidth != 0 || g_.haunchHeight != 0) {
+        line(X(backRoot), Y(static_cast<double>(hs_) - g_.haunchHeight + T5_ + F_),
+             X(backRoot + g_.haunchWidth), Y(root));
+    }
+}
+
+void OpeningPage::fence() {
+    if (!c_.run.fencePresent) return;
+    const float xf = X(static_cast<double>(L_) + nf_ + static_cast<double>(t1_) / 2);
+    line(xf, 1700, xf, Y(F_));
+    // The fence load is a load of the normal case only.
+    if (!normal()) return;
+    line(xf, 1700, xf + 750.0, 1700);
+    line(xf, 1700, xf + 200.0, 1650);
+    text(xf + 200.0, 1450, "フェンス荷重 1kN/m");
+}
+
+void OpeningPage::loads() {
+    // The earth pressure on the stem, a sketch of fixed widths.
+    const double run =
+        platform::divide(static_cast<double>(nb_) * T5_, static_cast<double>(hs_) + T5_, "たて壁の高さ");
+    const float xg = X(static_cast<double>(nf_) + L_ + t1_ + run), yg = Y(static_cast<double>(F_) + T5_);
+    const float xs = X(static_cast<double>(L_) + t2_), ys = Y(static_cast<double>(hs_) + T5_ + F_);
+    line(xg, yg, xg + 150.0, yg);
+    line(xg + 150.0, yg, xs + 500.0, ys);
+    line(xs, ys, xs + 500.0, ys);
+
+    if (Lh_ != 0) {
+        const float xB = X(B_);
+        const float ye = t_s_ == tH_ ? ys : Y(static_cast<double>(hs_) + T5_ + t_s_ - tH_ + F_);
+        line(xs, ys - ordinate(W(1)), xB, ye - ordinate(W(2)));
+        line(xB, ye, xB, ye - ordinate(W(2)));
+        line(xs, ys, xs, ys - ordinate(W(1)));
+        if (pvShown()) {
+            // The vertical earth pressure on the heel end: an arrow down onto the load, clear of "W2".
+            const double tip = ye - ordinate(W(2)) - 250;
+            line(xB, tip - 500, xB, tip);
+            line(xB - 60.0, tip - 120, xB, tip);
+            line(xB + 60.0, tip - 120, xB, tip);
+            text(xB + 100.0, tip - 550, "Pv");
+        }
+    }
+    if (L_ != 0) {
+        const double soilTop = static_cast<double>(g_.exposedHeight) + T5_ + g_.frontSoilDepth + F_;
+        const float yt = Y(soilTop), xt = X(L_);
+        const float ye = t_s_ == tE_ ? yt : Y(soilTop + t_s_ - tE_);
+        line(2850, ye - ordinate(W(4)), xt, yt - ordinate(W(3)));
+        line(2850, ye, 2850, ye - ordinate(W(4)));
+        // A vertical front face carries the stem's line there already.
+        if (nf_ != 0) line(xt, yt, xt, yt - ordinate(W(3)));
+    }
+}
+
+void OpeningPage::reaction() {
+    const float yb = Y(static_cast<double>(T5_) + H_ + F_);
+    const float Xn = std::fabs(sr_.neutralAxisDistance);
+    const auto drop = [&](double x, float v) { line(X(x), yb, X(x), yb + ordinate(v)); };
+    switch (reaction_) {
+        case Reaction::trapezoidToe:
+        case Reaction::trapezoidHeel: line(2850, yb + ordinate(V(1)), X(B_), yb + ordinate(V(3))); break;
+        case Reaction::triangleToe: line(2850, yb + ordinate(V(1)), X(Xn), yb); break;
+        // Mirrored: from the heel end to the zero point Xn before it.
+        case Reaction::triangleHeel:
+            line(X(B_), yb + ordinate(V(3)), X(static_cast<double>(B_) - Xn), yb);
+            break;
+    }
+    drop(0, V(1));
+    drop(B_, V(3));
+    drop(static_cast<double>(L_) + t2_, V(2));
+    drop(L_, V(4));
+    const double heelMiddle = static_cast<double>(B_) - static_cast<double>(Lh_) / 2;
+    const double toeMiddle = static_cast<double>(L_) / 2;
+    switch (reaction_) {
+        case Reaction::triangleToe:
+            if (V(5) > 0) drop(heelMiddle, V(5));
+            if (toSingle(static_cast<double>(t2_) + L_) >= Xn && V(6) > 0) drop(toeMiddle, V(6));
+            break;
+        case Reaction::triangleHeel:
+            if (V(6) > 0) drop(toeMiddle, V(6));
+            if (toSingle(static_cast<double>(t2_) + Lh_) >= Xn && V(5) > 0) drop(heelMiddle, V(5));
+            break;
+        default:
+            if (Lh_ >= 1) {
+                const double mean = ((yb + ordinate(V(2))) + (yb + ordinate(V(3)))) / 2;
+                line(X(heelMiddle), yb, X(heelMiddle), mean);
+            }
+            break;
+    }
+    if (L_ >= 1) drop(toeMiddle, V(6));
+}
+
+// The width dimensions hang below the deeper end of the reaction diagram.
+double referenceDepth(Reaction r, float yb, double v1, double v3) {
+    return r == Reaction::trapezoidHeel || r == Reaction::triangleHeel ? yb + v3 : yb + v1;
+}
+
+void OpeningPage::widthPair(bool heel, double yR) {
+    if (heel) {
+        line(X(static_cast<double>(L_) + t2_), yR + 600, X(B_), yR + 600);
+        const float x = X(static_cast<double>(B_) - static_cast<double>(Lh_) / 2);
+        line(x, yR + 200, x, yR + 600);
+    } else {
+        line(2850, yR + 600, X(L_), yR + 600);
+        const float x = X(static_cast<double>(L_) / 2);
+        line(x, yR + 200, x, yR + 600);
+    }
+}
+
+void OpeningPage::dimensionLines() {
+    const double top = F_, ground = static_cast<double>(F_) + T5_;
+    const double root = static_cast<double>(hs_) + T5_ + F_, bottom = static_cast<double>(T5_) + H_ + F_;
+    line(1600, Y(top), 1600, Y(bottom));
+    line(2100, Y(ground), 2100, Y(bottom));
+    line(1600, Y(top), 2750, Y(top));
+    if (T5_ != 0) line(1600, Y(ground), 2750, Y(ground));
+    line(2100, Y(root), 2750, Y(root));
+    line(1600, Y(bottom), 2750, Y(bottom));
+
+    const float yb = Y(bottom);
+    const double yR = referenceDepth(reaction_, yb, ordinate(V(1)), ordinate(V(3)));
+    const float xt = X(L_), xs = X(static_cast<double>(L_) + t2_), xB = X(B_);
+    line(2850, yR + 900, xB, yR + 900);
+    line(2850, yR + 1200, xB, yR + 1200);
+    if (L_ != 0) {
+        line(2850, yR + 200, 2850, yR + 1200);
+        line(xt, yR + 200, xt, yR + 900);
+    } else {
+        line(xt, yR + 200, xt, yR + 1200);
+    }
+    line(xs, yR + 200, xs, yR + 900);
+    line(xB, yR + 200, xB, yR + 1200);
+
+    const float Xn = std::fabs(sr_.neutralAxisDistance);
+    switch (reaction_) {
+        case Reaction::triangleToe:
+            if (V(5) > 0) widthPair(true, yR);
+            if (toSingle(static_cast<double>(t2_) + L_) >= Xn) widthPair(false, yR);
+            break;
+        case Reaction::triangleHeel:
+            if (V(6) > 0) widthPair(false, yR);
+            if (toSingle(static_cast<double>(t2_) + Lh_) >= Xn) widthPair(true, yR);
+            break;
+        default: break;
+    }
+    if (Lh_ >= 1) widthPair(true, yR);
+    if (L_ >= 1) widthPair(false, yR);
+
+    if (c_.run.fencePresent) {
+        line(1600, Y(top), 1600, 1700);
+        line(1600, 1700, 2750, 1700);
+    }
+}
+
+void OpeningPage::labels() {
+    const double ps = pressureScale_;
+    const float dR = toSingle(static_cast<double>(hs_) + T5_ + F_);
+    const float dH = toSingle(static_cast<double>(hs_) + T5_ + t_s_ - tH_ + F_);
+    const float dT = toSingle(static_cast<double>(g_.exposedHeight) + T5_ + g_.frontSoilDepth + F_);
+    if (Lh_ != 0) {
+        if (W(1) == W(2)) {
+            text(X(static_cast<double>(L_) + t2_ + static_cast<double>(Lh_) / 2), Y(dR) - W(1) * ps - 200,
+                 "W1");
+        } else {
+            text(X(static_cast<double>(L_) + t2_) + 50.0, Y(dR) - W(1) * ps - 200, "W1");
+            text(X(B_), Y(dH) - W(2) * ps - 200, "W2");
+        }
+    }
+    if (L_ != 0) {
+        if (W(3) == W(4)) {
+            text(X(static_cast<double>(L_) / 2) - 100.0, Y(dT) - W(3) * ps - 200, "W3");
+        } else {
+            text(X(L_) - 250.0, Y(dT) - W(3) * ps - 200, "W3");
+            text(2550, Y(dT) - W(4) * ps - 200, "W4");
+        }
+    }
+
+    const float yb = Y(static_cast<double>(T5_) + H_ + F_);
+    const auto at = [&](float v) { return yb + v * ps + 30; };
+    const float xRoot = X(static_cast<double>(L_) + t2_) - 100, xFront = X(L_) - 100;
+    const float xHeelMiddle = X(static_cast<double>(B_) - static_cast<double>(Lh_) / 2) - 100;
+    const float xToeMiddle = X(static_cast<double>(L_) / 2);
+    const double meanV5 = yb + (static_cast<double>(V(2)) + V(3)) * ps / 2 + 30;
+    const float Xn = std::fabs(sr_.neutralAxisDistance);
+    switch (reaction_) {
+        case Reaction::trapezoidToe:
+            text(2650, at(V(1)), "V1");
+            text(xRoot, at(V(2)), "V2");
+            if (Lh_ != 0) text(X(B_), at(V(3)), "V3");
+            if (L_ != 0) text(xFront, at(V(4)), "V4");
+            if (Lh_ >= 1) text(xHeelMiddle, meanV5, "V5");
+            break;
+        case Reaction::trapezoidHeel:
+            text(2650, at(V(1)), "V1");
+            text(X(B_), at(V(3)), "V3");
+            if (Lh_ != 0) text(xRoot, at(V(2)), "V2");
+            if (L_ != 0) text(xFront, at(V(4)), "V4");
+            if (Lh_ >= 1) text(xHeelMiddle, meanV5, "V5");
+            break;
+        case Reaction::triangleToe:
+            text(2650, at(V(1)), "V1");
+            if (V(2) > 0) text(xRoot, at(V(2)), "V2");
+            if (V(5) > 0) text(xHeelMiddle, at(V(5)), "V5");
+            if (L_ != 0 && V(4) > 0) text(xFront, at(V(4)), "V4");
+            if (toSingle(static_cast<double>(t2_) + L_) >= Xn) text(xToeMiddle, at(V(6)), "V6");
+            break;
+        case Reaction::triangleHeel:
+            // The toe-pressed labels mirrored; the toe middle of a long toe is labelled below.
+            text(X(B_), at(V(3)), "V3");
+            if (V(4) > 0) text(xFront, at(V(4)), "V4");
+            if (V(6) > 0 && L_ < 1) text(xToeMiddle - 100, at(V(6)), "V6");
+            if (Lh_ != 0 && V(2) > 0) text(xRoot, at(V(2)), "V2");
+            if (toSingle(static_cast<double>(t2_) + Lh_) >= Xn) text(xHeelMiddle + 100, at(V(5)), "V5");
+            break;
+    }
+    if (L_ >= 1) text(xToeMiddle - 100, at(V(6)), "V6");
+}
+
+void OpeningPage::dimensionFigures() {
+    t_.setFontSize(9);
+    const float yb = Y(static_cast<double>(T5_) + H_ + F_);
+    const double yR = referenceDepth(reaction_, yb, ordinate(V(1)), ordinate(V(3)));
+    text(1900, Y(static_cast<double>(hs_) / 2 + T5_ + F_) - 50, mm(hs_));
+    text(1900, Y(static_cast<double>(t_s_) / 2 + F_ + hs_ + T5_) - 50, mm(t_s_));
+    text(1400, Y(static_cast<double>(H_) / 2 + T5_ + F_) - 50, mm(H_));
+    text(1400, Y(static_cast<double>(T5_) / 2 + F_) - 50, mm(T5_));
+    const float xt = X(L_), xs = X(static_cast<double>(L_) + t2_), xB = X(B_);
+    if (L_ != 0) text(X(static_cast<double>(L_) / 2) - 250, yR + 700, mm(L_));
+    text((static_cast<double>(xs) + xt) / 2 - 150, yR + 700, mm(t2_));
+    text((static_cast<double>(xs) + xB) / 2 - 150, yR + 700, mm(Lh_));
+    text((static_cast<double>(xB) + 2850) / 2 - 100, yR + 1000, mm(B_));
+
+    const auto heelHalves = [&](double y) {
+        const float quarter = toSingle(toSingle(static_cast<double>(Lh_) / 4 * 1000) / figureScale_);
+        const float threeQuarters =
+            toSingle(toSingle(3 * static_cast<double>(Lh_) / 4 * 1000) / figureScale_);
+        const std::string half = mm(toSingle(static_cast<double>(Lh_) / 2));
+        text(static_cast<double>(xs) + quarter - 150, y, half);
+        text(static_cast<double>(xs) + threeQuarters - 150, y, half);
+    };
+    const auto toeHalves = [&](double y) {
+        const std::string half = mm(toSingle(static_cast<double>(L_) / 2));
+        text(X(static_cast<double>(L_) / 4) - 150, y, half);
+        text(X(3 * static_cast<double>(L_) / 4) - 150, y, half);
+    };
+    const float Xn = std::fabs(sr_.neutralAxisDistance);
+    switch (reaction_) {
+        case Reaction::triangleToe:
+            if (V(5) != 0) heelHalves(yR + 400);
+            if (toSingle(static_cast<double>(t2_) + L_) >= Xn) toeHalves(yR + 600);
+            break;
+        case Reaction::triangleHeel:
+            // Mirrored; the halves of a long toe follow below.
+            if (V(6) != 0 && L_ < 1) toeHalves(yR + 400);
+            if (toSingle(static_cast<double>(t2_) + Lh_) >= Xn) heelHalves(yR + 600);
+            break;
+        default:
+            if (Lh_ >= 1) heelHalves(yR + 400);
+            break;
+    }
+    if (L_ >= 1) toeHalves(yR + 400);
+    if (c_.run.fencePresent) text(1400, Y(static_cast<double>(F_) / 2) - 50, mm(F_));
+    t_.setFontSize(11);
+}
+
+void OpeningPage::neutralAxis() {
+    t_.print({"            中立軸までの距離"});
+    const std::string B = n3(B_), e = n3(std::fabs(sr_.eccentricity));
+    // A centred resultant has no zero point.
+    const float Xn = sr_.neutralAxisDistance;
+    const std::string X = std::isinf(Xn) ? "∞" : n3(Xn);
+    if (reaction_ == Reaction::trapezoidToe || reaction_ == Reaction::trapezoidHeel) {
+        t_.print({"            Xn=(B/2)･[1＋{B/(6e)}]=(", B, "/2)×[1＋{", B, "/(6×", e, ")}]=", X, "m"});
+    } else {
+        t_.print({"            Xn=3･{(B/2)-e}=3×{(", B, "/2)-", e, "}=", X, "m"});
+    }
+    t_.print();
+}
+
+void OpeningPage::reactionValues() {
+    // One line of entries "Vk=value kN/m2"; the first indented by twelve blanks, the others by two.
+    const auto printLine = [&](std::initializer_list<int> ks) {
+        std::string s;
+        bool first = true;
+        for (int k : ks) {
+            s += (first ? "            V" : "  V") + std::to_string(k) + "=" + n3(V(k)) + "kN/m2";
+            first = false;
+        }
+        t_.print({s});
+    };
+    if (reaction_ == Reaction::trapezoidToe || reaction_ == Reaction::trapezoidHeel) {
+        const bool longHeel = Lh_ >= 1, shortHeel = Lh_ != 0 && Lh_ < 1;
+        const bool longToe = L_ >= 1, shortToe = L_ != 0 && L_ < 1;
+        if (longHeel && longToe) {
+            printLine({1, 6});
+            printLine({4, 2, 5, 3});
+        } else if (longHeel && shortToe) {
+            printLine({1, 4, 2, 5, 3});
+        } else if (shortHeel && longToe) {
+            printLine({1, 6, 4, 2, 3});
+        } else if (shortHeel && shortToe) {
+            printLine({1, 4, 2, 3});
+        } else if (longHeel) {
+            printLine({1, 2, 5, 3});
+        } else if (shortHeel) {
+            printLine({1, 2, 3});
+        } else if (longToe) {
+            printLine({1, 6, 4, 2});
+        } else if (shortToe) {
+            printLine({1, 4, 2});
+        }
+    } else {
+        // The points named from the pressed end: its ordinate, the middle and root of the pressed
+        // member, the root and middle of the far one. Pressed at the heel end, the toe-pressed lines
+        // mirrored.
+        const bool toe = reaction_ == Reaction::triangleToe;
+        const int P = toe ? 1 : 3, PM = toe ? 6 : 5, PR = toe ? 4 : 2, FR = toe ? 2 : 4, FM = toe ? 5 : 6;
+        const float Lp = toe ? L_ : Lh_, Lf = toe ? Lh_ : L_;
+        const float Xn = sr_.neutralAxisDistance;
+        const bool farMiddleInContact = toSingle(static_cast<double>(B_) - static_cast<double>(Lf) / 2) < Xn;
+        if (Lf != 0) {
+            if (Lp >= 1) {
+                farMiddleInContact ? printLine({P, PM, PR, FR, FM}) : printLine({P, PM, PR, FR});
+            } else if (Lp != 0) {
+                farMiddleInContact ? printLine({P, PR, FR, FM}) : printLine({P, PR, FR});
+            } else {
+                farMiddleInContact ? printLine({P, FR, FM}) : printLine({P, FR});
+            }
+            if (Lp != 0 && Xn <= Lp) printLine({P, PM});
+        } else if (Lp != 0) {
+            if (V(FR) > 0 && V(PR) > 0) {
+                printLine({P, PM, PR, FR});
+            } else if (V(PR) > 0) {
+                printLine({P, PM, PR});
+            } else {
+                printLine({P, PM});
+            }
+        }
+    }
+    t_.print();
+}
+
+void OpeningPage::slabLoads() {
+    const std::string gs = formatNumber(dc_.soilUnitWeight, "0.0#"),
+                      gc = formatNumber(dc_.concreteUnitWeight, "0.0#");
+    const std::string t = n3(t_s_);
+    if (Lh_ != 0) {
+        const std::string q = formatNumber(g_.backSurcharge, "0.00");
+        t_.print(
+            {"            W1=(", n3(hs_), "×", gs, ")＋(", t, "×", gc, ")＋", q, "=", n3(W(1)), "kN/m2"});
+        if (W(1) != W(2)) {
+            const double soil = static_cast<double>(hs_) + t_s_ - tH_ + g_.slopeRise;
+            t_.print({"            W2=(", n3(soil), "×", gs, ")＋(", n3(tH_), "×", gc, ")＋", q, "=",
+                      n3(W(2)), "kN/m2"});
+        }
+        if (pvShown()) {
+            t_.print({"            Pv=PAY＋△PAY=", n3(sr_.countedActiveVertical), "＋",
+                      n3(sr_.countedSurchargeVertical), "=", n3(pv()), "kN/m"});
+        }
+    }
+    if (L_ != 0) {
+        const std::string q = formatNumber(g_.frontSurcharge, "0.00");
+        if (c_.run.frontSoilIncluded == stability::Choice::yes) {
+            // The soil over the toe as the calculation counts it: none below the toe's top.
+            const double root = std::max(0.0, static_cast<double>(g_.frontSoilDepth));
+            const double end = std::max(0.0, static_cast<double>(g_.frontSoilDepth) + t_s_ - tE_);
+            t_.print({"            W3=(", n3(root), "×", gs, ")＋(", t, "×", gc, ")＋", q, "=", n3(W(3)),
+                      "kN/m2"});
+            if (W(3) != W(4)) {
+                t_.print({"            W4=(", n3(end), "×", gs, ")＋(", n3(tE_), "×", gc, ")＋", q, "=",
+                          n3(W(4)), "kN/m2"});
+            }
+        } else if (c_.run.frontSoilIncluded == stability::Choice::no) {
+            t_.print({"            W3=(", t, "×", gc, ")＋", q, "=", n3(W(3)), "kN/m2"});
+            if (W(3) != W(4))
+                t_.print({"            W4=(", n3(tE_), "×", gc, ")＋", q, "=", n3(W(4)), "kN/m2"});
+        }
+    }
+    t_.print();
+}
+
+double OpeningPage::blockOffset() const {
+    const auto& area = sr_.partArea;
+    const bool equalAreas =
+        area[stability::kStem] == area[stability::kHeel] && area[stability::kHeel] == area[stability::kToe];
+    // Moved down with the text above it: a deep figure and the line of Pv.
+    return (equalAreas ? 0 : 700) + textShift_ + (pvShown() ? platform::lineHeight(11) : 0);
+}
+
+void OpeningPage::coefficient() {
+    const float theta = s_.stemBackFaceAngle;
+    t_.print({"            地表面と水平面とのなす角度 β=", formatNumber(dc_.backSlopeAngle, "0.00#"), "ﾟ"});
+    t_.print({"            壁背面と鉛直面とのなす角度 θ=", formatNumber(theta, "0.00"), "ﾟ"});
+    t_.print();
+    t_.setDrawStyle(platform::kSolid);
+    if (c_.kaTyped) {
+        t_.print({"            主働土圧係数 KA=", formatNumber(s_.sectionKA, "0.00#")});
+        return;
+    }
+    if (!c_.kaComputed || !(normal() || method(SeismicLoadMethod::inertiaPlusNormalPressure))) return;
+    const float phi = dc_.backfillFrictionAngle;
+    const float slope = dc_.backSlopeAngle, delta = dc_.sectionWallFrictionAngle;
+    if (slope == 0 && theta == 0 && delta == 0) {
+        const float a = toSingle(45 - static_cast<double>(phi) / 2);
+        t_.print({"              主働土圧係数"});
+        t_.print({"               KA=tan^2(45ﾟ-φ/2)"});
+        t_.print({"                 =tan^2(45ﾟ-", formatNumber(phi, "0.00"), "ﾟ/2)"});
+        t_.print({"                 =tan^2(", formatNumber(a, "0.00"), "ﾟ)"});
+        t_.print({"                 =", formatNumber(s_.sectionKA, "0.000")});
+        return;
+    }
+    stability::printCoulombBlock(t_, {s_.sectionKA, phi, delta, slope, theta},
+                                 {.titleX = 1200,
+                                  .y0 = blockOffset() + 9700,
+                                  .substitutionBar = "=────────────────────────────────────────────",
+                                  .substitutionRootBar = "───────────────────── ",
+                                  .resultDy = 3650});
+}
+
+void OpeningPage::seismicBlock() {
+    const double offset = blockOffset();
+    stability::printSeismicCoefficientLines(
+        t_, dc_, c_.run.standard, {.x = 1400, .y1 = offset + 9900, .y2 = offset + 10100, .khMask = "0.00##"});
+    stability::printSeismicBlock(
+        t_,
+        {s_.sectionKA, dc_.backfillFrictionAngle, dc_.sectionWallFrictionAngle, dc_.backSlopeAngle,
+         s_.stemBackFaceAngle, dc_.seismicCompositeAngle, dc_.verticalSeismicCoefficient},
+        {.titleX = 1400, .y0 = offset + 10700, .valuesBarEndX = 6030, .shortBarEndX = 3380});
+}
+
+}  // namespace
+
+void printSectionOpeningPage(platform::ReportTarget& target, const MemberPageRecords& r,
+                             const OpeningPageChoices& c) {
+    OpeningPage(target, r, c).print();
+}
+
+}  // namespace section
