@@ -1,10 +1,12 @@
-// The first page of the section chapter painted at print resolution, for a normal and a seismic wall:
-// every text inside the printable area of an A4 sheet, and PNGs to look at (in the temporary folder).
+// The first page of the section chapter painted at print resolution for a normal, a seismic, a
+// heel-pressed and a heavily loaded wall: every text inside the printable area of an A4 sheet, and
+// PNGs to look at (in the temporary folder).
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
+#include <functional>
 #include <string>
 #include <variant>
 
@@ -25,27 +27,67 @@ double rightEnd(const platform::TextRun& t) {
     return x;
 }
 
-TEST(OpeningPagePainted, NormalAndSeismicInsideThePage) {
-    for (const bool seismic : {false, true}) {
-        sectiontest::Wall w;
-        w.p.type(stabilitytest::checkpage::sturdyWall());
-        stabilitytest::checkpage::soilConditions(w.p, false);
+struct Painted {
+    const char* name;
+    std::function<void(sectiontest::Wall&)> setUp;
+};
+
+TEST(OpeningPagePainted, EachInsideThePage) {
+    using namespace stabilitytest::checkpage;
+    const auto fence = [](sectiontest::Wall& w) {
         w.p.form4.Text15.setText("1.2");
         w.c.run.fencePresent = true;
-        if (seismic) w.seismic(conditions::SeismicLoadMethod::seismicEarthPressure, 0.2f);
+    };
+    for (const Painted& k : {
+             Painted{"normal",
+                     [&](sectiontest::Wall& w) {
+                         w.p.type(sturdyWall());
+                         soilConditions(w.p, false);
+                         fence(w);
+                     }},
+             Painted{"seismic",
+                     [&](sectiontest::Wall& w) {
+                         w.p.type(sturdyWall());
+                         soilConditions(w.p, false);
+                         fence(w);
+                         w.seismic(conditions::SeismicLoadMethod::seismicEarthPressure, 0.2f);
+                     }},
+             // The vertical earth pressure on the heel end, pressed there.
+             Painted{"heel-pressed",
+                     [&](sectiontest::Wall& w) {
+                         w.p.type(heelPressedWall());
+                         soilConditions(w.p, true);
+                     }},
+             // A triangle pressed at the heel end, contact inside the heel.
+             Painted{"heel-triangle",
+                     [&](sectiontest::Wall& w) {
+                         w.p.type(sturdyWall());
+                         soilConditions(w.p, false);
+                         w.eccentricity = -1.2f;
+                     }},
+             // q1 of about 620 kN/m2: the text goes below the deep diagram.
+             Painted{"large-q1",
+                     [&](sectiontest::Wall& w) {
+                         auto wall = sturdyWall();
+                         wall.frontSurcharge = "600";
+                         w.p.type(wall);
+                         soilConditions(w.p, false);
+                     }},
+         }) {
+        sectiontest::Wall w;
+        k.setUp(w);
         w.computeKA();
         w.setUp();
         platform::PageRecorder recorder;
         section::printSectionOpeningPage(recorder, w.pageRecords(), w.openingChoices());
         for (const auto& op : recorder.displayList()) {
             if (const auto* t = std::get_if<platform::TextRun>(&op)) {
-                EXPECT_LE(rightEnd(*t), kPrintable.width()) << t->text;
-                EXPECT_LE(t->y + platform::lineHeight(t->size), kPrintable.height()) << t->text;
+                EXPECT_LE(rightEnd(*t), kPrintable.width()) << k.name << t->text;
+                EXPECT_LE(t->y + platform::lineHeight(t->size), kPrintable.height()) << k.name << t->text;
             }
         }
         const QImage image = platform::qt::renderPage(recorder.displayList(), kPrintable, 150);
-        ASSERT_TRUE(image.save(
-            QDir::temp().filePath(QString("kuretamu-opening-%1.png").arg(seismic ? "seismic" : "normal"))));
+        ASSERT_TRUE(image.save(QDir::temp().filePath(QString("kuretamu-opening-%1.png").arg(k.name))));
     }
 }
 

@@ -1,5 +1,5 @@
-// The section screen's member pages: the stresses they print are those its rows show, at the spacing
-// the stress check used.
+// The section screen's pages: the stresses the member pages print are those its rows show, at the
+// spacing the stress check used; the first page prints the stem's KA as the screen chose it.
 
 #include <gtest/gtest.h>
 
@@ -63,6 +63,39 @@ TEST(Form7MemberPages, PrintTheStressesTheScreenShowsAtTheCheckedSpacing) {
         EXPECT_NE(page.find(r.arrangement), std::string::npos) << r.name;
     }
     EXPECT_EQ(page.find("-125@"), std::string::npos);
+}
+
+// The first page prints the stem's KA as the screen chose it: typed into the box, or computed.
+TEST(Form7OpeningPage, PrintsTheStemKaAsTheScreenChoseIt) {
+    Project p;
+    p.residentialLand();
+    p.form3.opt3.setValue(true);
+    p.type(stabilitytest::checkpage::sturdyWall());
+    stabilitytest::checkpage::soilConditions(p, false);
+    p.app.design.backfillFrictionAngle = 30;
+    p.app.design.sectionWallFrictionAngle = 15;
+    ASSERT_TRUE(p.run());
+    Form7& f = p.app.form<Form7>();
+    const auto step = [&](auto&& action) { p.app.dispatch(f, action); };
+    const auto page = [&] {
+        platform::PageRecorder recorder;
+        f.HAIKIN(recorder);
+        return platform::dumpDisplayList(recorder.displayList());
+    };
+    f.Text7.setText("0.297");
+    f.opt1.setValue(true);
+    step([&f] { f.TEKKIN(); });
+    std::string text = page();
+    EXPECT_NE(text.find("\"            主働土圧係数 KA=0.297\""), std::string::npos);
+    EXPECT_NE(text.find("－３ 断面の検討（常時）"), std::string::npos);
+
+    step([&f] { f.cmd5_Click(); });
+    step([&f] { f.TEKKIN(); });
+    ASSERT_TRUE(f.opt2.value());
+    text = page();
+    EXPECT_EQ(text.find("主働土圧係数 KA="), std::string::npos);
+    EXPECT_NE(text.find("text 1200 10400 11 #000000 \"主働土圧係数\""), std::string::npos);
+    EXPECT_NE(text.find("\"=" + f.Text7.text() + "\""), std::string::npos);
 }
 
 }  // namespace

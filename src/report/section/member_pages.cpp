@@ -292,11 +292,12 @@ void MemberPage::heel(DesignPosition p) {
                               : (Xf >= static_cast<float>(g_.baseWidth) || !toePressed);
     if (fullForm) {
         if (!toePressed && !reaches(atC ? Lh : half)) {
-            // Pressed at the heel end, the contact ends inside the portion: q1 over Xn.
-            const std::string q = n3(sr_.maxGroundReaction), x = n3(X);
-            t_.print({"                 M2=q1･Xn･(3･", B, "－Xn)/6=", q, "×", x, "×(3×", L, "－", x,
+            // Pressed at the heel end, the contact ends inside the portion: V3 (the largest
+            // reaction, at the heel end) over Xn, as the toe's contact is V1 over Xn.
+            const std::string q = n3(V3), x = n3(X);
+            t_.print({"                 M2=V3･Xn･(3･", B, "－Xn)/6=", q, "×", x, "×(3×", L, "－", x,
                       ")/6=", M2, "kNm/m"});
-            t_.print({"                 S2=q1･Xn/2=", q, "×", x, "/2=", S2, "kN/m"});
+            t_.print({"                 S2=V3･Xn/2=", q, "×", x, "/2=", S2, "kN/m"});
         } else {
             trapezoid();
         }

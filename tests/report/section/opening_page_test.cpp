@@ -81,6 +81,17 @@ void fence(Wall& w) {
     w.c.run.fencePresent = true;
 }
 
+// Concrete only, loaded by the fence: no earth pressure, soil of no weight.
+void concreteWall(Wall& w) {
+    auto& d = w.p.app.design;
+    d.soilUnitWeight = 0;
+    d.activePressureCoefficient = 0;
+    d.stabilityWallFrictionAngle = 0;
+    concreteOnly(w.p);
+    w.c.run.fencePresent = true;
+    w.c.run.frontSoilIncluded = stability::Choice::no;
+}
+
 // A stem of vertical faces and no wall friction: the Rankine lines.
 stabilitytest::WallInput verticalStem() {
     stabilitytest::WallInput wall = sturdyWall();
@@ -113,22 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"triangle_toe", slenderWall, false, {}},
         PageCase{"triangle_toe_large_q1", heavySurcharge, false, {}},
         // Pressed at the heel end, a triangle: drawn and listed from V3. A fence, in the normal case.
-        PageCase{"triangle_heel_fence", stemAtHeel, false,
-                 [](Wall& w) {
-                     concreteOnly(w.p);
-                     w.c.run.fencePresent = true;
-                     w.c.run.frontSoilIncluded = stability::Choice::no;
-                 }},
+        PageCase{"triangle_heel_fence", stemAtHeel, false, concreteWall},
         // The same wall's contact inside the heel (B = 2.7 m, e = -1.2 m, Xn = 0.45 m).
         PageCase{"triangle_heel_contact_inside_heel", sturdyWall, false,
                  [](Wall& w) { w.eccentricity = -1.2f; }},
         // A centred resultant: uniform, no zero point.
-        PageCase{"uniform", centred, false,
-                 [](Wall& w) {
-                     concreteOnly(w.p);
-                     w.c.run.fencePresent = true;
-                     w.c.run.frontSoilIncluded = stability::Choice::no;
-                 }},
+        PageCase{"uniform", centred, false, concreteWall},
         // A toe and no heel; the front soil not counted.
         PageCase{"toe_only", stabilitytest::toeOnlyWall, false,
                  [](Wall& w) {
