@@ -4,10 +4,13 @@
 
 namespace app {
 
-Application::Application(platform::Ui& ui) : platform::Runtime(ui), printer_(ownPrinter_) {}
+Application::Application(platform::Ui& ui) : Application(ui, ownPrinter_) {}
 
 Application::Application(platform::Ui& ui, platform::Printer& printer)
-    : platform::Runtime(ui), printer_(printer) {}
+    : platform::Runtime(ui), printer_(printer) {
+    // A failing check beeps on paper as it does in the preview.
+    printer_.setBeepSink([this] { this->ui().beep(); });
+}
 
 Application::~Application() = default;
 

@@ -17,7 +17,13 @@ bool hasOutput(const DisplayList& list) {
 void Printer::start() {
     sheets_.clear();
     sheet_ = PageRecorder();
+    sheet_.setBeepSink(beepSink_);
     printing_ = true;
+}
+
+void Printer::setBeepSink(std::function<void()> sink) {
+    beepSink_ = std::move(sink);
+    sheet_.setBeepSink(beepSink_);
 }
 
 void Printer::closeSheet() {
@@ -32,7 +38,8 @@ bool Printer::end() {
     std::vector<DisplayList> sheets = std::move(sheets_);
     sheets_.clear();
     printing_ = false;
-    return sheets.empty() || send(sheets);
+    sheetsSent_ = sheets.empty() ? 0 : send(sheets);
+    return sheetsSent_ == sheets.size();
 }
 
 void Printer::abort() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "platform/page_recorder.h"
@@ -40,13 +42,18 @@ public:
     void newPage();
     // Sends the job's sheets to the device. False when the device failed; the job is over either way.
     bool end();
+    // How many sheets of the last ended job the device took, in order: all of them unless end()
+    // failed, else the index of the sheet it failed at.
+    std::size_t sheetsSent() const { return sheetsSent_; }
     // Drops the job: nothing of it is printed.
     void abort();
     bool printing() const { return printing_; }
+    // Where a failing check's beep goes while a sheet is printed (the platform's beep).
+    void setBeepSink(std::function<void()> sink);
 
 protected:
-    // Puts the finished sheets (at least one) on the device, in order.
-    virtual bool send(const std::vector<DisplayList>& sheets) = 0;
+    // Puts the finished sheets (at least one) on the device, in order; returns how many it took.
+    virtual std::size_t send(const std::vector<DisplayList>& sheets) = 0;
 
 private:
     // Keeps the current sheet when something was printed or drawn on it, and starts the next.
@@ -54,6 +61,8 @@ private:
 
     PageRecorder sheet_;
     std::vector<DisplayList> sheets_;
+    std::function<void()> beepSink_;
+    std::size_t sheetsSent_ = 0;
     bool printing_ = false;
 };
 

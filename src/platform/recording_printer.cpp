@@ -1,5 +1,7 @@
 #include "platform/recording_printer.h"
 
+#include <algorithm>
+
 namespace platform {
 
 RecordingPrinter::RecordingPrinter(PageMetrics metrics) : metrics_(metrics) {}
@@ -14,10 +16,10 @@ bool RecordingPrinter::showPrinterDialog() {
     return dialogAnswer;
 }
 
-bool RecordingPrinter::send(const std::vector<DisplayList>& sheets) {
-    if (!deviceWorks) return false;
+std::size_t RecordingPrinter::send(const std::vector<DisplayList>& sheets) {
+    if (!deviceWorks) return std::min(failingSheet, sheets.size() - 1);
     jobs.push_back(sheets);
-    return true;
+    return sheets.size();
 }
 
 }  // namespace platform

@@ -19,13 +19,14 @@ public:
     // The answer to the next printer dialogs (true: a printer chosen).
     bool dialogAnswer = true;
     int dialogsShown = 0;
-    // Whether the device takes the sheets; false makes end() fail.
+    // Whether the device takes the sheets; false makes end() fail at the sheet failingSheet.
     bool deviceWorks = true;
+    std::size_t failingSheet = 0;
     // The sheets of each job the device took, in order.
     std::vector<std::vector<DisplayList>> jobs;
 
 protected:
-    bool send(const std::vector<DisplayList>& sheets) override;
+    std::size_t send(const std::vector<DisplayList>& sheets) override;
 
 private:
     PageMetrics metrics_;

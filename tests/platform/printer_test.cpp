@@ -123,4 +123,30 @@ TEST(Printer, AnAbortedFailedOrRestartedJobLeavesNothing) {
     EXPECT_EQ(printer.jobs.size(), 1u);
 }
 
+TEST(Printer, ABeepOnASheetSoundsAndAFailedDeviceSaysWhichSheet) {
+    RecordingPrinter printer;
+    int beeps = 0;
+    printer.setBeepSink([&beeps] { ++beeps; });
+    for (int job = 0; job < 2; ++job) {
+        printer.start();
+        printer.target().print({"a"});
+        printer.target().beep();
+        printer.newPage();
+        printer.target().beep();
+        ASSERT_TRUE(printer.end());
+    }
+    EXPECT_EQ(beeps, 4) << "every job's sheets beep";
+    EXPECT_EQ(printer.sheetsSent(), 1u);
+
+    printer.deviceWorks = false;
+    printer.failingSheet = 1;
+    printer.start();
+    for (const char* text : {"a", "b", "c"}) {
+        printer.target().print({text});
+        printer.newPage();
+    }
+    EXPECT_FALSE(printer.end());
+    EXPECT_EQ(printer.sheetsSent(), 1u);
+}
+
 }  // namespace

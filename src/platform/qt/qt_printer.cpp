@@ -18,7 +18,7 @@ constexpr double kTwipsPerPoint = 20;
 QtPrinter::QtPrinter() = default;
 
 QtPrinter::QtPrinter(const QString& pdfPath)
-    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), chosenInCode_(true) {
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setOutputFileName(pdfPath);
     printer_->setPageSize(QPageSize(QPageSize::A4));
@@ -41,7 +41,14 @@ QPrinter& QtPrinter::device() const {
 }
 
 bool QtPrinter::showPrinterDialog() {
+    if (chosenInCode_) return true;
+    // The whole chosen range is printed: the dialog offers no selection and no page range. Its
+    // printers include Qt's PDF file printer.
     QPrintDialog dialog(&device(), QApplication::activeWindow());
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -53,15 +60,16 @@ PageMetrics QtPrinter::pageMetrics() const {
             printable.width() * kTwipsPerPoint, printable.height() * kTwipsPerPoint};
 }
 
-bool QtPrinter::send(const std::vector<DisplayList>& sheets) {
+std::size_t QtPrinter::send(const std::vector<DisplayList>& sheets) {
     QPrinter& printer = device();
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
+    if (!painter.begin(&printer)) return 0;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
-        if (i > 0 && !printer.newPage()) return false;
+        if (i > 0 && !printer.newPage()) return i;
         paintPrinterPage(painter, printer, sheets[i]);
     }
-    return painter.end();
+    // The document is finished only here: a failure now loses its last sheet.
+    return painter.end() ? sheets.size() : sheets.size() - 1;
 }
 
 }  // namespace platform::qt

@@ -17,7 +17,7 @@ public:
     // The system's default printer with its paper; without one, a PDF file on A4 portrait paper with
     // Qt's default margins. The printer is looked up on first use, not at start-up.
     QtPrinter();
-    // A PDF file, A4 portrait.
+    // A PDF file, A4 portrait, chosen in code: its printer dialog asks nothing.
     explicit QtPrinter(const QString& pdfPath);
     ~QtPrinter() override;
 
@@ -25,12 +25,13 @@ public:
     PageMetrics pageMetrics() const override;
 
 protected:
-    bool send(const std::vector<DisplayList>& sheets) override;
+    std::size_t send(const std::vector<DisplayList>& sheets) override;
 
 private:
     QPrinter& device() const;
 
     mutable std::unique_ptr<QPrinter> printer_;
+    bool chosenInCode_ = false;
 };
 
 }  // namespace platform::qt
