@@ -282,14 +282,17 @@ TEST_F(SectionUse, SpacingBoxesEnterChainFollowsTheRowsTheWallHas) {
 }
 
 TEST_F(SectionUse, DoubleClickPlacesTheCaret) {
-    f->Text1.setText("250");
-    in::doubleClick(f->Text1);
-    EXPECT_EQ(f->Text1.selStart(), 3);
-    EXPECT_EQ(f->Text1.selLength(), 0);
-    f->Text1.setText("123456789012");
-    in::doubleClick(f->Text1);
-    EXPECT_EQ(f->Text1.selStart(), 10);
-    EXPECT_EQ(f->Text1.selLength(), 2);
+    for (platform::TextBox* box : {&f->Text1, &f->Text6, &f->Text7, &f->txt_1}) {
+        SCOPED_TRACE(box->name());
+        box->setText("250");
+        in::doubleClick(*box);
+        EXPECT_EQ(box->selStart(), 3);
+        EXPECT_EQ(box->selLength(), 0);
+        box->setText("123456789012");
+        in::doubleClick(*box);
+        EXPECT_EQ(box->selStart(), 10);
+        EXPECT_EQ(box->selLength(), 2);
+    }
 }
 
 // ---- the section KA group
@@ -437,6 +440,20 @@ TEST_F(CoverDialog, LinesFollowTheWallAtEveryOpening) {
     EXPECT_EQ(afterStem, "text4,cmd1");
     EXPECT_FALSE(p.app.isLoaded<Form22>());
     EXPECT_EQ(f->lbl_r1.caption(), "60");  // nothing stored by the close box
+}
+
+TEST_F(CoverDialog, DoubleClickPlacesTheCaretFurtherInTheStemBox) {
+    p.app.geometry.keyHeight = 0.3f;  // every line shown
+    std::vector<std::pair<int, int>> carets;
+    open([&carets](Form22& d) {
+        for (platform::TextBox* box : {&d.Text1, &d.Text2, &d.text3, &d.text4}) {
+            box->setText(std::string(40, '5'));
+            in::doubleClick(*box);
+            carets.push_back({box->selStart(), box->selLength()});
+        }
+        in::click(d.cmd2);
+    });
+    EXPECT_EQ(carets, (std::vector<std::pair<int, int>>{{30, 10}, {10, 30}, {10, 30}, {10, 30}}));
 }
 
 TEST_F(CoverDialog, WithoutKaOnlyTheCoversChange) {
