@@ -291,4 +291,47 @@ TEST_F(ProjectOpenTest, LinesThatCannotBeReadLeaveTheirControls) {
     EXPECT_EQ(app.form<section::Form7>().chk1.value(), 0);
 }
 
+// The screens are brought into the state of the restored choices: the case's controls, KA typed
+// or not, the slope and the seismic load method, the front-soil frame of a wall without toe.
+TEST_F(ProjectOpenTest, ScreensFollowTheRestoredChoices) {
+    s.residentialWithKey();
+    const std::string name = path("wall.rcy");
+    saveAs(name);
+    auto& form3 = app.form<conditions::Form3>();
+    EXPECT_TRUE(form3.cmd5.enabled());
+    auto lines = platform::readTextLines(name);
+    lines[10] = "10";  // Form3.Text7: β
+    lines[38] = "0";   // Form4.Text13: no toe
+    lines[34] = "0";   // Form4.Text9
+    writeLines(name, lines);
+    open(name);
+    auto& f3 = app.form<conditions::Form3>();
+    auto& f4 = app.form<stability::Form4>();
+    EXPECT_FALSE(f3.cmd5.enabled());
+    EXPECT_FALSE(f3.opt1.enabled());
+    EXPECT_FALSE(f3.Label11.visible());
+    EXPECT_FALSE(f3.Label12.visible());
+    EXPECT_FALSE(f3.Text13.visible());
+    EXPECT_FALSE(f3.cmd7.enabled());
+    EXPECT_FALSE(f4.Frame2.visible());
+    EXPECT_FALSE(f4.opt3.value());
+    EXPECT_FALSE(f4.opt4.value());
+    EXPECT_EQ(app.geometry.toeLength, 0);
+}
+
+TEST_F(ProjectOpenTest, SeismicProjectOpensWithItsSeismicControls) {
+    s.residentialWithKey(true);
+    const std::string name = path("wall.rcy");
+    saveAs(name);
+    mdi.FileNew();
+    open(name);
+    auto& f3 = app.form<conditions::Form3>();
+    EXPECT_TRUE(f3.cmd4.enabled());
+    EXPECT_TRUE(f3.cmd7.enabled());
+    // Inertia plus seismic pressure: KA is computed, never typed.
+    EXPECT_FALSE(f3.cmd5.enabled());
+    EXPECT_FALSE(f3.opt1.enabled());
+    EXPECT_EQ(app.state.sectionCalcDone, 1);
+}
+
 }  // namespace
