@@ -4,6 +4,7 @@
 #include "app/form10.h"
 #include "app/form13.h"
 #include "app/form9.h"
+#include "app/page_windows.h"
 #include "app/project_file.h"
 #include "conditions/form25.h"
 #include "conditions/form3.h"
@@ -240,6 +241,10 @@ void MDIForm1::Men_S_Click() {
     window.show();
 }
 
+void MDIForm1::Men_FImg_Click() { FileImage(); }
+
+void MDIForm1::FileImage() { openPreview(app_); }
+
 void MDIForm1::Men_FVer_Click() { app_.form<Form13>().showModal(); }
 
 void MDIForm1::Toolbar1_ButtonClick(int index) {
@@ -247,6 +252,7 @@ void MDIForm1::Toolbar1_ButtonClick(int index) {
         case kToolbarNew: FileNew(); break;
         case kToolbarOpen: FileOpen(); break;
         case kToolbarSave: FileUpdate(); break;
+        case kToolbarPreview: FileImage(); break;
         default: break;
     }
 }

@@ -46,6 +46,8 @@ public:
     // Open: a project read from its file in place of the one on the screens, every result recomputed.
     // A file that cannot be read whole as a project changes nothing and is reported.
     void FileOpen();
+    // The report preview, opened at the chapter of the input screen in front.
+    void FileImage();
     // Save: the project over the file it has; without a file name it is Save As.
     void FileUpdate();
     // Save, preview and print withdrawn: the results they need are gone or stale.
@@ -61,6 +63,7 @@ public:
     HANDLER(Men_FCls, Click);
     HANDLER(Men_FOvw, Click);
     HANDLER(Men_FSav, Click);
+    HANDLER(Men_FImg, Click);
     HANDLER(Men_FEnd, Click);
     HANDLER(Men_S, Click);
     HANDLER(Men_FVer, Click);

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/input_screen.h"
 #include "app/mdi_form1.h"
+#include "app/page_windows.h"
 #include "calc/bar_table.h"
 #include "conditions/form25.h"
 #include "conditions/form3.h"
@@ -406,6 +407,8 @@ bool Form7::calculationComplete() {
     }
     return true;
 }
+
+void Form7::cmd7_Click() { app::openDrawing(app_); }
 
 // ---- back buttons: nothing is cleared, checked or recomputed
 

@@ -8,6 +8,7 @@
 #include "platform/form.h"
 #include "platform/handler.h"
 #include "platform/report_target.h"
+#include "report/drawing/reinforcement_drawing.h"
 #include "report/section/member_pages.h"
 #include "report/section/opening_page.h"
 
@@ -265,6 +266,8 @@ public:
     HANDLER(cmd1, Click);
     HANDLER(cmd2, Click);
     HANDLER(cmd3, Click);
+    // "略配筋図": the rough reinforcement drawing in its window.
+    HANDLER(cmd7, Click);
     // The section KA: typed, computed, taken over by a click, edited.
     HANDLER(cmd4, Click);
     HANDLER(cmd5, Click);
@@ -299,6 +302,13 @@ public:
     void HAIKIN_E(platform::ReportTarget& target);
     void HAIKIN_F(platform::ReportTarget& target);
     void HAIKIN_G(platform::ReportTarget& target);
+
+    // ---- The rough reinforcement drawing on a page whose printable area is pageWidth x pageHeight
+    // twips: the heading, outline and dimensions at the scale Haikinzu fixes, then the bars on both
+    // faces or in one layer at that scale.
+    void Haikinzu(platform::ReportTarget& target, double pageWidth, double pageHeight);
+    void Haikinzu_D(platform::ReportTarget& target);
+    void Haikinzu_S(platform::ReportTarget& target);
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -346,6 +356,9 @@ private:
     std::array<platform::Label*, 28> resultLabels();
 
     app::Application& app_;
+    // What Haikinzu fixed for the bar procedures of the same page.
+    drawing::DrawingChoices drawingChoices_;
+    drawing::DrawingFrame drawingFrame_;
 
     platform::BoxRules boxRules_{{
         // box    caret  Enter moves to          withdraws

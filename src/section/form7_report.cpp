@@ -1,6 +1,9 @@
-// The pages of the section chapter: the choices are read from the screen when the page is
-// made, the spacings are those the last stress check stored, and the pages print from the records.
+// The report pages of the section screen and its drawing: the choices are read from the screen when
+// the page is made, the spacings are those the last stress check stored, and the pages print from
+// the records.
 #include "app/application.h"
+#include "platform/checked.h"
+#include "platform/number_text.h"
 #include "section/form7.h"
 
 namespace section {
@@ -51,6 +54,31 @@ void Form7::HAIKIN_F(platform::ReportTarget& target) {
 
 void Form7::HAIKIN_G(platform::ReportTarget& target) {
     printKeyPage(target, memberPageRecords(), memberPageChoices());
+}
+
+void Form7::Haikinzu(platform::ReportTarget& target, double pageWidth, double pageHeight) {
+    const auto& section = app_.section;
+    drawing::DrawingChoices c;
+    for (int p = 0; p < kPositionCount; ++p) {
+        const auto position = static_cast<DesignPosition>(p);
+        const Row r = row(position);
+        c.designSpacing[p] = section.designSpacing[p];
+        c.barKindIndex[p] = r.bar->listIndex();
+        c.cover[p] = platform::toSingle(platform::readNumber(r.cover->caption()), "鉄筋かぶり厚");
+    }
+    c.singleLayerCheck = chk1.value();
+    c.pageWidth = pageWidth;
+    c.pageHeight = pageHeight;
+    drawingChoices_ = c;
+    drawingFrame_ = drawing::Haikinzu(target, app_.geometry, drawingChoices_);
+}
+
+void Form7::Haikinzu_D(platform::ReportTarget& target) {
+    drawing::Haikinzu_D(target, drawingFrame_, app_.geometry, app_.section, drawingChoices_);
+}
+
+void Form7::Haikinzu_S(platform::ReportTarget& target) {
+    drawing::Haikinzu_S(target, drawingFrame_, app_.geometry, app_.section, drawingChoices_);
 }
 
 }  // namespace section
