@@ -15,9 +15,11 @@
 #include "app/form23.h"
 #include "app/form9.h"
 #include "app/mdi_form1.h"
+#include "app/page_windows.h"
 #include "conditions/form25.h"
 #include "conditions/form3.h"
 #include "platform/input.h"
+#include "platform/qt/binding.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
@@ -166,6 +168,38 @@ section::Form7& sectionScreen(Session& s, bool allMembers, bool calculate) {
     return f;
 }
 
+// The preview opened from the design-conditions screen and paged `forward` times; the main window
+// as the engineer sees it, or the whole page picture.
+QPixmap previewPage(Session& s, int forward, bool wholePage) {
+    platform::input::click(sectionScreen(s, true, true).cmd2);
+    platform::input::toolbarButton(s.app.mdi().Toolbar1, app::kToolbarPreview);
+    app::PageWindow* page = &app::pageWindow(s.app, report::ReportPage::conditions);
+    for (int i = 0; i < forward; ++i) {
+        auto* next = page->nextCommand();
+        if (!next) break;
+        platform::input::menu(*next);
+        for (platform::Form* f : s.app.loadedForms()) {
+            if (auto* w = dynamic_cast<app::PageWindow*>(f); w && w->visible()) page = w;
+        }
+    }
+    if (!wholePage) return s.mainWindow();
+    QApplication::processEvents();
+    auto* binding =
+        dynamic_cast<platform::qt::WidgetBinding*>(s.host.windowOf(*page)->bindingOf(page->Picture2));
+    return binding ? binding->widget()->grab() : QPixmap();
+}
+
+QPixmap drawingWindow(Session& s, bool wholePage) {
+    auto& f = sectionScreen(s, true, true);
+    platform::input::click(f.cmd7);
+    if (!wholePage) return s.mainWindow();
+    QApplication::processEvents();
+    auto& page = s.app.form<app::Form24>();
+    auto* binding =
+        dynamic_cast<platform::qt::WidgetBinding*>(s.host.windowOf(page)->bindingOf(page.Picture2));
+    return binding ? binding->widget()->grab() : QPixmap();
+}
+
 struct Scenario {
     const char* name;
     const char* what;
@@ -262,6 +296,27 @@ const std::vector<Scenario>& scenarios() {
              auto& f = sectionScreen(s, false, false);
              return grabModal(s, [&f] { platform::input::click(f.cmd6); });
          }},
+        {"preview", "the preview's first page, opened from the design conditions",
+         [](Session& s) { return previewPage(s, 0, false); }},
+        {"preview-checks", "the preview's stability-check page",
+         [](Session& s) { return previewPage(s, 3, false); }},
+        {"preview-stem", "the preview's page of positions A and B",
+         [](Session& s) { return previewPage(s, 5, false); }},
+        {"drawing", "the rough reinforcement drawing in its window",
+         [](Session& s) { return drawingWindow(s, false); }},
+        {"page-1", "the whole first page of the report (design conditions)",
+         [](Session& s) { return previewPage(s, 0, true); }},
+        {"page-2", "the whole wall figure and self-weight page",
+         [](Session& s) { return previewPage(s, 1, true); }},
+        {"page-3", "the whole earth-pressure page", [](Session& s) { return previewPage(s, 2, true); }},
+        {"page-4", "the whole stability-check page", [](Session& s) { return previewPage(s, 3, true); }},
+        {"page-5", "the whole first page of the section chapter",
+         [](Session& s) { return previewPage(s, 4, true); }},
+        {"page-6", "the whole page of positions A and B", [](Session& s) { return previewPage(s, 5, true); }},
+        {"page-7", "the whole heel page", [](Session& s) { return previewPage(s, 6, true); }},
+        {"page-8", "the whole toe page", [](Session& s) { return previewPage(s, 7, true); }},
+        {"page-9", "the whole key page", [](Session& s) { return previewPage(s, 8, true); }},
+        {"page-drawing", "the whole drawing page", [](Session& s) { return drawingWindow(s, true); }},
         {"form13", "the About box alone",
          [](Session& s) { return grabModal(s, [&s] { platform::input::menu(s.app.mdi().Men_FVer); }); }},
     };
