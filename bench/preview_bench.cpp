@@ -1,0 +1,99 @@
+// The report preview: every page of a full project recorded, and one page shown after a link.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "app/mdi_form1.h"
+#include "app/page_windows.h"
+#include "app/report_pages.h"
+#include "platform/input.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/page_painter.h"
+#include "support/report_project.h"
+
+namespace {
+
+void ensureApplication() {
+    if (QGuiApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "kuretamu_bench";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);  // lives until the process ends
+    platform::qt::registerFonts(nullptr);
+}
+
+// A wall with heel, toe and key through all three screens: ten pages, the drawing included.
+previewtest::ReportProject& fullProject() {
+    static auto* project = [] {
+        auto* p = new previewtest::ReportProject;
+        p->complete({"2.0", "1.0", "0.3"});
+        return p;
+    }();
+    return *project;
+}
+
+// The content of every page of the report on a page recorder each, as the print job makes them
+// (the records as the screens left them; no recomputation).
+void BM_RecordEveryPage(benchmark::State& state) {
+    auto& p = fullProject();
+    const platform::PageMetrics m = p.app.printer().pageMetrics();
+    std::size_t ops = 0;
+    for (auto _ : state) {
+        ops = 0;
+        for (report::ReportPage page :
+             {report::ReportPage::conditions, report::ReportPage::wallFigure,
+              report::ReportPage::earthPressure, report::ReportPage::stabilityChecks,
+              report::ReportPage::sectionFirst, report::ReportPage::stemMembers,
+              report::ReportPage::heelMembers, report::ReportPage::toeMembers, report::ReportPage::keyMember,
+              report::ReportPage::drawing}) {
+            platform::PageRecorder recorder;
+            app::fillPage(p.app, page, recorder, m.printableWidth, m.printableHeight);
+            ops += recorder.displayList().size();
+        }
+        benchmark::DoNotOptimize(ops);
+    }
+    state.counters["ops"] = static_cast<double>(ops);
+}
+BENCHMARK(BM_RecordEveryPage)->Unit(benchmark::kMicrosecond);
+
+// The design-conditions page's next-page link: the design conditions and the wall recomputed, the
+// wall figure and self-weight page drawn on its window's page picture.
+void BM_PreviewLink(benchmark::State& state) {
+    auto& p = fullProject();
+    auto& toolbar = p.app.mdi().Toolbar1;
+    platform::input::click(p.f7().cmd2);
+    platform::input::toolbarButton(toolbar, app::kToolbarPreview);
+    auto& first = p.app.form<app::Form1>();
+    for (auto _ : state) {
+        platform::input::menu(first.Men_Nex);
+        auto& second = p.app.form<app::Form2>();
+        benchmark::DoNotOptimize(second.Picture2.displayList().data());
+        state.PauseTiming();
+        platform::input::menu(second.Men_Pre);
+        state.ResumeTiming();
+    }
+    platform::input::menu(first.Men_Cls);
+}
+BENCHMARK(BM_PreviewLink)->Unit(benchmark::kMicrosecond);
+
+// The same page painted as the preview shows it at 100 % (96 dpi), on an image.
+void BM_PaintPreviewPage(benchmark::State& state) {
+    ensureApplication();
+    auto& p = fullProject();
+    platform::PageRecorder recorder({platform::kPreviewFontSize});
+    const platform::PageMetrics m = p.app.printer().pageMetrics();
+    app::fillPage(p.app, report::ReportPage::wallFigure, recorder, m.printableWidth, m.printableHeight);
+    QImage image(794, 1123, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        platform::qt::paintDisplayList(painter, recorder.displayList(), QRectF(image.rect()),
+                                       QSizeF(m.printableWidth, m.printableHeight));
+    }
+}
+BENCHMARK(BM_PaintPreviewPage)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
