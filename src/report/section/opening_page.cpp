@@ -439,9 +439,10 @@ void OpeningPage::dimensionFigures() {
             if (toSingle(static_cast<double>(t2_) + L_) >= Xn) toeHalves(yR + 600);
             break;
         case Reaction::triangleHeel:
-            // Mirrored; the halves of a long toe follow below.
+            // Mirrored; the halves of a long toe follow below. The heel halves stand at the height of
+            // the others, clear of the widths row.
             if (V(6) != 0 && L_ < 1) toeHalves(yR + 400);
-            if (toSingle(static_cast<double>(t2_) + Lh_) >= Xn) heelHalves(yR + 600);
+            if (toSingle(static_cast<double>(t2_) + Lh_) >= Xn) heelHalves(yR + 400);
             break;
         default:
             if (Lh_ >= 1) heelHalves(yR + 400);
