@@ -291,6 +291,16 @@ const std::vector<Scenario>& scenarios() {
              sectionScreen(s, false, true);
              return s.mainWindow();
          }},
+        {"section-seismic", "the section screen in the seismic case with the surcharge inertia at 3 m",
+         [](Session& s) {
+             auto& f4 = typedWall(s, false, true, false);
+             platform::input::click(f4.cmd3);
+             platform::input::click(f4.cmd1);
+             auto& f = s.app.form<section::Form7>();
+             platform::input::click(f.chk_1);
+             platform::input::retype(f.txt_1, "3");
+             return s.mainWindow();
+         }},
         {"form22", "the cover dialog opened from the section screen of a wall without toe",
          [](Session& s) {
              auto& f = sectionScreen(s, false, false);
