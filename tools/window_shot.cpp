@@ -12,6 +12,7 @@
 
 #include "app/application.h"
 #include "app/form10.h"
+#include "app/form15.h"
 #include "app/form23.h"
 #include "app/form9.h"
 #include "app/mdi_form1.h"
@@ -329,6 +330,15 @@ const std::vector<Scenario>& scenarios() {
         {"page-drawing", "the whole drawing page", [](Session& s) { return drawingWindow(s, true); }},
         {"form13", "the About box alone",
          [](Session& s) { return grabModal(s, [&s] { platform::input::menu(s.app.mdi().Men_FVer); }); }},
+        {"form15", "the print-range dialog: stability and section with the drawing, numbered from 1",
+         [](Session& s) {
+             auto& d = s.app.form<app::Form15>();
+             d.opt4.setValue(true);
+             d.chk2.setValue(1);
+             d.chk_P.setValue(1);
+             d.txt_P.setText("1");
+             return grabModal(s, [&d] { d.showModal(); });
+         }},
     };
     return list;
 }

@@ -3,9 +3,11 @@
 #include "app/application.h"
 #include "app/form10.h"
 #include "app/form13.h"
+#include "app/form15.h"
 #include "app/form9.h"
 #include "app/page_windows.h"
 #include "app/project_file.h"
+#include "app/report_pages.h"
 #include "conditions/form25.h"
 #include "conditions/form3.h"
 #include "section/form7.h"
@@ -23,6 +25,7 @@
 
 #include "platform/text_file.h"
 #include "platform/utf8.h"
+#include "report/print_job.h"
 
 namespace app {
 namespace {
@@ -247,12 +250,42 @@ void MDIForm1::FileImage() { openPreview(app_); }
 
 void MDIForm1::Men_FVer_Click() { app_.form<Form13>().showModal(); }
 
+void MDIForm1::Men_FPrn_Click() { app_.form<Form15>().showModal(); }
+
+namespace {
+
+// The pages of a print job as the screens make them, within the printer's printable area.
+class PrinterPages final : public report::PageMaker {
+public:
+    explicit PrinterPages(Application& app) : app_(app) {}
+    void recompute(report::Recompute what) override { app::recompute(app_, what); }
+    void fill(report::ReportPage page, platform::ReportTarget& target) override {
+        const platform::PageMetrics m = app_.printer().pageMetrics();
+        fillPage(app_, page, target, m.printableWidth, m.printableHeight);
+    }
+
+private:
+    Application& app_;
+};
+
+}  // namespace
+
+void MDIForm1::FilePrint() {
+    PrinterPages pages(app_);
+    const std::string failure =
+        report::printReport(app_.printer(), pages, app_.geometry, app_.state, app_.form<Form15>().choices());
+    if (failure.empty()) return;
+    app_.ui().messageBox(failure, platform::msg::kOkOnly | platform::msg::kDefaultButton2,
+                         std::string("エラーメッセージ"));
+}
+
 void MDIForm1::Toolbar1_ButtonClick(int index) {
     switch (index) {
         case kToolbarNew: FileNew(); break;
         case kToolbarOpen: FileOpen(); break;
         case kToolbarSave: FileUpdate(); break;
         case kToolbarPreview: FileImage(); break;
+        case kToolbarPrint: app_.form<Form15>().showModal(); break;
         default: break;
     }
 }

@@ -52,6 +52,9 @@ public:
     void FileUpdate();
     // Save, preview and print withdrawn: the results they need are gone or stale.
     void disableResultButtons();
+    // The print job of the print-range dialog's OK: the printer dialog, then the chosen range on
+    // the printer. A job that fails is dropped and named in one message.
+    void FilePrint();
 
     void MDIForm_Load();
     void Form_Load() override { MDIForm_Load(); }
@@ -64,6 +67,7 @@ public:
     HANDLER(Men_FOvw, Click);
     HANDLER(Men_FSav, Click);
     HANDLER(Men_FImg, Click);
+    HANDLER(Men_FPrn, Click);
     HANDLER(Men_FEnd, Click);
     HANDLER(Men_S, Click);
     HANDLER(Men_FVer, Click);

@@ -13,7 +13,8 @@ conditions::Form3& newProject(app::Application& app) {
 
 }  // namespace
 
-Screen::Screen() : form3(newProject(app)) {}
+Screen::Screen(platform::Printer* printer)
+    : app(ui, printer ? *printer : this->printer), form3(newProject(app)) {}
 
 void Screen::retype(platform::TextBox& box, std::string_view text) {
     platform::input::retype(box, text);

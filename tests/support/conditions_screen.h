@@ -11,6 +11,7 @@
 #include "conditions/form25.h"
 #include "conditions/form3.h"
 #include "platform/input.h"
+#include "platform/recording_printer.h"
 #include "platform/scripted_ui.h"
 #include "section/form7.h"
 #include "stability/form4.h"
@@ -22,7 +23,8 @@ namespace conditionstest {
 void fillResidentialNormal(conditions::Form3& f);
 
 struct Screen {
-    Screen();
+    // printer: what the program prints on; without one, the recording printer below.
+    explicit Screen(platform::Printer* printer = nullptr);
 
     conditions::Form25& dialog() { return app.form<conditions::Form25>(); }
     stability::Form4& form4() { return app.form<stability::Form4>(); }
@@ -60,7 +62,8 @@ struct Screen {
     bool sectionCleared();            // the section design emptied and its calculation undone
 
     platform::ScriptedUi ui;
-    app::Application app{ui};
+    platform::RecordingPrinter printer;
+    app::Application app;
     conditions::Form3& form3;
 };
 

@@ -28,6 +28,8 @@ struct Wall {
 Wall passingWall();
 
 struct Screen : conditionstest::Screen {
+    using conditionstest::Screen::Screen;
+
     // The complete set of the residential land's normal case, entered under the road-earthwork standard.
     void completeRoadNormal();
     // The complete residential set in the seismic case: short-term ft 295, Kh 0.2 by the method,

@@ -1,5 +1,6 @@
 #include "platform/qt/page_painter.h"
 
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPrinter>
@@ -50,6 +51,25 @@ private:
     double ascentPerEm_ = 0;
     std::map<double, QRawFont> sizes_;
 };
+
+// The faces made so far, one per name: making one reads the whole font file, which a page of its
+// own would pay for again. They go with the application, before the font database does.
+std::map<std::string, ReportFace>* faces = nullptr;
+
+void dropFaces() {
+    delete faces;
+    faces = nullptr;
+}
+
+ReportFace& reportFace(const std::string& faceName) {
+    if (!faces) {
+        faces = new std::map<std::string, ReportFace>;
+        qAddPostRoutine(dropFaces);
+    }
+    auto it = faces->find(faceName);
+    if (it == faces->end()) it = faces->emplace(faceName, ReportFace(faceName)).first;
+    return it->second;
+}
 
 struct Mapping {
     QRectF target;
@@ -115,7 +135,7 @@ void paintDisplayList(QPainter& painter, const DisplayList& list, const QRectF& 
                       const QSizeF& extentTwips, const std::string& faceName) {
     if (extentTwips.isEmpty()) return;
     const Mapping map{target, target.width() / extentTwips.width(), target.height() / extentTwips.height()};
-    ReportFace face(faceName);
+    ReportFace& face = reportFace(faceName);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
