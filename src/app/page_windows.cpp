@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/application.h"
+#include "app/form15.h"
 #include "app/mdi_form1.h"
 #include "app/report_pages.h"
 #include "platform/calc_error.h"
@@ -144,6 +145,9 @@ void PageWindow::closeChain() {
 Form1::Form1(Application& app)
     : PageWindow(app, "Form1", ReportPage::conditions, 7095, {0, 7110, 10665, 255}) {}
 void Form1::Men_Nex_Click() { nextPage(); }
+void PageWindow::printReport() { app_.form<Form15>().showModal(); }
+
+void Form1::Men_Prn_Click() { printReport(); }
 void Form1::Men_Cls_Click() { closeChain(); }
 
 MiddlePageWindow::MiddlePageWindow(Application& app, const char* name, ReportPage page, int viewportHeight,
@@ -151,6 +155,7 @@ MiddlePageWindow::MiddlePageWindow(Application& app, const char* name, ReportPag
     : PageWindow(app, name, page, viewportHeight, hScroll), Men_Pre(*this, "Men_Pre", previousCaption) {}
 void MiddlePageWindow::Men_Pre_Click() { previousPage(); }
 void MiddlePageWindow::Men_Nex_Click() { nextPage(); }
+void MiddlePageWindow::Men_Prn_Click() { printReport(); }
 void MiddlePageWindow::Men_Cls_Click() { closeChain(); }
 
 Form2::Form2(Application& app) : MiddlePageWindow(app, "Form2", ReportPage::wallFigure) {}
@@ -168,10 +173,13 @@ Form17::Form17(Application& app) : MiddlePageWindow(app, "Form17", ReportPage::t
 Form20::Form20(Application& app)
     : PageWindow(app, "Form20", ReportPage::keyMember, 7095, {0, 7110, 10665, 255}) {}
 void Form20::Men_Pre_Click() { previousPage(); }
+void Form20::Men_Prn_Click() { printReport(); }
 void Form20::Men_Cls_Click() { closeChain(); }
 
 Form24::Form24(Application& app)
     : PageWindow(app, "Form24", ReportPage::drawing, 7095, {0, 7110, 10665, 255}) {}
+void Form24::Men_Prn_Click() { printReport(); }
+
 void Form24::Men_Cls_Click() {
     app_.unload<Form24>();
     app_.mdi().Toolbar1.setVisible(true);

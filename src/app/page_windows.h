@@ -44,6 +44,8 @@ protected:
     void previousPage();
     // A chain window's close: the whole chain goes and the toolbar comes back.
     void closeChain();
+    // The print command: the print-range dialog; the page stays as it is.
+    void printReport();
 
     Application& app_;
 
@@ -61,6 +63,7 @@ public:
     platform::MenuItem Men_Prn{*this, "Men_Prn", "印刷(&P)"};
     platform::MenuItem Men_Cls{*this, "Men_Cls", "閉じる(&C)"};
     HANDLER(Men_Nex, Click);
+    HANDLER(Men_Prn, Click);
     HANDLER(Men_Cls, Click);
 };
 
@@ -74,6 +77,7 @@ public:
     platform::MenuItem Men_Cls{*this, "Men_Cls", "閉じる(&C)"};
     HANDLER(Men_Pre, Click);
     HANDLER(Men_Nex, Click);
+    HANDLER(Men_Prn, Click);
     HANDLER(Men_Cls, Click);
 
 protected:
@@ -124,6 +128,7 @@ public:
     platform::MenuItem Men_Prn{*this, "Men_Prn", "印刷(&P)"};
     platform::MenuItem Men_Cls{*this, "Men_Cls", "閉じる(&C)"};
     HANDLER(Men_Pre, Click);
+    HANDLER(Men_Prn, Click);
     HANDLER(Men_Cls, Click);
 };
 
@@ -133,6 +138,7 @@ public:
     explicit Form24(Application& app);
     platform::MenuItem Men_Prn{*this, "Men_Prn", "印刷(&P)"};
     platform::MenuItem Men_Cls{*this, "Men_Cls", "閉じる(&C)"};
+    HANDLER(Men_Prn, Click);
     // Only the drawing goes; the toolbar comes back.
     HANDLER(Men_Cls, Click);
 };

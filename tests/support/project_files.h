@@ -10,6 +10,8 @@
 namespace projecttest {
 
 struct Project : dimensionstest::Screen {
+    using dimensionstest::Screen::Screen;
+
     // "断面計算 >" on the checked wall, then a bar and a design spacing of 100 mm at every position of
     // the wall, and the stress calculation done.
     void sectionCalculation();
