@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -22,6 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::uintmax_t kMaxProjectFileBytes = 1 << 20;
+
 // Reads the whole file before anything on the screens changes; "" when it holds a project, else the
 // reason it cannot be opened.
 std::string readProject(const std::string& path, std::vector<std::string>& lines) {
@@ -30,6 +33,11 @@ std::string readProject(const std::string& path, std::vector<std::string>& lines
     if (ec || !fs::exists(st)) return "ファイルがありません。";
     // A folder, a pipe or a device is no project file; reading a pipe would wait for ever.
     if (!fs::is_regular_file(st)) return "通常のファイルではありません。";
+    // A project file is about a kilobyte; anything far larger is something else, read in full for nothing.
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > kMaxProjectFileBytes) {
+        return "プロジェクトファイルとしては大きすぎます（" + std::to_string(size) + " バイト）。";
+    }
     try {
         lines = platform::readTextLines(path);
     } catch (const platform::TextFileError& e) {

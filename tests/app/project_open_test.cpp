@@ -144,10 +144,12 @@ TEST_F(ProjectOpenTest, AFileThatIsNoProjectChangesNothingAndIsReported) {
     write(dir / "locked.rcy", bytes);
     ::chmod((dir / "locked.rcy").c_str(), 0);
     fs::create_directory(dir / "folder.rcy");
+    // The project followed by a megabyte of blank lines.
+    write(dir / "huge.rcy", bytes + std::string(1 << 20, '\n'));
 
     struct Case {
         const char* name;
-        const char* reason;  // "" when the platform's own words say it
+        std::string reason;  // "" when the platform's own words say it
     };
     std::vector<Case> cases = {
         {"missing.rcy", "ファイルがありません。"},
@@ -156,6 +158,7 @@ TEST_F(ProjectOpenTest, AFileThatIsNoProjectChangesNothingAndIsReported) {
         {"hundred.rcy", "行数が足りません（100 行、179 行必要です）。"},
         {"short.rcy", "行数が足りません（178 行、179 行必要です）。"},
         {"bytes.rcy", ""},
+        {"huge.rcy", "プロジェクトファイルとしては大きすぎます（" + std::to_string(bytes.size() + (1 << 20)) + " バイト）。"},
     };
     // An administrator reads any file.
     if (::geteuid() != 0) cases.push_back({"locked.rcy", ""});
@@ -167,7 +170,7 @@ TEST_F(ProjectOpenTest, AFileThatIsNoProjectChangesNothingAndIsReported) {
         ASSERT_EQ(msgs.size(), 1u) << c.name;
         const std::string head = "プロジェクトファイルを開けません。\n" + path(c.name) + "\n";
         EXPECT_EQ(msgs[0].text.substr(0, head.size()), head) << c.name;
-        if (*c.reason) {
+        if (!c.reason.empty()) {
             EXPECT_EQ(msgs[0].text.substr(head.size()), c.reason) << c.name;
         }
         EXPECT_GT(msgs[0].text.size(), head.size()) << c.name;
