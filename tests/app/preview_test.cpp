@@ -10,6 +10,7 @@
 #include "app/mdi_form1.h"
 #include "app/page_windows.h"
 #include "app/report_pages.h"
+#include "platform/calc_error.h"
 #include "platform/display_dump.h"
 #include "platform/input.h"
 #include "platform/recording_printer.h"
@@ -474,6 +475,27 @@ TEST_F(Preview, APageThatCannotBeFinishedKeepsWhatItDrewAndTheChainGoesOn) {
     previous();
     previous();
     EXPECT_EQ(shown().name(), "Form6");
+}
+
+TEST_F(Preview, ALinkWhoseRecomputationFailsLeavesItsPageEmptyAndTheWindowUsable) {
+    p.complete();
+    in::click(p.f7().cmd2);
+    open();
+    ASSERT_EQ(shown().name(), "Form1");
+    // A strength no single-precision field holds: the design conditions cannot be derived again.
+    p.form3.Text2.setText("1e99");
+    p.takeMessages();
+    next();
+    ASSERT_EQ(shown().name(), "Form2");
+    const auto messages = p.ui.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "「形状寸法・自重」のページを最後まで作れませんでした。\n" +
+                                    platform::calculationFailureMessage("コンクリートの設計基準強度"));
+    EXPECT_TRUE(shown().Picture2.displayList().empty());
+    previous();
+    EXPECT_EQ(shown().name(), "Form1");
+    close();
+    EXPECT_TRUE(toolbar().visible());
 }
 
 TEST_F(Preview, TheSectionScreenIsHiddenOnTheWayToTheChecksAndNeverMadeForIt) {
