@@ -180,7 +180,15 @@ INSTANTIATE_TEST_SUITE_P(
                      w.seismic(SeismicLoadMethod::seismicEarthPressure, 0.153f);
                      w.computeKA();
                  }},
-        PageCase{"fence", sturdyWall, false, fence}),
+        PageCase{"fence", sturdyWall, false, fence},
+        // The positioned blocks move down with the text above them: under the line of Pv (Coulomb)
+        // and below a deep diagram (Mononobe-Okabe).
+        PageCase{"vertical_pressure_coulomb", heelPressedWall, true, [](Wall& w) { w.computeKA(); }},
+        PageCase{"large_q1_seismic", heavySurcharge, false,
+                 [](Wall& w) {
+                     w.seismic(SeismicLoadMethod::seismicEarthPressure, 0.2f);
+                     w.computeKA();
+                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The pressure scale: the ordinate of q1 is q1 x q1 x 10 / k, k by bands of 100 kN/m2 continued
