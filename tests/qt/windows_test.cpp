@@ -168,4 +168,29 @@ TEST_F(WindowsTest, UnloadingAModalDialogFromItsOwnButtonEndsTheLoop) {
     EXPECT_FALSE(rt.isLoaded<DialogProbe>());
 }
 
+// A modal dialog opens with the keyboard on its first control in tab order that can take it (here
+// past a disabled box), or where its own procedures put it.
+TEST_F(WindowsTest, AModalDialogOpensWithTheFocusOnItsFirstTabStop) {
+    for (const bool loadSetsFocus : {false, true}) {
+        DialogProbe& dialog = rt.form<DialogProbe>();
+        platform::setTabOrder({&dialog.Text1, &dialog.chk1, &dialog.Text2, &dialog.optA, &dialog.optB,
+                               &dialog.optC, &dialog.cbo1, &dialog.cbo2, &dialog.cmd1});
+        dialog.Text1.setEnabled(false);
+        if (loadSetsFocus) {
+            dialog.show();
+            input::focus(dialog.Text2);
+        }
+        const platform::Control* expected =
+            loadSetsFocus ? static_cast<platform::Control*>(&dialog.Text2) : &dialog.chk1;
+        QTimer::singleShot(0, [&] {
+            EXPECT_EQ(rt.focusedControl(), expected) << loadSetsFocus;
+            EXPECT_EQ(host.windowOf(dialog)->controlShownBy(host.windowOf(dialog)->window()->focusWidget()),
+                      expected)
+                << loadSetsFocus;
+            rt.unloadForm(dialog);
+        });
+        dialog.showModal();
+    }
+}
+
 }  // namespace

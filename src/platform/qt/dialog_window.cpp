@@ -3,7 +3,10 @@
 #include <QCloseEvent>
 #include <QScreen>
 
+#include "platform/input.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/tab_order.h"
+#include "platform/runtime.h"
 
 namespace platform::qt {
 namespace {
@@ -44,6 +47,7 @@ QWidget* DialogFormWindow::window() const { return dialog_; }
 void DialogFormWindow::runModal() {
     if (!dialog_ || !form().visible()) return;
     centre();
+    focusFirstControl();
     // The dialog's loop ends when the form's Hidden notice hides it; this object may be gone by then.
     QPointer<QDialog> dialog = dialog_;
     QPointer<QWidget> owner = dialog->parentWidget();
@@ -71,6 +75,14 @@ void DialogFormWindow::placeWindow() {
         s->setFixedSize(px(form().clientWidth()), px(form().clientHeight()));
         dialog_->setFixedSize(s->size());
     }
+}
+
+// As the desktop does when a modal dialog is shown: the first control in tab order that can take the focus
+// takes it, unless the dialog's own procedures have already put it on one of its controls.
+void DialogFormWindow::focusFirstControl() {
+    const Control* now = form().runtime().focusedControl();
+    if (now && &now->form() == &form()) return;
+    if (Control* first = nextInTabOrder(form(), nullptr, true)) input::focus(*first);
 }
 
 void DialogFormWindow::centre() {

@@ -26,6 +26,7 @@ protected:
 
 private:
     void centre();
+    void focusFirstControl();
     QPointer<QDialog> dialog_;
 };
 
