@@ -4,12 +4,21 @@
 
 namespace app {
 
-Application::Application(platform::Ui& ui) : Application(ui, ownPrinter_) {}
+namespace {
+
+// A failing check beeps on paper as it does in the preview.
+void beepOnPaper(Application& app) {
+    app.printer().setBeepSink([&app] { app.ui().beep(); });
+}
+
+}  // namespace
+
+// Not delegating: the own printer must exist before the reference to it is bound.
+Application::Application(platform::Ui& ui) : platform::Runtime(ui), printer_(ownPrinter_) { beepOnPaper(*this); }
 
 Application::Application(platform::Ui& ui, platform::Printer& printer)
     : platform::Runtime(ui), printer_(printer) {
-    // A failing check beeps on paper as it does in the preview.
-    printer_.setBeepSink([this] { this->ui().beep(); });
+    beepOnPaper(*this);
 }
 
 Application::~Application() = default;
