@@ -1,29 +1,18 @@
 // The report preview: every page of a full project recorded, and one page shown after a link.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "app/mdi_form1.h"
 #include "app/page_windows.h"
 #include "app/report_pages.h"
+#include "bench_application.h"
 #include "platform/input.h"
-#include "platform/qt/fonts.h"
 #include "platform/qt/page_painter.h"
 #include "support/report_project.h"
 
 namespace {
-
-void ensureApplication() {
-    if (QGuiApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kuretamu_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);  // lives until the process ends
-    platform::qt::registerFonts(nullptr);
-}
 
 // A wall with heel, toe and key through all three screens: ten pages, the drawing included.
 previewtest::ReportProject& fullProject() {
@@ -81,7 +70,7 @@ BENCHMARK(BM_PreviewLink)->Unit(benchmark::kMicrosecond);
 
 // The same page painted as the preview shows it at 100 % (96 dpi), on an image.
 void BM_PaintPreviewPage(benchmark::State& state) {
-    ensureApplication();
+    bench::ensureApplication();
     auto& p = fullProject();
     platform::PageRecorder recorder({platform::kPreviewFontSize});
     const platform::PageMetrics m = p.app.printer().pageMetrics();

@@ -6,27 +6,16 @@
 
 #include <QDir>
 #include <QFont>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <variant>
 
-#include "platform/qt/fonts.h"
+#include "bench_application.h"
 #include "platform/qt/qt_printer.h"
 #include "support/printing.h"
 #include "support/project_files.h"
 
 namespace {
-
-void ensureApplication() {
-    if (QGuiApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kuretamu_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);  // lives until the process ends
-    platform::qt::registerFonts(nullptr);
-}
 
 const QString& pdfPath() {
     static const QString path = QDir::temp().filePath("kuretamu-bench-report.pdf");
@@ -34,7 +23,7 @@ const QString& pdfPath() {
 }
 
 void BM_PrintReportToPdf(benchmark::State& state) {
-    ensureApplication();
+    bench::ensureApplication();
     platform::qt::QtPrinter pdf(pdfPath());
     projecttest::Project s(&pdf);
     s.residentialWithKey();
@@ -62,7 +51,7 @@ std::vector<platform::DisplayList> recordedReport() {
 }
 
 void BM_DrawSameReportDirectly(benchmark::State& state) {
-    ensureApplication();
+    bench::ensureApplication();
     const std::vector<platform::DisplayList> sheets = recordedReport();
     for (auto _ : state) {
         QPdfWriter writer(pdfPath());

@@ -1,13 +1,12 @@
 // Recording a report page and painting it at printer resolution.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <string>
 
+#include "bench_application.h"
 #include "platform/page_recorder.h"
-#include "platform/qt/fonts.h"
 #include "platform/qt/page_painter.h"
 
 namespace {
@@ -40,16 +39,6 @@ platform::PageRecorder recordPage() {
     return page;
 }
 
-void ensureApplication() {
-    if (QGuiApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kuretamu_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);  // lives until the process ends
-    platform::qt::registerFonts(nullptr);
-}
-
 void BM_RecordPage(benchmark::State& state) {
     for (auto _ : state) {
         platform::PageRecorder page = recordPage();
@@ -60,7 +49,7 @@ BENCHMARK(BM_RecordPage);
 
 // A new white 300-dpi page image with the page painted on it.
 void BM_RenderPage300Dpi(benchmark::State& state) {
-    ensureApplication();
+    bench::ensureApplication();
     const platform::PageRecorder page = recordPage();
     for (auto _ : state) {
         QImage image = platform::qt::renderPage(page.displayList(), kPrintableTwips, 300);
@@ -71,7 +60,7 @@ BENCHMARK(BM_RenderPage300Dpi)->Unit(benchmark::kMillisecond);
 
 // Painting alone, on an image that already exists.
 void BM_PaintPage300Dpi(benchmark::State& state) {
-    ensureApplication();
+    bench::ensureApplication();
     const platform::PageRecorder page = recordPage();
     const QSizeF pixels = kPrintableTwips * (300.0 / 1440);
     QImage image(pixels.toSize(), QImage::Format_RGB32);
