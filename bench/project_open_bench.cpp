@@ -25,6 +25,7 @@ void BM_Open_FullProject(benchmark::State& state) {
     p.ui.files.push_back(path);
     platform::input::menu(p.app.mdi().Men_FSav);
     for (auto _ : state) {
+        p.ui.answers.push_back(platform::kOk);  // the Close question
         p.ui.files.push_back(path);
         platform::input::menu(p.app.mdi().Men_FOpn);
         p.ui.clearLog();

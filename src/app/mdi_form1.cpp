@@ -16,11 +16,8 @@
 #include "stability/form21.h"
 #include "stability/form4.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "platform/text_file.h"
@@ -47,59 +44,67 @@ std::string unsavableCharacter(const std::string& text) {
     return text;
 }
 
-// Why the file at path may not be replaced, or "" when it may. A link is judged by what it points to.
-std::string refusal(const fs::path& target) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(target, ec);
-    if (ec || !fs::exists(st)) return {};
-    if (!fs::is_regular_file(st)) return "通常のファイルではないため上書きできません。";
-    // Read-only by its permissions even for an administrator, whom access() always lets write.
-    constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((st.permissions() & anyWrite) == fs::perms::none || ::access(target.c_str(), W_OK) != 0) {
-        return "読み取り専用のファイルです。";
+// The first line that Shift-JIS cannot hold, named by its control; "" when every line can be saved.
+std::string unsavableLine(const ProjectFile& file) {
+    for (std::size_t i = 0; i < file.lines.size(); ++i) {
+        try {
+            platform::toCp932(file.lines[i]);
+        } catch (const platform::TextFileError&) {
+            return file.sources[i] + " の文字「" + unsavableCharacter(file.lines[i]) +
+                   "」は Shift-JIS で保存できません。";
+        }
     }
     return {};
 }
 
+// A name chosen without an extension gets the project files' one, so the open dialog lists it.
+std::string withProjectExtension(const std::string& name) {
+    return fs::path(name).filename().has_extension() ? name : name + ".rcy";
+}
+
 }  // namespace
 
-bool MDIForm1::writeProject(const std::string& path) {
-    std::string reason;
-    try {
-        // The link stays and the file it points to is replaced.
-        fs::path target(path);
-        std::error_code ec;
-        if (fs::is_symlink(fs::symlink_status(target, ec))) {
-            const fs::path resolved = fs::weakly_canonical(target, ec);
-            if (!ec) target = resolved;
-        }
-        reason = refusal(target);
-        if (reason.empty()) {
-            const ProjectFile file = projectFile(app_);
-            for (std::size_t i = 0; i < file.lines.size() && reason.empty(); ++i) {
-                try {
-                    platform::toCp932(file.lines[i]);
-                } catch (const platform::TextFileError&) {
-                    reason = file.sources[i] + " の文字「" + unsavableCharacter(file.lines[i]) +
-                             "」は Shift-JIS で保存できません。";
-                }
-            }
-            if (reason.empty()) platform::writeTextLines(target, file.lines);
-        }
-    } catch (const std::exception& e) {
-        reason = e.what();
-    }
-    if (reason.empty()) return true;
+void MDIForm1::saveFailed(const std::string& path, const std::string& reason) {
     app_.ui().messageBox("保存できませんでした。\n" + path + "\n" + reason,
                          platform::msg::kOkOnly | platform::msg::kDefaultButton2,
                          std::string("エラーメッセージ"));
+}
+
+bool MDIForm1::writeProject(const std::string& path) {
+    const ProjectFile file = projectFile(app_);
+    std::string reason = unsavableLine(file);
+    if (reason.empty()) {
+        try {
+            platform::writeTextLines(path, file.lines);
+            return true;
+        } catch (const platform::TextFileError& e) {
+            reason = e.what();
+        }
+    }
+    saveFailed(path, reason);
     return false;
+}
+
+std::string MDIForm1::dialogFolder(bool forSaving) {
+    if (!lastFolder_.empty()) return lastFolder_;
+    const std::string folder = projectFolder();
+    if (forSaving && !folder.empty()) {
+        // Made on the first save; where it cannot be, the dialog opens in the home folder.
+        std::error_code ec;
+        fs::create_directory(folder, ec);
+    }
+    return folder;
+}
+
+void MDIForm1::folderUsed(const std::string& chosen) {
+    const fs::path folder = fs::path(chosen).parent_path();
+    if (!folder.empty()) lastFolder_ = folder.string();
 }
 
 void MDIForm1::Men_FOvw_Click() { FileUpdate(); }
 
 void MDIForm1::FileUpdate() {
-    // Reachable from the toolbar after a cancelled Save As: the project has no file to save over.
+    // Reachable from the toolbar when the project has no file yet: Save As.
     if (app_.state.currentFileName.empty()) {
         Men_FSav_Click();
         return;
@@ -112,24 +117,33 @@ void MDIForm1::FileUpdate() {
 }
 
 void MDIForm1::Men_FSav_Click() {
-    const std::string previous = app_.state.currentFileName;
-    app_.state.currentFileName.clear();
-    platform::FileDialogRequest request{"クレタムの保存", projectFolder(), kProjectFilter, ""};
-    // The name is used exactly as given: no extension is added.
-    if (auto chosen = app_.ui().saveFileDialog(request)) app_.state.currentFileName = *chosen;
-    const std::string& name = app_.state.currentFileName;
-    if (name.empty()) return;
-    if (std::ifstream(name).is_open()) {
+    const platform::FileDialogRequest request{"クレタムの保存", dialogFolder(true), kProjectFilter, ""};
+    const std::optional<std::string> chosen = app_.ui().saveFileDialog(request);
+    // Cancelled: the project keeps its file name, its caption and its Save command.
+    if (!chosen || chosen->empty()) return;
+    folderUsed(*chosen);
+    const std::string name = withProjectExtension(*chosen);
+    // What cannot be saved to is refused before anything is asked or opened.
+    platform::SaveTarget target;
+    try {
+        target = platform::saveTarget(name);
+    } catch (const platform::TextFileError& e) {
+        saveFailed(name, e.what());
+        return;
+    }
+    if (target.exists) {
         const int answer = app_.ui().messageBox(
             "同名ファイルがあります。上書き保存しますか？",
             platform::msg::kYesNo | platform::msg::kCritical | platform::msg::kDefaultButton2,
             std::string("上書き保存の確認"));
-        if (answer == platform::kNo) return;
+        if (answer == platform::kNo) {
+            // Not written, yet the chosen file becomes the one Save writes to after its own question.
+            app_.state.currentFileName = name;
+            return;
+        }
     }
-    if (!writeProject(name)) {
-        app_.state.currentFileName = previous;
-        return;
-    }
+    if (!writeProject(name)) return;
+    app_.state.currentFileName = name;
     if (auto* form3 = app_.loaded<conditions::Form3>()) form3->setCaption(name);
 }
 
@@ -168,7 +182,9 @@ void MDIForm1::MDIForm_QueryUnload(int& cancel, int /*unloadMode*/) {
     app_.ui().quit();
 }
 
-void MDIForm1::Men_F_Click() {
+void MDIForm1::Men_F_Click() { followResults(); }
+
+void MDIForm1::followResults() {
     const bool checked = app_.stabilityCheckDone();
     const bool sectionDone = app_.state.sectionCalcDone != 0;
     Men_FImg.setEnabled(checked);
@@ -189,7 +205,22 @@ void MDIForm1::dropProject() {
     app_.unload<stability::Form21>();
 }
 
+bool MDIForm1::projectOnScreens() const {
+    return app_.isLoaded<conditions::Form3>() || app_.isLoaded<stability::Form4>() ||
+           app_.isLoaded<section::Form7>();
+}
+
+bool MDIForm1::closeConfirmed() {
+    const int answer = app_.ui().messageBox(
+        "閉じてもよろしいですか？",
+        platform::msg::kOkCancel | platform::msg::kQuestion | platform::msg::kDefaultButton2,
+        std::string(kConfirmTitle));
+    return answer != platform::kCancel;
+}
+
 void MDIForm1::FileNew() {
+    // The project on the screens goes only when the engineer agrees.
+    if (projectOnScreens() && !closeConfirmed()) return;
     dropProject();
     auto& form3 = app_.form<conditions::Form3>();
     form3.cmd4.setEnabled(false);
@@ -209,11 +240,7 @@ void MDIForm1::FileNew() {
 }
 
 void MDIForm1::Men_FCls_Click() {
-    const int answer = app_.ui().messageBox(
-        "閉じてもよろしいですか？",
-        platform::msg::kOkCancel | platform::msg::kQuestion | platform::msg::kDefaultButton2,
-        std::string(kConfirmTitle));
-    if (answer == platform::kCancel) return;
+    if (!closeConfirmed()) return;
     app_.state.currentScreen = kNoScreen;
     dropProject();
     app_.unload<conditions::Form25>();

@@ -42,14 +42,21 @@ public:
     platform::MenuItem Men_FVer{*this, "Men_FVer", "ﾊﾞｰｼﾞｮﾝ情報(&A)", &Men_H};
     platform::Toolbar Toolbar1{*this, "Toolbar1", {0, 0, 11400, 630}};
 
+    // New: a fresh design-conditions screen in place of the project, once the engineer agrees to
+    // close the one on the screens.
     void FileNew();
-    // Open: a project read from its file in place of the one on the screens, every result recomputed.
-    // A file that cannot be read whole as a project changes nothing and is reported.
+    // Open: a project read from its file in place of the one on the screens (once the engineer agrees
+    // to close that one), every result recomputed. A file that cannot be read whole as a project
+    // changes nothing and is reported.
     void FileOpen();
     // The report preview, opened at the chapter of the input screen in front.
     void FileImage();
-    // Save: the project over the file it has; without a file name it is Save As.
+    // Save: the project over the file it has (or the file its link points to); without a file name it
+    // is Save As.
     void FileUpdate();
+    // The File menu follows the results: preview and print once the stability check is done, Save As
+    // once the section calculation is, Save once the project also has a file.
+    void followResults();
     // Save, preview and print withdrawn: the results they need are gone or stale.
     void disableResultButtons();
     // The print job of the print-range dialog's OK: the printer dialog, then the chosen range on
@@ -79,8 +86,18 @@ private:
     void dropProject();
     // Writes the project file; a failure is shown to the engineer and leaves the old file as it was.
     bool writeProject(const std::string& path);
+    void saveFailed(const std::string& path, const std::string& reason);
+    // An input screen exists: there is a project that New or Open would discard.
+    bool projectOnScreens() const;
+    // The Close question; false when the engineer keeps the project.
+    bool closeConfirmed();
+    // The folder the file dialogs open in: the folder of the file last chosen in either of them, or
+    // else the project folder (made for the save dialog when it is missing).
+    std::string dialogFolder(bool forSaving);
+    void folderUsed(const std::string& chosen);
 
     Application& app_;
+    std::string lastFolder_;
 };
 
 }  // namespace app

@@ -17,7 +17,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
 namespace app {
 namespace {
@@ -237,9 +236,7 @@ private:
 std::string projectFolder() {
     const char* home = std::getenv("HOME");
     if (!home || !*home) return {};
-    const fs::path folder = fs::path(home) / "クレタム";
-    std::error_code ec;
-    return fs::is_directory(folder, ec) ? folder.string() : std::string(home);
+    return (fs::path(home) / "クレタム").string();
 }
 
 ProjectFile projectFile(Application& app) {

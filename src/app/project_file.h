@@ -13,8 +13,7 @@ inline constexpr int kProjectFileCoreLines = 179;
 // With the road-standard key dialog's height, position, width and cohesion option after them.
 inline constexpr int kProjectFileLines = 183;
 
-// The file dialogs' filter, and the folder they start in: "クレタム" in the home folder when it
-// exists, else the home folder.
+// The file dialogs' filter, and the project folder: "クレタム" in the home folder ("" without a home).
 inline constexpr const char* kProjectFilter = "クレタム(.rcy)|*.rcy";
 std::string projectFolder();
 

@@ -1,7 +1,5 @@
 #include <cstdint>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/application.h"
@@ -21,31 +19,19 @@
 namespace app {
 namespace {
 
-namespace fs = std::filesystem;
-
+// A project file is about a kilobyte; anything far larger is something else, read in full for nothing.
 constexpr std::uintmax_t kMaxProjectFileBytes = 1 << 20;
 
 // Reads the whole file before anything on the screens changes; "" when it holds a project, else the
 // reason it cannot be opened.
 std::string readProject(const std::string& path, std::vector<std::string>& lines) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (ec || !fs::exists(st)) return "ファイルがありません。";
-    // A folder, a pipe or a device is no project file; reading a pipe would wait for ever.
-    if (!fs::is_regular_file(st)) return "通常のファイルではありません。";
-    // A project file is about a kilobyte; anything far larger is something else, read in full for nothing.
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (!ec && size > kMaxProjectFileBytes) {
-        return "プロジェクトファイルとしては大きすぎます（" + std::to_string(size) + " バイト）。";
-    }
     try {
-        lines = platform::readTextLines(path);
+        lines = platform::readTextLines(path, kMaxProjectFileBytes);
     } catch (const platform::TextFileError& e) {
         return e.what();
     }
     if (lines.size() < static_cast<std::size_t>(kProjectFileCoreLines)) {
-        return "行数が足りません（" + std::to_string(lines.size()) + " 行、" +
-               std::to_string(kProjectFileCoreLines) + " 行必要です）。";
+        return "行数が足りません（" + std::to_string(kProjectFileCoreLines) + "行未満）。";
     }
     return {};
 }
@@ -243,13 +229,15 @@ private:
 void MDIForm1::Men_FOpn_Click() { FileOpen(); }
 
 void MDIForm1::FileOpen() {
+    if (projectOnScreens() && !closeConfirmed()) return;
     const std::string previous = app_.state.currentFileName;
     app_.state.currentFileName.clear();
     // The dialog lets the engineer pick only a file that exists.
-    const platform::FileDialogRequest request{"クレタムを開く", projectFolder(), kProjectFilter, ""};
+    const platform::FileDialogRequest request{"クレタムを開く", dialogFolder(false), kProjectFilter, ""};
     if (auto chosen = app_.ui().openFileDialog(request)) app_.state.currentFileName = *chosen;
     const std::string path = app_.state.currentFileName;
     if (path.empty()) return;
+    folderUsed(path);
 
     std::vector<std::string> lines;
     const std::string reason = readProject(path, lines);

@@ -22,7 +22,8 @@ class Converter {
 public:
     Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {
         if (descriptor_ == reinterpret_cast<iconv_t>(-1)) {
-            throw TextFileError(std::string("this system cannot convert text from ") + from + " to " + to);
+            throw TextFileError(std::string("このシステムでは文字コードを ") + from + " から " + to +
+                                " に変換できません。");
         }
     }
     ~Converter() { iconv_close(descriptor_); }
@@ -131,8 +132,8 @@ std::string encodeChar(char32_t code, std::string_view utf8Char) {
     std::size_t consumed = 0;
     if (!encoder().convert(stored, bytes, consumed) || !decoder().convert(bytes, back, consumed) ||
         back != stored) {
-        throw TextFileError("the character \"" + std::string(utf8Char) + "\" (" + codePointName(code) +
-                            ") cannot be stored in Shift-JIS (CP932)");
+        throw TextFileError("文字「" + std::string(utf8Char) + "」（" + codePointName(code) +
+                            "）は Shift-JIS で保存できません。");
     }
     return bytes;
 }
@@ -155,24 +156,53 @@ std::vector<std::string_view> splitLines(std::string_view bytes) {
     return lines;
 }
 
-std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
-
-std::string errorText(int error) { return std::generic_category().message(error); }
-
-[[noreturn]] void throwReadError(const fs::path& path, int error) {
-    if (error == ENOENT) {
-        throw TextFileError("The file " + quoted(path) + " does not exist.");
+// The engineer's words for why the system refused a file operation.
+std::string systemReason(int error) {
+    switch (error) {
+        case ENOENT: return "ファイルまたはフォルダが見つかりません。";
+        case EACCES:
+        case EPERM: return "アクセスする権限がありません。";
+        case EISDIR: return "ファイルではなくフォルダです。";
+        case ENOTDIR: return "パスの途中にフォルダではないものがあります。";
+        case ENAMETOOLONG: return "ファイル名が長すぎます。";
+        case ELOOP: return "シンボリックリンクが循環しています。";
+        case ENOSPC: return "ディスクの空き容量が足りません。";
+        case EDQUOT: return "ディスクの使用量の上限を超えています。";
+        case EFBIG: return "ファイルが大きすぎて書き込めません。";
+        case EROFS: return "読み取り専用のディスクです。";
+        case EIO: return "ディスクの読み書きでエラーが起きました。";
+        case EBUSY:
+        case ETXTBSY: return "ファイルが使用中です。";
+        case EMFILE:
+        case ENFILE: return "開いているファイルが多すぎます。";
+        default: return "システムのエラーです（エラー番号 " + std::to_string(error) + "）。";
     }
-    if (error == EISDIR) {
-        throw TextFileError(quoted(path) + " is a folder, not a file.");
-    }
-    throw TextFileError("The file " + quoted(path) + " cannot be read (" + errorText(error) + ").");
 }
 
-std::string saveFailure(const fs::path& path) { return "The file " + quoted(path) + " cannot be saved: "; }
+// What stands at a path that is not a plain file.
+std::string notAFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "ファイルではなくフォルダです。";
+    if (S_ISFIFO(mode)) return "ファイルではなく名前付きパイプです。";
+    if (S_ISSOCK(mode)) return "ファイルではなくソケットです。";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "ファイルではなくデバイスです。";
+    return "通常のファイルではありません。";
+}
 
-[[noreturn]] void throwSaveError(const fs::path& path, int error) {
-    throw TextFileError(saveFailure(path) + errorText(error) + ".");
+[[noreturn]] void throwReadError(int error) {
+    if (error == ENOENT) {
+        throw TextFileError("ファイルが見つかりません。");
+    }
+    if (error == EACCES || error == EPERM) {
+        throw TextFileError("ファイルを読む権限がありません。");
+    }
+    throw TextFileError(systemReason(error));
+}
+
+[[noreturn]] void throwSaveError(int error) {
+    if (error == EACCES || error == EPERM) {
+        throw TextFileError("保存先のフォルダに書き込む権限がありません。");
+    }
+    throw TextFileError(systemReason(error));
 }
 
 class FileDescriptor {
@@ -200,10 +230,28 @@ private:
     int fd_;
 };
 
-std::string readWholeFile(const fs::path& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+// A link is followed. The path is judged before it is opened, as a pipe would block the open, and
+// what was opened is judged again, as the path may have changed in between.
+std::string readWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        throwReadError(errno);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        throw TextFileError(notAFile(st.st_mode));
+    }
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) {
-        throwReadError(path, errno);
+        throwReadError(errno);
+    }
+    if (::fstat(file.get(), &st) != 0) {
+        throwReadError(errno);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        throw TextFileError(notAFile(st.st_mode));
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        throw TextFileError("ファイルが大きすぎます。");
     }
     std::string bytes;
     char buffer[65536];
@@ -216,42 +264,55 @@ std::string readWholeFile(const fs::path& path) {
             if (errno == EINTR) {
                 continue;
             }
-            throwReadError(path, errno);
+            throwReadError(errno);
         }
         bytes.append(buffer, static_cast<std::size_t>(count));
+        // A file that grows while it is read.
+        if (bytes.size() > maxBytes) {
+            throw TextFileError("ファイルが大きすぎます。");
+        }
     }
 }
 
-std::string encodeLines(const fs::path& path, const std::vector<std::string>& lines) {
+std::string encodeLines(const std::vector<std::string>& lines) {
     std::string bytes;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string where = "line " + std::to_string(i + 1);
+        const std::string where = std::to_string(i + 1) + "行目";
         if (lines[i].find_first_of("\r\n") != std::string::npos) {
-            throw TextFileError(saveFailure(path) + where + " contains a line break.");
+            throw TextFileError(where + "に改行が含まれています。");
         }
         try {
             bytes += toCp932(lines[i]);
         } catch (const TextFileError& error) {
-            throw TextFileError(saveFailure(path) + where + ": " + error.what() + ".");
+            throw TextFileError(where + "の" + error.what());
         }
         bytes += "\r\n";
     }
     return bytes;
 }
 
-// Saving through a symbolic link updates the file it points to and keeps the link.
-fs::path resolveLinks(const fs::path& path) {
-    std::error_code error;
-    const fs::path resolved = fs::canonical(path, error);
-    return error ? path : resolved;
+// Neither the owner, the group nor anyone else may write it: refused even for an administrator,
+// whom the system would let write.
+bool readOnly(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+
+// The folder a new file at `file` goes into must be there and writable.
+void requireFolder(const fs::path& file, bool throughLink) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        throw TextFileError(throughLink ? "リンク先のフォルダがありません。"
+                                        : "保存先のフォルダがありません。");
+    }
+    if (readOnly(st)) {
+        throw TextFileError("保存先のフォルダは読み取り専用です。");
+    }
 }
 
 // The new contents go to a file beside the target, which then replaces the target in one rename.
 // Until then the target is untouched; a temporary file that is not committed is removed.
 class TemporaryFile {
 public:
-    TemporaryFile(const fs::path& target, const fs::path& shown)
-        : shown_(shown), file_(createBeside(target)) {}
+    explicit TemporaryFile(const fs::path& target) : file_(createBeside(target)) {}
     ~TemporaryFile() {
         if (!committed_) {
             file_.close();
@@ -268,7 +329,7 @@ public:
                 if (errno == EINTR) {
                     continue;
                 }
-                throwSaveError(shown_, errno);
+                throwSaveError(errno);
             }
             bytes.remove_prefix(static_cast<std::size_t>(count));
         }
@@ -281,7 +342,7 @@ public:
             ::fchmod(file_.get(), existing.st_mode & 07777);
         }
         if (::fsync(file_.get()) != 0 || file_.close() != 0 || ::rename(path_.c_str(), target.c_str()) != 0) {
-            throwSaveError(shown_, errno);
+            throwSaveError(errno);
         }
         committed_ = true;
     }
@@ -298,12 +359,11 @@ private:
                 return fd;
             }
             if (errno != EEXIST || attempt == 100) {
-                throwSaveError(shown_, errno);
+                throwSaveError(errno);
             }
         }
     }
 
-    fs::path shown_;
     fs::path path_;
     FileDescriptor file_;
     bool committed_ = false;
@@ -317,8 +377,8 @@ std::string toCp932(std::string_view utf8) {
     for (std::size_t at = 0; at < utf8.size();) {
         const Utf8Char character = decodeUtf8(utf8.substr(at));
         if (character.length == 0) {
-            throw TextFileError("the text is not valid UTF-8 (byte " + hexBytes(utf8.substr(at, 1)) +
-                                " at position " + std::to_string(at) + ")");
+            throw TextFileError("文字列に UTF-8 ではないバイト " + hexBytes(utf8.substr(at, 1)) +
+                                " があります。");
         }
         if (character.code < 0x80) {
             bytes += static_cast<char>(character.code);
@@ -334,30 +394,65 @@ std::string fromCp932(std::string_view bytes) {
     std::string text;
     std::size_t consumed = 0;
     if (!decoder().convert(bytes, text, consumed)) {
-        throw TextFileError("the bytes " + hexBytes(bytes.substr(consumed, 2)) + " at position " +
-                            std::to_string(consumed) + " are not Shift-JIS (CP932) text");
+        throw TextFileError("バイト " + hexBytes(bytes.substr(consumed, 2)) + "（" +
+                            std::to_string(consumed + 1) + "バイト目）は Shift-JIS の文字ではありません。");
     }
     return text;
 }
 
-std::vector<std::string> readTextLines(const fs::path& path) {
-    const std::string bytes = readWholeFile(path);
+std::vector<std::string> readTextLines(const fs::path& path, std::uintmax_t maxBytes) {
+    const std::string bytes = readWholeFile(path, maxBytes);
     std::vector<std::string> lines;
     for (const std::string_view line : splitLines(bytes)) {
         try {
             lines.push_back(fromCp932(line));
-        } catch (const TextFileError& error) {
-            throw TextFileError("The file " + quoted(path) + " cannot be read: line " +
-                                std::to_string(lines.size() + 1) + ": " + error.what() + ".");
+        } catch (const TextFileError&) {
+            throw TextFileError(std::to_string(lines.size() + 1) +
+                                "行目に Shift-JIS で読めない文字があります。");
         }
     }
     return lines;
 }
 
+SaveTarget saveTarget(const fs::path& path) {
+    // As many links in a chain as the system itself follows.
+    constexpr int kMaxLinks = 40;
+    fs::path at = path;
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0) {
+            if (errno != ENOENT) {
+                throw TextFileError(systemReason(errno));
+            }
+            requireFolder(at, links > 0);
+            return {at, false};
+        }
+        if (S_ISLNK(st.st_mode)) {
+            std::error_code error;
+            const fs::path next = fs::read_symlink(at, error);
+            if (error) {
+                throw TextFileError(systemReason(error.value()));
+            }
+            at = next.is_absolute() ? next : at.parent_path() / next;
+            continue;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            throw TextFileError(notAFile(st.st_mode));
+        }
+        if (readOnly(st)) {
+            throw TextFileError("読み取り専用のファイルです。");
+        }
+        // Replaced by a rename in its folder.
+        requireFolder(at, links > 0);
+        return {at, true};
+    }
+    throw TextFileError("シンボリックリンクが循環しています。");
+}
+
 void writeTextLines(const fs::path& path, const std::vector<std::string>& lines) {
-    const std::string bytes = encodeLines(path, lines);
-    const fs::path target = resolveLinks(path);
-    TemporaryFile temporary(target, path);
+    const std::string bytes = encodeLines(lines);
+    const fs::path target = saveTarget(path).file;
+    TemporaryFile temporary(target);
     temporary.write(bytes);
     temporary.commit(target);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -9,8 +10,8 @@
 namespace platform {
 
 // A text file that cannot be read or written, or text that cannot be converted between UTF-8 and
-// CP932. The message names the file (and the line and character where one is at fault) in plain
-// words, so a caller can show it to the engineer.
+// CP932. The message is the reason in the engineer's words (Japanese), naming the line and the
+// character where one is at fault but not the file: the caller shows the path once beside it.
 class TextFileError : public std::runtime_error {
 public:
     explicit TextFileError(const std::string& what) : std::runtime_error(what) {}
@@ -25,12 +26,27 @@ std::string toCp932(std::string_view utf8);
 std::string fromCp932(std::string_view bytes);
 
 // Reads a whole CP932 file as lines of UTF-8. CRLF, a lone LF and a lone CR each end a line; a last
-// line without a line end counts, a final line end adds no empty line.
-std::vector<std::string> readTextLines(const std::filesystem::path& path);
+// line without a line end counts, a final line end adds no empty line. Only a plain file is read (a
+// link is followed): a folder, a pipe, a socket or a device is refused before it is read, and so is
+// a file of more than maxBytes.
+std::vector<std::string> readTextLines(const std::filesystem::path& path,
+                                       std::uintmax_t maxBytes = UINTMAX_MAX);
 
-// Writes every line in CP932 followed by CRLF. Everything is converted before the file is touched,
-// and the new contents replace the old ones in one rename, so a failed write leaves the previous
-// file as it was. A line holding CR or LF throws: it would shift every later line of the file.
+// Where saving to `path` writes: the path itself, or the file that a symbolic link (or a chain of
+// them) points to, so the link stays. Judged without opening anything at the path.
+struct SaveTarget {
+    std::filesystem::path file;
+    bool exists = false;  // a file stands there and would be replaced
+};
+// Throws TextFileError with the reason when nothing may be saved there: the folder is missing or
+// read-only, the links loop, or what stands there is a read-only file, a folder, a pipe, a socket or
+// a device.
+SaveTarget saveTarget(const std::filesystem::path& path);
+
+// Writes every line in CP932 followed by CRLF to the save target of `path`. Everything is converted
+// before the file is touched, and the new contents replace the old ones in one rename, so a failed
+// write leaves the previous file (and a link to it) as it was. A line holding CR or LF throws: it
+// would shift every later line of the file.
 void writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 }  // namespace platform

@@ -64,19 +64,38 @@ TEST_F(MainWindowTest, FileMenuFollowsTheResultsAndTheFileName) {
     EXPECT_EQ(offered(), (Names{"Men_FNew", "Men_FOpn", "Men_FCls", "Men_FOvw", "Men_FSav", "Men_FEnd"}));
 }
 
-TEST_F(MainWindowTest, NewAsksNothingAndShowsAFreshConditionsScreenInTheNormalCase) {
+// New with no project asks nothing; while a project is open it asks the Close question first, and
+// Cancel keeps the project as it was.
+TEST_F(MainWindowTest, NewAsksBeforeItDropsAProjectAndShowsAFreshConditionsScreenInTheNormalCase) {
     mdi.Toolbar1.setButtonEnabled(app::kToolbarSave, true);
     app.state.currentFileName = "old.rcy";
     app.state.sectionCalcDone = 1;
     app.stability.slidingSafety = 2.0f;
     input::menu(mdi.Men_FNew);
+    EXPECT_TRUE(ui.messages().empty());
     auto& form3 = app.form<conditions::Form3>();
     form3.Text1.setText("前の現場");
     app.form<stability::Form26>().txt1.setText("0.5");
     app.form<stability::Form21>();
-    input::toolbarButton(mdi.Toolbar1, app::kToolbarNew);  // the toolbar's New does the same
+    app.state.currentFileName = "old.rcy";
+    app.state.sectionCalcDone = 1;
+    app.stability.slidingSafety = 2.0f;
 
-    EXPECT_TRUE(ui.messages().empty());
+    ui.answers = {kCancel};
+    input::menu(mdi.Men_FNew);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "閉じてもよろしいですか？");
+    EXPECT_EQ(ui.messages()[0].style, 289);
+    EXPECT_EQ(ui.messages()[0].title, std::optional<std::string>("確認"));
+    EXPECT_EQ(app.form<conditions::Form3>().Text1.text(), "前の現場");
+    EXPECT_TRUE(app.isLoaded<stability::Form21>());
+    EXPECT_EQ(app.state.currentFileName, "old.rcy");
+    EXPECT_EQ(app.state.sectionCalcDone, 1);
+    EXPECT_TRUE(app.stabilityCheckDone());
+
+    ui.answers = {kOk};
+    input::toolbarButton(mdi.Toolbar1, app::kToolbarNew);  // the toolbar's New does the same
+    EXPECT_EQ(ui.messages().size(), 2u);
     EXPECT_EQ(app.form<stability::Form26>().txt1.text(), "0.5") << "the road key dialog keeps its values";
     EXPECT_FALSE(app.isLoaded<stability::Form21>()) << "no seismic choice steers the new project";
     auto& fresh = app.form<conditions::Form3>();

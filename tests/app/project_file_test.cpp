@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -109,7 +115,7 @@ TEST_F(ProjectFileTest, LinesFollowTheControlsAsTheyStand) {
 
 TEST_F(ProjectFileTest, SaveAsAsksWritesAndNamesTheScreen) {
     fs::create_directory(dir / "home" / "クレタム");
-    const std::string name = path("wall");  // no extension added
+    const std::string name = path("wall.rcy");
     saveAs(name);
     ASSERT_EQ(ui.fileRequests.size(), 1u);
     EXPECT_EQ(ui.fileRequests[0].title, "クレタムの保存");
@@ -139,6 +145,28 @@ TEST_F(ProjectFileTest, SaveAsAsksWritesAndNamesTheScreen) {
     EXPECT_EQ(msgs[1].title, "確認");
 }
 
+// A name without an extension is saved with ".rcy", which the open dialog's filter lists, and the
+// overwrite question is asked for that name; any other name is used as given.
+TEST_F(ProjectFileTest, SaveAsAddsTheProjectExtensionToANameWithoutOne) {
+    write(path("wall_b.rcy"), "old\r\n");
+    const std::vector<std::tuple<std::string, std::string, bool>> cases = {
+        {"wall_a", "wall_a.rcy", false},     {"wall_b", "wall_b.rcy", true},
+        {"wall_c.rcy", "wall_c.rcy", false}, {"wall_d.txt", "wall_d.txt", false},
+        {"壁.v2", "壁.v2", false},           {".wall", ".wall.rcy", false},
+    };
+    for (const auto& [chosen, saved, asked] : cases) {
+        SCOPED_TRACE(chosen);
+        ui.clearLog();
+        ui.answers = {kYes};
+        saveAs(path(chosen.c_str()));
+        EXPECT_EQ(ui.messages().size(), asked ? 1u : 0u);
+        EXPECT_EQ(app.state.currentFileName, path(saved.c_str()));
+        EXPECT_EQ(app.form<conditions::Form3>().caption(), path(saved.c_str()));
+        EXPECT_EQ(readTextLines(path(saved.c_str())), lines());
+        EXPECT_FALSE(fs::exists(path(chosen.c_str())) && chosen != saved);
+    }
+}
+
 TEST_F(ProjectFileTest, SaveAsOverAnExistingFileAsksFirst) {
     const std::string name = path("old.rcy");
     write(name, "old\r\n");
@@ -156,46 +184,160 @@ TEST_F(ProjectFileTest, SaveAsOverAnExistingFileAsksFirst) {
     ui.answers = {kYes};
     saveAs(name);
     EXPECT_EQ(readTextLines(name), lines());
-    EXPECT_EQ(ui.fileRequests.back().initialFolder, (dir / "home").string());  // no クレタム folder
 }
 
-TEST_F(ProjectFileTest, CancelledSaveAsLeavesNoNameAndSaveThenAsksForOne) {
-    app.state.currentFileName = path("before.rcy");
+// The dialogs open in the project folder, which the first Save As makes; then in the folder of the
+// file last chosen in either dialog.
+TEST_F(ProjectFileTest, DialogsOpenInTheProjectFolderThenInTheLastOneUsed) {
+    const fs::path project = dir / "home" / "クレタム";
+    ui.answers = {kOk};  // the Close question
+    ui.files.push_back(std::nullopt);
+    mdi.FileOpen();
+    ASSERT_EQ(ui.fileRequests.size(), 1u);
+    EXPECT_EQ(ui.fileRequests.back().initialFolder, project.string());
+    EXPECT_FALSE(fs::exists(project)) << "opening makes no folder";
     saveAs(std::nullopt);
-    EXPECT_EQ(app.state.currentFileName, "");
-    EXPECT_TRUE(fs::is_empty(dir / "home"));
-    EXPECT_TRUE(ui.messages().empty());
-    // Save from the toolbar with no file name is Save As.
+    EXPECT_EQ(ui.fileRequests.back().initialFolder, project.string());
+    EXPECT_TRUE(fs::is_directory(project));
+
+    fs::create_directory(dir / "site");
+    saveAs((dir / "site" / "wall.rcy").string());
+    ui.answers = {kOk};
+    ui.files.push_back(std::nullopt);
+    mdi.FileOpen();
+    ASSERT_EQ(ui.fileRequests.size(), 4u);
+    EXPECT_EQ(ui.fileRequests.back().initialFolder, (dir / "site").string());
+    saveAs(std::nullopt);
+    EXPECT_EQ(ui.fileRequests.back().initialFolder, (dir / "site").string());
+}
+
+// A cancelled Save As keeps the file name, the caption and Save, which then writes the old file after
+// its question. A project that never had a file is saved from the toolbar through Save As.
+TEST_F(ProjectFileTest, CancelledSaveAsChangesNothing) {
     ui.files.push_back(path("new.rcy"));
     mdi.Toolbar1_ButtonClick(app::kToolbarSave);
-    EXPECT_EQ(ui.fileRequests.size(), 2u);
+    ASSERT_EQ(ui.fileRequests.size(), 1u);
+    EXPECT_EQ(ui.fileRequests[0].title, "クレタムの保存");
     EXPECT_EQ(app.state.currentFileName, path("new.rcy"));
-    EXPECT_TRUE(fs::exists(path("new.rcy")));
+    ASSERT_TRUE(fs::exists(path("new.rcy")));
+
+    fs::remove(path("new.rcy"));
+    ui.clearLog();
+    saveAs(std::nullopt);
+    EXPECT_EQ(app.state.currentFileName, path("new.rcy"));
+    EXPECT_EQ(app.form<conditions::Form3>().caption(), path("new.rcy"));
+    EXPECT_TRUE(ui.messages().empty());
+    input::menu(mdi.Men_F);
+    EXPECT_TRUE(mdi.Men_FOvw.enabled());
+    ui.answers = {kOk};
+    mdi.Toolbar1_ButtonClick(app::kToolbarSave);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "上書き保存してもよろしいですか？");
+    EXPECT_EQ(ui.fileRequests.size(), 1u) << "no dialog for Save";
+    EXPECT_EQ(readTextLines(path("new.rcy")), lines());
 }
 
-TEST_F(ProjectFileTest, FailedSavesAreReportedAndKeepTheOldFileAndName) {
+// What stands at the chosen name, or where it points, and may not be written: refused with the
+// reason before anything is asked or opened (a pipe would block the program), the old file, the link
+// and the project's file name kept. Save refuses the same after its question.
+TEST_F(ProjectFileTest, SavesThatCannotBeMadeAreRefusedWithTheirReason) {
+    const std::string kept = "kept\r\n";
+    write(path("readonly.rcy"), kept);
+    fs::permissions(path("readonly.rcy"),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_directory(dir / "locked");
+    write(dir / "locked" / "wall.rcy", kept);
+    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
     fs::create_directory(dir / "folder.rcy");
-    const std::string readOnly = path("readonly.rcy");
-    write(readOnly, "kept\r\n");
-    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const std::string missingFolder = path("missing/wall.rcy");
-    for (const std::string& target : {path("folder.rcy"), readOnly, missingFolder}) {
-        SCOPED_TRACE(target);
-        ui.clearLog();
+    ASSERT_EQ(::mkfifo(path("pipe.rcy").c_str(), 0644), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = path("sock.rcy");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    write(path("plain.rcy"), kept);
+    fs::create_symlink(dir / "nowhere" / "wall.rcy", dir / "dangling.rcy");
+    fs::create_symlink(dir / "loop_b.rcy", dir / "loop_a.rcy");
+    fs::create_symlink(dir / "loop_a.rcy", dir / "loop_b.rcy");
+    fs::create_symlink(dir / "self.rcy", dir / "self.rcy");
+    fs::create_symlink("pipe.rcy", dir / "to_pipe.rcy");
+    fs::create_symlink(dir / "folder.rcy", dir / "to_folder.rcy");
+    fs::create_symlink("/dev/null", dir / "to_device.rcy");
+    fs::create_symlink(dir / "readonly.rcy", dir / "to_readonly.rcy");
+    const std::string longName = path((std::string(300, 'w') + ".rcy").c_str());
+    std::string longPath = dir.string();
+    while (longPath.size() < 5000) longPath += "/" + std::string(200, 'd');
+    longPath += "/wall.rcy";
+
+    struct Case {
+        std::string target;
+        const char* reason;
+        bool chosenInTheDialog = true;  // else only as the project's file, for Save
+    };
+    const std::vector<Case> cases = {
+        {path("missing/wall.rcy"), "保存先のフォルダがありません。"},
+        {path("plain.rcy/wall.rcy"), "パスの途中にフォルダではないものがあります。"},
+        {path("readonly.rcy"), "読み取り専用のファイルです。"},
+        {(dir / "locked" / "wall.rcy").string(), "保存先のフォルダは読み取り専用です。"},
+        {(dir / "locked" / "new.rcy").string(), "保存先のフォルダは読み取り専用です。"},
+        {path("folder.rcy"), "ファイルではなくフォルダです。"},
+        {"/dev/null", "ファイルではなくデバイスです。", false},
+        {longName, "ファイル名が長すぎます。"},
+        {longPath, "ファイル名が長すぎます。"},
+        {path("pipe.rcy"), "ファイルではなく名前付きパイプです。"},
+        {socketPath, "ファイルではなくソケットです。"},
+        {path("dangling.rcy"), "リンク先のフォルダがありません。"},
+        {path("loop_a.rcy"), "シンボリックリンクが循環しています。"},
+        {path("self.rcy"), "シンボリックリンクが循環しています。"},
+        {path("to_pipe.rcy"), "ファイルではなく名前付きパイプです。"},
+        {path("to_folder.rcy"), "ファイルではなくフォルダです。"},
+        {path("to_device.rcy"), "ファイルではなくデバイスです。"},
+        {path("to_readonly.rcy"), "読み取り専用のファイルです。"},
+    };
+    auto folderAsItWas = [&] {
+        std::vector<std::string> entries;
+        for (const auto& e : fs::directory_iterator(dir)) {
+            const fs::path p = e.path();
+            const fs::file_status st = fs::symlink_status(p);
+            entries.push_back(p.filename().string() + (fs::is_symlink(st)
+                                                           ? " -> " + fs::read_symlink(p).string()
+                                                       : fs::is_regular_file(st) ? " = " + bytesOf(p)
+                                                                                 : ""));
+        }
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    };
+    const std::vector<std::string> before = folderAsItWas();
+    app.state.currentFileName = path("before.rcy");
+    for (const bool saveAsCommand : {true, false}) {
+        for (const Case& c : cases) {
+            if (saveAsCommand && !c.chosenInTheDialog) continue;
+            SCOPED_TRACE((saveAsCommand ? "Save As " : "Save ") + c.target);
+            ui.clearLog();
+            if (saveAsCommand) {
+                saveAs(c.target);
+            } else {
+                app.state.currentFileName = c.target;
+                ui.answers = {kOk};
+                mdi.FileUpdate();
+            }
+            const auto msgs = ui.messages();
+            ASSERT_EQ(msgs.size(), saveAsCommand ? 1u : 2u) << "no overwrite question";
+            EXPECT_EQ(msgs.back().text, "保存できませんでした。\n" + c.target + "\n" + c.reason);
+            EXPECT_EQ(msgs.back().style, 256);
+            EXPECT_EQ(msgs.back().title, "エラーメッセージ");
+            EXPECT_EQ(app.state.currentFileName, saveAsCommand ? path("before.rcy") : c.target);
+            EXPECT_NE(app.form<conditions::Form3>().caption(), c.target);
+            EXPECT_EQ(folderAsItWas(), before);
+            EXPECT_EQ(bytesOf(dir / "locked" / "wall.rcy"), kept);
+            EXPECT_FALSE(fs::exists(dir / "nowhere"));
+        }
         app.state.currentFileName = path("before.rcy");
-        ui.answers = {kYes};
-        saveAs(target);
-        const auto msgs = ui.messages();
-        ASSERT_FALSE(msgs.empty());
-        EXPECT_EQ(msgs.back().style, 256);
-        EXPECT_EQ(msgs.back().title, "エラーメッセージ");
-        EXPECT_EQ(msgs.back().text.rfind("保存できませんでした。\n" + target + "\n", 0), 0u)
-            << msgs.back().text;
-        EXPECT_EQ(app.state.currentFileName, path("before.rcy"));
-        EXPECT_NE(app.form<conditions::Form3>().caption(), target);
     }
-    EXPECT_TRUE(fs::is_directory(dir / "folder.rcy"));
-    EXPECT_EQ(bytesOf(readOnly), "kept\r\n");
+    ::close(sock);
+    fs::permissions(dir / "locked", fs::perms::owner_all);
 
     // A character Shift-JIS cannot hold is named with its box; Save leaves the file as it was.
     const std::string name = path("wall.rcy");
@@ -207,20 +349,72 @@ TEST_F(ProjectFileTest, FailedSavesAreReportedAndKeepTheOldFileAndName) {
     mdi.FileUpdate();
     const auto msgs = ui.messages();
     ASSERT_EQ(msgs.size(), 2u);
-    EXPECT_NE(msgs[1].text.find("Form4.Text2 の文字「😀」"), std::string::npos) << msgs[1].text;
+    EXPECT_EQ(msgs[1].text,
+              "保存できませんでした。\n" + name + "\nForm4.Text2 の文字「😀」は Shift-JIS で保存できません。");
     EXPECT_EQ(bytesOf(name), "kept\r\n");
 }
 
+// A write that fails part-way (here the process's file size limit, as a full disk would) is
+// reported and leaves the old file whole, with no partial file beside it.
+TEST_F(ProjectFileTest, AWriteThatFailsPartWayKeepsTheOldFile) {
+    const std::string name = path("wall.rcy");
+    write(name, "kept\r\n");
+    app.state.currentFileName = name;
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    ui.answers = {kOk};
+    mdi.FileUpdate();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    const auto msgs = ui.messages();
+    ASSERT_EQ(msgs.size(), 2u);
+    EXPECT_EQ(msgs[1].text, "保存できませんでした。\n" + name + "\nファイルが大きすぎて書き込めません。");
+    EXPECT_EQ(bytesOf(name), "kept\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "home and the file";
+}
+
+// Saving through a symbolic link writes the file it points to, made when its folder is there, and
+// keeps the link; the overwrite question is asked only when a file stands there.
 TEST_F(ProjectFileTest, ALinkIsFollowedAndStays) {
-    const fs::path target = dir / "real.rcy";
-    write(target, "old\r\n");
-    const fs::path link = dir / "link.rcy";
-    fs::create_symlink(target, link);
-    ui.answers = {kYes};
-    saveAs(link.string());
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(readTextLines(target), lines());
-    EXPECT_EQ(app.state.currentFileName, link.string());
+    write(dir / "real.rcy", "old\r\n");
+    fs::create_directory(dir / "sub");
+    struct Case {
+        const char* link;
+        fs::path pointsTo;
+        fs::path written;
+        bool asked;
+    };
+    fs::create_symlink("chain_b.rcy", dir / "chain_a.rcy");
+    fs::create_symlink("sub/../real.rcy", dir / "chain_b.rcy");
+    const std::vector<Case> cases = {
+        {"link.rcy", dir / "real.rcy", dir / "real.rcy", true},
+        {"relative.rcy", "sub/made.rcy", dir / "sub" / "made.rcy", false},
+        {"dangling.rcy", dir / "new.rcy", dir / "new.rcy", false},
+        {"chain_a.rcy", "chain_b.rcy", dir / "real.rcy", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        const fs::path link = dir / c.link;
+        if (!fs::is_symlink(fs::symlink_status(link))) fs::create_symlink(c.pointsTo, link);
+        ui.clearLog();
+        ui.answers = {kYes};
+        saveAs(link.string());
+        EXPECT_EQ(ui.messages().size(), c.asked ? 1u : 0u);
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+        EXPECT_EQ(fs::read_symlink(link), c.pointsTo);
+        EXPECT_EQ(readTextLines(c.written), lines());
+        EXPECT_EQ(app.state.currentFileName, link.string());
+        // Save goes the same way.
+        write(c.written, "old\r\n");
+        ui.answers = {kOk};
+        mdi.FileUpdate();
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+        EXPECT_EQ(readTextLines(c.written), lines());
+    }
 }
 
 }  // namespace

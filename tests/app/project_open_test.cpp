@@ -54,14 +54,24 @@ struct ProjectOpenTest : ::testing::Test {
     }
     std::string path(const char* name) { return (dir / name).string(); }
     void write(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
-    void writeLines(const fs::path& p, const std::vector<std::string>& lines) { platform::writeTextLines(p, lines); }
+    void writeLines(const fs::path& p, const std::vector<std::string>& lines) {
+        platform::writeTextLines(p, lines);
+    }
     void saveAs(const std::string& name) {
         s.ui.files.push_back(name);
         input::menu(mdi.Men_FSav);
     }
+    // Open as the menu runs it; the Close question, asked while a project is open, is answered OK.
     void open(const std::optional<std::string>& name) {
+        if (app.isLoaded<conditions::Form3>() || app.isLoaded<stability::Form4>() ||
+            app.isLoaded<section::Form7>())
+            s.ui.answers.push_front(kOk);
         s.ui.files.push_back(name);
         input::menu(mdi.Men_FOpn);
+    }
+    void newProject() {
+        s.ui.answers.push_front(kOk);
+        mdi.FileNew();
     }
 
     Snapshot snapshot() {
@@ -85,11 +95,12 @@ void ProjectOpenTest::roundTrip() {
     saveAs(name);
     const Snapshot before = snapshot();
     const std::string bytes = bytesOf(name);
-    mdi.FileNew();
+    newProject();
     ASSERT_NE(snapshot(), before);
     s.ui.clearLog();
     open(name);
-    EXPECT_TRUE(s.ui.messages().empty()) << s.ui.messages().front().text;
+    ASSERT_EQ(s.ui.messages().size(), 1u);
+    EXPECT_EQ(s.ui.messages()[0].text, "閉じてもよろしいですか？");
     const Snapshot after = snapshot();
     EXPECT_EQ(after.lines, before.lines);
     EXPECT_EQ(after.numbers, before.numbers);
@@ -146,44 +157,66 @@ TEST_F(ProjectOpenTest, AFileThatIsNoProjectChangesNothingAndIsReported) {
     fs::create_directory(dir / "folder.rcy");
     // The project followed by a megabyte of blank lines.
     write(dir / "huge.rcy", bytes + std::string(1 << 20, '\n'));
+    // Reading a pipe would wait for a writer for ever.
+    ASSERT_EQ(::mkfifo(path("pipe.rcy").c_str(), 0644), 0);
+    fs::create_symlink(dir / "loop_b.rcy", dir / "loop_a.rcy");
+    fs::create_symlink(dir / "loop_a.rcy", dir / "loop_b.rcy");
 
     struct Case {
         const char* name;
-        std::string reason;  // "" when the platform's own words say it
+        std::string reason;
     };
     std::vector<Case> cases = {
-        {"missing.rcy", "ファイルがありません。"},
-        {"folder.rcy", "通常のファイルではありません。"},
-        {"empty.rcy", "行数が足りません（0 行、179 行必要です）。"},
-        {"hundred.rcy", "行数が足りません（100 行、179 行必要です）。"},
-        {"short.rcy", "行数が足りません（178 行、179 行必要です）。"},
-        {"bytes.rcy", ""},
-        {"huge.rcy", "プロジェクトファイルとしては大きすぎます（" + std::to_string(bytes.size() + (1 << 20)) + " バイト）。"},
+        {"missing.rcy", "ファイルが見つかりません。"},
+        {"folder.rcy", "ファイルではなくフォルダです。"},
+        {"pipe.rcy", "ファイルではなく名前付きパイプです。"},
+        {"loop_a.rcy", "シンボリックリンクが循環しています。"},
+        {"empty.rcy", "行数が足りません（179行未満）。"},
+        {"hundred.rcy", "行数が足りません（179行未満）。"},
+        {"short.rcy", "行数が足りません（179行未満）。"},
+        {"bytes.rcy", "1行目に Shift-JIS で読めない文字があります。"},
+        {"huge.rcy", "ファイルが大きすぎます。"},
     };
     // An administrator reads any file.
-    if (::geteuid() != 0) cases.push_back({"locked.rcy", ""});
+    if (::geteuid() != 0) cases.push_back({"locked.rcy", "ファイルを読む権限がありません。"});
     const Snapshot before = snapshot();
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         s.ui.clearLog();
         open(path(c.name));
         const auto msgs = s.ui.messages();
-        ASSERT_EQ(msgs.size(), 1u) << c.name;
-        const std::string head = "プロジェクトファイルを開けません。\n" + path(c.name) + "\n";
-        EXPECT_EQ(msgs[0].text.substr(0, head.size()), head) << c.name;
-        if (!c.reason.empty()) {
-            EXPECT_EQ(msgs[0].text.substr(head.size()), c.reason) << c.name;
-        }
-        EXPECT_GT(msgs[0].text.size(), head.size()) << c.name;
-        EXPECT_EQ(msgs[0].style, 256) << c.name;
-        EXPECT_EQ(msgs[0].title, "エラーメッセージ") << c.name;
-        EXPECT_EQ(snapshot(), before) << c.name;
-        EXPECT_EQ(app.state.currentFileName, own) << c.name;
-        EXPECT_EQ(app.state.sectionCalcDone, 1) << c.name;
-        EXPECT_TRUE(app.form<section::Form7>().cmd7.enabled()) << c.name;
+        ASSERT_EQ(msgs.size(), 2u) << "the Close question, then the refusal";
+        // The path once, then the reason in the engineer's words.
+        EXPECT_EQ(msgs[1].text, "プロジェクトファイルを開けません。\n" + path(c.name) + "\n" + c.reason);
+        EXPECT_EQ(msgs[1].style, 256);
+        EXPECT_EQ(msgs[1].title, "エラーメッセージ");
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(app.state.currentFileName, own);
+        EXPECT_EQ(app.state.sectionCalcDone, 1);
+        EXPECT_TRUE(app.form<section::Form7>().cmd7.enabled());
     }
     EXPECT_EQ(s.ui.fileRequests.back().title, "クレタムを開く");
     EXPECT_EQ(s.ui.fileRequests.back().filter, "クレタム(.rcy)|*.rcy");
     EXPECT_EQ(s.ui.fileRequests.back().fileName, "");
+}
+
+// Open while a project is open asks the Close question first; Cancel keeps everything and shows no
+// dialog.
+TEST_F(ProjectOpenTest, OpenAsksBeforeItDropsTheProjectOnTheScreens) {
+    s.roadSeismic();
+    saveAs(path("own.rcy"));
+    const Snapshot before = snapshot();
+    s.ui.clearLog();
+    s.ui.answers = {kCancel};
+    input::menu(mdi.Men_FOpn);
+    ASSERT_EQ(s.ui.messages().size(), 1u);
+    EXPECT_EQ(s.ui.messages()[0].text, "閉じてもよろしいですか？");
+    EXPECT_EQ(s.ui.messages()[0].style, 289);
+    EXPECT_EQ(s.ui.messages()[0].title, "確認");
+    EXPECT_TRUE(s.ui.fileRequests.empty());
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(app.state.currentFileName, path("own.rcy"));
+    EXPECT_EQ(app.state.sectionCalcDone, 1);
 }
 
 TEST_F(ProjectOpenTest, CancelledDialogKeepsTheProjectButForgetsItsFile) {
@@ -193,7 +226,7 @@ TEST_F(ProjectOpenTest, CancelledDialogKeepsTheProjectButForgetsItsFile) {
     s.ui.clearLog();
     open(std::nullopt);
     EXPECT_EQ(snapshot(), before);
-    EXPECT_TRUE(s.ui.messages().empty());
+    EXPECT_EQ(s.ui.messages().size(), 1u) << "the Close question alone";
     EXPECT_EQ(app.state.currentFileName, "");
 }
 
@@ -217,7 +250,8 @@ TEST_F(ProjectOpenTest, ARowWithoutBarOrSpacingStaysEmptyAndTheCalculationUndone
         auto& f7 = app.form<section::Form7>();
         const auto rowC = f7.row(section::kPositionC);
         EXPECT_EQ(rowC.computedSpacing->caption(), "") << c.line << c.value;
-        for (const platform::Label* result : rowC.results) EXPECT_EQ(result->caption(), "") << c.line << c.value;
+        for (const platform::Label* result : rowC.results)
+            EXPECT_EQ(result->caption(), "") << c.line << c.value;
         EXPECT_EQ(f7.lbl19.caption(), "O.K") << c.line << c.value;  // row A judged
         EXPECT_FALSE(f7.Label28.caption().empty()) << c.line << c.value;
         EXPECT_EQ(app.state.sectionCalcDone, 0) << c.line << c.value;
@@ -238,7 +272,7 @@ TEST_F(ProjectOpenTest, RoadKeyComesFromTheLinesAfterTheFlag) {
     app.unload<stability::Form26>();
     s.ui.clearLog();
     open(name);
-    EXPECT_TRUE(s.ui.messages().empty());
+    EXPECT_EQ(s.ui.messages().size(), 1u) << "the Close question alone";
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(app.state.sectionCalcDone, 1);
 
@@ -261,13 +295,13 @@ TEST_F(ProjectOpenTest, SeismicCoefficientsOfTheFileFromTheFirstPass) {
     const std::string name = path("wall.rcy");
     saveAs(name);
     const Snapshot before = snapshot();
-    mdi.FileNew();
+    newProject();
     app.design.horizontalSeismicCoefficient = 0.9f;  // left by an earlier project
     app.design.verticalSeismicCoefficient = 0.5f;
     s.ui.clearLog();
     open(name);
     EXPECT_EQ(s.ui.beeps(), 0);
-    EXPECT_TRUE(s.ui.messages().empty());
+    EXPECT_EQ(s.ui.messages().size(), 1u) << "the Close question alone";
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -278,11 +312,11 @@ TEST_F(ProjectOpenTest, LinesThatCannotBeReadLeaveTheirControls) {
     const std::string name = path("wall.rcy");
     saveAs(name);
     auto lines = platform::readTextLines(name);
-    lines[22] = "Yes";     // Form3.opt3: neither True, False nor a number
-    lines[70] = " 7 ";     // Form4.chk1: no check-box state
-    lines[122] = "21";     // Form7.Combo2: no such bar
-    lines[177] = "";       // Form7.chk1
-    lines[178] = " 1 ";    // the δ flag
+    lines[22] = "Yes";   // Form3.opt3: neither True, False nor a number
+    lines[70] = " 7 ";   // Form4.chk1: no check-box state
+    lines[122] = "21";   // Form7.Combo2: no such bar
+    lines[177] = "";     // Form7.chk1
+    lines[178] = " 1 ";  // the δ flag
     lines[2] = "擁壁,\"A\" 工区";
     writeLines(name, lines);
     open(name);
@@ -326,7 +360,7 @@ TEST_F(ProjectOpenTest, SeismicProjectOpensWithItsSeismicControls) {
     s.residentialWithKey(true);
     const std::string name = path("wall.rcy");
     saveAs(name);
-    mdi.FileNew();
+    newProject();
     open(name);
     auto& f3 = app.form<conditions::Form3>();
     EXPECT_TRUE(f3.cmd4.enabled());

@@ -116,12 +116,14 @@ TEST(WholeProgram, AProjectPrintsTheSameReportBeforeSavingAndAfterOpening) {
         ASSERT_TRUE(std::filesystem::exists(file));
 
         in::menu(s.app.mdi().Men_F);
+        s.ui.answers.push_back(platform::kOk);  // the Close question
         in::menu(s.app.mdi().Men_FNew);
         EXPECT_EQ(s.app.state.sectionCalcDone, 0);
         s.ui.files.push_back(file.string());
         in::menu(s.app.mdi().Men_F);
+        s.ui.answers.push_back(platform::kOk);
         in::menu(s.app.mdi().Men_FOpn);
-        EXPECT_TRUE(s.takeMessages().empty());
+        EXPECT_EQ(s.takeMessages(), std::vector<std::string>(2, "閉じてもよろしいですか？"));
         ASSERT_EQ(s.app.state.sectionCalcDone, 1);
 
         printtest::printEverything(s);

@@ -55,6 +55,7 @@ TEST(DesignConditionsScreen, NewAndCloseForgetTheComputedDelta) {
             s.ui.answers.push_back(platform::kOk);
             platform::input::menu(s.app.mdi().Men_FCls);
         } else {
+            s.ui.answers.push_back(platform::kOk);  // the Close question
             platform::input::menu(s.app.mdi().Men_FNew);
         }
         EXPECT_FALSE(s.design().deltaDerivedFlag.has_value());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -136,7 +137,7 @@ TEST(Cp932Conversion, CharacterOutsideTheCodePageIsRefusedByName) {
     for (const auto& [character, name] : refused) {
         SCOPED_TRACE(name);
         const std::string message = messageOf([&] { toCp932("擁壁" + character + "H=3.0"); });
-        EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"" + character + "\"", message);
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, "「" + character + "」", message);
         EXPECT_PRED_FORMAT2(testing::IsSubstring, name, message);
     }
 }
@@ -195,24 +196,31 @@ TEST_F(TextFileTest, LineEndsAreCrLfLfOrCr) {
     }
 }
 
-TEST_F(TextFileTest, ReadingAMissingFileThrowsNamingIt) {
-    const fs::path file = folder_ / "なし.rcy";
-    const std::string message = messageOf([&] { readTextLines(file); });
-    EXPECT_PRED_FORMAT2(testing::IsSubstring, file.string(), message);
-    EXPECT_PRED_FORMAT2(testing::IsSubstring, "does not exist", message);
+// What is not a plain file is refused before it is read: a pipe with no writer would block for ever.
+TEST_F(TextFileTest, ReadingRefusesWhatIsNoFileWithItsReason) {
+    writeBytes(folder_ / "big.rcy", std::string(101, '\n'));
+    ASSERT_EQ(::mkfifo((folder_ / "pipe.rcy").c_str(), 0600), 0);
+    fs::create_symlink(folder_ / "pipe.rcy", folder_ / "link.rcy");
+    const std::vector<std::pair<fs::path, std::string>> cases = {
+        {folder_ / "なし.rcy", "ファイルが見つかりません。"},
+        {folder_, "ファイルではなくフォルダです。"},
+        {folder_ / "pipe.rcy", "ファイルではなく名前付きパイプです。"},
+        {folder_ / "link.rcy", "ファイルではなく名前付きパイプです。"},
+        {"/dev/null", "ファイルではなくデバイスです。"},
+        {folder_ / "big.rcy", "ファイルが大きすぎます。"},
+    };
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(messageOf([&] { readTextLines(path, 100); }), reason);
+    }
+    EXPECT_EQ(readTextLines(folder_ / "big.rcy", 101).size(), 101u);
 }
 
-TEST_F(TextFileTest, ReadingAFolderThrows) {
-    EXPECT_PRED_FORMAT2(testing::IsSubstring, folder_.string(), messageOf([&] { readTextLines(folder_); }));
-}
-
-TEST_F(TextFileTest, ReadingBytesThatAreNotCp932ThrowsNamingFileAndLine) {
+TEST_F(TextFileTest, ReadingBytesThatAreNotCp932NamesTheLine) {
     const fs::path file = folder_ / "bad.rcy";
-    for (const std::string bytes : {"True\r\n\x81\r\n", "True\r\n\x81"}) {
+    for (const std::string bytes : {"True\r\n\x81\r\n", "True\r\n\x81", "True\r\nab\x85\x40"}) {
         writeBytes(file, bytes);
-        const std::string message = messageOf([&] { readTextLines(file); });
-        EXPECT_PRED_FORMAT2(testing::IsSubstring, file.string(), message);
-        EXPECT_PRED_FORMAT2(testing::IsSubstring, "line 2", message);
+        EXPECT_EQ(messageOf([&] { readTextLines(file); }), "2行目に Shift-JIS で読めない文字があります。");
     }
 }
 
@@ -232,26 +240,24 @@ TEST_F(TextFileTest, UnwritableLineLeavesTheExistingFileUntouched) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"True", "False", "擁壁😀"}, "😀"},
         {{"True", "False", "ẞ"}, "U+1E9E"},
-        {{"True", "False", "two\r\nlines"}, "line break"},
-        {{"True", "False", "two\nlines"}, "line break"},
+        {{"True", "False", "two\r\nlines"}, "改行"},
+        {{"True", "False", "two\nlines"}, "改行"},
     };
     for (const auto& [lines, detail] : cases) {
         SCOPED_TRACE(detail);
         writeBytes(file, previous);
         const std::string message = messageOf([&] { writeTextLines(file, lines); });
-        EXPECT_PRED_FORMAT2(testing::IsSubstring, file.string(), message);
-        EXPECT_PRED_FORMAT2(testing::IsSubstring, "line 3", message);
+        EXPECT_EQ(message.rfind("3行目", 0), 0u) << message;
         EXPECT_PRED_FORMAT2(testing::IsSubstring, detail, message);
         EXPECT_EQ(readBytes(file), previous);
         EXPECT_EQ(entriesOf(folder_), std::vector<fs::path>{"wall.rcy"});
     }
 }
 
-TEST_F(TextFileTest, FailedRenameLeavesNoTemporaryFileBehind) {
+TEST_F(TextFileTest, FolderAsTargetIsRefusedAndLeavesNoTemporaryFileBehind) {
     const fs::path target = folder_ / "taken.rcy";
     fs::create_directory(target);
-    EXPECT_PRED_FORMAT2(testing::IsSubstring, target.string(),
-                        messageOf([&] { writeTextLines(target, {"True"}); }));
+    EXPECT_EQ(messageOf([&] { writeTextLines(target, {"True"}); }), "ファイルではなくフォルダです。");
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(entriesOf(folder_), std::vector<fs::path>{"taken.rcy"});
 }
@@ -264,8 +270,7 @@ TEST_F(TextFileTest, FileNameAtTheLengthLimitCanBeWritten) {
 
 TEST_F(TextFileTest, WritingIntoAMissingFolderThrows) {
     const fs::path file = folder_ / "missing" / "wall.rcy";
-    EXPECT_PRED_FORMAT2(testing::IsSubstring, file.string(),
-                        messageOf([&] { writeTextLines(file, {"True"}); }));
+    EXPECT_EQ(messageOf([&] { writeTextLines(file, {"True"}); }), "保存先のフォルダがありません。");
 }
 
 TEST_F(TextFileTest, OverwritingKeepsPermissionsAndSymbolicLinks) {

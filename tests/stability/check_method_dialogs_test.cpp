@@ -294,6 +294,7 @@ TEST(CheckMethodDialogs, NewProjectUnloadsBothDialogs) {
     CheckedProject p;
     p.form21().opt8.setValue(true);
     p.form14().opt4.setValue(true);
+    p.ui.answers.push_back(platform::kOk);  // the Close question
     p.app.mdi().FileNew();
     EXPECT_FALSE(p.app.isLoaded<stability::Form21>());
     EXPECT_FALSE(p.app.isLoaded<stability::Form14>());
