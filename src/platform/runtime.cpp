@@ -94,7 +94,7 @@ void Runtime::finishUnload(Form& form) {
     if (depth_ == 0 && holds_ == 0) graveyard_.clear();
 }
 
-void Runtime::dispatch(Form& form, const std::function<void()>& handler) { run(form, handler, depth_ == 0); }
+void Runtime::dispatch(Form& form, const std::function<void()>& handler) { run(form, handler, true); }
 
 void Runtime::react(Form& form, const std::function<void()>& handler) { run(form, handler, false); }
 

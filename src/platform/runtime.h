@@ -50,10 +50,11 @@ public:
     // Forms in the order they were created.
     std::vector<Form*> loadedForms() const;
 
-    // Runs a handler of `form` as one step. At the outermost level (a person's action) a
-    // CalcError ends the step with the calculation message and any other failure with an error
-    // message, so no input can bring the program down; a nested step (a reaction to a value that
-    // code set) lets the error travel to the code that set it.
+    // Runs a person's action on `form` as one step: a CalcError ends the step with the calculation
+    // message and any other failure with an error message, so no input can bring the program down.
+    // That holds at any depth: an action that arrives while a step waits for a person (inside a
+    // modal dialog's loop, say) is a step of its own, and its failure ends there; it never travels
+    // into the waiting step, nor through the window system's event loop.
     void dispatch(Form& form, const std::function<void()>& handler);
     // Runs a reaction of `form` inside whatever step is under way (a value set by code, a form
     // loaded or activated by code); its errors always travel to the code that caused it.

@@ -81,6 +81,35 @@ TEST_F(RuntimeTest, TheCalculationMessageNamesWhatFailed) {
     }
 }
 
+// The person acts inside a dialog that a step of the screen behind opened: the dialog's failing
+// command ends on its own message and the dialog stays up; the step that waits for the dialog goes
+// on once the dialog closes, as if nothing had failed.
+TEST_F(RuntimeTest, AFailureInsideAModalDialogEndsTheDialogsStepOnly) {
+    Other& opener = rt.form<Other>();
+    opener.show();
+    Probe& dialog = rt.form<Probe>();
+    dialog.cmd1.onClick = [] { throw CalcError("overflow", "最初のページ番号"); };
+    bool stayedUp = false;
+    ui.modalActions.push_back([&](Form& f) {
+        input::click(dialog.cmd1);
+        stayedUp = f.visible() && rt.isLoaded<Probe>();
+        f.hide();
+    });
+    bool openerWentOn = false;
+    auto& opened = rt.form<Probe>();
+    opener.Text1.onClick = [&] {
+        opened.showModal();
+        openerWentOn = true;
+    };
+    input::click(opener.Text1);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text,
+              "数値を計算できませんでした：最初のページ番号\n入力した値を確認してください。");
+    EXPECT_EQ(ui.messages()[0].title, std::optional<std::string>("エラーメッセージ"));
+    EXPECT_TRUE(stayedUp);
+    EXPECT_TRUE(openerWentOn);
+}
+
 TEST_F(RuntimeTest, AnErrorInAReactionTravelsToTheCodeThatSetTheValue) {
     Probe& f = rt.form<Probe>();
     f.Text1.onChange = [] { throw CalcError("overflow"); };

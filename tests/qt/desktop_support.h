@@ -27,7 +27,7 @@
 namespace qttest {
 
 // Answers every message box with Enter once it is up, and closes every other modal dialog by hiding
-// its form (a sweep of keys must not wait for a person).
+// its form (a sweep of keys must not wait for a person) unless the test works in the dialog itself.
 class BoxAnswerer : public QObject {
 public:
     explicit BoxAnswerer(app::Application& app, platform::qt::QtHost& host) : app_(app), host_(host) {
@@ -36,6 +36,7 @@ public:
     ~BoxAnswerer() override { qApp->removeEventFilter(this); }
 
     std::vector<std::string> texts;
+    bool closeDialogs = true;
 
 protected:
     bool eventFilter(QObject* object, QEvent* e) override {
@@ -46,7 +47,8 @@ protected:
             QTimer::singleShot(0, box, [guard] {
                 if (guard && guard->isVisible()) QTest::keyClick(guard, Qt::Key_Return);
             });
-        } else if (auto* dialog = qobject_cast<QDialog*>(object); dialog && dialog->isModal()) {
+        } else if (auto* dialog = qobject_cast<QDialog*>(object);
+                   closeDialogs && dialog && dialog->isModal()) {
             QTimer::singleShot(0, dialog, [this, dialog] {
                 for (platform::Form* f : app_.loadedForms()) {
                     platform::qt::FormWindow* w = host_.windowOf(*f);
