@@ -7,7 +7,6 @@
 #include "platform/box_number.h"
 #include "platform/checked.h"
 #include "platform/number_text.h"
-#include "platform/sign_check.h"
 #include "section/form7.h"
 #include "stability/form4.h"
 
@@ -111,36 +110,19 @@ void Form25::close() {
     hide();
 }
 
-void Form25::inputErrorMessage(const std::string& text) {
-    app_.ui().messageBox(text, platform::msg::kOkOnly | platform::msg::kDefaultButton2,
-                         std::string("エラーメッセージ"));
+std::optional<platform::Refusal> Form25::okRefusal() {
+    using platform::inputError;
+    if (!loadMethod()) return inputError("地震時水平荷重の計算方法を選択してください。", &opt_K1);
+    if (auto r = platform::requireNumber(Text1, "水平震度を入力して下さい。")) return r;
+    if (auto r = platform::requireNumber(Text2, "鉛直震度を入力して下さい。")) return r;
+    if (app_.form<Form3>().opt_D.value() && !opt_A.value() && !opt_B.value() && !opt_C.value())
+        return inputError("地域別補正係数を選択して下さい。", &opt_A);
+    return platform::firstOutside({{&Text1, platform::kNotNegative}, {&Text2, platform::kBelowOne}});
 }
 
 void Form25::cmd1_Click() {
-    if (!loadMethod()) {
-        inputErrorMessage("地震時水平荷重の計算方法を選択してください。");
-        opt_K1.setFocus();
-        return;
-    }
-    if (Text1.text().empty()) {
-        inputErrorMessage("水平震度を入力して下さい。");
-        Text1.setFocus();
-        Text1.setSelStart(0);
-        return;
-    }
-    if (Text2.text().empty()) {
-        inputErrorMessage("鉛直震度を入力して下さい。");
-        Text2.setFocus();
-        Text2.setSelStart(0);
-        return;
-    }
+    if (const auto refusal = okRefusal()) return platform::present(app_.ui(), *refusal);
     auto& form3 = app_.form<Form3>();
-    if (form3.opt_D.value() && !opt_A.value() && !opt_B.value() && !opt_C.value()) {
-        inputErrorMessage("地域別補正係数を選択して下さい。");
-        opt_A.setFocus();
-        return;
-    }
-    if (!platform::refuseNegative({&Text1, &Text2})) return;
     Jisin();
     close();
     // The coefficients changed: KA is entered or computed again.

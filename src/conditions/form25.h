@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/handler.h"
+#include "platform/input_check.h"
 #include "records/choices.h"
 
 namespace app {
@@ -55,6 +56,9 @@ public:
     // The load method the buttons hold; none before the engineer chooses one.
     std::optional<SeismicLoadMethod> loadMethod() const;
 
+    // The checks of OK in their order: the first input refused, with nothing touched.
+    std::optional<platform::Refusal> okRefusal();
+
     // Copies the seismic coefficients of the dialog into DesignConditions.
     void Jisin();
 
@@ -72,7 +76,6 @@ private:
     void restore(const Entries& e);
     // The zone frame and the caption of the Kh box follow the design standard of the screen.
     void configureForStandard();
-    void inputErrorMessage(const std::string& text);
     void close();
 
     app::Application& app_;

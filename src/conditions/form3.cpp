@@ -8,8 +8,8 @@
 #include "platform/box_number.h"
 #include "platform/calc_error.h"
 #include "platform/checked.h"
+#include "platform/input_check.h"
 #include "platform/number_text.h"
-#include "platform/sign_check.h"
 #include "platform/text_behaviour.h"
 #include "report/conditions/chapter1.h"
 #include "section/form7.h"
@@ -20,7 +20,6 @@
 namespace conditions {
 namespace {
 
-constexpr const char* kErrorTitle = "エラーメッセージ";
 constexpr const char* kChooseLoadMethod = "地震時水平荷重の計算方法を選択してください。";
 
 const char* const kResidentialSoils[] = {"岩", "砂利", "砂質土", "シルト", "粘土", "関東ローム", "改良地盤"};
@@ -167,17 +166,6 @@ void Form3::Ippan(platform::ReportTarget& target) {
     printChapter1(target, app_.design, choices);
 }
 
-void Form3::inputErrorMessage(const std::string& text) {
-    app_.ui().messageBox(text, platform::msg::kOkOnly | platform::msg::kDefaultButton2,
-                         std::string(kErrorTitle));
-}
-
-void Form3::inputErrorMessage(const std::string& text, platform::TextBox& box) {
-    inputErrorMessage(text);
-    box.setFocus();
-    box.setSelStart(0);
-}
-
 std::string Form3::frictionAngleMessage() const {
     const std::optional<DesignStandard> standard = designStandard();
     if (standard == DesignStandard::residentialLand) return "内部摩擦角を入力してください。";
@@ -309,30 +297,36 @@ void Form3::opt2_Click() {
     if (opt2.hasFocus()) opt2_ClickedByPerson();
 }
 
-bool Form3::anglesForKaGiven(bool withDelta) {
-    if (Text7.text().empty()) {
-        inputErrorMessage("地平面と水平面とのなす角度を入力してください。", Text7);
-        return false;
+std::optional<platform::Refusal> Form3::anglesRefusal(bool withDelta) {
+    if (auto r = platform::requireNumber(Text7, "地平面と水平面とのなす角度を入力してください。")) return r;
+    if (auto r = platform::requireNumber(Text8, frictionAngleMessage())) return r;
+    if (!withDelta) return std::nullopt;
+    return platform::requireNumber(Text10, "壁背面と土との間の壁面摩擦角を入力してください。");
+}
+
+std::optional<platform::Refusal> Form3::loadMethodRefusal() {
+    const auto* seismic = app_.loaded<Form25>();
+    if (seismic && seismic->loadMethod()) return std::nullopt;
+    platform::Refusal r = platform::inputError(kChooseLoadMethod);
+    r.then = [this] { app_.form<Form25>().showModal(); };
+    return r;
+}
+
+std::optional<platform::Refusal> Form3::kaRefusal() {
+    if (auto r = anglesRefusal(true)) return r;
+    if (opt4.value()) {
+        if (auto r = loadMethodRefusal()) return r;
     }
-    if (Text8.text().empty()) {
-        inputErrorMessage(frictionAngleMessage(), Text8);
-        return false;
-    }
-    if (withDelta && Text10.text().empty()) {
-        inputErrorMessage("壁背面と土との間の壁面摩擦角を入力してください。", Text10);
-        return false;
-    }
-    return true;
+    return platform::firstOutside({{&Text7, platform::kSlopeAngle},
+                                   {&Text8, platform::kFrictionAngle},
+                                   {&Text10, platform::kFrictionAngle}});
 }
 
 bool Form3::computeKA() {
-    if (!anglesForKaGiven(true)) return false;
-    if (opt4.value() && !app_.form<Form25>().loadMethod()) {
-        inputErrorMessage(kChooseLoadMethod);
-        app_.form<Form25>().showModal();
+    if (const auto refusal = kaRefusal()) {
+        platform::present(app_.ui(), *refusal);
         return false;
     }
-    if (!platform::refuseNegative({&Text8, &Text10})) return false;
     // KA is computed before the mode switches to "computed", so a KA that has no value leaves no
     // mode behind that claims one; a computed KA on view no longer matches the inputs and goes.
     try {
@@ -378,14 +372,18 @@ void Form3::opt5_Click() {
     app_.form<section::Form7>().Hihyouji_3();
 }
 
-void Form3::opt6_Click() {
+std::optional<platform::Refusal> Form3::tanPhiRefusal() {
     if (Text11.text().empty()) {
-        inputErrorMessage(frictionAngleMessage());
-        opt2.setValue(false);
-        Text11.setFocus();
-        Text11.setSelStart(0);
-        return;
+        platform::Refusal r = platform::inputError(frictionAngleMessage(), &Text11);
+        r.then = [this] { opt2.setValue(false); };
+        return r;
     }
+    if (auto r = platform::refuseNonNumber(Text11)) return r;
+    return platform::refuseOutside(Text11, platform::kFrictionAngle);
+}
+
+void Form3::opt6_Click() {
+    if (const auto refusal = tanPhiRefusal()) return platform::present(app_.ui(), *refusal);
     Text9.setBorderStyle(platform::BorderStyle::none);
     Text9.setText("");
     Masatu();
@@ -431,16 +429,15 @@ void Form3::cbo2_KeyPress(int& keyAscii) {
 
 // ---- δ
 
-void Form3::cmd7_Click() {
-    auto& seismic = app_.form<Form25>();
-    if (!seismic.loadMethod()) {
-        inputErrorMessage(kChooseLoadMethod);
-        seismic.showModal();
-        return;
-    }
+std::optional<platform::Refusal> Form3::deltaRefusal() {
+    if (auto r = loadMethodRefusal()) return r;
     // δ is derived from β and φ: both are asked for as the KA button asks.
-    if (!anglesForKaGiven(false)) return;
-    if (!platform::refuseNegative({&Text8})) return;
+    if (auto r = anglesRefusal(false)) return r;
+    return platform::firstOutside({{&Text7, platform::kSlopeAngle}, {&Text8, platform::kFrictionAngle}});
+}
+
+void Form3::cmd7_Click() {
+    if (const auto refusal = deltaRefusal()) return platform::present(app_.ui(), *refusal);
     HENSUU();
     // Worked on a copy: a δ that cannot be had stores no θ either.
     DesignConditions d = app_.design;

@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/handler.h"
+#include "platform/input_check.h"
 #include "platform/report_target.h"
 #include "records/choices.h"
 
@@ -153,6 +154,14 @@ public:
     std::optional<DesignStandard> designStandard() const;
     std::optional<CalculationCase> calculationCase() const;
 
+    // The checks of the commands, in their order: the first input each refuses, with nothing
+    // touched. "寸法の入力 >" (after HENSUU), the KA button "計算する", the δ button "計算する" and
+    // the μ option "tanφ".
+    std::optional<platform::Refusal> handOverRefusal();
+    std::optional<platform::Refusal> kaRefusal();
+    std::optional<platform::Refusal> deltaRefusal();
+    std::optional<platform::Refusal> tanPhiRefusal();
+
     // Re-reads every input into DesignConditions and derives the allowable stresses.
     void HENSUU();
     // KA of the stability calculation, by Coulomb or Mononobe-Okabe as case and load method say.
@@ -228,21 +237,17 @@ private:
     // KA withdrawn: the box emptied and no mode chosen, here and on the section screen.
     void withdrawKa();
 
-    // β, φ and (with `withDelta`) δ are there, as the KA button asks for them; false after the
-    // message of the first that is empty.
-    bool anglesForKaGiven(bool withDelta);
+    // β, φ and (with `withDelta`) δ are there and are numbers, as the KA button asks for them.
+    std::optional<platform::Refusal> anglesRefusal(bool withDelta);
+    // The seismic dialog holds a load method; else its message, and the dialog opened.
+    std::optional<platform::Refusal> loadMethodRefusal();
     // The KA button's work; false when a check stopped it before KA was computed.
     bool computeKA();
     // "Computed" chosen with its option: the KA button's work; when no KA comes of it, KA is withdrawn
     // with the results of the old one.
     void opt2_ClickedByPerson();
-    // The checks of the hand-over in their order; false after the first that fails.
-    bool inputsComplete();
     void handOverToDimensions();
 
-    void inputErrorMessage(const std::string& text);
-    // The message, then the caret before the first character of the box.
-    void inputErrorMessage(const std::string& text, platform::TextBox& box);
     // "内部摩擦角…" or "せん断抵抗角…" by the standard; no text without one.
     std::string frictionAngleMessage() const;
 

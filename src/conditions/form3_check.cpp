@@ -1,9 +1,7 @@
 // "寸法の入力 >": the design conditions read afresh, checked in a fixed order, and handed over to the
 // dimensions screen.
 #include "app/application.h"
-#include "conditions/form25.h"
 #include "conditions/form3.h"
-#include "platform/sign_check.h"
 #include "platform/text_behaviour.h"
 #include "stability/form4.h"
 
@@ -17,124 +15,80 @@ constexpr const char* kSoilKindMissing = "土質を入力してください。";
 
 void Form3::cmd3_Click() {
     HENSUU();
-    if (!inputsComplete()) return;
-    // Every quantity here but the slope angle β is at least 0; the short-term steel stress counts in
-    // the seismic case only (the normal case hides its box).
-    const bool nonNegative =
-        opt4.value() ? platform::refuseNegative({&Text2, &text3, &text4, &Text5, &Text6, &Text8, &Text10,
-                                                 &Text12, &Text14, &Text11, &Text9, &Text15, &Text13})
-                     : platform::refuseNegative({&Text2, &text3, &text4, &Text5, &Text6, &Text8, &Text10,
-                                                 &Text12, &Text14, &Text11, &Text9, &Text15});
-    if (!nonNegative) return;
+    if (const auto refusal = handOverRefusal()) return platform::present(app_.ui(), *refusal);
     handOverToDimensions();
 }
 
-// Stops at the first missing input with its message and the focus where it is fixed. Only σck has a
-// bound; any other text that is there passes, a non-numeric one reading as 0.
-bool Form3::inputsComplete() {
-    if (Text1.text().empty()) {
-        inputErrorMessage("築造地を入力してください。", Text1);
-        return false;
+// Each box is asked for where the table of the screen asks for it, and must then hold a number;
+// only σck has a bound of its own there. The signs and ranges come after every input is there.
+std::optional<platform::Refusal> Form3::handOverRefusal() {
+    using platform::inputError;
+    using platform::requireNumber;
+    if (Text1.text().empty()) return inputError("築造地を入力してください。", &Text1);
+    if (!opt_T.value() && !opt_D.value())
+        return inputError("材料の許容応力度の計算方法を選択してください。", &opt_T);
+    if (auto r = requireNumber(Text2, "コンクリートの設計基準強度を入力してください。")) return r;
+    if (opt_D.value() && platform::typedValue(Text2) < 21)
+        return inputError("コンクリートの設計基準強度を21N/mm2以上にしてください。", &Text2);
+    if (auto r = requireNumber(text3, "鉄筋の許容引張応力度を入力してください。")) return r;
+    if (auto r = requireNumber(text4, "許容地耐力度を入力してください。")) return r;
+    if (auto r = requireNumber(Text5, "土の単位体積重量を入力してください。")) return r;
+    if (auto r = requireNumber(Text6, "鉄筋コンクリートの単位体積重量を入力してください。")) return r;
+    if (cbo1.text().empty()) return inputError(kSoilKindMissing, &cbo1);
+    if (auto r = requireNumber(Text7, "地平面と水平面とのなす角度を入力してください。")) return r;
+    if (auto r = requireNumber(Text8, frictionAngleMessage())) return r;
+    if (auto r = requireNumber(Text10, kWallFrictionMissing)) return r;
+    if (auto r = requireNumber(Text12, kWallFrictionMissing)) return r;
+    if (cbo2.text().empty()) return inputError(kSoilKindMissing, &cbo2);
+    // A missing C or φB sends KA to the typed mode, whichever mode was chosen.
+    const auto kaTyped = [this] { opt1.setValue(true); };
+    if (auto r = requireNumber(Text14, "土の粘着力を入力してください。")) {
+        if (Text14.text().empty()) r->then = kaTyped;
+        return r;
     }
-    if (!opt_T.value() && !opt_D.value()) {
-        inputErrorMessage("材料の許容応力度の計算方法を選択してください。");
-        opt_T.setFocus();
-        return false;
+    if (auto r = requireNumber(Text11, frictionAngleMessage())) {
+        if (Text11.text().empty()) r->then = kaTyped;
+        return r;
     }
-    if (Text2.text().empty()) {
-        inputErrorMessage("コンクリートの設計基準強度を入力してください。", Text2);
-        return false;
-    }
-    if (opt_D.value() && app_.design.concreteDesignStrength < 21) {
-        inputErrorMessage("コンクリートの設計基準強度を21N/mm2以上にしてください。", Text2);
-        return false;
-    }
-    if (text3.text().empty()) {
-        inputErrorMessage("鉄筋の許容引張応力度を入力してください。", text3);
-        return false;
-    }
-    if (text4.text().empty()) {
-        inputErrorMessage("許容地耐力度を入力してください。", text4);
-        return false;
-    }
-    if (Text5.text().empty()) {
-        inputErrorMessage("土の単位体積重量を入力してください。", Text5);
-        return false;
-    }
-    if (Text6.text().empty()) {
-        inputErrorMessage("鉄筋コンクリートの単位体積重量を入力してください。", Text6);
-        return false;
-    }
-    if (cbo1.text().empty()) {
-        inputErrorMessage(kSoilKindMissing);
-        cbo1.setFocus();
-        return false;
-    }
-    if (Text7.text().empty()) {
-        inputErrorMessage("地平面と水平面とのなす角度を入力してください。", Text7);
-        return false;
-    }
-    if (Text8.text().empty()) {
-        inputErrorMessage(frictionAngleMessage(), Text8);
-        return false;
-    }
-    if (Text10.text().empty()) {
-        inputErrorMessage(kWallFrictionMissing, Text10);
-        return false;
-    }
-    if (Text12.text().empty()) {
-        inputErrorMessage(kWallFrictionMissing, Text12);
-        return false;
-    }
-    if (cbo2.text().empty()) {
-        inputErrorMessage(kSoilKindMissing);
-        cbo2.setFocus();
-        return false;
-    }
-    // C and φB send KA to the typed mode, whichever mode was chosen.
-    if (Text14.text().empty()) {
-        inputErrorMessage("土の粘着力を入力してください。");
-        opt1.setValue(true);
-        Text14.setFocus();
-        Text14.setSelStart(0);
-        return false;
-    }
-    if (Text11.text().empty()) {
-        inputErrorMessage(frictionAngleMessage());
-        opt1.setValue(true);
-        Text11.setFocus();
-        Text11.setSelStart(0);
-        return false;
-    }
-    if (Text9.text().empty()) {
-        inputErrorMessage("底面の摩擦係数を入力又は計算してください。");
-        if (opt5.value()) {
-            Text9.setFocus();
-            Text9.setSelStart(0);
-        } else {
-            opt5.setFocus();
-        }
-        return false;
-    }
+    if (Text9.text().empty())
+        return inputError("底面の摩擦係数を入力又は計算してください。",
+                          opt5.value() ? static_cast<platform::Control*>(&Text9) : &opt5);
+    if (auto r = platform::refuseNonNumber(Text9)) return r;
     if (Text15.text().empty()) {
-        inputErrorMessage("主働土圧係数を入力又は計算してください。");
-        Text15.setBorderStyle(platform::BorderStyle::fixedSingle);
-        opt1.setValue(true);
-        Text15.setFocus();
-        platform::selectAllText(Text15);
-        return false;
+        platform::Refusal r = inputError("主働土圧係数を入力又は計算してください。", &Text15);
+        r.caret = platform::Caret::wholeText;
+        r.then = [this] {
+            Text15.setBorderStyle(platform::BorderStyle::fixedSingle);
+            opt1.setValue(true);
+        };
+        return r;
     }
-    if (opt4.value() && Text13.text().empty()) {
-        inputErrorMessage("短期の鉄筋の許容引張応力度を入力してください。", Text13);
-        return false;
+    if (auto r = platform::refuseNonNumber(Text15)) return r;
+    // The short-term steel stress counts in the seismic case only (the normal case hides its box).
+    const bool seismic = opt4.value();
+    if (seismic) {
+        if (auto r = requireNumber(Text13, "短期の鉄筋の許容引張応力度を入力してください。")) return r;
+        // The dialog opens as it was last configured; the next press checks again.
+        if (auto r = loadMethodRefusal()) return r;
     }
-    if (opt4.value() && !app_.form<Form25>().loadMethod()) {
-        inputErrorMessage("地震時水平荷重の計算方法を選択してください。");
-        // As it was last configured; the next press checks again.
-        app_.form<Form25>().showModal();
-        return false;
-    }
-    return true;
+    using platform::kFrictionAngle;
+    using platform::kNotNegative;
+    if (auto r = platform::firstOutside({{&Text2, kNotNegative},
+                                         {&text3, kNotNegative},
+                                         {&text4, kNotNegative},
+                                         {&Text5, kNotNegative},
+                                         {&Text6, kNotNegative},
+                                         {&Text7, platform::kSlopeAngle},
+                                         {&Text8, kFrictionAngle},
+                                         {&Text10, kFrictionAngle},
+                                         {&Text12, kFrictionAngle},
+                                         {&Text14, kNotNegative},
+                                         {&Text11, kFrictionAngle},
+                                         {&Text9, kNotNegative},
+                                         {&Text15, kNotNegative}}))
+        return r;
+    if (seismic) return platform::refuseOutside(Text13, kNotNegative);
+    return std::nullopt;
 }
 
 // Shows the dimensions screen as it was left, primed from the design conditions; it neither runs the

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -196,6 +197,8 @@ struct Scan {
     double value = 0.0;
     // Digits wherever the syntax needs them (mantissa, exponent after its letter, after "&H" or "&O").
     bool complete = false;
+    // A number beyond its range: the value is an infinity of its sign, the digits are all read.
+    bool overflow = false;
 };
 
 int digitValue(char ch, int radix) {
@@ -211,12 +214,14 @@ int digitValue(char ch, int radix) {
 Scan scanRadix(Cursor& cursor, int radix) {
     std::uint64_t n = 0;
     bool anyDigit = false;
+    bool overflow = false;
     for (int d = digitValue(cursor.peek(), radix); d >= 0; d = digitValue(cursor.peek(), radix)) {
-        n = n * static_cast<unsigned>(radix) + static_cast<unsigned>(d);
-        if (n > 0xFFFFFFFFu) throw CalcError("overflow");
+        if (!overflow) n = n * static_cast<unsigned>(radix) + static_cast<unsigned>(d);
+        overflow = overflow || n > 0xFFFFFFFFu;
         anyDigit = true;
         cursor.next();
     }
+    if (overflow) return {HUGE_VAL, anyDigit, true};
     const double value = n <= 0xFFFFu ? static_cast<double>(static_cast<std::int16_t>(n))
                                       : static_cast<double>(static_cast<std::int32_t>(n));
     return {value, anyDigit};
@@ -227,6 +232,7 @@ Scan scanRadix(Cursor& cursor, int radix) {
 // the value out of range.
 Scan scanDecimal(Cursor& cursor) {
     std::string clean;
+    const bool negativeNumber = cursor.peek() == '-';
     if (cursor.peek() == '+' || cursor.peek() == '-') {
         if (cursor.peek() == '-') clean += '-';
         cursor.next();
@@ -272,7 +278,7 @@ Scan scanDecimal(Cursor& cursor) {
     double value = 0.0;
     const auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
     if (ec == std::errc::result_out_of_range) {
-        if (nonZeroSeen && magnitude > 0) throw CalcError("overflow");
+        if (nonZeroSeen && magnitude > 0) return {negativeNumber ? -HUGE_VAL : HUGE_VAL, complete, true};
         value = 0.0;  // too small for a double
     }
     return {value + 0.0, complete};  // + 0.0 turns -0 into 0
@@ -287,12 +293,26 @@ Scan scanNumber(Cursor& cursor) {
     return scanRadix(cursor, radix == 'H' ? 16 : 8);
 }
 
-// A whole file line (blanks around it aside) that is one number, or nothing.
-bool readWholeLine(std::string_view text, double& value) {
+// A number beyond its range is an error where the reading stores it.
+double checkedValue(const Scan& scan) {
+    if (scan.overflow) throw CalcError("overflow");
+    return scan.value;
+}
+
+// A whole text (blanks around it aside) that is one number, or nothing.
+std::optional<Scan> scanWhole(std::string_view text) {
     Cursor cursor(trimBlanks(text), false);
     const Scan scan = scanNumber(cursor);
-    value = scan.value;
-    return scan.complete && cursor.atEnd();
+    if (!scan.complete || !cursor.atEnd()) return std::nullopt;
+    return scan;
+}
+
+// A whole file line that is one number, or nothing.
+bool readWholeLine(std::string_view text, double& value) {
+    const std::optional<Scan> scan = scanWhole(text);
+    if (!scan) return false;
+    value = checkedValue(*scan);
+    return true;
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
@@ -308,7 +328,13 @@ std::string formatNumber(float value, std::string_view mask) { return formatReal
 
 double readNumber(std::string_view text) {
     Cursor cursor(text, true);
-    return scanNumber(cursor).value;
+    return checkedValue(scanNumber(cursor));
+}
+
+std::optional<double> readWholeTypedNumber(std::string_view text) {
+    const std::optional<Scan> scan = scanWhole(text);
+    if (!scan) return std::nullopt;
+    return scan->value;
 }
 
 std::string printForm(long long value) {

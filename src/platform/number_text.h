@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,14 @@ std::string formatNumber(float value, std::string_view mask);
 // that, or a decimal number beyond the double range ("1e400"), throws CalcError. A number too small
 // for a double reads as 0, and so does a text with no number at all.
 double readNumber(std::string_view text);
+
+// Reads typed text that must be wholly one number, as the commands require of their boxes: blanks
+// (space, tab, CR, LF) around it are allowed, and the rest must be one number in the syntax
+// readNumber reads, with digits wherever that syntax needs them and nothing else before, inside or
+// after it ("1O", "12m", "1,5", "1 2", "2E", "-" and "." are no numbers, nor are full-width digits).
+// A number beyond the double range reads as an infinity of its sign. Any other text, the empty one
+// included, gives no value.
+std::optional<double> readWholeTypedNumber(std::string_view text);
 
 // The print form of a whole number in the project file: " 1 ", " 0 ", "-1 ".
 std::string printForm(long long value);

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/handler.h"
+#include "platform/input_check.h"
 #include "platform/report_target.h"
 
 namespace app {
@@ -196,6 +197,12 @@ public:
     platform::CommandButton cmd2{*this, "cmd2", {8040, 6480, 1290, 375}, "< 設計条件"};
     platform::CommandButton cmd1{*this, "cmd1", {9480, 6480, 1290, 375}, "断面計算 >"};
 
+    // The checks of the commands, in their order: the first input each refuses, with nothing
+    // touched. "安定性の検討" (after it has stored the five dimensions its table reads) and
+    // "突起の計算".
+    std::optional<platform::Refusal> stabilityCheckRefusal();
+    std::optional<platform::Refusal> keyCalculationRefusal();
+
     // Runs the stability calculation and shows its verdicts; asks for the key when a key is chosen
     // without its data. A run that fails shows no verdict and offers nothing to save or print.
     void GamenHyouji();
@@ -264,9 +271,10 @@ private:
     void showFence(bool on);
     // The withdrawal of every result an input of the stability calculation feeds.
     void withdrawResults();
-    // The first failing check of the stability command, with its message and focus; false when
-    // every input is there.
-    bool inputMissing();
+    // The check-method choices of the case, in the order of the stability command.
+    std::optional<platform::Refusal> checkMethodRefusal();
+    // The signs and ranges of the dimensions.
+    std::optional<platform::Refusal> rangesRefusal();
     void writeVerdicts();
     // The key dialog of the standard, with its guides and schematic, shown modally.
     void showKeyDialog();

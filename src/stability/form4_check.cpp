@@ -1,6 +1,8 @@
 // The stability check of the dimensions screen: the inputs it requires, the run, the verdicts on
 // the panel, and the key dialogs with their guide values and reaction schematics.
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "app/application.h"
@@ -8,8 +10,8 @@
 #include "conditions/form3.h"
 #include "platform/box_number.h"
 #include "platform/checked.h"
+#include "platform/input_check.h"
 #include "platform/number_text.h"
-#include "platform/sign_check.h"
 #include "section/form7.h"
 #include "stability/check_method.h"
 #include "stability/form14.h"
@@ -78,103 +80,139 @@ void Form4::cmd3_Click() {
     g.heelLength = platform::readSingle(Text12);
     g.toeLength = platform::readSingle(Text13);
     g.backSurcharge = platform::readSingle(Text18);
-    if (inputMissing()) return;
-    // No wall has a negative length, thickness, height or surcharge; the fence height counts only
-    // while the fence is ticked (its box is hidden otherwise).
-    if (!platform::refuseNegative({&text3, &text4, &Text5, &Text10, &Text14, &Text11, &Text12, &Text6, &Text7,
-                                   &Text13, &Text9, &Text16, &Text17, &Text18, &Text19}))
-        return;
-    if (chk_F.value() == 1 && !platform::refuseNegative({&Text15})) return;
+    if (const auto refusal = stabilityCheckRefusal()) return platform::present(app_.ui(), *refusal);
     GamenHyouji();
     cmd1.setFocus();
 }
 
-bool Form4::inputMissing() {
-    auto message = [this](const char* text) { checkMethodError(app_, text); };
-    auto focusBox = [](platform::TextBox& box) {
-        box.setFocus();
-        box.setSelStart(0);
-    };
-    auto missingAt = [&](const char* text, platform::TextBox& box) {
-        message(text);
-        focusBox(box);
-        return true;
-    };
-    const WallGeometry& g = app_.geometry;
+// The boxes are asked for where the table asks for them, each then a number; the boxes the run reads
+// without always asking for them (the toe end, the front surcharge) must be numbers before the
+// conditions that read them; signs and ranges come last.
+std::optional<platform::Refusal> Form4::stabilityCheckRefusal() {
+    using platform::inputError;
+    using platform::requireNumber;
+    constexpr const char* kDimensionMissing = "寸法を入力してください。";
+    constexpr const char* kSurchargeMissing = "上載荷重を入力してください。";
 
-    if (Text1.text().empty()) return missingAt("§番号を入力してください。", Text1);
-    if (Text2.text().empty()) return missingAt("擁壁の記号を入力してください。", Text2);
+    if (Text1.text().empty()) return inputError("§番号を入力してください。", &Text1);
+    if (Text2.text().empty()) return inputError("擁壁の記号を入力してください。", &Text2);
     for (platform::TextBox* box : {&text3, &text4, &Text5, &Text10, &Text14, &Text11, &Text12, &Text6, &Text7,
                                    &Text13, &Text16, &Text17}) {
-        if (box->text().empty()) return missingAt("寸法を入力してください。", *box);
+        if (auto r = requireNumber(*box, kDimensionMissing)) return r;
     }
-    if (Text18.text().empty()) return missingAt("上載荷重を入力してください。", Text18);
-    const bool heel = g.heelLength != 0 || g.heelEndThickness != 0;
-    if (heel && emptyOrZero(Text7)) return missingAt("寸法を入力してください。", Text7);
-    if (heel && emptyOrZero(Text12)) return missingAt("寸法を入力してください。", Text12);
-    const bool toe = g.toeLength != 0 || g.toeEndThickness != 0;
-    if (toe && emptyOrZero(Text9)) return missingAt("寸法を入力してください。", Text9);
-    if (toe && emptyOrZero(Text13)) return missingAt("寸法を入力してください。", Text13);
-    if (toe && Text19.text().empty()) return missingAt("上載荷重を入力してください。", Text19);
-    if (chk1.value() == 1 && g.backSurcharge < 5) {
-        return missingAt(
+    if (auto r = requireNumber(Text18, kSurchargeMissing)) return r;
+    if (auto r = platform::firstNonNumber({&Text9, &Text19})) return r;
+    // As the stored fields compare them.
+    const bool heel = platform::typedValue(Text12) != 0 || platform::typedValue(Text7) != 0;
+    if (heel && emptyOrZero(Text7)) return inputError(kDimensionMissing, &Text7);
+    if (heel && emptyOrZero(Text12)) return inputError(kDimensionMissing, &Text12);
+    const bool toe = platform::typedValue(Text13) != 0 || platform::typedValue(Text9) != 0;
+    if (toe && emptyOrZero(Text9)) return inputError(kDimensionMissing, &Text9);
+    if (toe && emptyOrZero(Text13)) return inputError(kDimensionMissing, &Text13);
+    if (toe && Text19.text().empty()) return inputError(kSurchargeMissing, &Text19);
+    if (chk1.value() == 1 && platform::typedValue(Text18) < 5) {
+        return inputError(
             "上載荷重から５kN/m2を差し引いて算定する場合は、背面上載荷重を５kN/m2以上にしてください。",
-            Text18);
+            &Text18);
     }
-    if (Frame2.visible() && !opt3.value() && !opt4.value()) {
-        message("前面土荷重の計算の有無を選択してください。");
-        return true;
+    if (Frame2.visible() && !opt3.value() && !opt4.value())
+        return inputError("前面土荷重の計算の有無を選択してください。");
+    if (auto r = checkMethodRefusal()) return r;
+    if (chk_F.value() == 1) {
+        if (auto r = requireNumber(Text15, "フェンスの高さを入力してください。")) return r;
     }
+    if (!opt1.value() && !opt2.value()) {
+        platform::Refusal r = inputError("土圧の鉛直成分の参入の有無を選択してください。");
+        // Chosen for the engineer, who presses the button again.
+        r.then = [this] { opt1.setValue(true); };
+        return r;
+    }
+    return rangesRefusal();
+}
 
+// The criteria of the dialog of the case; a dialog that is not loaded has nothing chosen. The
+// refusal opens the dialog, with the effective-width choice enabled when that is what is missing.
+std::optional<platform::Refusal> Form4::checkMethodRefusal() {
+    constexpr const char* kOverturning = "転倒に対する検討方法を選択してください。";
+    constexpr const char* kEffectiveArea = "底版の有効載荷面積に対する検討方法を選択してください。";
+    const auto opening = [](const char* message, std::function<void()> open) {
+        platform::Refusal r = platform::inputError(message);
+        r.then = std::move(open);
+        return r;
+    };
     const auto& form3 = app_.form<conditions::Form3>();
     const bool cohesion = app_.design.foundationCohesion != 0;
     if (form3.opt3.value()) {
-        auto& form14 = app_.form<Form14>();
-        if (!form14.opt1.value() && !form14.opt2.value() && !form14.opt3.value() && !form14.opt6.value()) {
-            message("転倒に対する検討方法を選択してください。");
-            form14.showModal();
-            return true;
-        }
-        if (cohesion && !form14.opt4.value() && !form14.opt5.value()) {
-            message("底版の有効載荷面積に対する検討方法を選択してください。");
-            for (platform::Control* c :
-                 std::initializer_list<platform::Control*>{&form14.lbl1, &form14.opt4, &form14.opt5})
-                c->setEnabled(true);
-            form14.showModal();
-            return true;
+        const Form14* d = app_.loaded<Form14>();
+        const auto open = [this] { app_.form<Form14>().showModal(); };
+        if (!d || (!d->opt1.value() && !d->opt2.value() && !d->opt3.value() && !d->opt6.value()))
+            return opening(kOverturning, open);
+        if (cohesion && !d->opt4.value() && !d->opt5.value()) {
+            return opening(kEffectiveArea, [this, open] {
+                auto& form14 = app_.form<Form14>();
+                for (platform::Control* c :
+                     std::initializer_list<platform::Control*>{&form14.lbl1, &form14.opt4, &form14.opt5})
+                    c->setEnabled(true);
+                open();
+            });
         }
     }
     if (form3.opt4.value()) {
-        auto& form21 = app_.form<Form21>();
-        if (!form21.opt1.value() && !form21.opt2.value() && !form21.opt3.value() && !form21.opt4.value() &&
-            !form21.opt9.value() && !form21.opt10.value()) {
-            message("転倒に対する検討方法を選択してください。");
-            form21.showModal();
-            return true;
-        }
-        if (!form21.opt5.value() && !form21.opt6.value()) {
-            message("滑動に対する検討方法を選択してください。");
-            form21.showModal();
-            return true;
-        }
-        if (cohesion && !form21.opt7.value() && !form21.opt8.value()) {
-            message("底版の有効載荷面積に対する検討方法を選択してください。");
-            for (platform::Control* c :
-                 std::initializer_list<platform::Control*>{&form21.lbl1, &form21.opt7, &form21.opt8})
-                c->setEnabled(true);
-            form21.showModal();
-            return true;
+        const Form21* d = app_.loaded<Form21>();
+        const auto open = [this] { app_.form<Form21>().showModal(); };
+        if (!d || (!d->opt1.value() && !d->opt2.value() && !d->opt3.value() && !d->opt4.value() &&
+                   !d->opt9.value() && !d->opt10.value()))
+            return opening(kOverturning, open);
+        if (!d->opt5.value() && !d->opt6.value())
+            return opening("滑動に対する検討方法を選択してください。", open);
+        if (cohesion && !d->opt7.value() && !d->opt8.value()) {
+            return opening(kEffectiveArea, [this, open] {
+                auto& form21 = app_.form<Form21>();
+                for (platform::Control* c :
+                     std::initializer_list<platform::Control*>{&form21.lbl1, &form21.opt7, &form21.opt8})
+                    c->setEnabled(true);
+                open();
+            });
         }
     }
-    if (chk_F.value() == 1 && Text15.text().empty())
-        return missingAt("フェンスの高さを入力してください。", Text15);
-    if (!opt1.value() && !opt2.value()) {
-        message("土圧の鉛直成分の参入の有無を選択してください。");
-        // Chosen for the engineer, who presses the button again.
-        opt1.setValue(true);
-        return true;
+    return std::nullopt;
+}
+
+// No wall has a negative length, thickness, height or surcharge, nor a stem or a slab at the stem
+// without thickness; the fence height counts only while the fence is ticked (its box is hidden
+// otherwise).
+std::optional<platform::Refusal> Form4::rangesRefusal() {
+    using platform::kNotNegative;
+    using platform::kPositive;
+    if (auto r = platform::firstOutside({{&text3, kNotNegative},
+                                         {&text4, kNotNegative},
+                                         {&Text5, kNotNegative},
+                                         {&Text10, kPositive},
+                                         {&Text14, kNotNegative},
+                                         {&Text11, kPositive},
+                                         {&Text12, kNotNegative},
+                                         {&Text6, kPositive},
+                                         {&Text7, kNotNegative},
+                                         {&Text13, kNotNegative},
+                                         {&Text9, kNotNegative},
+                                         {&Text16, kNotNegative},
+                                         {&Text17, kNotNegative},
+                                         {&Text18, kNotNegative},
+                                         {&Text19, kNotNegative}}))
+        return r;
+    if (chk_F.value() == 1) return platform::refuseOutside(Text15, kNotNegative);
+    return std::nullopt;
+}
+
+// "突起の計算" asks for nothing, but every box its run reads must hold a number that a wall can have.
+std::optional<platform::Refusal> Form4::keyCalculationRefusal() {
+    if (auto r = platform::firstNonNumber({&text3, &text4, &Text5, &Text10, &Text14, &Text11, &Text12, &Text6,
+                                           &Text7, &Text13, &Text16, &Text17, &Text18, &Text9, &Text19}))
+        return r;
+    if (chk_F.value() == 1) {
+        if (auto r = platform::refuseNonNumber(Text15)) return r;
     }
-    return false;
+    return rangesRefusal();
 }
 
 // ---- verdicts
@@ -300,6 +338,7 @@ void Form4::writeVerdicts() {
 // ---- shear key
 
 void Form4::cmd5_Click() {
+    if (const auto refusal = keyCalculationRefusal()) return platform::present(app_.ui(), *refusal);
     try {
         DANMEM_1();
     } catch (...) {

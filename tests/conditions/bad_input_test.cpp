@@ -20,6 +20,8 @@ using conditionstest::Screen;
 using platform::input::click;
 
 constexpr const char* kNotNegative = "0以上の数値を入力してください。";
+constexpr const char* kFrictionAngle = "0以上90未満の数値を入力してください。";
+constexpr const char* kBelowOne = "0以上1未満の数値を入力してください。";
 
 // A residential wall in the seismic case (load method ②) with every box filled, KA and μ typed:
 // "寸法の入力 >" hands over, and every command of the screen can run.
@@ -71,6 +73,7 @@ struct SignRow {
     Command command;
     const char* box;
     bool refused;  // a negative number in the box stops the command
+    const char* message = kNotNegative;
 };
 
 // A box of the screen, or of the seismic dialog for its OK.
@@ -103,31 +106,33 @@ TEST(NonNegativeInputs, EachCommandRefusesANegativeInTheBoxesItUses) {
         {Command::check, "text4", true},
         {Command::check, "Text5", true},
         {Command::check, "Text6", true},
-        {Command::check, "Text8", true},
-        {Command::check, "Text10", true},
-        {Command::check, "Text12", true},
+        {Command::check, "Text8", true, kFrictionAngle},
+        {Command::check, "Text10", true, kFrictionAngle},
+        {Command::check, "Text12", true, kFrictionAngle},
         {Command::check, "Text14", true},
-        {Command::check, "Text11", true},
+        {Command::check, "Text11", true, kFrictionAngle},
         {Command::check, "Text9", true},
         {Command::check, "Text15", true},
         {Command::check, "Text13", true},
         // The back slope may fall away from the wall.
         {Command::check, "Text7", false},
-        {Command::ka, "Text8", true},
-        {Command::ka, "Text10", true},
+        {Command::ka, "Text8", true, kFrictionAngle},
+        {Command::ka, "Text10", true, kFrictionAngle},
         {Command::ka, "Text7", false},
         // Boxes the command does not use do not stop it.
         {Command::ka, "Text5", false},
         {Command::ka, "Text11", false},
-        {Command::delta, "Text8", true},
+        {Command::delta, "Text8", true, kFrictionAngle},
         {Command::delta, "Text7", false},
         {Command::delta, "Text2", false},
         {Command::seismicOk, "Text1", true},
-        {Command::seismicOk, "Text2", true},
+        {Command::seismicOk, "Text2", true, kBelowOne},
     };
     for (const SignRow& r : rows) {
         for (const char* text : {"-5", "-0.001", "-1e30", "0", "&H7FFF"}) {
-            const bool negative = text[0] == '-';
+            // A bounded quantity (an angle, Kv) is refused at 32767 too.
+            const bool outside =
+                text[0] == '-' || (r.message != kNotNegative && std::string(text) == "&H7FFF");
             SCOPED_TRACE(std::string(nameOf(r.command)) + " " + r.box + " " + text);
             Screen s;
             seismicReady(s);
@@ -135,9 +140,9 @@ TEST(NonNegativeInputs, EachCommandRefusesANegativeInTheBoxesItUses) {
             platform::TextBox& box = boxNamed(s, r.box, r.command);
             typeAndRun(s, r.command, box, text);
             const auto messages = s.ui.messages();
-            if (negative && r.refused) {
+            if (outside && r.refused) {
                 ASSERT_EQ(messages.size(), 1u);
-                EXPECT_EQ(messages[0].text, kNotNegative);
+                EXPECT_EQ(messages[0].text, r.message);
                 EXPECT_EQ(messages[0].style, 256);
                 EXPECT_EQ(messages[0].title, std::optional<std::string>("エラーメッセージ"));
                 EXPECT_TRUE(box.hasFocus());
@@ -146,7 +151,7 @@ TEST(NonNegativeInputs, EachCommandRefusesANegativeInTheBoxesItUses) {
                 EXPECT_FALSE(commandDone(s, r.command));
                 EXPECT_EQ(s.design().horizontalSeismicCoefficient, kh);
             } else {
-                for (const auto& m : messages) EXPECT_NE(m.text, kNotNegative);
+                for (const auto& m : messages) EXPECT_NE(m.text, r.message);
             }
         }
     }

@@ -258,13 +258,12 @@ TEST(ActivePressureCoefficient, LimitsGiveTheCalculationMessage) {
         const char* kv;
         const char* failed;
     };
-    for (const Row& r : {Row{"Kv = 1", true, "15", "0.2", "1", "地震時合成角"},
-                         Row{"δ = 90 (Coulomb)", false, "90", "0", "0", "主働土圧係数"},
-                         Row{"δ + θ = 90", true, "90", "0", "0", "主働土圧係数"},
+    // δ within its range but at a right angle as far as the cosine of 3.14159 can tell.
+    for (const Row& r : {Row{"δ at 90 (Coulomb)", false, "89.9999", "0", "0", "主働土圧係数"},
+                         Row{"δ + θ at 90", true, "89.9999", "0", "0", "主働土圧係数"},
                          Row{"δ + θ > 90 (negative root)", true, "85", "0.2", "0", "主働土圧係数"},
                          // Coefficients no ground motion has turn the formula's signs: KA would be negative.
-                         Row{"Kh &H7FFF", true, "15", "&H7FFF", "0", "主働土圧係数"},
-                         Row{"Kv 9999999999", true, "15", "0.2", "9999999999", "主働土圧係数"}}) {
+                         Row{"Kh &H7FFF", true, "15", "&H7FFF", "0", "主働土圧係数"}}) {
         SCOPED_TRACE(r.what);
         Screen s;
         click(s.form3.opt_T);
@@ -289,7 +288,7 @@ TEST(ActivePressureCoefficient, LimitsGiveTheCalculationMessage) {
 TEST(ActivePressureCoefficient, ATypedKaSurvivesAFailedComputation) {
     Screen s;
     click(s.form3.opt_T);
-    typeAngles(s, "30", "90", "0");
+    typeAngles(s, "30", "89.9999", "0");
     s.form3.opt1.setValue(true);
     Screen::retype(s.form3.Text15, "0.35");
     s.ui.clearLog();
@@ -350,9 +349,10 @@ TEST(BaseFriction, EmptyFoundationAngleAsksForIt) {
     }
 }
 
-// φB beyond a right angle (or below 0) gives a negative tangent: no base has negative friction.
-TEST(BaseFriction, ANegativeMuIsNoFrictionCoefficient) {
-    for (const char* phiB : {"-5", "9999999999", "120"}) {
+// φB beyond a right angle (or below 0) would give a negative tangent, and 90° none: such an angle
+// is refused before μ is computed, with the focus in its box and μ as it was.
+TEST(BaseFriction, AnAngleWithoutATangentIsRefused) {
+    for (const char* phiB : {"-5", "9999999999", "120", "90"}) {
         SCOPED_TRACE(phiB);
         Screen s;
         click(s.form3.opt_T);
@@ -361,8 +361,9 @@ TEST(BaseFriction, ANegativeMuIsNoFrictionCoefficient) {
         s.design().baseFrictionCoefficient = 0.5f;
         s.ui.clearLog();
         click(s.form3.opt6);
-        expectCalculationMessage(s, "底面の摩擦係数");
-        EXPECT_EQ(s.form3.Text9.text(), "");
+        EXPECT_EQ(s.takeMessages(), std::vector<std::string>{"0以上90未満の数値を入力してください。"});
+        EXPECT_TRUE(s.form3.Text11.hasFocus());
+        EXPECT_EQ(s.form3.Text9.text(), "0.5");
         EXPECT_FLOAT_EQ(s.design().baseFrictionCoefficient, 0.5f);
     }
 }
@@ -448,11 +449,8 @@ TEST(VirtualBackFriction, LimitsGiveTheCalculationMessage) {
         const char* kv;
         const char* failed;
     };
-    for (const Row& r :
-         {Row{"Kv = 1", "30", "0", "1", "地震時合成角"}, Row{"φ = 0", "0", "-20", "0", "壁面摩擦角"},
-          Row{"negative root", "10", "-30", "0", "壁面摩擦角"},
-          // δ = φ where β + θ reaches φ: no wall has a friction angle past a right angle.
-          Row{"φ beyond 90", "95", "100", "0", "壁面摩擦角"}}) {
+    for (const Row& r : {Row{"φ = 0", "0", "-20", "0", "壁面摩擦角"},
+                         Row{"negative root", "10", "-30", "0", "壁面摩擦角"}}) {
         SCOPED_TRACE(r.what);
         Screen s;
         click(s.form3.opt_T);

@@ -316,7 +316,7 @@ TEST(SeismicDialog, ACoefficientTooLargeIsNamed) {
     };
     for (const Row& r :
          {Row{false, "1e39", "0", "設計水平震度"}, Row{true, "1e400", "0", "設計水平震度標準値"},
-          Row{true, "1e308", "0", "設計水平震度"}, Row{false, "0.2", "1e39", "設計鉛直震度"}}) {
+          Row{true, "1e308", "0", "設計水平震度"}}) {
         SCOPED_TRACE(r.name);
         Screen s;
         click(r.road ? s.form3.opt_D : s.form3.opt_T);

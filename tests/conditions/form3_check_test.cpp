@@ -144,7 +144,7 @@ TEST(DesignConditionsCheck, ConcreteStrengthBound) {
         bool handedOver;
     };
     for (const Row& r : {Row{true, "20.9", false}, Row{true, "21", true}, Row{true, "abc", false},
-                         Row{false, "10", true}, Row{false, "abc", true}}) {
+                         Row{false, "10", true}, Row{false, "abc", false}}) {
         SCOPED_TRACE(std::string(r.road ? "road " : "residential ") + r.strength);
         Screen s;
         s.completeResidentialNormal();

@@ -291,6 +291,43 @@ TEST(ReadWholeNumber, AnyOtherTextFails) {
     }
 }
 
+// A typed box must hold wholly a number: what the leading-numeric reading would quietly cut short
+// ("1O" as 1) or read as 0 ("１２") is no number at all.
+TEST(ReadWholeTypedNumber, OnlyTextThatIsWhollyANumber) {
+    for (const ReadCase& c : {
+             ReadCase{"12", 12},
+             {" 12 ", 12},
+             {"\t-0.5\r\n", -0.5},
+             {"+4.5", 4.5},
+             {".5", 0.5},
+             {"1.", 1},
+             {"1e3", 1000},
+             {"1D2", 100},
+             {"&H7FFF", 32767},
+             {"&HFFFF", -1},
+             {"-0", 0},
+         }) {
+        EXPECT_EQ(readWholeTypedNumber(c.text), c.expected) << '"' << c.text << '"';
+    }
+    for (const char* text :
+         {"",      " ",   "1O", "abc", "１２",  "1２", "1,5",  "12m",  "-",    ".",  "+",   "1 2",
+          "1 . 5", "- 5", "2E", "2E+", "1.2.3", "&H",  "&HFG", "　12", "12　", "e5", "0x10"}) {
+        EXPECT_EQ(readWholeTypedNumber(text), std::nullopt) << '"' << text << '"';
+    }
+}
+
+TEST(ReadWholeTypedNumber, BeyondTheDoubleRangeIsAnInfinityOfItsSign) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(readWholeTypedNumber("1e400"), inf);
+    EXPECT_EQ(readWholeTypedNumber("-1e400"), -inf);
+    EXPECT_EQ(readWholeTypedNumber(std::string(400, '9')), inf);
+    EXPECT_EQ(readWholeTypedNumber("&H100000000"), inf);
+    EXPECT_EQ(readWholeTypedNumber("1e-400"), 0);
+    // The leading-numeric reading still refuses them as it stores them.
+    EXPECT_THROW(readNumber("1e400"), CalcError);
+    EXPECT_THROW(readNumber("&H100000000"), CalcError);
+}
+
 TEST(PrintForm, ReadsBackWhatItWrites) {
     for (const long long value : {-32768LL, -20LL, -1LL, 0LL, 1LL, 20LL, 32767LL, 1234567890123LL}) {
         EXPECT_EQ(readWholeNumber(printForm(value)), value);

@@ -16,6 +16,7 @@ using dimensionstest::Wall;
 using platform::input::click;
 
 constexpr const char* kNotNegative = "0以上の数値を入力してください。";
+constexpr const char* kPositive = "0より大きい数値を入力してください。";
 
 void ready(Screen& s, const Wall& wall = dimensionstest::passingWall()) {
     s.completeResidentialNormal();
@@ -41,6 +42,7 @@ struct SignRow {
     const char* text;
     bool fence;    // the fence ticked
     bool refused;  // the command stops on the sign message
+    const char* message = kNotNegative;
 };
 
 class DimensionSigns : public ::testing::TestWithParam<SignRow> {};
@@ -64,7 +66,7 @@ TEST_P(DimensionSigns, ANegativeValueIsRefusedInItsBox) {
     const auto messages = s.ui.messages();
     if (row.refused) {
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, kNotNegative);
+        EXPECT_EQ(messages[0].text, row.message);
         EXPECT_EQ(messages[0].style, 256);
         EXPECT_EQ(messages[0].title, "エラーメッセージ");
         EXPECT_TRUE(box.hasFocus());
@@ -82,20 +84,24 @@ TEST_P(DimensionSigns, ANegativeValueIsRefusedInItsBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, DimensionSigns,
-    ::testing::Values(SignRow{"text3", "-2", false, true}, SignRow{"text4", "-0.5", false, true},
-                      SignRow{"Text5", "-0.2", false, true}, SignRow{"Text10", "-0.3", false, true},
-                      SignRow{"Text14", "-0.001", false, true}, SignRow{"Text11", "-0.4", false, true},
-                      SignRow{"Text12", "-1.4", false, true}, SignRow{"Text6", "-0.4", false, true},
-                      SignRow{"Text7", "-0.4", false, true}, SignRow{"Text13", "-0.4", false, true},
-                      SignRow{"Text9", "-0.4", false, true}, SignRow{"Text16", "-0.1", false, true},
-                      SignRow{"Text17", "-1e30", false, true}, SignRow{"Text18", "-5", false, true},
-                      SignRow{"Text19", "-5", false, true}, SignRow{"Text15", "-1", true, true},
-                      // A hidden fence box is not read; 0 is a sound value wherever a part may be absent.
-                      SignRow{"Text15", "-1", false, false}, SignRow{"Text15", "0", true, false},
-                      SignRow{"Text5", "0", false, false}, SignRow{"Text14", "0", false, false},
-                      SignRow{"Text18", "0", false, false}, SignRow{"Text19", "0", false, false},
-                      // Text that is no number reads as 0, as every box of the screen does.
-                      SignRow{"Text19", "&H7FFF", false, false}),
+    ::testing::Values(
+        SignRow{"text3", "-2", false, true}, SignRow{"text4", "-0.5", false, true},
+        SignRow{"Text5", "-0.2", false, true}, SignRow{"Text10", "-0.3", false, true, kPositive},
+        SignRow{"Text14", "-0.001", false, true}, SignRow{"Text11", "-0.4", false, true, kPositive},
+        SignRow{"Text12", "-1.4", false, true}, SignRow{"Text6", "-0.4", false, true, kPositive},
+        SignRow{"Text7", "-0.4", false, true}, SignRow{"Text13", "-0.4", false, true},
+        SignRow{"Text9", "-0.4", false, true}, SignRow{"Text16", "-0.1", false, true},
+        SignRow{"Text17", "-1e30", false, true}, SignRow{"Text18", "-5", false, true},
+        SignRow{"Text19", "-5", false, true}, SignRow{"Text15", "-1", true, true},
+        // A hidden fence box is not read; 0 is a sound value wherever a part may be absent.
+        SignRow{"Text15", "-1", false, false}, SignRow{"Text15", "0", true, false},
+        SignRow{"Text5", "0", false, false}, SignRow{"Text14", "0", false, false},
+        SignRow{"Text18", "0", false, false}, SignRow{"Text19", "0", false, false},
+        // The stem and the slab at the stem cannot be without thickness.
+        SignRow{"Text10", "0", false, true, kPositive}, SignRow{"Text11", "0", false, true, kPositive},
+        SignRow{"Text6", "0", false, true, kPositive}, SignRow{"Text6", "0.001", false, false},
+        // A number in the reading's own hexadecimal form is a number.
+        SignRow{"Text19", "&H7FFF", false, false}),
     [](const auto& info) {
         std::string name = std::string(info.param.box) + (info.param.fence ? "Fence" : "") + "_" +
                            std::to_string(info.index);

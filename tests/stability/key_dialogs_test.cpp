@@ -58,15 +58,31 @@ TEST(KeyDialogs, KeyCalculationWithoutAStandardShowsNothing) {
     EXPECT_FALSE(s.app.isLoaded<stability::Form26>());
 }
 
-TEST(KeyDialogs, KeyCalculationOnNoBaseEndsWithTheCalculationMessage) {
+// A base of no width is no wall: its stem is refused before anything is run.
+TEST(KeyDialogs, KeyCalculationOnNoBaseIsRefused) {
     Screen s;
     checked(s);
     click(s.f4.opt6);
     for (platform::TextBox* box : {&s.f4.Text11, &s.f4.Text12, &s.f4.Text13}) box->setText("0");
+    s.ui.clearLog();
+    click(s.f4.cmd5);
+    EXPECT_EQ(s.takeMessages(), std::vector<std::string>{"0より大きい数値を入力してください。"});
+    EXPECT_TRUE(s.f4.Text11.hasFocus());
+    EXPECT_FALSE(s.app.isLoaded<stability::Form19>() && s.app.form<stability::Form19>().visible());
+}
+
+// A run that cannot be had (the resultant beyond a base of the stem alone) ends with the
+// calculation message and offers nothing.
+TEST(KeyDialogs, KeyCalculationThatFailsEndsWithTheCalculationMessage) {
+    Screen s;
+    checked(s);
+    click(s.f4.opt6);
+    for (platform::TextBox* box : {&s.f4.Text12, &s.f4.Text7, &s.f4.Text13, &s.f4.Text9}) box->setText("0");
     s.app.mdi().Toolbar1.setButtonEnabled(app::kToolbarPreview, true);
     s.ui.clearLog();
     click(s.f4.cmd5);
     ASSERT_EQ(s.ui.messages().size(), 1u);
+    EXPECT_NE(s.ui.messages()[0].text.find("数値を計算できませんでした"), std::string::npos);
     EXPECT_FALSE(s.app.isLoaded<stability::Form19>() && s.app.form<stability::Form19>().visible());
     EXPECT_FALSE(s.app.stabilityCheckDone());
     EXPECT_FALSE(s.app.mdi().Toolbar1.button(app::kToolbarPreview).enabled);

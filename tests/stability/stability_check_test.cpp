@@ -419,10 +419,9 @@ TEST(StabilityVerdicts, AFailedRunOffersNothing) {
     auto& toolbar = s.app.mdi().Toolbar1;
     ASSERT_TRUE(toolbar.button(app::kToolbarPreview).enabled);
     ASSERT_TRUE(s.f4.Label26.visible());
-    // No base at all: B = 0 has no ground reaction. Set as the project reader would, so that
-    // nothing was withdrawn before the run.
-    for (platform::TextBox* box : {&s.f4.Text11, &s.f4.Text12, &s.f4.Text13, &s.f4.Text7, &s.f4.Text9})
-        box->setText("0");
+    // No heel and no toe: the resultant falls beyond the stem's base and there is no ground
+    // reaction. Set as the project reader would, so that nothing was withdrawn before the run.
+    for (platform::TextBox* box : {&s.f4.Text12, &s.f4.Text13, &s.f4.Text7, &s.f4.Text9}) box->setText("0");
     s.ui.clearLog();
     s.check();
     ASSERT_EQ(s.ui.messages().size(), 1u);

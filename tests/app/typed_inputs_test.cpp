@@ -1,0 +1,313 @@
+// Every number box of every screen and dialog, under every command that reads it. Text that is not
+// wholly a number is refused with "数値を入力してください。" and the focus in its box with the text
+// selected, and the command gives no result; a number with blanks around it is a number: " 12 " is
+// never refused as text, and the box's own sound value with blanks around it gives the result.
+// A number that the quantity cannot have is refused with the message naming its range, the caret
+// at the start of the box; the bounds themselves are in or out as the message says.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/mdi_form1.h"
+#include "support/project_files.h"
+
+namespace {
+
+namespace in = platform::input;
+using conditions::Form25;
+using conditions::Form3;
+using projecttest::Project;
+using stability::Form4;
+
+const char* const kNotNumbers[] = {"1O", "abc", "１２", "1,5", "12m", "-", "."};
+constexpr const char* kBlanksAround = " 12 ";
+
+// One number box and one command that reads it.
+struct BoxCommand {
+    std::string name;
+    // The project brought to where the command runs and gives its result.
+    std::function<void(Project&)> ready;
+    std::function<platform::TextBox&(Project&)> box;
+    // Types the text over the box's and runs the command, as a person does.
+    std::function<void(Project&, platform::TextBox&, std::string_view)> typeAndRun;
+    // The command's result is there.
+    std::function<bool(Project&)> done;
+};
+
+void typeOver(platform::TextBox& box, std::string_view text) { Project::retype(box, text); }
+
+enum class Expect { refused, notRefused, done };
+
+// `text` nullptr: the box's own text with blanks around it.
+void runCase(const BoxCommand& c, const char* text, Expect expect) {
+    auto p = std::make_unique<Project>();
+    c.ready(*p);
+    ASSERT_TRUE(p->ui.messages().empty()) << p->ui.messages().front().text;
+    platform::TextBox& box = c.box(*p);
+    const std::string typed = text ? text : " " + box.text() + " ";
+    SCOPED_TRACE(c.name + " \"" + typed + "\"");
+    p->ui.clearLog();
+    c.typeAndRun(*p, box, typed);
+    const auto messages = p->ui.messages();
+    if (expect == Expect::notRefused) {
+        for (const auto& m : messages) EXPECT_NE(m.text, platform::kNotANumber);
+        return;
+    }
+    if (expect == Expect::done) {
+        EXPECT_TRUE(messages.empty()) << messages.front().text;
+        EXPECT_TRUE(c.done(*p));
+        return;
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, platform::kNotANumber);
+    EXPECT_EQ(messages[0].style, 256);
+    EXPECT_EQ(messages[0].title, std::optional<std::string>("エラーメッセージ"));
+    EXPECT_EQ(p->app.focusedControl(), &box);
+    EXPECT_EQ(box.text(), typed);
+    EXPECT_EQ(box.selStart(), 0);
+    EXPECT_EQ(box.selLength(), box.length());
+    EXPECT_FALSE(c.done(*p));
+}
+
+void runTable(const std::vector<BoxCommand>& table) {
+    for (const BoxCommand& c : table) {
+        for (const char* text : kNotNumbers) runCase(c, text, Expect::refused);
+        runCase(c, kBlanksAround, Expect::notRefused);
+        runCase(c, nullptr, Expect::done);
+    }
+}
+
+// A boundary value in a box: refused with `message`, or (nullptr) not refused by its range.
+struct RangeCase {
+    const BoxCommand& command;
+    const char* text;
+    const char* message;
+    const char* rangeMessage;  // the box's range, which an accepted value must not meet
+};
+
+void runRangeCase(const RangeCase& r) {
+    SCOPED_TRACE(r.command.name + " \"" + r.text + "\"");
+    auto p = std::make_unique<Project>();
+    r.command.ready(*p);
+    platform::TextBox& box = r.command.box(*p);
+    p->ui.clearLog();
+    r.command.typeAndRun(*p, box, r.text);
+    const auto messages = p->ui.messages();
+    if (!r.message) {
+        for (const auto& m : messages) {
+            EXPECT_NE(m.text, r.rangeMessage);
+            EXPECT_NE(m.text, platform::kNotANumber);
+        }
+        return;
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, r.message);
+    EXPECT_EQ(messages[0].style, 256);
+    EXPECT_EQ(messages[0].title, std::optional<std::string>("エラーメッセージ"));
+    EXPECT_EQ(p->app.focusedControl(), &box);
+    EXPECT_EQ(box.selStart(), 0);
+    EXPECT_EQ(box.selLength(), 0);
+    EXPECT_FALSE(r.command.done(*p));
+}
+
+// "in" values are not refused by the range; "out" values are, with its message.
+void runRanges(const BoxCommand& c, const char* message, std::initializer_list<const char*> in,
+               std::initializer_list<const char*> out) {
+    for (const char* text : in) runRangeCase({c, text, nullptr, message});
+    for (const char* text : out) runRangeCase({c, text, message, message});
+}
+
+constexpr const char* kNotNegative = "0以上の数値を入力してください。";
+constexpr const char* kPositive = "0より大きい数値を入力してください。";
+constexpr const char* kFrictionAngle = "0以上90未満の数値を入力してください。";
+constexpr const char* kSlopeAngle = "-90を超え90未満の数値を入力してください。";
+constexpr const char* kBelowOne = "0以上1未満の数値を入力してください。";
+
+// ---- design conditions
+
+// A residential wall in the seismic case (inertia plus normal pressure, Kh 0.2) with every box
+// filled, KA and μ typed: each command of the screen can run.
+void conditionsReady(Project& p) {
+    p.completeResidentialNormal();
+    p.seismicCase();
+    p.seismicCoefficients(&Form25::opt_K2, "0.2", "0");
+    Project::retype(p.form3.Text10, "20");
+    Project::retype(p.form3.Text13, "300");
+    in::click(p.form3.cmd5);
+    in::type(p.form3.Text15, "0.35");
+    in::click(p.form3.opt5);
+    in::type(p.form3.Text9, "0.6");
+}
+
+BoxCommand onConditions(const char* command, platform::TextBox Form3::*box,
+                        platform::CommandButton Form3::*button, std::function<bool(Project&)> done) {
+    return {std::string(command) + " " + (Project().form3.*box).name(), conditionsReady,
+            [box](Project& p) -> platform::TextBox& { return p.form3.*box; },
+            [button](Project& p, platform::TextBox& b, std::string_view text) {
+                typeOver(b, text);
+                in::click(p.form3.*button);
+            },
+            std::move(done)};
+}
+
+// "tanφ" computes μ from φB.
+BoxCommand tanPhi() {
+    return {"tanφ Text11", conditionsReady, [](Project& p) -> platform::TextBox& { return p.form3.Text11; },
+            [](Project& p, platform::TextBox& b, std::string_view text) {
+                typeOver(b, text);
+                in::click(p.form3.opt6);
+            },
+            [](Project& p) { return p.form3.Text9.text() != "0.6"; }};
+}
+
+// The seismic dialog's OK reads Kh (Text1) and Kv (Text2).
+BoxCommand seismicOk(platform::TextBox Form25::*box) {
+    return {std::string("地震時 OK ") + (box == &Form25::Text1 ? "Kh" : "Kv"), conditionsReady,
+            [box](Project& p) -> platform::TextBox& { return p.dialog().*box; },
+            [](Project& p, platform::TextBox& b, std::string_view text) {
+                p.openSeismicDialog([&](Form25& d) {
+                    typeOver(b, text);
+                    in::click(d.cmd1);
+                });
+            },
+            [](Project& p) { return !p.dialog().visible(); }};
+}
+
+const auto handedOver = [](Project& p) { return p.form4().visible(); };
+const auto kaComputed = [](Project& p) { return p.form3.opt2.value() && !p.form3.Text15.text().empty(); };
+const auto deltaComputed = [](Project& p) { return p.design().deltaDerivedFlag == 1; };
+
+TEST(TypedNumbers, DesignConditionsCommands) {
+    std::vector<BoxCommand> table;
+    for (auto box : {&Form3::Text2, &Form3::text3, &Form3::text4, &Form3::Text5, &Form3::Text6, &Form3::Text7,
+                     &Form3::Text8, &Form3::Text10, &Form3::Text12, &Form3::Text14, &Form3::Text11,
+                     &Form3::Text9, &Form3::Text15, &Form3::Text13}) {
+        table.push_back(onConditions("寸法の入力", box, &Form3::cmd3, handedOver));
+    }
+    for (auto box : {&Form3::Text7, &Form3::Text8, &Form3::Text10})
+        table.push_back(onConditions("KA 計算する", box, &Form3::cmd6, kaComputed));
+    for (auto box : {&Form3::Text7, &Form3::Text8})
+        table.push_back(onConditions("δ 計算する", box, &Form3::cmd7, deltaComputed));
+    table.push_back(tanPhi());
+    table.push_back(seismicOk(&Form25::Text1));
+    table.push_back(seismicOk(&Form25::Text2));
+    runTable(table);
+}
+
+TEST(InputRanges, DesignConditionsCommands) {
+    const auto handOver = [](platform::TextBox Form3::*box) {
+        return onConditions("寸法の入力", box, &Form3::cmd3, handedOver);
+    };
+    runRanges(handOver(&Form3::Text8), kFrictionAngle, {"0", "89.99"}, {"90", "-0.01", "1e30"});
+    runRanges(handOver(&Form3::Text10), kFrictionAngle, {"0", "89.99"}, {"90", "-1"});
+    runRanges(handOver(&Form3::Text12), kFrictionAngle, {"0", "45"}, {"90", "135"});
+    runRanges(handOver(&Form3::Text11), kFrictionAngle, {"0", "89.99"}, {"90", "-5"});
+    // β: a sloping backfill takes KA away as the focus leaves its box, so the KA and δ buttons
+    // below meet its range first.
+    for (auto box : {&Form3::Text2, &Form3::text3, &Form3::text4, &Form3::Text5, &Form3::Text6,
+                     &Form3::Text14, &Form3::Text9, &Form3::Text15, &Form3::Text13}) {
+        // A soil of no weight, a KA of 0: the concrete-only walls.
+        runRanges(handOver(box), kNotNegative, {"0"}, {"-0.001"});
+    }
+    const auto ka = [](platform::TextBox Form3::*box) {
+        return onConditions("KA 計算する", box, &Form3::cmd6, kaComputed);
+    };
+    runRanges(ka(&Form3::Text8), kFrictionAngle, {"0.5", "89"}, {"90", "-1"});
+    runRanges(ka(&Form3::Text10), kFrictionAngle, {"0", "45"}, {"90"});
+    runRanges(ka(&Form3::Text7), kSlopeAngle, {"-30", "45"}, {"-90", "90"});
+    const auto delta = [](platform::TextBox Form3::*box) {
+        return onConditions("δ 計算する", box, &Form3::cmd7, deltaComputed);
+    };
+    runRanges(delta(&Form3::Text8), kFrictionAngle, {"35"}, {"90", "95"});
+    runRanges(delta(&Form3::Text7), kSlopeAngle, {"-20"}, {"90", "100"});
+    runRanges(tanPhi(), kFrictionAngle, {"0", "89.99"}, {"90", "-5", "120"});
+    runRanges(seismicOk(&Form25::Text1), kNotNegative, {"0", "1e30"}, {"-0.01"});
+    runRanges(seismicOk(&Form25::Text2), kBelowOne, {"0", "0.99"}, {"1", "-0.1", "1e39", "9999999999"});
+}
+
+// ---- dimensions
+
+// The passing wall with its fence ticked, checked once.
+void dimensionsReady(Project& p) {
+    p.completeResidentialNormal();
+    p.handOver();
+    auto wall = dimensionstest::passingWall();
+    p.type(wall);
+    in::click(p.f4.chk_F);
+    Project::retype(p.f4.Text15, "1");
+    in::click(p.f4.opt1);
+    in::click(p.f4.opt3);
+    p.normalCriterion(&stability::Form14::opt1);
+    p.check();
+}
+
+std::vector<platform::TextBox Form4::*> dimensionBoxes() {
+    return {&Form4::text3,  &Form4::text4,  &Form4::Text5,  &Form4::Text10, &Form4::Text14, &Form4::Text11,
+            &Form4::Text12, &Form4::Text6,  &Form4::Text7,  &Form4::Text13, &Form4::Text9,  &Form4::Text16,
+            &Form4::Text17, &Form4::Text18, &Form4::Text19, &Form4::Text15};
+}
+
+BoxCommand onDimensions(const char* command, platform::TextBox Form4::*box,
+                        platform::CommandButton Form4::*button, std::function<bool(Project&)> done) {
+    return {std::string(command) + " " + (Project().form4().*box).name(), dimensionsReady,
+            [box](Project& p) -> platform::TextBox& { return p.f4.*box; },
+            [button](Project& p, platform::TextBox& b, std::string_view text) {
+                typeOver(b, text);
+                in::click(p.f4.*button);
+            },
+            std::move(done)};
+}
+
+TEST(TypedNumbers, StabilityCheck) {
+    std::vector<BoxCommand> table;
+    for (auto box : dimensionBoxes()) {
+        table.push_back(onDimensions("安定性の検討", box, &Form4::cmd3, [](Project& p) {
+            return p.app.stabilityCheckDone() && p.f4.Label38.visible();
+        }));
+    }
+    runTable(table);
+}
+
+TEST(InputRanges, Dimensions) {
+    const auto check = [](platform::TextBox Form4::*box) {
+        return onDimensions("安定性の検討", box, &Form4::cmd3,
+                            [](Project& p) { return p.app.stabilityCheckDone() && p.f4.Label38.visible(); });
+    };
+    // The stem and the slab at the stem have a thickness; everything else may be 0.
+    for (auto box : {&Form4::Text10, &Form4::Text11, &Form4::Text6})
+        runRanges(check(box), kPositive, {"0.001"}, {"0", "-0.1"});
+    for (auto box :
+         {&Form4::text3, &Form4::Text5, &Form4::Text14, &Form4::Text16, &Form4::Text18, &Form4::Text15})
+        runRanges(check(box), kNotNegative, {"0"}, {"-0.001"});
+    auto key = onDimensions("突起の計算", &Form4::Text11, &Form4::cmd5, [](Project& p) {
+        return p.app.isLoaded<stability::Form19>() && p.app.form<stability::Form19>().visible();
+    });
+    key.ready = [](Project& p) {
+        dimensionsReady(p);
+        in::click(p.f4.opt6);
+    };
+    runRanges(key, kPositive, {"0.5"}, {"0"});
+}
+
+TEST(TypedNumbers, KeyCalculation) {
+    std::vector<BoxCommand> table;
+    for (auto box : dimensionBoxes()) {
+        BoxCommand c = onDimensions("突起の計算", box, &Form4::cmd5, [](Project& p) {
+            return p.app.isLoaded<stability::Form19>() && p.app.form<stability::Form19>().visible();
+        });
+        c.ready = [](Project& p) {
+            dimensionsReady(p);
+            in::click(p.f4.opt6);
+        };
+        table.push_back(std::move(c));
+    }
+    runTable(table);
+}
+
+}  // namespace

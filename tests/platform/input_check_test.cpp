@@ -1,0 +1,141 @@
+#include "platform/input_check.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/scripted_ui.h"
+#include "support/test_forms.h"
+
+using namespace platform;
+using testforms::Probe;
+using testforms::TestRuntime;
+
+namespace {
+
+struct InputCheck : ::testing::Test {
+    ScriptedUi ui;
+    TestRuntime rt{ui};
+    Probe& f = rt.form<Probe>();
+    void SetUp() override { f.show(); }
+};
+
+TEST(RangeTest, BoundsAndTheirMessages) {
+    struct Row {
+        Range range;
+        double inside, outside;
+        const char* message;
+    };
+    for (const Row& r : {
+             Row{kNotNegative, 0, -0.001, "0以上の数値を入力してください。"},
+             {kPositive, 0.001, 0, "0より大きい数値を入力してください。"},
+             {kFrictionAngle, 89.99, 90, "0以上90未満の数値を入力してください。"},
+             {kFrictionAngle, 0, -1e-9, "0以上90未満の数値を入力してください。"},
+             {kSlopeAngle, -89.99, -90, "-90を超え90未満の数値を入力してください。"},
+             {kSlopeAngle, 89.99, 90, "-90を超え90未満の数値を入力してください。"},
+             {kBelowOne, 0.999, 1, "0以上1未満の数値を入力してください。"},
+             {Range{12.7}, 12.7, 12.69, "12.7以上の数値を入力してください。"},
+             {Range{0, true, 375}, 374.9, 375, "0以上375未満の数値を入力してください。"},
+         }) {
+        SCOPED_TRACE(r.message);
+        EXPECT_TRUE(r.range.holds(r.inside));
+        EXPECT_FALSE(r.range.holds(r.outside));
+        EXPECT_EQ(r.range.message(), r.message);
+    }
+    // Without an upper bound a number too large for any field is not refused by its sign: the
+    // reading that stores it names the quantity.
+    EXPECT_TRUE(kNotNegative.holds(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(kFrictionAngle.holds(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(kNotNegative.holds(-std::numeric_limits<double>::infinity()));
+}
+
+TEST_F(InputCheck, EachCheckRefusesOnlyWhatItIsFor) {
+    struct Row {
+        const char* text;
+        std::optional<std::string> required, number, notNegative;
+    };
+    const std::string missing = "寸法を入力してください。";
+    for (const Row& r : {
+             Row{"", missing, std::nullopt, std::nullopt},
+             {"abc", kNotANumber, kNotANumber, std::nullopt},
+             {"1O", kNotANumber, kNotANumber, std::nullopt},
+             {"-1", std::nullopt, std::nullopt, kNotNegative.message()},
+             {" 12 ", std::nullopt, std::nullopt, std::nullopt},
+         }) {
+        SCOPED_TRACE(r.text);
+        f.Text1.setText(r.text);
+        const auto message = [](const std::optional<Refusal>& refusal) {
+            return refusal ? std::optional(refusal->message) : std::nullopt;
+        };
+        EXPECT_EQ(message(requireNumber(f.Text1, missing)), r.required);
+        EXPECT_EQ(message(refuseNonNumber(f.Text1)), r.number);
+        EXPECT_EQ(message(refuseOutside(f.Text1, kNotNegative)), r.notNegative);
+    }
+    EXPECT_TRUE(ui.messages().empty()) << "checks show nothing";
+    EXPECT_EQ(rt.focusedControl(), nullptr) << "checks move no focus";
+}
+
+TEST_F(InputCheck, TheFirstBoxInOrderIsRefused) {
+    f.Text1.setText("5");
+    f.Text2.setText("-1");
+    auto r = firstOutside({{&f.Text1, Range{10}}, {&f.Text2, kNotNegative}});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->focus, &f.Text1);
+    EXPECT_EQ(r->message, "10以上の数値を入力してください。");
+    f.Text1.setText("x");
+    r = firstNonNumber({&f.Text2, &f.Text1});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->focus, &f.Text1);
+}
+
+// The message first, then what the command does besides, then the focus with its caret.
+TEST_F(InputCheck, PresentingARefusal) {
+    struct Row {
+        Caret caret;
+        int selStart, selLength;
+    };
+    for (const Row& r : {Row{Caret::atStart, 0, 0}, Row{Caret::wholeText, 0, 3}}) {
+        f.Text2.setText("abc");
+        f.Text2.setSelStart(2);
+        f.cmd1.setFocus();
+        ui.clearLog();
+        std::vector<std::string> order;
+        Refusal refusal = inputError("数値を入力してください。", &f.Text2);
+        refusal.caret = r.caret;
+        refusal.then = [&] {
+            order.push_back(std::to_string(ui.messages().size()) + " message(s), focus on " +
+                            rt.focusedControl()->name());
+        };
+        present(ui, refusal);
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0].text, "数値を入力してください。");
+        EXPECT_EQ(ui.messages()[0].style, 256);
+        EXPECT_EQ(ui.messages()[0].title, std::optional<std::string>("エラーメッセージ"));
+        EXPECT_EQ(order, std::vector<std::string>{"1 message(s), focus on cmd1"});
+        EXPECT_EQ(rt.focusedControl(), &f.Text2);
+        EXPECT_EQ(f.Text2.selStart(), r.selStart);
+        EXPECT_EQ(f.Text2.selLength(), r.selLength);
+    }
+    // Without a control the focus stays; an empty title stays empty.
+    Refusal untitled = inputError("鉄筋の種類を選択してください。");
+    untitled.title.clear();
+    present(ui, untitled);
+    EXPECT_EQ(rt.focusedControl(), &f.Text2);
+    EXPECT_EQ(ui.messages().back().title, std::optional<std::string>(""));
+}
+
+TEST_F(InputCheck, ValuesForTheConditionsOfTheChecks) {
+    for (const auto& [text, value] : std::vector<std::pair<const char*, float>>{
+             {"", 0.0f},
+             {"abc", 0.0f},
+             {" 4.9999999999 ", 5.0f},  // as the 4-byte field stores it
+             {"1e39", std::numeric_limits<float>::infinity()},
+             {"-1e400", -std::numeric_limits<float>::infinity()}}) {
+        f.Text1.setText(text);
+        EXPECT_EQ(typedValue(f.Text1), value) << text;
+    }
+}
+
+}  // namespace
