@@ -54,7 +54,9 @@ constexpr Position kPositions[] = {
 
 // The steps of Open after the file has been read: the screens cleared, the lines put back with the
 // calculations the screens depend on in between, every result recomputed, the design-conditions
-// screen shown. Each step that fails ends there, and the next one runs.
+// screen shown. Each step that fails ends there, and the next one runs. What the screens show at the
+// end was computed by this Open: the results the file holds are read and dropped, and a result whose
+// step failed stays empty. The steps of the last pass that failed are named in one message.
 class Restore {
 public:
     Restore(Application& app, const std::vector<std::string>& lines) : app_(app), read_(app, lines) {}
@@ -84,35 +86,25 @@ public:
         attempt([&] { form7().TEKKIN(); });
         if (form7().opt2.value()) attempt([&] { form7().Doatu(); });
         read_.sectionRows();
+        dropFileResults();
 
         attempt([&] { form4().DANMEM_1(); });
         attempt([&] { form4().GamenHyouji(); });
-        memberRuns();
+        if (app_.stabilityCheckDone()) memberRuns();
         attempt([&] { form25().Jisin(); });
         attempt([&] { form3().jDERUTA(); });
         attempt([&] { form3().KEISAN(); });
         attempt([&] { form3().jDERUTA(); });
         attempt([&] { form3().HENSUU(); });
-        attempt([&] { form4().GamenHyouji(); });
+        stabilityCheck();
         attempt([&] { form4().hide(); });
-        attempt([&] {
-            app_.section.sectionSurchargeInertiaHeight = platform::readSingle(form7().txt_1);
-        });
-        if (form7().opt2.value()) attempt([&] { form7().Doatu(); });
-        attempt([&] { form7().TEKKIN(); });
-        memberRuns();
-        const bool complete = stressChecks();
+        sectionCalculation();
         attempt([&] { form7().hide(); });
 
         showConditions(path);
         app_.design.deltaDerivedFlag = read_.deltaDerivedFlag();
-        app_.state.sectionCalcDone = complete ? 1 : 0;
-        enableCommands();
-        showStabilityResults();
-        if (complete) {
-            form7().cmd7.setEnabled(true);
-            form7().chk1.setEnabled(true);
-        }
+        followResults();
+        reportFailures();
     }
 
 private:
@@ -120,11 +112,66 @@ private:
     static void attempt(Step&& step) {
         attemptStep(std::forward<Step>(step));
     }
+    // Runs a step of the last pass; a calculation that fails is named with the step. True when the
+    // step ran to its end.
+    template <class Step>
+    bool compute(const std::string& step, Step&& run) {
+        try {
+            run();
+            return true;
+        } catch (const platform::CalcError& e) {
+            failed(step, calculationFailure(e));
+        } catch (const std::exception&) {
+            failed(step, platform::calculationFailureMessage({}));
+        }
+        return false;
+    }
+    // The first line of the calculation message the screens show.
+    static std::string calculationFailure(const platform::CalcError& e) {
+        const std::string message = platform::calculationFailureMessage(e.quantity());
+        return message.substr(0, message.find('\n'));
+    }
+    void failed(const std::string& step, const std::string& reason) {
+        failures_.push_back(step + "：" + reason);
+    }
+
     // Looked up at every use: a reaction may have unloaded and recreated a form.
     conditions::Form3& form3() { return app_.form<conditions::Form3>(); }
     conditions::Form25& form25() { return app_.form<conditions::Form25>(); }
     stability::Form4& form4() { return app_.form<stability::Form4>(); }
     section::Form7& form7() { return app_.form<section::Form7>(); }
+
+    // The verdicts of the stability check: emptied and hidden.
+    void emptyVerdictRows() {
+        auto& f = form4();
+        f.Hihyouji_3();
+        for (platform::Label* label : {&f.Label26, &f.Label27, &f.Label28, &f.Label30, &f.Label31, &f.Label32,
+                                       &f.Label33, &f.Label34, &f.Label35, &f.Label36, &f.Label38, &f.Label39,
+                                       &f.Label40, &f.Label46, &f.Label47, &f.Label48}) {
+            label->setCaption("");
+        }
+    }
+
+    void emptyRow(section::DesignPosition p) {
+        const section::Form7::Row row = form7().row(p);
+        row.computedSpacing->setCaption("");
+        for (platform::Label* result : row.results) result->setCaption("");
+    }
+
+    // The results the file holds are never shown: each is computed again or stays empty.
+    void dropFileResults() {
+        emptyVerdictRows();
+        for (const Position& p : kPositions) emptyRow(p.position);
+    }
+
+    // The last check of the stability: its rows show what it gives, or nothing when it fails.
+    void stabilityCheck() {
+        emptyVerdictRows();
+        if (!compute("安定性の検討", [&] { form4().GamenHyouji(); })) {
+            emptyVerdictRows();
+            app_.stability.slidingSafety = 0;
+        }
+    }
 
     // A row is computed only from a bar and a design spacing the file gave it.
     bool runnable(section::DesignPosition p) {
@@ -144,27 +191,53 @@ private:
         }
     }
 
-    // The stresses of every row that can be computed; the others show no result. True when every
-    // position of the wall has its results.
-    bool stressChecks() {
-        bool complete = true;
+    // What every row of the section calculation needs; false when it cannot be had.
+    bool sectionSetUp() {
+        if (!app_.stabilityCheckDone()) {
+            failed("断面計算", "安定性の検討をしてください。");
+            return false;
+        }
+        attempt([&] { app_.section.sectionSurchargeInertiaHeight = platform::readSingle(form7().txt_1); });
+        if (form7().opt2.value() && !compute("主働土圧係数の計算", [&] { form7().Doatu(); })) return false;
+        return compute("断面計算", [&] { form7().TEKKIN(); });
+    }
+
+    std::string rowStep(const char* step, section::DesignPosition p) {
+        return std::string(step) + "（" + form7().row(p).caption->caption() + "）";
+    }
+
+    // The section calculation on the checked wall: the set-up, each row's bar and spacing, then the
+    // stresses of every row that can be judged. Without a stability check there is none.
+    void sectionCalculation() {
+        if (!sectionSetUp()) {
+            for (const Position& p : kPositions) emptyRow(p.position);
+            return;
+        }
+        for (const Position& p : kPositions) {
+            if (!runnable(p.position)) continue;
+            if (!compute(rowStep("断面計算", p.position), [&] { (form7().*p.memberRun)(); }))
+                emptyRow(p.position);
+        }
         for (const Position& p : kPositions) {
             if (!section::positionExists(p.position, app_.geometry)) continue;
-            if (!runnable(p.position)) {
-                const section::Form7::Row row = form7().row(p.position);
-                row.computedSpacing->setCaption("");
-                for (platform::Label* result : row.results) result->setCaption("");
-                complete = false;
+            if (!runnable(p.position) || form7().row(p.position).computedSpacing->caption().empty()) {
+                emptyRow(p.position);
                 continue;
             }
-            bool done = false;
-            attempt([&] {
-                (form7().*p.stressCheck)();
-                done = true;
-            });
-            complete = complete && done && !form7().row(p.position).computedSpacing->caption().empty();
+            if (!compute(rowStep("応力度計算", p.position), [&] { (form7().*p.stressCheck)(); }))
+                emptyRow(p.position);
         }
-        return complete;
+    }
+
+    // Every position of the checked wall holds its verdict.
+    bool sectionComplete() {
+        if (!app_.stabilityCheckDone()) return false;
+        for (const Position& p : kPositions) {
+            if (section::positionExists(p.position, app_.geometry) &&
+                form7().row(p.position).results[3]->caption().empty())
+                return false;
+        }
+        return true;
     }
 
     void showConditions(const std::string& path) {
@@ -196,32 +269,37 @@ private:
         }
     }
 
-    void enableCommands() {
+    // The section calculation counts as done, and the commands are offered, as far as this Open
+    // computed them.
+    void followResults() {
+        const bool complete = sectionComplete();
+        app_.state.sectionCalcDone = complete ? 1 : 0;
         MDIForm1& mdi = app_.mdi();
-        for (platform::MenuItem* item : {&mdi.Men_FSav, &mdi.Men_FOvw, &mdi.Men_FImg, &mdi.Men_FPrn})
-            item->setEnabled(true);
-        for (int button : {kToolbarSave, kToolbarPreview, kToolbarPrint}) mdi.Toolbar1.setButtonEnabled(button, true);
+        mdi.followResults();
+        mdi.Toolbar1.setButtonEnabled(kToolbarSave, complete);
+        mdi.Toolbar1.setButtonEnabled(kToolbarPreview, app_.stabilityCheckDone());
+        mdi.Toolbar1.setButtonEnabled(kToolbarPrint, app_.stabilityCheckDone());
+        auto& f4 = form4();
+        if (app_.geometry.toeLength == 0) {
+            f4.Frame2.setVisible(false);
+            f4.opt3.setValue(false);
+            f4.opt4.setValue(false);
+        }
+        form7().cmd7.setEnabled(complete);
+        form7().chk1.setEnabled(complete);
     }
 
-    void showStabilityResults() {
-        auto& f = form4();
-        for (platform::Label* label : {&f.Label26, &f.Label27, &f.Label28, &f.Label30, &f.Label31, &f.Label32,
-                                       &f.Label33, &f.Label34, &f.Label35, &f.Label36, &f.Label38, &f.Label39,
-                                       &f.Label40}) {
-            label->setVisible(true);
-        }
-        if (f.opt6.value()) {
-            for (platform::Label* label : {&f.Label46, &f.Label47, &f.Label48, &f.Label49}) label->setVisible(true);
-        }
-        if (app_.geometry.toeLength == 0) {
-            f.Frame2.setVisible(false);
-            f.opt3.setValue(false);
-            f.opt4.setValue(false);
-        }
+    void reportFailures() {
+        if (failures_.empty()) return;
+        std::string text = "次の計算ができませんでした。";
+        for (const std::string& failure : failures_) text += "\n" + failure;
+        app_.ui().messageBox(text, platform::msg::kOkOnly | platform::msg::kDefaultButton2,
+                             std::string("エラーメッセージ"));
     }
 
     Application& app_;
     ProjectReader read_;
+    std::vector<std::string> failures_;
 };
 
 }  // namespace

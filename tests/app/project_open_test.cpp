@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "app/mdi_form1.h"
@@ -228,6 +230,186 @@ TEST_F(ProjectOpenTest, CancelledDialogKeepsTheProjectButForgetsItsFile) {
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(s.ui.messages().size(), 1u) << "the Close question alone";
     EXPECT_EQ(app.state.currentFileName, "");
+}
+
+// The kinds of project the tests build, each in a program of its own.
+struct Kind {
+    const char* name;
+    std::function<void(projecttest::Project&)> build;
+};
+const std::vector<Kind>& projectKinds() {
+    static const std::vector<Kind> kinds = {
+        {"residential, key", [](projecttest::Project& p) { p.residentialWithKey(); }},
+        {"residential, seismic, key", [](projecttest::Project& p) { p.residentialWithKey(true); }},
+        {"road, seismic", [](projecttest::Project& p) { p.roadSeismic(); }},
+        {"road, key", [](projecttest::Project& p) { p.roadWithKey(); }},
+    };
+    return kinds;
+}
+
+// Lines of the file that hold results: the verdict rows of the dimensions screen, the computed
+// spacings and the stresses and verdicts of the section screen.
+bool resultLine(int line) {
+    return (line >= 46 && line <= 64) || (line >= 129 && line <= 135) || (line >= 150 && line <= 177);
+}
+
+// Whatever the file says of the results, the screens show what Open computed: a file whose result
+// lines hold numbers no calculation gives opens to the project as saved.
+TEST_F(ProjectOpenTest, ResultsComeFromTheRecomputationNeverFromTheFile) {
+    const char* hostile[] = {"nan", "inf", "-0.000", "-12.5", "∴O.K", "O.K", "> 1.5∴O.K"};
+    for (const Kind& kind : projectKinds()) {
+        SCOPED_TRACE(kind.name);
+        projecttest::Project p;
+        kind.build(p);
+        const std::string name = (dir / (std::string(kind.name) + ".rcy")).string();
+        p.ui.files.push_back(name);
+        input::menu(p.app.mdi().Men_FSav);
+        const auto saved = platform::readTextLines(name);
+        auto lines = saved;
+        for (int line = 1, i = 0; line <= 179; ++line) {
+            if (resultLine(line)) lines[line - 1] = hostile[i++ % std::size(hostile)];
+        }
+        writeLines(name, lines);
+        p.ui.clearLog();
+        p.ui.answers = {kOk};
+        p.ui.files.push_back(name);
+        input::menu(p.app.mdi().Men_FOpn);
+        EXPECT_EQ(p.ui.messages().size(), 1u) << "the Close question alone";
+        const auto reopened = app::projectFile(p.app).lines;
+        for (int line = 1; line <= 179; ++line)
+            EXPECT_EQ(reopened[line - 1], saved[line - 1]) << "line " << line;
+        EXPECT_EQ(p.app.state.sectionCalcDone, 1);
+    }
+}
+
+// After Open the verdict rows of the dimensions screen are those a check of the same wall shows:
+// the same captions, colours and rows shown, and no heading without its value.
+TEST_F(ProjectOpenTest, VerdictRowsAreThoseOfALiveCheck) {
+    for (const Kind& kind : projectKinds()) {
+        SCOPED_TRACE(kind.name);
+        projecttest::Project p;
+        kind.build(p);
+        const std::string name = (dir / (std::string(kind.name) + ".rcy")).string();
+        p.ui.files.push_back(name);
+        input::menu(p.app.mdi().Men_FSav);
+        p.ui.answers = {kOk};
+        p.ui.files.push_back(name);
+        input::menu(p.app.mdi().Men_FOpn);
+        auto rows = [&p] {
+            auto& f = p.app.form<stability::Form4>();
+            std::vector<std::string> out;
+            for (const platform::Label* l :
+                 {&f.Label26, &f.Label27, &f.Label28, &f.Label50, &f.Label51, &f.Label52, &f.Label30,
+                  &f.Label31, &f.Label32, &f.Label33, &f.Label34, &f.Label35, &f.Label36, &f.Label38,
+                  &f.Label39, &f.Label40, &f.Label49, &f.Label46, &f.Label47, &f.Label48}) {
+                const platform::Color c = l->foreColor();
+                out.push_back(l->name() + (l->visible() ? " shown " : " hidden ") + l->caption() + " " +
+                              std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
+            }
+            return out;
+        };
+        const auto afterOpen = rows();
+        EXPECT_FALSE(p.app.form<stability::Form4>().Label49.visible() &&
+                     p.app.form<stability::Form4>().Label48.caption().empty())
+            << "a heading without its value";
+        input::click(p.app.form<conditions::Form3>().cmd3);
+        input::click(p.app.form<stability::Form4>().cmd3);
+        ASSERT_TRUE(p.app.stabilityCheckDone());
+        EXPECT_EQ(afterOpen, rows());
+    }
+}
+
+// A step that fails shows no result of its own or of the steps that need it, and the calculation,
+// the commands and the drawing follow what was computed; one message names what could not be
+// computed and why.
+TEST_F(ProjectOpenTest, AFailedStepLeavesItsResultsEmptyAndIsNamed) {
+    s.residentialWithKey();
+    const std::string name = path("wall.rcy");
+    saveAs(name);
+    const auto good = platform::readTextLines(name);
+    using Names = std::vector<std::string>;
+    struct Case {
+        int line;
+        const char* value;
+        std::string message;
+        bool stabilityDone;
+        Names rowsWithResults;  // of the section screen, by caption
+        Names offered;          // by the File menu
+    };
+    const Names allRows = {"Ａ 中央部", "Ｂ 固定部", "Ｃ 固定部", "Ｄ 中央部",
+                           "Ｅ 固定部", "Ｆ 中央部", "Ｇ 固定部"};
+    const Names everything = {"Men_FNew", "Men_FOpn", "Men_FCls", "Men_FOvw",
+                              "Men_FSav", "Men_FImg", "Men_FPrn", "Men_FEnd"};
+    const std::vector<Case> cases = {
+        // The soil's unit weight: the wall's weight overflows.
+        {9,
+         "1e38",
+         "次の計算ができませんでした。\n安定性の検討：数値を計算できませんでした：擁壁の自重\n"
+         "断面計算：安定性の検討をしてください。",
+         false,
+         {},
+         {"Men_FNew", "Men_FOpn", "Men_FCls", "Men_FEnd"}},
+        // Row C's cover deeper than its slab.
+        {145,
+         "900",
+         "次の計算ができませんでした。\n断面計算（Ｃ 固定部）：数値を計算できませんでした（0 "
+         "による割り算、範囲を超える値など）。",
+         true,
+         {"Ａ 中央部", "Ｂ 固定部", "Ｄ 中央部", "Ｅ 固定部", "Ｆ 中央部", "Ｇ 固定部"},
+         {"Men_FNew", "Men_FOpn", "Men_FCls", "Men_FImg", "Men_FPrn", "Men_FEnd"}},
+        {0, "", "", true, allRows, everything},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + " " + c.value);
+        auto lines = good;
+        if (c.line > 0) lines[c.line - 1] = c.value;
+        writeLines(name, lines);
+        s.ui.clearLog();
+        open(name);
+        const auto msgs = s.ui.messages();
+        ASSERT_EQ(msgs.size(), c.message.empty() ? 1u : 2u);
+        if (!c.message.empty()) {
+            EXPECT_EQ(msgs[1].text, c.message);
+            EXPECT_EQ(msgs[1].style, 256);
+            EXPECT_EQ(msgs[1].title, "エラーメッセージ");
+        }
+        EXPECT_EQ(app.stabilityCheckDone(), c.stabilityDone);
+        auto& f4 = app.form<stability::Form4>();
+        for (platform::Label* l :
+             {&f4.Label26, &f4.Label27, &f4.Label28, &f4.Label31, &f4.Label36, &f4.Label38, &f4.Label39,
+              &f4.Label40, &f4.Label46, &f4.Label47, &f4.Label48}) {
+            EXPECT_EQ(l->visible(), c.stabilityDone) << l->name();
+            EXPECT_EQ(l->caption().empty(), !c.stabilityDone) << l->name();
+        }
+        auto& f7 = app.form<section::Form7>();
+        Names judged;
+        for (int p = 0; p < section::kPositionCount; ++p) {
+            const auto row = f7.row(static_cast<section::DesignPosition>(p));
+            const bool anyResult =
+                !row.computedSpacing->caption().empty() ||
+                std::any_of(row.results.begin(), row.results.end(),
+                            [](const platform::Label* l) { return !l->caption().empty(); });
+            if (!anyResult) continue;
+            judged.push_back(row.caption->caption());
+            for (const platform::Label* l : row.results) EXPECT_FALSE(l->caption().empty()) << l->name();
+        }
+        EXPECT_EQ(judged, c.rowsWithResults);
+        const bool complete = c.rowsWithResults == allRows;
+        EXPECT_EQ(app.state.sectionCalcDone, complete ? 1 : 0);
+        EXPECT_EQ(f7.cmd7.enabled(), complete);
+        EXPECT_EQ(f7.chk1.enabled(), complete);
+        EXPECT_EQ(mdi.Toolbar1.button(app::kToolbarSave).enabled, complete);
+        EXPECT_EQ(mdi.Toolbar1.button(app::kToolbarPreview).enabled, c.stabilityDone);
+        EXPECT_EQ(mdi.Toolbar1.button(app::kToolbarPrint).enabled, c.stabilityDone);
+        Names offered;
+        input::menu(mdi.Men_F);
+        for (platform::MenuItem* item : mdi.Men_F.items()) {
+            if (!item->isSeparator() && item->enabled()) offered.push_back(item->name());
+        }
+        EXPECT_EQ(offered, c.offered);
+        // The texts of the file stay in their boxes for the engineer to mend.
+        EXPECT_EQ(app::projectFile(app).lines[8], lines[8]);
+    }
 }
 
 // A row the file gives no bar or no usable spacing is neither computed nor judged, and the section
