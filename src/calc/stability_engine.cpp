@@ -133,8 +133,9 @@ std::array<Piece, kPieceCount> buildPieces(const WallGeometry& g) {
     const double bh = g.haunchWidth, hh = g.haunchHeight;
     const double dh = g.slopeRise, H = g.wallHeight;
     const double stem = hs + h0;
-    const double wb = divide((hs - hh) * m2, hs - hh + h0);
-    const double slopeRun = divide(hs * m2, hs + h0) + lh;
+    // The back batter's run at the back ground level, from the stem's bottom back corner.
+    const double wb = divide(hs * m2, hs + h0);
+    const double slopeRun = wb + lh;
     // The front soil lies below the front ground: no rectangle or batter piece above a ground that
     // is under the slab top.
     const double df = std::max(0.0, static_cast<double>(g.frontSoilDepth));
@@ -149,9 +150,11 @@ std::array<Piece, kPieceCount> buildPieces(const WallGeometry& g) {
         {tT * lt, lt / 2, tT / 2},
         {(tS - tT) * lt / 2, 2 * lt / 3, tT + (tS - tT) / 3},
         {hh * bh / 2, bh / 3, hh / 3},
+        // The backfill's pieces cover exactly the region of its area: the soil over the tapered heel
+        // runs under the haunch to the stem, and the soil over the back batter starts at the slab top.
         {(lh - bh) * hs, (lh - bh) / 2, hs / 2 + tS},
-        {(tS - tH) * (lh - bh) / 2, (lh - bh) / 3, (tS - tH) * 2 / 3 + tH},
-        {wb * (hs - hh) / 2, wb / 3 + lh, (hs - hh) * 2 / 3 + (hh + tS)},
+        {(tS - tH) * lh / 2, lh / 3, (tS - tH) * 2 / 3 + tH},
+        {wb * hs / 2, wb / 3 + lh, hs * 2 / 3 + tS},
         {(hs - hh) * bh / 2, lh - bh / 3, (hs - hh) / 2 + (hh + tS)},
         {(hs - hh) * bh / 2, lh - 2 * bh / 3, (hs - hh) / 2 + (hh + tS)},
         {hh * bh / 2, lh - 2 * bh / 3, 2 * hh / 3 + tS},

@@ -147,7 +147,7 @@ void triangleOnCohesion(Project& p) {
 
 const char* const kFullNormal =
     "B=3.050 Hv=4.134 PA=53.834 PAH=50.587 PAV=18.412 dPA=14.469 SW=191.607 SV=237.486 Wq=18.944 Wqf=3.574 "
-    "SWx=339.123 Mo=103.014 Mr=451.486 F=4.383 d=1.467 e=0.058 q1=86.697 q2=69.032 Xn=14.969 SH=65.184 "
+    "SWx=338.823 Mo=103.014 Mr=451.187 F=4.380 d=1.466 e=0.059 q1=86.890 q2=68.839 Xn=14.681 SH=65.184 "
     "RH=142.492 "
     "FS=2.186";
 
@@ -169,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                 usualOptions(p);
                 seismicDialog(p, "3.2");
             },
-            "B=3.050 PA=53.834 SW=191.607 SV=237.486 Wq=18.944 SWx=339.123 SWy=347.118 Mo=179.362 Mr=451.486 "
-            "F=2.517 d=1.146 e=0.379 q1=135.940 q2=19.788 Xn=3.570 SH=106.294 RH=142.492 FS=1.341"},
+            "B=3.050 PA=53.834 SW=191.607 SV=237.486 Wq=18.944 SWx=338.823 SWy=346.546 Mo=179.247 Mr=451.187 "
+            "F=2.517 d=1.145 e=0.380 q1=136.059 q2=19.669 Xn=3.565 SH=106.294 RH=142.492 FS=1.341"},
         // The fence is ticked but counts only in the normal case.
         RunCase{"FullWallSeismicNormalPressureInertia", fullWall,
                 [](Project& p) { p.seismic(&conditions::Form25::opt_K2); },
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                     usualOptions(p);
                     seismicDialog(p);
                 },
-                "SWy=347.118 Mo=167.238 F=2.700 d=1.197 e=0.328 q1=128.120 q2=27.608 Xn=3.888 SH=102.505 "
+                "SWy=346.546 Mo=167.123 F=2.700 d=1.196 e=0.329 q1=128.240 q2=27.489 Xn=3.882 SH=102.505 "
                 "FS=1.390"},
         RunCase{"FullWallSeismicEarthPressure", fullWall,
                 [](Project& p) { p.seismic(&conditions::Form25::opt_K1); },
@@ -188,8 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                     usualOptions(p);
                     seismicDialog(p);
                 },
-                "PA=69.215 PAH=65.041 PAV=23.673 dPA=18.603 SV=244.161 Mo=125.761 Mr=471.844 F=3.752 d=1.417 "
-                "e=0.108 q1=96.992 q2=63.114 Xn=8.732 SH=82.522 RH=146.496 FS=1.775"},
+                "PA=69.215 PAH=65.041 PAV=23.673 dPA=18.603 SV=244.161 Mo=125.761 Mr=471.544 F=3.750 d=1.416 "
+                "e=0.109 q1=97.185 q2=62.921 Xn=8.651 SH=82.522 RH=146.496 FS=1.775"},
         // Surcharge less 5 kN/m2 in its earth pressure, vertical components and front soil not counted.
         RunCase{"NoHeelReducedSurchargeTriangle", stabilitytest::toeOnlyWall, nullptr,
                 [](Project& p) {
@@ -256,14 +256,14 @@ INSTANTIATE_TEST_SUITE_P(
                     conditions(p, 10, 10);
                     usualOptions(p);
                 },
-                "SV=237.486 Mo=103.014 F=4.383 e=0.058 FS=0.000"},
+                "SV=237.486 Mo=103.014 F=4.380 e=0.059 FS=0.000"},
         RunCase{"ResidentialKeyNormal", fullWall, nullptr,
                 [](Project& p) {
                     conditions(p);
                     usualOptions(p);
                     p.key({"0.4", "1.2", "0.4"});
                 },
-                "FS=2.186 L=0.693 s1=83.759 sk=79.747 s0=81.753 P=245.258 W1=180.846 Fk=3.170"},
+                "FS=2.186 L=0.693 s1=83.888 sk=79.788 s0=81.838 P=245.513 W1=180.787 Fk=3.171"},
         RunCase{"ResidentialKeySeismicCohesion", fullWall,
                 [](Project& p) { p.seismic(&conditions::Form25::opt_D1); },
                 [](Project& p) {
@@ -273,9 +273,9 @@ INSTANTIATE_TEST_SUITE_P(
                     seismicDialog(p, "3.2");
                     p.key({"0.4", "1.2", "0.4"});
                 },
-                "e=0.379 q1=135.940 q2=19.788 Xn=3.570 SH=106.294 RH=172.992 FS=1.627 L=0.693 s1=116.625 "
-                "sk=90.241 "
-                "s0=103.433 P=310.298 W1=165.825 Fk=2.391"},
+                "e=0.380 q1=136.059 q2=19.669 Xn=3.565 SH=106.294 RH=172.992 FS=1.627 L=0.693 s1=116.705 "
+                "sk=90.266 "
+                "s0=103.486 P=310.456 W1=165.789 Fk=2.391"},
         // The road standard adds C·B1 whatever the effective-width options.
         RunCase{"RoadKeyNormalCohesion", fullWall, [](Project& p) { p.roadEarthwork(); },
                 [](Project& p) {
@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                     usualOptions(p);
                     p.key({"0.4", "1.2", "0.4"});
                 },
-                "FS=0.000 L=0.693 s1=83.759 sk=79.747 s0=81.753 P=245.258 Hk=149.112 Fk=2.288"},
+                "FS=0.000 L=0.693 s1=83.888 sk=79.788 s0=81.838 P=245.513 Hk=149.112 Fk=2.288"},
         RunCase{"RoadKeySeismic", fullWall,
                 [](Project& p) {
                     p.roadEarthwork();
@@ -295,8 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
                     seismicDialog(p);
                     p.key({"0.4", "1.2", "0.4"});
                 },
-                "e=0.328 q1=128.120 q2=27.608 Xn=3.888 SH=102.505 FS=1.390 s1=111.406 sk=88.575 s0=99.990 "
-                "P=299.970 "
+                "e=0.329 q1=128.240 q2=27.489 Xn=3.882 SH=102.505 FS=1.390 s1=111.486 sk=88.600 s0=100.043 "
+                "P=300.127 "
                 "Hk=137.112 Fk=1.338"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -85,6 +85,27 @@ TEST(WallParts, AbsentPartsAndAbsentInertiaKeepTheirEarlierValues) {
     EXPECT_EQ(shown(r.totalHorizontal), "19.187");
 }
 
+// A haunch on a tapered heel under a battered stem: the backfill's pieces cover exactly the region of
+// its area (the soil over the taper runs under the haunch to the stem, the soil over the back batter
+// starts at the slab top), so its centroid is that region's. Expected: the polygon between the stem's
+// back face, the taper, the virtual back face and the ground, less the haunch, integrated directly.
+// The pieces fell 0.030 m2 short of the area and put the centroid at x 2.139, y 2.131.
+TEST(WallParts, BackfillCentroidOverTheRegionOfItsArea) {
+    Project p;
+    seismicSlope(p, &conditions::Form25::opt_D1);
+    p.type(stabilitytest::fullWall());
+    click(p.form4.opt1);
+    click(p.form4.opt3);
+    ASSERT_TRUE(p.run());
+    const auto& r = p.results();
+    EXPECT_EQ(shown(r.partArea[stability::kBackfill]), "6.233");
+    double pieces = 0;
+    for (int row = 9; row < 15; ++row) pieces += r.pieceArea[row];
+    EXPECT_NEAR(pieces, r.partArea[stability::kBackfill], 1e-5);
+    EXPECT_EQ(shown(r.partCentroidX[stability::kBackfill]), "2.136");
+    EXPECT_EQ(shown(r.partCentroidY[stability::kBackfill]), "2.126");
+}
+
 // The front ground under the slab top at the stem (df < 0) on the toe-only wall (Lt = 1.6 m, toe
 // 0.3 m thick at its end and 0.4 m at the stem): only the soil below the ground counts, so the front
 // soil is the part of the wedge over the taper that lies below the ground, or nothing.
