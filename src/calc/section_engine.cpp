@@ -391,8 +391,10 @@ void slabForces(DesignPosition p, const SectionChoices& c, SectionRecords r) {
 
 void keyForces(const SectionChoices& c, SectionRecords r) {
     if (!c.standard) return;
-    // Under either standard the key is loaded by the passive pressure on its face.
+    // Under either standard the key is loaded by the passive pressure on its face; without one
+    // (no stability check has given it) the key bears on nothing and needs no member of its own.
     const double H0 = r.geometry.keyHeight, P = r.stability.keyPassivePressure;
+    platform::requireSound(P > 0, stability::kKeyPassivePressure);
     r.section.sectionMoment[kPositionG] = st(1e5 * (H0 * H0 * P / 2));
     r.section.sectionShear[kPositionG] = st(1e3 * (H0 * P));
 }

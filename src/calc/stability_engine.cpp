@@ -399,6 +399,24 @@ bool wedgePastToe(const WallGeometry& g, const StabilityResults& r) {
     return g.keyPosition < r.keyWedgeLength;
 }
 
+// The mean over the wedge of the reaction in contact, from the straight-line reactions s1 and s2 at
+// the ends of the wedge's part on the base. Where the line falls below zero the base is lifted and
+// carries nothing: only the part up to the zero point, s/(s1 − s2) of it by similar triangles,
+// bears on the ground. The part of the wedge beyond the toe end has no base under it.
+double meanContactReaction(double s1, double s2, const WallGeometry& g, const StabilityResults& r) {
+    const double high = std::max(s1, s2), low = std::min(s1, s2);
+    double mean;
+    if (low >= 0) {
+        mean = (s2 + s1) * 0.5;
+    } else if (high > 0) {
+        mean = high / 2 * (high / (high - low));
+    } else {
+        mean = 0;
+    }
+    if (wedgePastToe(g, r)) mean = divide(mean * g.keyPosition, r.keyWedgeLength);
+    return mean;
+}
+
 void computeKeyWedge(const WallGeometry& g, const DesignConditions& dc, StabilityResults& r) {
     const double t = std::tan(radians(45 + static_cast<double>(dc.foundationFrictionAngle) / 2));
     r.keyWedgeLength = st(g.keyHeight * t);
@@ -412,10 +430,9 @@ void computeKeyWedge(const WallGeometry& g, const DesignConditions& dc, Stabilit
         r.keyWedgeEndPressure = st(reactionAt(r, B - wedgeEnd));
         r.keyPressure = st(reactionAt(r, B - b1));
     }
-    double mean = (static_cast<double>(r.keyPressure) + r.keyWedgeEndPressure) * 0.5;
-    // The mean over the whole wedge: the part beyond the toe end has no reaction.
-    if (wedgePastToe(g, r)) mean = divide(mean * b1, L);
-    r.keyMeanPressure = st(mean);
+    r.keyMeanPressure = st(meanContactReaction(r.keyWedgeEndPressure, r.keyPressure, g, r));
+    // A wedge lifted off the ground as a whole leaves the key nothing to bear on.
+    platform::requireSound(r.keyMeanPressure > 0, kKeyPassivePressure);
     r.keyPassivePressure = st(t * t * r.keyMeanPressure);
 }
 

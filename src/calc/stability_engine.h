@@ -35,6 +35,11 @@ struct EngineChoices {
     }
 };
 
+// The name the calculation message gives the key's passive pressure: a key whose passive wedge is
+// lifted off the ground as a whole bears on nothing, and the key check and the key's member run end
+// there rather than take a pressure of 0.
+inline constexpr const char* kKeyPassivePressure = "突起の受働土圧";
+
 // Derives the geometry (R, B, m2, H, hs, df, Δh, H') from the typed fields of `g`.
 void deriveGeometry(WallGeometry& g, const conditions::DesignConditions& dc);
 

@@ -485,6 +485,26 @@ TEST(KeyForces, PassivePressureOnTheFaceUnderEitherStandard) {
     EXPECT_EQ(w.s.sectionMoment[kPositionG], 7.0f);
 }
 
+// No passive pressure (no stability check with the key has given one): a key that bears on
+// nothing. The run names the pressure rather than end in "no bars required", and G keeps its forces.
+TEST(KeyForces, WithoutPassivePressureTheRunNamesIt) {
+    for (auto standard : {DesignStandard::residentialLand, DesignStandard::roadEarthwork}) {
+        Wall w;
+        w.c.standard = standard;
+        w.g.keyHeight = 0.5f;
+        w.r.keyPassivePressure = 0;
+        w.r.keyShearResistance = 333;
+        w.s.sectionMoment[kPositionG] = 7;
+        try {
+            memberRun(kPositionG, {2, "60", ""}, w.c, w.records());
+            ADD_FAILURE() << "no message";
+        } catch (const platform::CalcError& e) {
+            EXPECT_EQ(e.quantity(), "突起の受働土圧");
+        }
+        EXPECT_EQ(w.s.sectionMoment[kPositionG], 7.0f);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Bar selection
 

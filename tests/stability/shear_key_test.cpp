@@ -1,6 +1,7 @@
 // The shear-key check at the edges of the reaction: a key beyond the zero point of a triangle, a
 // wedge reaching past the toe, a reaction pressed toward the heel, and the uniform reaction of a
-// centred resultant. Expected values worked out independently, compared as printed.
+// centred resultant. Expected values worked out independently (σ0 also as the numerical mean of the
+// reaction in contact over the wedge), compared as printed.
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,11 @@
 #include <sstream>
 #include <variant>
 
+#include "platform/calc_error.h"
 #include "platform/display_dump.h"
 #include "platform/input.h"
 #include "platform/page_recorder.h"
+#include "support/check_page_walls.h"
 #include "support/stability_wall.h"
 
 namespace {
@@ -19,6 +22,7 @@ using stabilitytest::KeyInput;
 using stabilitytest::Project;
 using stabilitytest::shown;
 using stabilitytest::WallInput;
+using stabilitytest::checkpage::stemAtToe;
 
 void toeOnlyConditions(Project& p) {
     auto& d = p.app.design;
@@ -110,34 +114,59 @@ INSTANTIATE_TEST_SUITE_P(
     Edges, ShearKey,
     ::testing::Values(
         // B1 = 2.09 m > Xn: the reaction at the key is negative. The base behind the key is out of
-        // contact and carries nothing; in front of it the pressures enter with their signs.
+        // contact and carries nothing; in front of it the pressures enter with their signs. The
+        // passive pressure takes the reaction in contact, up to the zero point: σ0 3.365, not the
+        // straight line's mean 3.357.
         KeyCase{"BeyondTheZeroPointResidential",
                 false,
                 stabilitytest::toeOnlyWall,
                 toeOnlyConditions,
                 {"0.2", "2.09", "0.2"},
-                "e=0.359 Xn=2.073 L=0.346 s1=7.068 sk=-0.355 s0=3.357 P=10.070 W1=44.894 Fk=0.814"},
+                "e=0.359 Xn=2.073 L=0.346 s1=7.068 sk=-0.355 s0=3.365 P=10.095 W1=44.894 Fk=0.814"},
         KeyCase{"BeyondTheZeroPointRoad",
                 true,
                 stabilitytest::toeOnlyWall,
                 toeOnlyConditions,
                 {"0.2", "2.09", "0.2"},
-                "sk=-0.355 Hk=26.591 Fk=0.748"},
-        // Pressed at the heel with the key and its wedge in front of the contact (B − Xn = 0.75 m):
-        // the length before the zero point counts 0. Taken with its sign it made W1 105.78 kN/m,
-        // more than the whole ΣV of 100 kN/m.
-        KeyCase{"OutsideTheContactResidential",
+                "sk=-0.355 s0=3.365 P=10.095 Hk=26.591 Fk=0.748"},
+        // The zero point well before the key (σ2 −10.519 on the line): σ0 over the contact is
+        // 13.470, where the line's mean gave 12.256 and P 9 % short.
+        KeyCase{"ZeroPointBeforeTheKeyResidential",
+                false,
+                stemAtToe,
+                concreteOnly,
+                {"0.5", "2.15", "0.3"},
+                "e=0.850 Xn=1.950 L=0.866 s1=35.031 sk=-10.519 s0=13.470 P=40.411 W1=88.334 Fk=73.206"},
+        KeyCase{"ZeroPointBeforeTheKeyRoad",
+                true,
+                stemAtToe,
+                concreteOnly,
+                {"0.5", "2.15", "0.3"},
+                "s1=35.031 sk=-10.519 s0=13.470 P=40.411 Hk=57.128"},
+        // The wedge passes the toe end and the zero point both: only the base from the toe end to
+        // the zero point carries it.
+        KeyCase{"ZeroPointBeforeTheKeyWedgePastTheToe",
+                false,
+                stemAtToe,
+                concreteOnly,
+                {"1.3", "2.15", "0.3"},
+                "L=2.252 s1=102.564 sk=-10.519 s0=44.412 P=133.234 W1=0.000"},
+        // Pressed at the heel with the wedge's toe-side end out of contact (B − Xn = 0.75 m): the
+        // length before the zero point counts 0 in W1 (taken with its sign it made W1 more than the
+        // whole ΣV of 100 kN/m), and σ0 is the mean of the reaction in contact, where the line's
+        // mean was negative (−0.917) and gave the key a negative passive pressure.
+        KeyCase{"WedgeEndLiftedResidential",
                 false,
                 stemAtHeel,
                 concreteOnly,
-                {"0.2", "0.5", "0.3"},
-                "e=-0.750 Xn=2.250 s1=-23.562 sk=-9.877 W1=98.765"},
-        KeyCase{"OutsideTheContactRoad",
+                {"0.2", "0.9", "0.3"},
+                "e=-0.750 Xn=2.250 s1=-7.759 sk=5.926 s0=1.283 P=3.849 W1=99.556 Fk=60.503"},
+        KeyCase{"WedgeEndLiftedRoad",
                 true,
                 stemAtHeel,
                 concreteOnly,
-                {"0.2", "0.5", "0.3"},
-                "sk=-9.877 Hk=57.022"},
+                {"0.2", "0.9", "0.3"},
+                "s1=-7.759 sk=5.926 s0=1.283 P=3.849 Hk=57.735"},
         // B1 = 0.3 m < L = 0.693 m: the wedge reaches past the toe end, where no base carries it.
         // σ1 is the reaction at the toe end, σ0 the mean over the whole wedge, and W1 has no
         // base in front of the wedge.
@@ -180,6 +209,33 @@ INSTANTIATE_TEST_SUITE_P(
                 {"0.3", "1.5", "0.3"},
                 "s1=33.333 sk=33.333 Hk=57.735 Fk=57.735"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The whole wedge in front of the key lifted off the ground (pressed at the heel, the contact
+// starting 0.75 m from the toe end, the key moved from 0.9 m to 0.5 m): the key bears on nothing.
+// Under either standard the check ends with the calculation message naming the key's passive
+// pressure, is no check, and stores nothing; the line's mean gave P −50.157 kN/m2.
+TEST(ShearKeyStandard, AWedgeLiftedAsAWholeGivesNoPassivePressure) {
+    for (bool road : {false, true}) {
+        Project p;
+        if (road) {
+            p.roadEarthwork();
+        } else {
+            p.residentialLand();
+        }
+        p.type(stemAtHeel());
+        concreteOnly(p);
+        p.key({"0.2", "0.9", "0.3"});
+        ASSERT_TRUE(p.run()) << road;
+        const auto before = p.results();
+        p.key({"0.2", "0.5", "0.3"});
+        EXPECT_FALSE(p.run()) << road;
+        ASSERT_FALSE(p.ui.messages().empty()) << road;
+        EXPECT_EQ(p.ui.messages().back().text, platform::calculationFailureMessage("突起の受働土圧")) << road;
+        EXPECT_EQ(p.results().slidingSafety, 0.0f) << road;
+        EXPECT_EQ(p.results().keyPassivePressure, before.keyPassivePressure) << road;
+        EXPECT_EQ(p.results().keyMeanPressure, before.keyMeanPressure) << road;
+    }
+}
 
 TEST(ShearKeyStandard, SwitchingKeepsTheOtherStandardsResult) {
     Project p;
@@ -280,17 +336,22 @@ TEST(ShearKeyStandard, CentredResultantOnScreenAndInTheDialog) {
 }  // namespace
 
 // The check page prints the length before the zero point as 0; the load it prints must follow from
-// the formula as printed, 0 × σ1 included.
+// the formula as printed, 0 × σ1 included. σ0 is printed as the reaction in contact: σ2 over the
+// part of the wedge up to the zero point, σ2/(σ2 − σ1) of it.
 TEST(ShearKeyPage, LoadOutsideTheContactFollowsFromThePrintedFormula) {
     Project p;
     p.residentialLand();
     p.type(stemAtHeel());
     concreteOnly(p);
-    p.key({"0.2", "0.5", "0.3"});
+    p.key({"0.2", "0.9", "0.3"});
     ASSERT_TRUE(p.run());
     platform::PageRecorder page;
     p.form4.KENTOU(page);
     const std::string dump = platform::dumpDisplayList(page.displayList());
-    EXPECT_NE(dump.find("=(-23.562/2)×0.000＋{(-9.877＋88.889)/2}×2.500=98.765kN/m"), std::string::npos)
-        << dump;
+    for (const char* line :
+         {"σ1=-7.759kN/m2   σ2=5.926kN/m2", "σ0=(σ2/2)･{σ2/(σ2－σ1)}=(5.926/2)×(5.926/13.685)=1.283kN/m2",
+          "=1.283×tan^2{45ﾟ＋(30.00ﾟ/2)}=1.283×3.000=3.849kN/m2",
+          "=(-7.759/2)×0.000＋{(5.926＋88.889)/2}×2.100=99.556kN/m"}) {
+        EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;
+    }
 }

@@ -18,6 +18,9 @@ WallInput heelPressedWall();
 // The stem at the heel end of a long toe gives e = -0.75 m; over the middle, e = 0; a quarter of
 // a metre toward the toe, e = 0.25 m.
 WallInput stemAtHeel();
+// The same wall turned round, the stem at the toe end of a long heel: e = 0.85 m, a triangle pressed
+// at the toe whose contact ends 1.95 m from the toe end.
+WallInput stemAtToe();
 WallInput centred();
 WallInput quarterToToe();
 

@@ -339,6 +339,28 @@ private:
     // part carries a reaction.
     bool wedgePastToe() const { return g_.keyPosition < r_.keyWedgeLength; }
 
+    // A wedge reaching beyond the zero point of the reaction: the base is lifted there, so σ0 is the
+    // mean of the reaction in contact: half the reaction at the end in contact, over the part up to
+    // the zero point, by similar triangles σ/(σ1－σ2) of the wedge's part on the base.
+    void liftedWedgeLine() {
+        const bool keyInContact = r_.keyPressure > 0;
+        const float high = keyInContact ? r_.keyPressure : r_.keyWedgeEndPressure;
+        const float low = keyInContact ? r_.keyWedgeEndPressure : r_.keyPressure;
+        const std::string name = keyInContact ? "σ2" : "σ1", other = keyInContact ? "σ1" : "σ2";
+        const std::string v = n3(high);
+        const std::string formula = "(" + name + "/2)･{" + name + "/(" + name + "－" + other + ")}";
+        const std::string numbers = "(" + v + "/2)×(" + v + "/" + n3(static_cast<double>(high) - low) + ")";
+        const std::string s0 = n3(r_.keyMeanPressure);
+        if (wedgePastToe()) {
+            // With the part past the toe end too the line would leave the sheet: two lines, as P.
+            t_.print({"                σ0=", formula, "･(B1/L)"});
+            t_.print({"                   =", numbers, "×(", n3(g_.keyPosition), "/", n3(r_.keyWedgeLength),
+                      ")=", s0, "kN/m2"});
+        } else {
+            t_.print({"                σ0=", formula, "=", numbers, "=", s0, "kN/m2"});
+        }
+    }
+
     // The passive wedge in front of the key: H0, L, the reactions at its ends, their mean and P.
     void wedgeLines(double t, bool withMin) {
         const std::string h0 = n3(g_.keyHeight), phi = formatNumber(d_.foundationFrictionAngle, "0.00");
@@ -351,7 +373,9 @@ private:
         const std::string s1 = n3(r_.keyWedgeEndPressure), s2 = n3(r_.keyPressure),
                           s0 = n3(r_.keyMeanPressure);
         t_.print({"                σ1=", s1, "kN/m2   σ2=", s2, "kN/m2"});
-        if (wedgePastToe()) {
+        if (r_.keyWedgeEndPressure < 0 || r_.keyPressure < 0) {
+            liftedWedgeLine();
+        } else if (wedgePastToe()) {
             t_.print({"                σ0={(σ1＋σ2)/2}･(B1/L)={(", s1, "＋", s2, ")/2}×(", n3(g_.keyPosition),
                       "/", n3(r_.keyWedgeLength), ")=", s0, "kN/m2"});
         } else {

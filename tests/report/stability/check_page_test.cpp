@@ -144,6 +144,12 @@ const KeyInput kToeKey{"0.2", "1.0", "0.2"};
 const KeyInput kHeelKey{"0.3", "1.5", "0.3"};
 // The wedge (L = 0.693 m) reaches past the toe end: B1 = 0.3 m.
 const KeyInput kNearToeKey{"0.4", "0.3", "0.3"};
+// Beyond the zero point of the toe-only wall's triangle (Xn = 2.073 m): the base is lifted at the key.
+const KeyInput kBeyondZeroKey{"0.2", "2.09", "0.2"};
+// In front of the heel-pressed contact (from 0.75 m): the wedge's toe-side end is lifted.
+const KeyInput kWedgeEndLiftedKey{"0.2", "0.9", "0.3"};
+// The wedge (L = 2.252 m) passes the toe end, and the key (B1 = 2.15 m) the zero point (1.95 m).
+const KeyInput kPastBothEndsKey{"1.3", "2.15", "0.3"};
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, CheckPage,
@@ -165,6 +171,13 @@ INSTANTIATE_TEST_SUITE_P(
                  keyCase(residential, sturdyWall, soilNoVertical, kMiddleKey, withDeduction)},
         PageCase{"residential_key_wedge_past_toe",
                  keyCase(residential, stabilitytest::toeOnlyWall, toeOnlyConditions, kNearToeKey)},
+        // Wedges partly lifted off the ground: σ0 is the mean of the reaction in contact.
+        PageCase{"residential_key_beyond_zero_point",
+                 keyCase(residential, stabilitytest::toeOnlyWall, toeOnlyConditions, kBeyondZeroKey)},
+        PageCase{"residential_key_wedge_end_lifted",
+                 keyCase(residential, stemAtHeel, concreteOnly, kWedgeEndLiftedKey)},
+        PageCase{"residential_key_past_toe_and_zero_point",
+                 keyCase(residential, stemAtToe, concreteOnly, kPastBothEndsKey)},
         PageCase{"residential_key_seismic_fail",
                  [](Project& p) {
                      keyCase(residential, sturdyWall, soilNoVertical, {"0.1", "1.5", "0.3"})(p);
@@ -188,6 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
                  keyCase(road, stemAtHeel, concreteOnly, kHeelKey, withoutDeduction)},
         PageCase{"road_key_wedge_past_toe",
                  keyCase(road, stabilitytest::toeOnlyWall, toeOnlyConditions, kNearToeKey)},
+        PageCase{"road_key_beyond_zero_point",
+                 keyCase(road, stabilitytest::toeOnlyWall, toeOnlyConditions, kBeyondZeroKey)},
         PageCase{"road_key_seismic_fail",
                  [](Project& p) {
                      keyCase(road, sturdyWall, soilNoVertical, kMiddleKey)(p);
