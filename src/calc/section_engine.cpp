@@ -273,6 +273,12 @@ double thickness(DesignPosition p, const WallGeometry& g) {
 
 }  // namespace
 
+double soilHeightAbove(DesignPosition p, const WallGeometry& g) {
+    const double hs = g.stemTopAboveGround, hr = g.stemRetainedHeight;
+    const double depth = p == kPositionA ? (hs + hr) / 2 - hs : hr;
+    return std::max(0.0, depth);
+}
+
 bool positionExists(DesignPosition p, const WallGeometry& g) {
     switch (p) {
         case kPositionC: return g.heelLength != 0;
@@ -306,8 +312,7 @@ void stemForces(DesignPosition p, const SectionChoices& c, SectionRecords r) {
     SectionDesign& s = r.section;
     const StemGeometry w = stemGeometry(g);
     const bool atA = p == kPositionA;
-    const double hA = w.Hs / 2 - w.hs;
-    const double h = atA ? hA : w.hr;
+    const double h = soilHeightAbove(p, g);
     const double ka = s.sectionKA, gs = dc.soilUnitWeight, q = g.backSurcharge;
     const double cosine =
         std::cos(radians(static_cast<double>(s.stemBackFaceAngle) + dc.sectionWallFrictionAngle));
@@ -320,7 +325,7 @@ void stemForces(DesignPosition p, const SectionChoices& c, SectionRecords r) {
     }
     if (seismic(c)) {
         if (atA) {
-            stemInertiaA(w, hA, g, dc, s);
+            stemInertiaA(w, h, g, dc, s);
         } else {
             stemInertiaB(w, g, sr, dc, s);
         }
@@ -346,11 +351,11 @@ void stemForces(DesignPosition p, const SectionChoices& c, SectionRecords r) {
             const double WA = s.stemWeight[kPositionA], yA = s.stemWeightArm[kPositionA];
             if (c.stemSurchargeInertia) {
                 const double soil = A6 + s.backfillBlockArea;
-                M = hA * kh * wq * divide(hq, w.hr + w.t) + hA * dPA / 2 + hA * PA / 3 + kh * WA * yA +
+                M = h * kh * wq * divide(hq, w.hr + w.t) + h * dPA / 2 + h * PA / 3 + kh * WA * yA +
                     kh * soil * gs * s.backfillArm[kPositionA];
                 S = kh * WA + dPA + PA + kh * soil * gs + kh * wq;
             } else {
-                M = hA * dPA / 2 + hA * PA / 3 + kh * WA * yA;
+                M = h * dPA / 2 + h * PA / 3 + kh * WA * yA;
                 S = dPA + PA + kh * WA;
             }
         } else {
@@ -358,11 +363,11 @@ void stemForces(DesignPosition p, const SectionChoices& c, SectionRecords r) {
             const double yB = s.stemWeightArm[kPositionB];
             if (c.stemSurchargeInertia) {
                 const double soil = A6 + sr.partArea[stability::kBackfill];
-                M = dPA * w.hr / 2 + w.hr * PA / 3 + W * kh * yB +
-                    kh * soil * gs * s.backfillArm[kPositionB] + (hq - w.t) * kh * wq;
+                M = dPA * h / 2 + h * PA / 3 + W * kh * yB + kh * soil * gs * s.backfillArm[kPositionB] +
+                    (hq - w.t) * kh * wq;
                 S = kh * W + dPA + PA + kh * soil * gs + kh * wq;
             } else {
-                M = dPA * w.hr / 2 + w.hr * PA / 3 + W * kh * yB;
+                M = dPA * h / 2 + h * PA / 3 + W * kh * yB;
                 S = dPA + PA + W * kh;
             }
         }

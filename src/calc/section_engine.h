@@ -53,6 +53,10 @@ struct RowInput {
     std::string designSpacingText;  // the design-spacing box (mm); read by the stress check only
 };
 
+// The depth of soil over a stem position (A or B): from the back ground down to the position, 0
+// where the position stands above the ground.
+double soilHeightAbove(DesignPosition p, const stability::WallGeometry& g);
+
 // True when the position exists for this wall (A and B always).
 bool positionExists(DesignPosition p, const stability::WallGeometry& g);
 

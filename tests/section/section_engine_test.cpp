@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "calc/earth_pressure.h"
 #include "calc/section_engine.h"
@@ -414,22 +415,73 @@ TEST(StemForces, SurchargeInertiaIsTheBackSurchargeLoad) {
     EXPECT_EQ(w.s.sectionSurchargeInertiaHeight, 0.0f);
 }
 
-TEST(StemForces, StemTopAboveTheMiddleLevelTurnsTheArmsAtA) {
-    // hs 2.0 above the ground, hr 1.0 below it: A lies above the ground, hA = 1.5 − 2.0 = −0.5.
+// A stem standing well above the back ground: the exposed height 0.5 m, the stem top 1.0 m above the
+// back ground (hr 0.85 m, A 0.075 m above the ground). No soil lies over A, so neither the earth
+// pressure nor the surcharge's pressure loads it, and nothing turns a force negative; the fence and
+// the stem's own inertia still act. A negative depth made the shear at A −487 N/m on such a wall.
+struct AboveGroundCase {
+    const char* name;
+    DesignPosition p;
+    float embedment, slab;  // m; a slab thicker than the ground's height puts B above it too
+    bool fence;
+    std::optional<SeismicLoadMethod> inertia;
+};
+
+class StemAboveTheGround : public ::testing::TestWithParam<AboveGroundCase> {};
+
+TEST_P(StemAboveTheGround, CarriesNoSoilAndNoNegativeForce) {
+    const AboveGroundCase& k = GetParam();
     Wall w;
-    w.g.stemTopAboveGround = 2.0f;
-    w.g.exposedHeight = 0.65f;
-    w.g.embedmentDepth = 0.8f;
+    w.g.exposedHeight = 0.5f;
+    w.g.embedmentDepth = k.embedment;
+    w.g.slabThicknessAtStem = k.slab;
+    w.g.stemTopAboveGround = 1.0f;
+    w.g.fenceHeight = 1.2f;
     w.derive();
-    ASSERT_FLOAT_EQ(w.g.stemRetainedHeight, 1.0f);
-    w.forces(kPositionA);
-    const double hA = -0.5;
-    const double c = std::cos((w.s.stemBackFaceAngle + 15) * 3.14159 / 180);
-    const double PA = hA * hA * 0.333 * 0.5 * 18 * c, dPA = hA * 10 * 0.333 * c;
-    EXPECT_NEAR(w.s.stemEarthPressure[kPositionA], PA, 1e-6);
-    EXPECT_GT(w.s.stemEarthPressure[kPositionA], 0);
-    EXPECT_NEAR(w.s.sectionMoment[kPositionA], 1e5 * (hA * dPA / 2 + hA * PA / 3), 0.05);
+    ASSERT_LT(w.g.stemRetainedHeight, k.p == kPositionA ? w.g.stemTopAboveGround : 0.0f);
+    w.c.fencePresent = k.fence;
+    if (k.inertia) {
+        w.c.calculationCase = CalculationCase::seismic;
+        w.c.seismicLoadMethod = *k.inertia;
+        w.c.stemSurchargeInertia = true;
+        w.s.sectionSurchargeInertiaHeight = 2;
+        w.dc.horizontalSeismicCoefficient = 0.2f;
+        w.r.backSurchargeLoad = 22;
+    }
+    EXPECT_EQ(soilHeightAbove(k.p, w.g), 0.0);
+    w.forces(k.p);
+    EXPECT_EQ(w.s.stemEarthPressure[k.p], 0.0f);
+    EXPECT_EQ(w.s.stemSurchargePressure[k.p], 0.0f);
+    EXPECT_GE(w.s.sectionMoment[k.p], 0.0f);
+    EXPECT_GE(w.s.sectionShear[k.p], 0.0f);
+    const double Hs = static_cast<double>(w.g.stemTopAboveGround) + w.g.stemRetainedHeight;
+    if (k.fence) {
+        // The fence load alone, 1 kN/m at the fence top.
+        const double arm = k.p == kPositionA ? Hs / 2 + 1.2 : Hs + 1.2;
+        EXPECT_NEAR(w.s.sectionMoment[k.p], 1e5 * arm, 0.05);
+        EXPECT_EQ(w.s.sectionShear[k.p], 1000.0f);
+    } else if (k.inertia) {
+        // The stem above A and the surcharge load (Kh·Wq = 4.4 kN/m), with no soil block over A
+        // and no arm for the surcharge load, which acts at the ground.
+        EXPECT_EQ(w.s.backfillBlockArea, 0.0f);
+        const double WA = w.s.stemWeight[kPositionA];
+        EXPECT_NEAR(w.s.sectionShear[k.p], 1e3 * (0.2 * WA + 4.4), 0.01);
+        EXPECT_NEAR(w.s.sectionMoment[k.p], 1e5 * 0.2 * WA * w.s.stemWeightArm[kPositionA], 0.05);
+    } else {
+        EXPECT_EQ(w.s.sectionMoment[k.p], 0.0f);
+        EXPECT_EQ(w.s.sectionShear[k.p], 0.0f);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StemAboveTheGround,
+    ::testing::Values(AboveGroundCase{"MiddleNormal", kPositionA, 0.8f, 0.45f, false, std::nullopt},
+                      AboveGroundCase{"MiddleFence", kPositionA, 0.8f, 0.45f, true, std::nullopt},
+                      AboveGroundCase{"MiddleInertia", kPositionA, 0.8f, 0.45f, false,
+                                      SeismicLoadMethod::inertiaPlusNormalPressure},
+                      AboveGroundCase{"BaseNormal", kPositionB, 0.1f, 0.7f, false, std::nullopt},
+                      AboveGroundCase{"BaseFence", kPositionB, 0.1f, 0.7f, true, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StemForces, ArmsOfEmptySumsAreZero) {
     // A stem without width above A (no top width, no batters) has no weight and no arm; a backfill

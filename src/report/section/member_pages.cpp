@@ -153,7 +153,7 @@ void MemberPage::stem(DesignPosition p) {
     if (!inertiaSurcharge) t_.print();
 
     const double hs = g_.stemTopAboveGround, hr = g_.stemRetainedHeight;
-    const double h = atA ? (hs + hr) / 2 - hs : hr;
+    const double h = section::soilHeightAbove(p, g_);
     const std::string hText = fmt(h, "0.000");
     const std::string delta = fmt(dc_.sectionWallFrictionAngle, "0.00");
     const std::string theta = fmt(s_.stemBackFaceAngle, "0.00#");

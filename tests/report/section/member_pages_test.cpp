@@ -78,6 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
                      w.p.form4.Text15.setText("1.2");
                      w.c.run.fencePresent = true;
                  }},
+        // The stem's middle above the back ground (exposed 0.5 m, the stem top 1.0 m above it): no
+        // soil over A, so neither earth pressure at A; the fence alone loads it.
+        PageCase{"middle_above_the_ground",
+                 [](Wall& w) {
+                     w.p.form4.text3.setText("0.5");
+                     w.p.form4.Text5.setText("1.0");
+                     w.p.form4.Text15.setText("1.2");
+                     w.c.run.fencePresent = true;
+                 }},
         PageCase{"reduced_surcharge_typed_ka", [](Wall& w) { w.c.run.reduceBackSurchargeBy5 = true; }},
         PageCase{"reduced_surcharge_computed_ka",
                  [](Wall& w) {
