@@ -35,6 +35,10 @@ public:
 
     bool stabilityCheckDone() const { return stability.slidingSafety != 0; }
 
+    // Where the engineer was when the preview or the drawing opened over the screens; closing it
+    // returns there.
+    platform::Runtime::Place placeUnderPages;
+
     AppState state;
     conditions::DesignConditions design;
     stability::WallGeometry geometry;

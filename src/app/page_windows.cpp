@@ -138,6 +138,8 @@ void PageWindow::previousPage() {
 }
 
 void PageWindow::closeChain() {
+    // The screen comes back before the pages go, so the window system never picks another for it.
+    app_.returnTo(app_.placeUnderPages);
     unloadChain(app_);
     app_.mdi().Toolbar1.setVisible(true);
 }
@@ -181,6 +183,7 @@ Form24::Form24(Application& app)
 void Form24::Men_Prn_Click() { printReport(); }
 
 void Form24::Men_Cls_Click() {
+    app_.returnTo(app_.placeUnderPages);
     app_.unload<Form24>();
     app_.mdi().Toolbar1.setVisible(true);
 }
@@ -206,12 +209,14 @@ void openPreview(Application& app) {
     // With no input screen in front there is nothing to show, and the toolbar stays.
     if (!link) return;
     if (link->needsSectionCalculation && !requireSectionReport(app)) return;
+    app.placeUnderPages = app.place();
     app.mdi().Toolbar1.setVisible(false);
     showPage(app, *link, nullptr);
 }
 
 void openDrawing(Application& app) {
     if (!requireSectionReport(app)) return;
+    app.placeUnderPages = app.place();
     app.mdi().Toolbar1.setVisible(false);
     PageWindow& window = app.form<Form24>();
     window.setTop(0);

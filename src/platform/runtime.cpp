@@ -182,6 +182,36 @@ void Runtime::runModal(Form& form) {
     if (depth_ == 0 && holds_ == 0) graveyard_.clear();
 }
 
+Runtime::Place Runtime::place() const {
+    Place p;
+    for (const Entry& e : forms_) {
+        if (e.pendingUnload) continue;
+        if (e.form.get() == active_) p.front = e.type;
+        if (e.form->visible() && !e.form->modal()) p.shown.push_back(e.type);
+    }
+    return p;
+}
+
+void Runtime::returnTo(const Place& place) {
+    for (std::type_index type : place.shown) {
+        Form* f = find(type);
+        if (!f || f->visible_) continue;
+        f->visible_ = true;
+        f->notify(FormProperty::shown);
+    }
+    Form* front = place.front ? find(*place.front) : nullptr;
+    if (!front || !front->visible()) return;
+    front->notify(FormProperty::shown);  // to the front
+    active_ = front;
+    Control* last = front->activeControl();
+    if (!last || !last->canFocus()) return;
+    if (focused_ == last) {
+        ui_.focusChanged(last);  // the program's focus never left it: only the keyboard comes back
+        return;
+    }
+    moveFocus(*last);
+}
+
 void Runtime::controlDestroyed(Control& control) {
     if (focused_ == &control) focused_ = nullptr;
 }

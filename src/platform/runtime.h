@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -70,6 +71,19 @@ public:
 
     // Shows a form modally through the Ui; returns when it is hidden or unloaded.
     void runModal(Form& form);
+
+    // Where the person is: the form in front and the forms shown. Taken before the program puts a
+    // window of its own over the screens (a page of the preview, say), to be given back when it goes.
+    struct Place {
+        std::optional<std::type_index> front;
+        std::vector<std::type_index> shown;
+    };
+    Place place() const;
+    // Gives the person back a place taken before: the forms shown then and hidden since are shown
+    // again, and the form in front then is in front and active again with the keyboard on the
+    // control that had it, without its activation: the person did not choose it, the window over it
+    // went. A form unloaded since stays unloaded.
+    void returnTo(const Place& place);
 
     // Hooks for the form and control classes.
     void formShown(Form& form);

@@ -506,8 +506,10 @@ TEST_F(Preview, TheSectionScreenIsHiddenOnTheWayToTheChecksAndNeverMadeForIt) {
     EXPECT_TRUE(p.f7().visible());  // the way back hides nothing
     next();
     EXPECT_FALSE(p.f7().visible());
+    // The close gives the engineer back the screen the preview was opened from.
     close();
-    EXPECT_FALSE(p.f7().visible());
+    EXPECT_TRUE(p.f7().visible());
+    EXPECT_EQ(p.app.activeForm(), &p.f7());
 
     ReportProject q;
     q.checkWall();

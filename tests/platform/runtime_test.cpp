@@ -148,6 +148,31 @@ TEST_F(RuntimeTest, ShowActivatesOnceAndModalReturnsWhenTheDialogCloses) {
     EXPECT_EQ(rt.activeForm(), &f) << "the window active before the dialog is active again";
 }
 
+// A window the program puts over the screens and takes away again (a page of the preview): the
+// screen in front before is in front and active again, the screens hidden meanwhile are shown, and
+// nothing runs the screen's activation, which the person did not ask for.
+TEST_F(RuntimeTest, TheFormInFrontBeforeAWindowWentOverItComesBackWithoutItsActivation) {
+    Probe& screen = rt.form<Probe>();
+    screen.show();
+    input::click(screen.Text2);
+    const int activations = screen.activations;
+    const Runtime::Place place = rt.place();
+
+    Other& page = rt.form<Other>();
+    page.show();
+    screen.hide();  // a link of the pages hides a screen on the way
+    EXPECT_EQ(rt.activeForm(), &page);
+    rt.returnTo(place);
+    rt.unloadForm(page);
+
+    EXPECT_TRUE(screen.visible());
+    EXPECT_EQ(rt.activeForm(), &screen);
+    EXPECT_EQ(screen.activations, activations);
+    EXPECT_EQ(rt.focusedControl(), &screen.Text2);
+    EXPECT_EQ(ui.events.back().kind, ScriptedUi::Kind::focus) << "the keyboard goes back to the box";
+    EXPECT_EQ(ui.events.back().text, "Probe.Text2");
+}
+
 TEST_F(RuntimeTest, HidingAFormTakesTheFocusAwayWithIt) {
     Probe& f = rt.form<Probe>();
     f.show();
