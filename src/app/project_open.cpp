@@ -10,6 +10,7 @@
 #include "conditions/form3.h"
 #include "platform/box_number.h"
 #include "platform/calc_error.h"
+#include "platform/input_check.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
 #include "section/form7.h"
@@ -76,26 +77,33 @@ public:
         // The file's seismic coefficients, not the previous project's, for the passes while reading.
         attempt([&] { form25().Jisin(); });
         attempt([&] { form3().HENSUU(); });
-        attempt([&] { form4().DANMEM_1(); });
+        // As "突起の計算" runs it: the check methods are not read yet.
+        if (!conditionsRefusal() && !form4().keyCalculationRefusal()) {
+            attempt([&] { form4().DANMEM_1(); });
+        } else {
+            app_.stability.slidingSafety = 0;
+        }
         read_.checkMethods();
         attempt([&] {
             app_.geometry.surchargeInertiaHeight = platform::readSingle(app_.form<stability::Form21>().txt1);
         });
         read_.covers();
         read_.sectionInputs();
-        attempt([&] { form7().TEKKIN(); });
-        if (form7().opt2.value()) attempt([&] { form7().Doatu(); });
+        if (app_.stabilityCheckDone()) {
+            attempt([&] { form7().TEKKIN(); });
+            if (form7().opt2.value()) attempt([&] { form7().Doatu(); });
+        }
         read_.sectionRows();
         dropFileResults();
 
-        attempt([&] { form4().DANMEM_1(); });
-        attempt([&] { form4().GamenHyouji(); });
+        bool refused = true;
+        attempt([&] { refused = stabilityRefusal().has_value(); });
+        if (!refused) {
+            attempt([&] { form4().DANMEM_1(); });
+            attempt([&] { form4().GamenHyouji(); });
+        }
         if (app_.stabilityCheckDone()) memberRuns();
-        attempt([&] { form25().Jisin(); });
-        attempt([&] { form3().jDERUTA(); });
-        attempt([&] { form3().KEISAN(); });
-        attempt([&] { form3().jDERUTA(); });
-        attempt([&] { form3().HENSUU(); });
+        designConditions();
         stabilityCheck();
         attempt([&] { form4().hide(); });
         sectionCalculation();
@@ -164,10 +172,78 @@ private:
         for (const Position& p : kPositions) emptyRow(p.position);
     }
 
-    // The last check of the stability: its rows show what it gives, or nothing when it fails.
+    // A refusal in the engineer's words: the screen's message, and where the box is with the text
+    // the file gave it.
+    void refused(const std::string& step, const platform::Refusal& r) {
+        static const std::pair<const char*, const char*> kScreens[] = {
+            {"Form3", "設計条件"},
+            {"Form25", "水平震度"},
+            {"Form4", "寸法"},
+            {"Form14", "安全性の検討方法（常時）"},
+            {"Form21", "安全性の検討方法（地震時）"},
+            {"Form19", "突起の計算"},
+            {"Form26", "突起の計算"},
+            {"Form22", "鉄筋のかぶり厚さ"},
+            {"Form7", "断面計算"},
+        };
+        std::string where;
+        if (r.focus) {
+            for (const auto& [form, screen] : kScreens) {
+                if (r.focus->form().name() == form) where = screen;
+            }
+            const auto* box = dynamic_cast<const platform::TextBox*>(r.focus);
+            if (box && !box->text().empty()) where += "：「" + box->text() + "」";
+        }
+        failed(step, where.empty() ? r.message : r.message + "（" + where + "）");
+    }
+
+    // The design conditions as "寸法の入力 >" checks them, and in the seismic case the seismic
+    // coefficients as the OK of their dialog checks them.
+    std::optional<platform::Refusal> conditionsRefusal() {
+        if (auto r = form3().handOverRefusal()) return r;
+        if (form3().opt4.value()) return form25().okRefusal();
+        return std::nullopt;
+    }
+
+    // The checks a stability check of the wall passes through: the conditions handed over, then
+    // "安定性の検討" after its stores, with the front soil's choice as the hand-over leaves it.
+    std::optional<platform::Refusal> stabilityRefusal() {
+        if (auto r = conditionsRefusal()) return r;
+        form4().storeCheckedDimensions();
+        frontSoilRule();
+        return form4().stabilityCheckRefusal();
+    }
+
+    // A wall without toe has no front soil to load: the frame and its choice go.
+    void frontSoilRule() {
+        auto& f4 = form4();
+        if (app_.geometry.toeLength != 0) return;
+        f4.Frame2.setVisible(false);
+        f4.opt3.setValue(false);
+        f4.opt4.setValue(false);
+    }
+
+    // The derivations of the design conditions, from conditions their screen accepts; HENSUU reads
+    // the screen in any case, as its command does before its checks.
+    void designConditions() {
+        if (!conditionsRefusal()) {
+            compute("地震時の設計水平震度", [&] { form25().Jisin(); });
+            compute("壁面摩擦角の計算", [&] { form3().jDERUTA(); });
+            compute("主働土圧係数の計算", [&] { form3().KEISAN(); });
+            compute("壁面摩擦角の計算", [&] { form3().jDERUTA(); });
+        }
+        compute("設計条件", [&] { form3().HENSUU(); });
+    }
+
+    // The last check of the stability: its rows show what it gives, or nothing when a check refuses
+    // the wall or the calculation fails.
     void stabilityCheck() {
         emptyVerdictRows();
-        if (!compute("安定性の検討", [&] { form4().GamenHyouji(); })) {
+        std::optional<platform::Refusal> refusal;
+        bool computed = compute("安定性の検討", [&] { refusal = stabilityRefusal(); });
+        if (refusal) refused("安定性の検討", *refusal);
+        computed = computed && !refusal && compute("安定性の検討", [&] { form4().GamenHyouji(); });
+        if (!computed) {
             emptyVerdictRows();
             app_.stability.slidingSafety = 0;
         }
@@ -279,12 +355,7 @@ private:
         mdi.Toolbar1.setButtonEnabled(kToolbarSave, complete);
         mdi.Toolbar1.setButtonEnabled(kToolbarPreview, app_.stabilityCheckDone());
         mdi.Toolbar1.setButtonEnabled(kToolbarPrint, app_.stabilityCheckDone());
-        auto& f4 = form4();
-        if (app_.geometry.toeLength == 0) {
-            f4.Frame2.setVisible(false);
-            f4.opt3.setValue(false);
-            f4.opt4.setValue(false);
-        }
+        frontSoilRule();
         form7().cmd7.setEnabled(complete);
         form7().chk1.setEnabled(complete);
     }

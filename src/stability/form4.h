@@ -202,6 +202,9 @@ public:
     // "突起の計算".
     std::optional<platform::Refusal> stabilityCheckRefusal();
     std::optional<platform::Refusal> keyCalculationRefusal();
+    // The five dimensions "安定性の検討" stores before its checks: the heel and toe lengths and end
+    // thicknesses and the back surcharge, read as the calculation reads them.
+    void storeCheckedDimensions();
 
     // Runs the stability calculation and shows its verdicts; asks for the key when a key is chosen
     // without its data. A run that fails shows no verdict and offers nothing to save or print.

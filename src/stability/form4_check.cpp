@@ -73,13 +73,17 @@ Verdict eccentricity(float absE, float limit, const char* passText, const char* 
 
 // ---- "安定性の検討"
 
-void Form4::cmd3_Click() {
+void Form4::storeCheckedDimensions() {
     WallGeometry& g = app_.geometry;
     g.heelEndThickness = platform::readSingle(Text7);
     g.toeEndThickness = platform::readSingle(Text9);
     g.heelLength = platform::readSingle(Text12);
     g.toeLength = platform::readSingle(Text13);
     g.backSurcharge = platform::readSingle(Text18);
+}
+
+void Form4::cmd3_Click() {
+    storeCheckedDimensions();
     if (const auto refusal = stabilityCheckRefusal()) return platform::present(app_.ui(), *refusal);
     GamenHyouji();
     cmd1.setFocus();

@@ -412,6 +412,68 @@ TEST_F(ProjectOpenTest, AFailedStepLeavesItsResultsEmptyAndIsNamed) {
     }
 }
 
+// A value the screens refuse when it is typed is refused when a file gives it: the step that would
+// use it is not computed, the message gives the screen's own words and the box, and the box keeps
+// the file's text for the engineer to mend.
+TEST_F(ProjectOpenTest, ValuesTheScreensRefuseAreRefusedInTheFile) {
+    struct Case {
+        int kind;  // of projectKinds()
+        int line;
+        const char* value;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {0, 9, "-1", "0以上の数値を入力してください。（設計条件：「-1」）"},
+        {0, 9, "-1e30", "0以上の数値を入力してください。（設計条件：「-1e30」）"},
+        {0, 9, "1O", "数値を入力してください。（設計条件：「1O」）"},
+        {0, 3, "", "築造地を入力してください。（設計条件）"},
+        {0, 12, "90", "0以上90未満の数値を入力してください。（設計条件：「90」）"},
+        {0, 15, "90", "0以上90未満の数値を入力してください。（設計条件：「90」）"},
+        {0, 11, "-90", "-90を超え90未満の数値を入力してください。（設計条件：「-90」）"},
+        {1, 88, "1", "0以上1未満の数値を入力してください。（水平震度：「1」）"},
+        {1, 87, "abc", "数値を入力してください。（水平震度：「abc」）"},
+        {0, 30, "", "寸法を入力してください。（寸法）"},
+        {0, 37, "0", "0より大きい数値を入力してください。（寸法：「0」）"},
+        {0, 44, "-5", "0以上の数値を入力してください。（寸法：「-5」）"},
+        {0, 92, "False", "転倒に対する検討方法を選択してください。"},
+    };
+    std::vector<std::string> saved(projectKinds().size());
+    for (const Case& c : cases) {
+        const Kind& kind = projectKinds()[c.kind];
+        SCOPED_TRACE(std::string(kind.name) + ", line " + std::to_string(c.line) + " " + c.value);
+        projecttest::Project p;
+        kind.build(p);
+        const std::string name = path("wall.rcy");
+        fs::remove(name);
+        p.ui.files.push_back(name);
+        input::menu(p.app.mdi().Men_FSav);
+        auto lines = platform::readTextLines(name);
+        lines[c.line - 1] = c.value;
+        writeLines(name, lines);
+        p.ui.clearLog();
+        p.ui.answers = {kOk};
+        p.ui.files.push_back(name);
+        input::menu(p.app.mdi().Men_FOpn);
+        // The Close question, a screen's own message where a restored choice reacts to the value
+        // (μ from φB), then the one message of Open.
+        const auto msgs = p.ui.messages();
+        ASSERT_GE(msgs.size(), 2u);
+        ASSERT_LE(msgs.size(), 3u);
+        EXPECT_EQ(msgs.back().text, std::string("次の計算ができませんでした。\n安定性の検討：") + c.reason +
+                                        "\n断面計算：安定性の検討をしてください。");
+        EXPECT_FALSE(p.app.stabilityCheckDone());
+        EXPECT_EQ(p.app.state.sectionCalcDone, 0);
+        const auto reopened = app::projectFile(p.app).lines;
+        EXPECT_EQ(reopened[c.line - 1], c.value);
+        for (int line = 1; line <= 179; ++line) {
+            if (resultLine(line)) EXPECT_EQ(reopened[line - 1], "") << "line " << line;
+        }
+        auto& tools = p.app.mdi().Toolbar1;
+        for (int button : {app::kToolbarSave, app::kToolbarPreview, app::kToolbarPrint})
+            EXPECT_FALSE(tools.button(button).enabled) << button;
+    }
+}
+
 // A row the file gives no bar or no usable spacing is neither computed nor judged, and the section
 // calculation is not done until it is.
 TEST_F(ProjectOpenTest, ARowWithoutBarOrSpacingStaysEmptyAndTheCalculationUndone) {
