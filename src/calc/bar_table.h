@@ -16,6 +16,9 @@ struct BarKind {
     float area;                 // cm2 per bar
     float perimeter;            // cm per bar
     float centreOffset;         // mm from the bar surface to its centre
+
+    // mm: the designation's diameter, of the larger bar of a mixed kind.
+    constexpr float diameter() const { return 2 * centreOffset; }
 };
 
 inline constexpr int kBarKindCount = 21;

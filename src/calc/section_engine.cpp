@@ -259,7 +259,9 @@ void stemInertiaB(const StemGeometry& w, const WallGeometry& g, const stability:
     }
 }
 
-double thickness(DesignPosition p, const WallGeometry& g) {
+}  // namespace
+
+double sectionThickness(DesignPosition p, const WallGeometry& g) {
     switch (p) {
         case kPositionA: return 100 * (static_cast<double>(g.stemTopWidth) + g.stemBottomWidth) / 2;
         case kPositionB: return 100 * static_cast<double>(g.stemBottomWidth);
@@ -270,8 +272,6 @@ double thickness(DesignPosition p, const WallGeometry& g) {
         default: return 100 * static_cast<double>(g.keyWidth);
     }
 }
-
-}  // namespace
 
 double soilHeightAbove(DesignPosition p, const WallGeometry& g) {
     const double hs = g.stemTopAboveGround, hr = g.stemRetainedHeight;
@@ -421,7 +421,7 @@ void selectBar(DesignPosition p, const RowInput& row, const SectionChoices& c, S
     auto& dc = r.design;
     s.coverThickness[p] = st(platform::readNumber(row.coverText));
     lookUpBar(s, p, row.barListIndex);
-    s.sectionThickness[p] = st(thickness(p, r.geometry));
+    s.sectionThickness[p] = st(sectionThickness(p, r.geometry));
     s.effectiveDepth[p] = st(static_cast<double>(s.sectionThickness[p]) - s.coverToBarCentre[p] / 10.0);
     s.leverArm[p] = st(7.0 / 8.0 * s.effectiveDepth[p]);
     applyPositionSteelStress(dc, c, s.barArea[p]);

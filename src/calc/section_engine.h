@@ -59,6 +59,9 @@ double soilHeightAbove(DesignPosition p, const stability::WallGeometry& g);
 
 // True when the position exists for this wall (A and B always).
 bool positionExists(DesignPosition p, const stability::WallGeometry& g);
+// The member's thickness at the position, cm: the mean stem width at A, the stem's bottom width at
+// B, the slab at the stem at C and E, the means with the slab ends at D and F, the key's width at G.
+double sectionThickness(DesignPosition p, const stability::WallGeometry& g);
 
 // ---- Set-up shared by every member run: the section KA from its box, the ground-reaction
 // ordinates V1..V6 with the neutral-axis distance, the slab loads W1..W4 and the stem back-face

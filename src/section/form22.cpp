@@ -1,10 +1,12 @@
 #include "section/form22.h"
 
+#include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include "app/application.h"
 #include "platform/box_number.h"
-#include "platform/ui.h"
+#include "platform/checked.h"
 #include "section/form7.h"
 
 namespace section {
@@ -47,21 +49,45 @@ platform::Control& Form22::nextShown(std::initializer_list<platform::TextBox*> a
     return cmd1;
 }
 
-void Form22::cmd1_Click() {
-    const std::pair<platform::TextBox*, const char*> required[] = {
-        {&Text1, "たて壁のかぶり厚さを入力してください。"},
-        {&Text2, "かかと版のかぶり厚さを入力してください。"},
-        {&text3, "つま先版のかぶり厚さを入力してください。"},
-        {&text4, "突起のかぶり厚さを入力してください。"},
-    };
-    for (const auto& [box, message] : required) {
-        if (!box->visible() || !box->text().empty()) continue;
-        app_.ui().messageBox(message, platform::msg::kOkOnly | platform::msg::kDefaultButton2,
-                             std::string("エラーメッセージ"));
-        box->setFocus();
-        box->setSelStart(0);
-        return;
+// A cover lies within its member: from 0 up to (not reaching) the thinnest of the member's design
+// positions that the wall has.
+platform::Range Form22::coverRange(const std::vector<DesignPosition>& member) const {
+    const auto& g = app_.geometry;
+    platform::Range range;
+    for (DesignPosition p : member) {
+        if (!positionExists(p, g)) continue;
+        // In mm, from the thickness in cm as the member run stores it.
+        range.high = std::min(range.high, 10.0 * platform::toSingle(sectionThickness(p, g)));
     }
+    return range;
+}
+
+std::optional<platform::Refusal> Form22::okRefusal() {
+    struct Member {
+        platform::TextBox* box;
+        const char* missing;
+        std::vector<DesignPosition> positions;
+    };
+    const Member members[] = {
+        {&Text1, "たて壁のかぶり厚さを入力してください。", {kPositionA, kPositionB}},
+        {&Text2, "かかと版のかぶり厚さを入力してください。", {kPositionC, kPositionD}},
+        {&text3, "つま先版のかぶり厚さを入力してください。", {kPositionE, kPositionF}},
+        {&text4, "突起のかぶり厚さを入力してください。", {kPositionG}},
+    };
+    // A hidden box is a member the wall lacks: never asked for.
+    for (const Member& m : members) {
+        if (!m.box->visible()) continue;
+        if (auto r = platform::requireNumber(*m.box, m.missing)) return r;
+    }
+    for (const Member& m : members) {
+        if (!m.box->visible()) continue;
+        if (auto r = platform::refuseOutside(*m.box, coverRange(m.positions))) return r;
+    }
+    return std::nullopt;
+}
+
+void Form22::cmd1_Click() {
+    if (const auto refusal = okRefusal()) return platform::present(app_.ui(), *refusal);
     // A hidden box still holds its last text, which covers its member's positions.
     auto& cover = app_.section.coverThickness;
     const float stem = platform::readSingle(Text1, "たて壁のかぶり厚さ");

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "platform/box_rules.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/handler.h"
+#include "platform/input_check.h"
+#include "records/section_design.h"
 
 namespace app {
 class Application;
@@ -42,10 +47,17 @@ public:
     // its unit go, the caption greys.
     void showMember(platform::Label& caption, platform::TextBox& box, platform::Label& unit, bool present);
 
+    // The checks of OK in their order: each shown box filled with a number, then each cover not
+    // negative and thinner than its member. The first input refused, with nothing touched.
+    std::optional<platform::Refusal> okRefusal();
+
     HANDLER(cmd1, Click);
     HANDLER(cmd2, Click);
 
 private:
+    // The covers a member's box takes: 0 up to the thinnest of its positions the wall has.
+    platform::Range coverRange(const std::vector<DesignPosition>& member) const;
+
     // The next shown box of the chain after `from`, else OK.
     platform::Control& nextShown(std::initializer_list<platform::TextBox*> after);
 

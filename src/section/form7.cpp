@@ -147,22 +147,27 @@ SectionRecords Form7::records() { return {app_.geometry, app_.stability, app_.de
 
 void Form7::TEKKIN() { setUp(readChoices(), records()); }
 
-void Form7::Tyuui() {
-    if (!Text7.text().empty()) return;
-    app_.ui().messageBox("主働土圧係数を入力してください。",
-                         platform::msg::kOkOnly | platform::msg::kDefaultButton2,
-                         std::string("エラーメッセージ"));
-    Text7.setFocus();
-    Text7.setSelStart(0);
-    Text7.setSelLength(0);
+std::optional<platform::Refusal> Form7::kaNumberRefusal() {
+    if (auto r = platform::refuseNonNumber(Text7)) return r;
+    return platform::refuseOutside(Text7, platform::kPositive);
 }
 
-void Form7::memberRun(DesignPosition p) {
+std::optional<platform::Refusal> Form7::memberRunRefusal(DesignPosition p) {
+    if (Text7.text().empty()) return platform::inputError("主働土圧係数を入力してください。", &Text7);
+    if (auto r = kaNumberRefusal()) return r;
+    // Only the stem's runs read the height its surcharge's inertia acts at.
+    if (p != kPositionA && p != kPositionB) return std::nullopt;
+    if (auto r = platform::refuseNonNumber(txt_1)) return r;
+    return platform::refuseOutside(txt_1, platform::kNotNegative);
+}
+
+bool Form7::memberRun(DesignPosition p) {
     const Row r = row(p);
-    Tyuui();
-    if (Text7.text().empty()) {
+    if (const auto refusal = memberRunRefusal(p)) {
+        platform::present(app_.ui(), *refusal);
+        // A row that was not run has no bar of its own.
         r.bar->setText("");
-        return;
+        return false;
     }
     try {
         section::memberRun(p, rowInput(p), readChoices(), records());
@@ -175,15 +180,16 @@ void Form7::memberRun(DesignPosition p) {
     r.computedSpacing->setCaption(computedSpacingCaption(app_.section.computedSpacing[p]));
     clearResults(p);
     undoCalculation();
+    return true;
 }
 
 void Form7::cmd_r1() { memberRun(kPositionA); }
 
 void Form7::cmd_r2() {
-    memberRun(kPositionB);
+    if (!memberRun(kPositionB)) return;
     // C's moment is capped at B's: a new B takes C along, so C never keeps the cap of an older B.
     if (chk_2.value() == 1 && positionExists(kPositionC, app_.geometry) && Combo3.listIndex() >= 0 &&
-        Combo3.listIndex() < kBarKindCount && !Text7.text().empty()) {
+        Combo3.listIndex() < kBarKindCount) {
         cmd_r3();
     }
 }
@@ -272,21 +278,6 @@ void Form7::Hihyouji_3() {
 
 namespace section {
 
-void Form7::Er_Syurui() {
-    app_.ui().messageBox("鉄筋の種類を選択してください。",
-                         platform::msg::kOkOnly | platform::msg::kDefaultButton2, std::string());
-}
-
-void Form7::Er_Kankaku1() {
-    app_.ui().messageBox("設計上の鉄筋の間隔を入力してください。",
-                         platform::msg::kOkOnly | platform::msg::kDefaultButton2, std::string());
-}
-
-void Form7::Er_Kankaku2() {
-    app_.ui().messageBox("設計の鉄筋の間隔を計算値よりも小さくしてください。",
-                         platform::msg::kOkOnly | platform::msg::kDefaultButton2, std::string());
-}
-
 // ---- bar kinds
 
 void Form7::Combo1_Click() { cmd_r1(); }
@@ -321,23 +312,60 @@ void Form7::showRowsOfTheWall() {
 void Form7::rerunRowsWithBars() {
     if (Text7.text().empty()) return;
     const auto& g = app_.geometry;
-    const auto rerun = [this](platform::ComboBox& bar, void (Form7::*run)()) {
-        if (bar.listIndex() >= 0) (this->*run)();
-    };
-    rerun(Combo1, &Form7::cmd_r1);
-    rerun(Combo2, &Form7::cmd_r2);
-    if (g.heelLength != 0) {
-        rerun(Combo3, &Form7::cmd_r3);
-        rerun(Combo4, &Form7::cmd_r4);
-    }
-    if (g.toeLength != 0) {
-        rerun(Combo5, &Form7::cmd_r5);
-        rerun(Combo6, &Form7::cmd_r6);
-    }
-    if (g.keyHeight != 0) rerun(Combo7, &Form7::cmd_r7);
+    // In position order; a refused run stops the others, which would meet the same refusal. B's
+    // cap on C needs no run of its own: C follows B here anyway.
+    const auto rerun = [this](DesignPosition p) { return row(p).bar->listIndex() < 0 || memberRun(p); };
+    if (!rerun(kPositionA) || !rerun(kPositionB)) return;
+    if (g.heelLength != 0 && (!rerun(kPositionC) || !rerun(kPositionD))) return;
+    if (g.toeLength != 0 && (!rerun(kPositionE) || !rerun(kPositionF))) return;
+    if (g.keyHeight != 0) rerun(kPositionG);
 }
 
 // ---- the stress calculation
+
+// Each row's spacing is given, a number, above 0 and not below the bar's diameter, in turn; then
+// no spacing is above the computed one.
+std::optional<platform::Refusal> Form7::stressRefusal() {
+    constexpr const char* kSpacingMissing = "設計上の鉄筋の間隔を入力してください。";
+    // The section screen's own messages of its rows have no title.
+    const auto untitled = [](const char* message, platform::Control* focus) {
+        platform::Refusal r = platform::inputError(message, focus);
+        r.title.clear();
+        return r;
+    };
+    if (Text7.text().empty() && Text1.visible()) {
+        platform::Refusal r = platform::inputError("主働土圧係数を入力又は計算してください。", &Text7);
+        r.caret = platform::Caret::unchanged;
+        return r;
+    }
+    if (auto r = kaNumberRefusal()) return r;
+    for (int p = 0; p < kPositionCount; ++p) {
+        platform::ComboBox& bar = *row(static_cast<DesignPosition>(p)).bar;
+        if (bar.visible() && bar.listIndex() < 0) {
+            platform::Refusal r = untitled("鉄筋の種類を選択してください。", &bar);
+            r.caret = platform::Caret::unchanged;
+            return r;
+        }
+    }
+    for (int p = 0; p < kPositionCount; ++p) {
+        const Row r = row(static_cast<DesignPosition>(p));
+        platform::TextBox& box = *r.designSpacing;
+        if (!box.visible()) continue;
+        if (box.text().empty()) return untitled(kSpacingMissing, &box);
+        if (auto refusal = platform::refuseNonNumber(box)) return refusal;
+        if (platform::typedValue(box) <= 0) return untitled(kSpacingMissing, &box);
+        if (auto refusal =
+                platform::refuseOutside(box, platform::Range{kBarTable[r.bar->listIndex()].diameter()}))
+            return refusal;
+    }
+    for (int p = 0; p < kPositionCount; ++p) {
+        const Row r = row(static_cast<DesignPosition>(p));
+        if (!r.computedSpacing->caption().empty() &&
+            app_.section.computedSpacing[p] < platform::typedValue(*r.designSpacing))
+            return untitled("設計の鉄筋の間隔を計算値よりも小さくしてください。", r.designSpacing);
+    }
+    return std::nullopt;
+}
 
 void Form7::cmd1_Click() {
     auto& section = app_.section;
@@ -345,40 +373,7 @@ void Form7::cmd1_Click() {
         section.designSpacing[p] =
             platform::readSingle(*row(static_cast<DesignPosition>(p)).designSpacing, "設計上の鉄筋の間隔");
     }
-    if (Text7.text().empty() && Text1.visible()) {
-        app_.ui().messageBox("主働土圧係数を入力又は計算してください。",
-                             platform::msg::kOkOnly | platform::msg::kDefaultButton2,
-                             std::string("エラーメッセージ"));
-        Text7.setFocus();
-        return;
-    }
-    for (int p = 0; p < kPositionCount; ++p) {
-        platform::ComboBox& bar = *row(static_cast<DesignPosition>(p)).bar;
-        if (bar.visible() && bar.listIndex() < 0) {
-            Er_Syurui();
-            bar.setFocus();
-            return;
-        }
-    }
-    // A spacing of 0 or less (a text that is no number reads as 0) cannot be judged.
-    for (int p = 0; p < kPositionCount; ++p) {
-        platform::TextBox& box = *row(static_cast<DesignPosition>(p)).designSpacing;
-        if (box.visible() && (box.text().empty() || section.designSpacing[p] <= 0)) {
-            Er_Kankaku1();
-            box.setFocus();
-            box.setSelStart(0);
-            return;
-        }
-    }
-    for (int p = 0; p < kPositionCount; ++p) {
-        const Row r = row(static_cast<DesignPosition>(p));
-        if (!r.computedSpacing->caption().empty() && section.computedSpacing[p] < section.designSpacing[p]) {
-            Er_Kankaku2();
-            r.designSpacing->setFocus();
-            r.designSpacing->setSelStart(0);
-            return;
-        }
-    }
+    if (const auto refusal = stressRefusal()) return platform::present(app_.ui(), *refusal);
     app_.state.sectionCalcDone = 1;
     try {
         for (int p = 0; p < kPositionCount; ++p) {

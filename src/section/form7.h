@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "calc/section_engine.h"
 #include "platform/box_rules.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/handler.h"
+#include "platform/input_check.h"
 #include "platform/report_target.h"
 #include "report/drawing/reinforcement_drawing.h"
 #include "report/section/member_pages.h"
@@ -209,7 +211,7 @@ public:
     // The set-up every member run shares: section KA from its box, ground reaction, slab loads and
     // the stem back-face angle.
     void TEKKIN();
-    // The member runs of positions A to G: section-KA check, set-up, forces, bar and spacing.
+    // The member runs of positions A to G: their checks, set-up, forces, bar and spacing.
     void cmd_r1();
     void cmd_r2();
     void cmd_r3();
@@ -227,15 +229,18 @@ public:
     void Ouryoku_7();
     // Computes the section KA and shows it in its box.
     void Doatu();
-    // Asks for the section KA when its box is empty.
-    void Tyuui();
     // Withdraws the section design after an input it depends on changed on another screen: no bar,
     // spacing, section KA or result left, no KA mode, no drawing, and the section calculation undone.
     void Hihyouji_3();
-    // The messages of the stress calculation's checks.
-    void Er_Syurui();
-    void Er_Kankaku1();
-    void Er_Kankaku2();
+
+    // The checks of the commands, in their order: the first input each refuses, with nothing
+    // touched. A member run of position p (its bar chosen, or the covers changed): the section KA
+    // there and a number above 0, and for the stem the surcharge-inertia height a number not below
+    // 0. "応力度計算" (after it has stored the design spacings): the section KA, the bar kinds, the
+    // design spacings given, numbers, not below their bar's diameter, and not above the computed
+    // spacings.
+    std::optional<platform::Refusal> memberRunRefusal(DesignPosition p);
+    std::optional<platform::Refusal> stressRefusal();
 
     // Whether the section report may be made: the stress calculation has run on the screen as it
     // stands, and every position the wall has holds its verdict.
@@ -344,7 +349,10 @@ private:
     void kaChanged(bool withPrint);
     // Where Enter in a spacing box goes: the box of the next position that exists, else "応力度計算".
     platform::Control& nextAfter(DesignPosition p);
-    void memberRun(DesignPosition p);
+    // The section KA is a number above 0.
+    std::optional<platform::Refusal> kaNumberRefusal();
+    // A member run after its checks; false when they refused it.
+    bool memberRun(DesignPosition p);
     void stressCheck(DesignPosition p);
     SectionRecords records();
     MemberPageChoices memberPageChoices();

@@ -1,11 +1,5 @@
 #pragma once
 
-#include <string>
-
-namespace app {
-class Application;
-}
-
 namespace stability {
 
 // Messages of the OK buttons of the check-method dialogs.
@@ -14,8 +8,5 @@ inline constexpr const char* kSlidingMethodMissing = "滑動に対する検討�
 inline constexpr const char* kEffectiveAreaMethodMissing =
     "底版の有効載荷面積に対する検討方法をチェックして下さい。";
 inline constexpr const char* kInertiaHeightMissing = "上載荷重の慣性力の作用位置を入力して下さい。";
-
-// An input error message of the dialogs: OK only, second button default, titled as errors are.
-void checkMethodError(app::Application& app, const std::string& text);
 
 }  // namespace stability

@@ -18,15 +18,16 @@ Form14::Form14(app::Application& app) : platform::Form(app, "Form14", 6180, 5580
 // A changed criterion withdraws the verdicts judged by the old one.
 void Form14::opt_Click() { app_.form<Form4>().Hihyouji_1(); }
 
+std::optional<platform::Refusal> Form14::okRefusal() {
+    if (!opt1.value() && !opt2.value() && !opt3.value() && !opt6.value())
+        return platform::inputError(kOverturningMethodMissing);
+    if (app_.design.foundationCohesion != 0 && !opt4.value() && !opt5.value())
+        return platform::inputError(kEffectiveAreaMethodMissing);
+    return std::nullopt;
+}
+
 void Form14::cmd1_Click() {
-    if (!opt1.value() && !opt2.value() && !opt3.value() && !opt6.value()) {
-        checkMethodError(app_, kOverturningMethodMissing);
-        return;
-    }
-    if (app_.design.foundationCohesion != 0 && !opt4.value() && !opt5.value()) {
-        checkMethodError(app_, kEffectiveAreaMethodMissing);
-        return;
-    }
+    if (const auto refusal = okRefusal()) return platform::present(app_.ui(), *refusal);
     close();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/handler.h"
+#include "platform/input_check.h"
 
 namespace app {
 class Application;
@@ -51,6 +52,9 @@ public:
 
     platform::CommandButton cmd1{*this, "cmd1", {3600, 5100, 1215, 375}, "ＯＫ"};
     platform::CommandButton cmd2{*this, "cmd2", {4920, 5100, 1215, 375}, "キャンセル"};
+
+    // The checks of OK in their order: the first choice missing, with nothing touched.
+    std::optional<platform::Refusal> okRefusal();
 
     HANDLER(cmd1, Click);
     HANDLER(cmd2, Click);

@@ -36,24 +36,26 @@ void Form21::chk1_Click() {
     withdrawVerdicts();
 }
 
+std::optional<platform::Refusal> Form21::okRefusal() {
+    using platform::inputError;
+    if (!opt1.value() && !opt2.value() && !opt3.value() && !opt4.value() && !opt9.value() && !opt10.value())
+        return inputError(kOverturningMethodMissing);
+    if (!opt5.value() && !opt6.value()) return inputError(kSlidingMethodMissing);
+    if (app_.design.foundationCohesion != 0 && !opt7.value() && !opt8.value())
+        return inputError(kEffectiveAreaMethodMissing);
+    // The height counts while the inertia is ticked; the box is emptied and disabled otherwise.
+    if (chk1.value() != 1) return std::nullopt;
+    if (txt1.text().empty()) {
+        platform::Refusal r = inputError(kInertiaHeightMissing, &txt1);
+        r.caret = platform::Caret::unchanged;
+        return r;
+    }
+    if (auto r = platform::refuseNonNumber(txt1)) return r;
+    return platform::refuseOutside(txt1, platform::kNotNegative);
+}
+
 void Form21::cmd1_Click() {
-    if (!opt1.value() && !opt2.value() && !opt3.value() && !opt4.value() && !opt9.value() && !opt10.value()) {
-        checkMethodError(app_, kOverturningMethodMissing);
-        return;
-    }
-    if (!opt5.value() && !opt6.value()) {
-        checkMethodError(app_, kSlidingMethodMissing);
-        return;
-    }
-    if (app_.design.foundationCohesion != 0 && !opt7.value() && !opt8.value()) {
-        checkMethodError(app_, kEffectiveAreaMethodMissing);
-        return;
-    }
-    if (chk1.value() == 1 && txt1.text().empty()) {
-        checkMethodError(app_, kInertiaHeightMissing);
-        txt1.setFocus();
-        return;
-    }
+    if (const auto refusal = okRefusal()) return platform::present(app_.ui(), *refusal);
     app_.geometry.surchargeInertiaHeight = platform::readSingle(txt1);
     close();
 }

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/handler.h"
+#include "platform/input_check.h"
 
 namespace app {
 class Application;
@@ -55,6 +56,9 @@ public:
     platform::Label lbl3{*this, "lbl3", {3180, 6450, 195, 195}, "m"};
     platform::CommandButton cmd1{*this, "cmd1", {3600, 6240, 1215, 375}, "ＯＫ"};
     platform::CommandButton cmd2{*this, "cmd2", {4860, 6240, 1215, 375}, "キャンセル"};
+
+    // The checks of OK in their order: the first input refused, with nothing touched.
+    std::optional<platform::Refusal> okRefusal();
 
     HANDLER(cmd1, Click);
     HANDLER(cmd2, Click);

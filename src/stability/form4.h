@@ -199,9 +199,10 @@ public:
 
     // The checks of the commands, in their order: the first input each refuses, with nothing
     // touched. "安定性の検討" (after it has stored the five dimensions its table reads) and
-    // "突起の計算".
+    // "突起の計算" and "断面計算 >" (which reads no box: it asks for a finished check).
     std::optional<platform::Refusal> stabilityCheckRefusal();
     std::optional<platform::Refusal> keyCalculationRefusal();
+    std::optional<platform::Refusal> sectionHandOverRefusal();
     // The five dimensions "安定性の検討" stores before its checks: the heel and toe lengths and end
     // thicknesses and the back surcharge, read as the calculation reads them.
     void storeCheckedDimensions();

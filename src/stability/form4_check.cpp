@@ -13,7 +13,6 @@
 #include "platform/input_check.h"
 #include "platform/number_text.h"
 #include "section/form7.h"
-#include "stability/check_method.h"
 #include "stability/form14.h"
 #include "stability/form19.h"
 #include "stability/form21.h"

@@ -9,7 +9,6 @@
 #include "conditions/form3.h"
 #include "platform/number_text.h"
 #include "section/form7.h"
-#include "stability/check_method.h"
 #include "stability/form4.h"
 
 namespace stability {
@@ -78,12 +77,13 @@ void kaModeFromConditions(section::Form7& f, const conditions::Form3& form3, flo
 
 }  // namespace
 
+std::optional<platform::Refusal> Form4::sectionHandOverRefusal() {
+    if (app_.stabilityCheckDone()) return std::nullopt;
+    return platform::inputError("安定性の検討をしてください。", &cmd3);
+}
+
 void Form4::cmd1_Click() {
-    if (!app_.stabilityCheckDone()) {
-        checkMethodError(app_, "安定性の検討をしてください。");
-        cmd3.setFocus();
-        return;
-    }
+    if (const auto refusal = sectionHandOverRefusal()) return platform::present(app_.ui(), *refusal);
     auto& f = app_.form<section::Form7>();
     f.TEKKIN();
     // Nothing is drawn on the section screen itself, so there is no drawing to clear.

@@ -1,9 +1,7 @@
 #include "stability/key_dialog.h"
 
 #include "app/application.h"
-#include "platform/ui.h"
 #include "section/form7.h"
-#include "stability/check_method.h"
 #include "stability/form4.h"
 
 namespace stability {
@@ -36,19 +34,21 @@ void setKeyDialogDesignTime(platform::Form& dialog, platform::Label& title,
     for (platform::Line* line : outline) line->setBorderWidth(2);
 }
 
+std::optional<platform::Refusal> keyDialogRefusal(const KeyBoxes& boxes) {
+    using platform::requireNumber;
+    if (auto r = requireNumber(boxes.height, "突起の高さを入力してください。")) return r;
+    if (auto r = requireNumber(boxes.position, "突起の位置を入力してください。")) return r;
+    if (auto r = requireNumber(boxes.width, "突起の巾を入力してください。")) return r;
+    // A height of 0 is no key, whatever its width; a key of some height has a width.
+    const platform::Range width =
+        platform::typedValue(boxes.height) != 0 ? platform::kPositive : platform::kNotNegative;
+    return platform::firstOutside({{&boxes.height, platform::kNotNegative},
+                                   {&boxes.position, platform::kNotNegative},
+                                   {&boxes.width, width}});
+}
+
 void keyDialogCalculate(app::Application& app, platform::Form& dialog, const KeyBoxes& boxes) {
-    const std::pair<platform::TextBox*, const char*> required[] = {
-        {&boxes.height, "突起の高さを入力してください。"},
-        {&boxes.position, "突起の位置を入力してください。"},
-        {&boxes.width, "突起の巾を入力してください。"},
-    };
-    for (const auto& [box, message] : required) {
-        if (!box->text().empty()) continue;
-        checkMethodError(app, message);
-        box->setFocus();
-        box->setSelStart(0);
-        return;
-    }
+    if (const auto refusal = keyDialogRefusal(boxes)) return platform::present(app.ui(), *refusal);
     emptySlidingRows(app);
     dialog.hide();
     app.form<Form4>().cmd2.setFocus();

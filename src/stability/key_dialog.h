@@ -1,9 +1,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/input_check.h"
 
 namespace app {
 class Application;
@@ -26,8 +28,11 @@ struct KeyBoxes {
     platform::TextBox& width;
 };
 
-// "計算": the three boxes must be filled; then the sliding verdicts judged without the new key go
-// and the dialog closes. Nothing is computed: the next stability check reads the boxes.
+// The checks of "計算" in their order: the three boxes filled with numbers, none negative, and a key
+// of some height some width. The first input refused, with nothing touched.
+std::optional<platform::Refusal> keyDialogRefusal(const KeyBoxes& boxes);
+// "計算": the checks; then the sliding verdicts judged without the new key go and the dialog
+// closes. Nothing is computed: the next stability check reads the boxes.
 void keyDialogCalculate(app::Application& app, platform::Form& dialog, const KeyBoxes& boxes);
 // A click into a box: what the key decides is emptied on the dimensions and section screens, and
 // the section calculation undone with row G.

@@ -12,9 +12,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "app/mdi_form1.h"
+#include "section/form22.h"
 #include "support/project_files.h"
 
 namespace {
@@ -38,6 +40,9 @@ struct BoxCommand {
     std::function<void(Project&, platform::TextBox&, std::string_view)> typeAndRun;
     // The command's result is there.
     std::function<bool(Project&)> done;
+    // Whether the box's own value, typed again, gives the result (it does not where typing into the
+    // box withdraws more than the command computes again).
+    bool soundValueDone = true;
 };
 
 void typeOver(platform::TextBox& box, std::string_view text) { Project::retype(box, text); }
@@ -60,6 +65,10 @@ void runCase(const BoxCommand& c, const char* text, Expect expect) {
         return;
     }
     if (expect == Expect::done) {
+        if (!c.soundValueDone) {
+            for (const auto& m : messages) EXPECT_NE(m.text, platform::kNotANumber);
+            return;
+        }
         EXPECT_TRUE(messages.empty()) << messages.front().text;
         EXPECT_TRUE(c.done(*p));
         return;
@@ -308,6 +317,203 @@ TEST(TypedNumbers, KeyCalculation) {
         table.push_back(std::move(c));
     }
     runTable(table);
+}
+
+// ---- key dialogs
+
+// The passing wall with a key, its dialog filled (0.4, 1.1, 0.4) by "突起の計算" and "計算".
+template <class Dialog>
+void keyReady(Project& p) {
+    if (std::is_same_v<Dialog, stability::Form26>) {
+        p.completeRoadNormal();
+        p.handOver();
+        p.type(dimensionstest::passingWall());
+        in::click(p.f4.opt1);
+        in::click(p.f4.opt3);
+        p.normalCriterion(&stability::Form14::opt1);
+        p.check();
+    } else {
+        dimensionsReady(p);
+    }
+    in::click(p.f4.opt6);
+    p.ui.modalActions.push_back([](platform::Form& f) {
+        auto& d = static_cast<Dialog&>(f);
+        typeOver(d.txt1, "0.4");
+        typeOver(d.txt2, "1.1");
+        typeOver(d.txt3, "0.4");
+        in::click(d.cmd1);
+    });
+    in::click(p.f4.cmd5);
+}
+
+template <class Dialog>
+BoxCommand onKeyDialog(platform::TextBox Dialog::*box) {
+    Project named;
+    const auto& dialog = named.app.form<Dialog>();
+    return {dialog.name() + " 計算 " + (dialog.*box).name(), keyReady<Dialog>,
+            [box](Project& p) -> platform::TextBox& { return p.app.form<Dialog>().*box; },
+            [](Project& p, platform::TextBox& b, std::string_view text) {
+                p.ui.modalActions.push_back([&b, text](platform::Form& f) {
+                    typeOver(b, text);
+                    in::click(static_cast<Dialog&>(f).cmd1);
+                });
+                in::click(p.f4.cmd5);
+            },
+            [](Project& p) { return !p.app.form<Dialog>().visible() && p.f4.cmd2.hasFocus(); }};
+}
+
+// ---- the seismic check-method dialog
+
+// A residential wall in the seismic case (inertia plus normal pressure), the surcharge's inertia
+// acting 1.5 m above the base.
+void inertiaReady(Project& p) {
+    p.completeResidentialSeismic(&Form25::opt_K2);
+    p.handOver();
+    p.type(dimensionstest::passingWall());
+    in::click(p.f4.opt1);
+    in::click(p.f4.opt3);
+    p.ui.modalActions.push_back([](platform::Form& f) {
+        auto& d = static_cast<stability::Form21&>(f);
+        in::click(d.opt1);
+        in::click(d.opt5);
+        in::click(d.chk1);
+        typeOver(d.txt1, "1.5");
+        in::click(d.cmd1);
+    });
+    in::click(p.f4.cmd4);
+}
+
+BoxCommand inertiaHeight() {
+    return {"地震時の検討方法 OK txt1", inertiaReady,
+            [](Project& p) -> platform::TextBox& { return p.app.form<stability::Form21>().txt1; },
+            [](Project& p, platform::TextBox& b, std::string_view text) {
+                p.ui.modalActions.push_back([&b, text](platform::Form& f) {
+                    typeOver(b, text);
+                    in::click(static_cast<stability::Form21&>(f).cmd1);
+                });
+                in::click(p.f4.cmd4);
+            },
+            [](Project& p) { return !p.app.form<stability::Form21>().visible(); }};
+}
+
+TEST(TypedNumbers, KeyAndCheckMethodDialogs) {
+    using stability::Form19;
+    using stability::Form26;
+    runTable({onKeyDialog(&Form19::txt1), onKeyDialog(&Form19::txt2), onKeyDialog(&Form19::txt3),
+              onKeyDialog(&Form26::txt1), onKeyDialog(&Form26::txt2), onKeyDialog(&Form26::txt3),
+              inertiaHeight()});
+}
+
+TEST(InputRanges, KeyAndCheckMethodDialogs) {
+    using stability::Form19;
+    using stability::Form26;
+    for (auto box : {&Form19::txt1, &Form19::txt2})
+        runRanges(onKeyDialog(box), kNotNegative, {"0", "2"}, {"-0.01"});
+    // A key of some height has a width.
+    runRanges(onKeyDialog(&Form19::txt3), kPositive, {"0.01"}, {"0", "-0.4"});
+    runRanges(onKeyDialog(&Form26::txt1), kNotNegative, {"0"}, {"-1"});
+    runRanges(inertiaHeight(), kNotNegative, {"0", "3"}, {"-0.5"});
+}
+
+// ---- section
+
+// A residential seismic wall (inertia plus seismic pressure) with heel, toe and key through the
+// stress calculation, the stem taking its surcharge's inertia at 1.5 m, the covers entered.
+void sectionReady(Project& p) {
+    p.residentialWithKey(true);
+    p.ui.clearLog();  // the check's request for the key
+    auto& f7 = p.form7();
+    in::click(f7.chk_1);
+    in::type(f7.txt_1, "1.5");
+    p.ui.modalActions.push_back([](platform::Form& f) {
+        auto& d = static_cast<section::Form22&>(f);
+        for (platform::TextBox* box : {&d.Text1, &d.Text2, &d.text3, &d.text4}) typeOver(*box, "60");
+        in::click(d.cmd1);
+    });
+    in::click(f7.cmd6);
+    for (int row = 0; row < 2; ++row) {
+        const auto r = f7.row(static_cast<section::DesignPosition>(row));
+        in::choose(*r.bar, 3 + row);
+        in::click(*r.designSpacing);
+        in::type(*r.designSpacing, "100");
+    }
+    in::click(f7.cmd1);
+}
+
+// Choosing the bar of a row runs its member, which reads the section KA (and for the stem the
+// height of the surcharge's inertia).
+BoxCommand barChoice(platform::TextBox section::Form7::*box, section::DesignPosition position) {
+    return {std::string("鉄筋の種類 ") + "ABCDEFG"[position] + " " + (Project().form7().*box).name(),
+            sectionReady, [box](Project& p) -> platform::TextBox& { return p.form7().*box; },
+            [position](Project& p, platform::TextBox& b, std::string_view text) {
+                typeOver(b, text);
+                in::choose(*p.form7().row(position).bar, 3 + position);
+            },
+            [position](Project& p) { return !p.form7().row(position).computedSpacing->caption().empty(); }};
+}
+
+BoxCommand stressCalculation(platform::TextBox section::Form7::*box) {
+    return {std::string("応力度計算 ") + (Project().form7().*box).name(), sectionReady,
+            [box](Project& p) -> platform::TextBox& { return p.form7().*box; },
+            [](Project& p, platform::TextBox& b, std::string_view text) {
+                typeOver(b, text);
+                in::click(p.form7().cmd1);
+            },
+            [](Project& p) { return p.app.state.sectionCalcDone == 1; }};
+}
+
+BoxCommand cover(platform::TextBox section::Form22::*box) {
+    return {std::string("かぶり OK ") + (Project().app.form<section::Form22>().*box).name(), sectionReady,
+            [box](Project& p) -> platform::TextBox& { return p.app.form<section::Form22>().*box; },
+            [](Project& p, platform::TextBox& b, std::string_view text) {
+                p.ui.modalActions.push_back([&b, text](platform::Form& f) {
+                    typeOver(b, text);
+                    in::click(static_cast<section::Form22&>(f).cmd1);
+                });
+                in::click(p.form7().cmd6);
+            },
+            [](Project& p) { return !p.app.form<section::Form22>().visible(); }};
+}
+
+std::vector<platform::TextBox section::Form7::*> spacingBoxes() {
+    using section::Form7;
+    return {&Form7::Text1, &Form7::Text2, &Form7::text3,  &Form7::text4,
+            &Form7::Text5, &Form7::Text6, &Form7::Text_t1};
+}
+
+TEST(TypedNumbers, Section) {
+    using section::Form22;
+    using section::Form7;
+    std::vector<BoxCommand> table{
+        barChoice(&Form7::Text7, section::kPositionA), barChoice(&Form7::Text7, section::kPositionC),
+        barChoice(&Form7::txt_1, section::kPositionA), barChoice(&Form7::txt_1, section::kPositionB)};
+    // A KA typed again withdraws the rows its runs computed: the stress calculation then asks for a bar.
+    BoxCommand ka = stressCalculation(&Form7::Text7);
+    ka.soundValueDone = false;
+    table.push_back(ka);
+    for (auto box : spacingBoxes()) table.push_back(stressCalculation(box));
+    for (auto box : {&Form22::Text1, &Form22::Text2, &Form22::text3, &Form22::text4})
+        table.push_back(cover(box));
+    runTable(table);
+}
+
+TEST(InputRanges, Section) {
+    using section::Form22;
+    using section::Form7;
+    runRanges(barChoice(&Form7::Text7, section::kPositionA), kPositive, {"0.001", "2"}, {"0", "-0.3"});
+    runRanges(barChoice(&Form7::Text7, section::kPositionE), kPositive, {"0.3"}, {"0"});
+    runRanges(barChoice(&Form7::txt_1, section::kPositionB), kNotNegative, {"0", "2"}, {"-90", "-0.01"});
+    // A spacing is not below its bar: D13,D16 at A, D16 at B, D22,D25 at G (the larger of a pair).
+    runRanges(stressCalculation(&Form7::Text1), "16以上の数値を入力してください。", {"16", " 16 "},
+              {"15.9", "0.001"});
+    runRanges(stressCalculation(&Form7::Text2), "16以上の数値を入力してください。", {"16"}, {"15"});
+    runRanges(stressCalculation(&Form7::Text_t1), "25以上の数値を入力してください。", {"25"}, {"24.99"});
+    // A cover lies inside its member: the stem 350 mm at A (0.3 m to 0.4 m), the heel slab and the
+    // key 400 mm.
+    runRanges(cover(&Form22::Text1), "0以上350未満の数値を入力してください。", {"0", "349.9"},
+              {"350", "-1", "900"});
+    runRanges(cover(&Form22::Text2), "0以上400未満の数値を入力してください。", {"399"}, {"400"});
+    runRanges(cover(&Form22::text4), "0以上400未満の数値を入力してください。", {"70"}, {"400", "-0.5"});
 }
 
 }  // namespace

@@ -182,16 +182,21 @@ TEST(NonNegativeInputs, NoImpossibleValueIsShown) {
                             << shown->name() << ": " << shown->text();
                     }
                 }
-                if (!s.form3.Text15.text().empty() && &b != &s.form3.Text15)
+                if (!s.form3.Text15.text().empty() && &b != &s.form3.Text15) {
                     EXPECT_GT(reads(s.form3.Text15), 0);
-                if (&b != &s.form3.Text10) EXPECT_LE(reads(s.form3.Text10), 90);
+                }
+                if (&b != &s.form3.Text10) {
+                    EXPECT_LE(reads(s.form3.Text10), 90);
+                }
                 const auto messages = s.ui.messages();
                 if (!messages.empty() && messages.back().text == kNotNegative) {
                     EXPECT_TRUE(b.hasFocus());
                 }
                 if (s.form4().visible()) {
                     for (const char* other : boxes) {
-                        if (std::string(other) != "Text7") EXPECT_GE(reads(boxNamed(s, other)), 0) << other;
+                        if (std::string(other) != "Text7") {
+                            EXPECT_GE(reads(boxNamed(s, other)), 0) << other;
+                        }
                     }
                 }
             }

@@ -122,8 +122,8 @@ TEST_F(SectionUse, ChecksStopAtTheFirstFailureWithItsMessageAndFocus) {
          "設計上の鉄筋の間隔を入力してください。", "", "Text5", true},
         {"spacing negative", [](SectionUse& t) { t.f->Text1.setText("-100"); },
          "設計上の鉄筋の間隔を入力してください。", "", "Text1", true},
-        {"spacing no number", [](SectionUse& t) { t.f->Text6.setText("abc"); },
-         "設計上の鉄筋の間隔を入力してください。", "", "Text6", true},
+        {"spacing no number", [](SectionUse& t) { t.f->Text6.setText("abc"); }, "数値を入力してください。",
+         "エラーメッセージ", "Text6", false},
         {"spacing above the computed one",
          [](SectionUse& t) {
              t.f->text3.setText(
@@ -386,7 +386,7 @@ TEST_F(CoverDialog, OkChecksTheShownBoxesStoresAndRerunsTheRowsWithBars) {
     open([](Form22& d) {
         in::retype(d.Text1, "62.5");
         in::retype(d.Text2, "70");
-        in::retype(d.text3, "abc");
+        in::retype(d.text3, "0");
         in::click(d.cmd1);
     });
     EXPECT_EQ(p.ui.messages().size(), 0u);  // the hidden key box is not asked for

@@ -221,10 +221,10 @@ TEST(CheckMethodDialogs, Form21OkStoresTheHeightAsRead) {
     click(f21.opt5);
     f21.chk1.setEnabled(true);
     click(f21.chk1);
-    platform::input::type(f21.txt1, "m3");
+    platform::input::type(f21.txt1, " 3 ");
     click(f21.cmd1);
     EXPECT_TRUE(p.messages().empty());
-    EXPECT_EQ(p.app.geometry.surchargeInertiaHeight, 0);
+    EXPECT_EQ(p.app.geometry.surchargeInertiaHeight, 3);
 
     // Cleared box: the height box is emptied and disabled; a later OK stores 0 all the same.
     p.app.geometry.surchargeInertiaHeight = 4;

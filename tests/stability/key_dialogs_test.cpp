@@ -144,13 +144,14 @@ void expectSlidingRowsEmptied(Screen& s, bool toolbarKept = true) {
     EXPECT_EQ(s.app.mdi().Toolbar1.button(app::kToolbarPreview).enabled, toolbarKept);
 }
 
-TEST(KeyDialogs, CalculateAcceptsAnyTextAndEmptiesTheSlidingRows) {
+// A key of no height is no key, and needs no width.
+TEST(KeyDialogs, CalculateAcceptsNoKeyAndEmptiesTheSlidingRows) {
     Screen s;
     checkedWithKey(s);
     auto& d = s.app.form<stability::Form19>();
     d.show();
     d.txt1.setText("0");
-    d.txt2.setText("x");
+    d.txt2.setText("0");
     d.txt3.setText("0");
     s.ui.clearLog();
     click(d.cmd1);
