@@ -40,6 +40,8 @@ void focusWithTextSelected(platform::TextBox& box) {
 Form3::Form3(app::Application& app) : platform::Form(app, "Form3", 10920, 6945), app_(app) {
     app::frameInputScreen(*this);
     cmd4.setEnabled(false);
+    // The case and KA buttons are the captions of their options.
+    for (platform::CommandButton* caption : {&cmd1, &cmd2, &cmd5, &cmd6}) caption->setStandsForOption(true);
     Text1.setImeMode(platform::ImeMode::hiragana);
     Text13.setImeMode(platform::ImeMode::off);
 

@@ -137,9 +137,14 @@ public:
     CommandButton(Container& parent, std::string name, Rect r, std::string caption = {});
     const std::string& caption() const { return caption_; }
     void setCaption(std::string c);
+    // A button that is the caption of the caption-less option beside it ("常時" beside its option):
+    // like the option, it makes its choice on a click or Space, never on Enter.
+    bool standsForOption() const { return standsForOption_; }
+    void setStandsForOption(bool on) { standsForOption_ = on; }
 
 private:
     std::string caption_;
+    bool standsForOption_ = false;
 };
 
 class Frame : public Control, public Container {

@@ -62,6 +62,10 @@ void setTextOf(Control& c, const std::string& s, int caret) {
     }
 }
 
+bool pressedByEnter(const Control& c) {
+    return c.kind() == ControlKind::commandButton && !static_cast<const CommandButton&>(c).standsForOption();
+}
+
 void editText(Control& c, int code) {
     if (!editable(c)) return;
     if (code == kBackspace) {
@@ -123,6 +127,10 @@ void key(Control& control, int keyAscii) {
     step(control, [&control, keyAscii] {
         int code = keyAscii;
         if (control.onKeyPress) control.onKeyPress(code);
+        if (code == kEnter && pressedByEnter(control)) {
+            if (control.onClick) control.onClick();
+            return;
+        }
         if (code != 0) editText(control, code);
     });
 }

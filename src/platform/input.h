@@ -33,7 +33,9 @@ void doubleClick(Control& control);
 void secondClick(Control& control);
 // One key with a character code: KeyPress (which may replace or swallow the code), then, for a
 // text box or an editable combo, the edit it stands for (a character replaces the selection,
-// backspace deletes before the caret) and Change when the text changed.
+// backspace deletes before the caret) and Change when the text changed. Enter that KeyPress leaves
+// presses a command button, except one that stands for an option; on an option button or a check
+// box it changes nothing, so the choice changes only by a click, Space or the arrow keys.
 void key(Control& control, int keyAscii);
 // Types each character of a UTF-8 text as key().
 void type(Control& control, std::string_view text);

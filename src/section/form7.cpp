@@ -55,6 +55,9 @@ Form7::Form7(app::Application& app) : platform::Form(app, "Form7", 10920, 6945),
         head->setAlignment(platform::Alignment::center);
     }
     cmd6.setBackColor(platform::kButtonFace);
+    // The KA mode buttons are the captions of their options.
+    cmd4.setStandsForOption(true);
+    cmd5.setStandsForOption(true);
     // The section KA is the program's value until the engineer takes it over.
     Text7.setBorderStyle(platform::BorderStyle::none);
     for (platform::TextBox* box :

@@ -11,6 +11,8 @@
 #include "stability/form14.h"
 #include "stability/form21.h"
 #include "support/conditions_screen.h"
+#include "support/dimensions_screen.h"
+#include "support/form_state.h"
 
 namespace {
 
@@ -332,6 +334,48 @@ TEST(DesignConditionsScreen, ClickOnTheCaseOptionsActsAsTheCaseButtons) {
     EXPECT_FLOAT_EQ(s.design().horizontalSeismicCoefficient, 0);
     EXPECT_FALSE(s.app.isLoaded<Form25>());
     EXPECT_TRUE(s.stabilityWithdrawn());
+}
+
+// Enter on a choice, a seismic road wall's above all: the chain after the friction boxes ends on
+// "常時", and neither that Enter nor one on any option, check box or option caption of the screen
+// changes a choice or drops the seismic inputs; the focus stays where it is.
+TEST(DesignConditionsScreen, EnterChangesNoChoice) {
+    dimensionstest::Screen s;
+    Form3& f = s.form3;
+    s.completeRoadNormal();
+    s.seismicCase();
+    Screen::retype(f.Text13, "295");
+    s.seismicCoefficients(&Form25::opt_K2, "0.2", "0", &Form25::opt_A);
+    Screen::retype(f.Text10, "15");
+    click(f.cmd6);
+    formstate::State before = formstate::of(f);
+    before.merge(formstate::of(s.dialog()));
+    const float kh = s.design().horizontalSeismicCoefficient;
+    const auto unchanged = [&](const char* how) {
+        formstate::State now = formstate::of(f);
+        now.merge(formstate::of(s.dialog()));
+        EXPECT_EQ(formstate::changes(before, now), "") << how;
+        EXPECT_FLOAT_EQ(s.design().horizontalSeismicCoefficient, kh) << how;
+    };
+
+    platform::input::focus(f.Text9);
+    key(f.Text9, kEnter);
+    ASSERT_TRUE(f.cmd1.hasFocus());
+    key(f.cmd1, kEnter);
+    EXPECT_TRUE(f.cmd1.hasFocus());
+    unchanged("Enter on 常時");
+
+    for (platform::Control* c : f.allControls()) {
+        const bool choice = c->kind() == platform::ControlKind::optionButton ||
+                            c->kind() == platform::ControlKind::checkBox ||
+                            (c->kind() == platform::ControlKind::commandButton &&
+                             static_cast<platform::CommandButton*>(c)->standsForOption());
+        if (!choice || !c->isReachable() || !c->canFocus()) continue;
+        platform::input::focus(*c);
+        key(*c, kEnter);
+        EXPECT_TRUE(c->hasFocus()) << c->name();
+        unchanged(c->name().c_str());
+    }
 }
 
 TEST(DesignConditionsScreen, ClickOnTheKaOptionsActsAsTheKaButtons) {

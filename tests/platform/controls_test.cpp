@@ -81,6 +81,36 @@ TEST_F(ControlsTest, KeyPressComesBeforeTheEditAndCanSwallowOrReplaceTheKey) {
     EXPECT_EQ(f.Text1.text(), "28");
 }
 
+// Enter on a control that is not an input box: it runs KeyPress, then presses a command button and
+// nothing else; an option, a check box and a button that stands for an option keep their choice and
+// the focus.
+TEST_F(ControlsTest, EnterPressesACommandButtonAndChangesNoChoice) {
+    CommandButton caption(f, "caption", {100, 2600, 1000, 375}, "常時");
+    caption.setStandsForOption(true);
+    caption.onClick = [this] { f.log.push_back("caption.Click"); };
+    f.optB.setValue(true);
+    const struct {
+        Control* control;
+        Log log;
+    } cases[] = {
+        {&f.optA, {"optA.KeyPress 13"}},
+        {&f.optB, {"optB.KeyPress 13"}},
+        {&f.chk1, {"chk1.KeyPress 13"}},
+        {&caption, {}},
+        {&f.cmd1, {"cmd1.KeyPress 13", "cmd1.Click"}},
+    };
+    for (const auto& c : cases) {
+        input::focus(*c.control);
+        f.log.clear();
+        input::key(*c.control, input::kEnter);
+        EXPECT_EQ(f.log, c.log) << c.control->name();
+        EXPECT_TRUE(c.control->hasFocus()) << c.control->name();
+        EXPECT_FALSE(f.optA.value());
+        EXPECT_TRUE(f.optB.value());
+        EXPECT_EQ(f.chk1.value(), 0);
+    }
+}
+
 TEST_F(ControlsTest, EditingWorksInCharactersNotBytes) {
     f.Text1.setText("砂質土");
     f.Text1.setSelStart(1);

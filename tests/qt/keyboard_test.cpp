@@ -179,6 +179,42 @@ TEST(Keyboard, DownOnTheStandardSwitchesItAndTypingGoesOn) {
     EXPECT_EQ(whereTheKeyboardIs(d), "");
 }
 
+// Enter on the real widgets: a command button is pressed; an option, a check box and a button that
+// is an option's caption keep their choice and the keyboard.
+TEST(Keyboard, EnterPressesCommandsAndChangesNoChoice) {
+    Desktop d;
+    stability::Form4& f4 = d.dimensions();
+    auto& f3 = d.app.form<conditions::Form3>();
+    const auto enterOn = [&d](Control& c) {
+        input::focus(c);
+        QApplication::processEvents();
+        press({Qt::Key_Return, Qt::NoModifier, "Enter"});
+    };
+    struct Choice {
+        Control* control;
+        std::function<bool()> kept;
+    };
+    const Choice choices[] = {
+        {&f4.chk_F, [&f4] { return f4.chk_F.value() == 0; }},
+        {&f4.opt2, [&f4] { return f4.opt2.value(); }},
+        {&f4.opt1, [&f4] { return !f4.opt1.value() && f4.opt2.value(); }},
+    };
+    input::click(f4.opt2);
+    for (const Choice& c : choices) {
+        enterOn(*c.control);
+        EXPECT_TRUE(c.kept()) << c.control->name();
+        EXPECT_EQ(QApplication::focusWidget(), d.widgetOf(*c.control)) << c.control->name();
+    }
+
+    input::click(f4.cmd2);  // back to the conditions
+    QApplication::processEvents();
+    enterOn(f3.cmd2);  // "地震時", the caption of the seismic case's option
+    EXPECT_TRUE(f3.opt3.value());
+    EXPECT_EQ(QApplication::focusWidget(), d.widgetOf(f3.cmd2));
+    enterOn(f3.cmd3);  // "寸法の入力 >" is a command: Enter hands the conditions over
+    EXPECT_EQ(d.app.activeForm(), &f4);
+}
+
 // The focused control looks different from the same control without the focus, whether the focus
 // came by a click, by a key or from the program.
 TEST(Keyboard, EveryControlThatTakesTheFocusShowsIt) {

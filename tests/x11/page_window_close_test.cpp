@@ -14,13 +14,13 @@
 #include <QTest>
 #include <QToolBar>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "app/page_windows.h"
 #include "platform/qt/child_window.h"
 #include "qt/desktop_support.h"
 #include "section/form7.h"
+#include "support/form_state.h"
 #include "support/project_files.h"
 
 using namespace platform;
@@ -117,37 +117,19 @@ struct Desk {
 };
 
 // What the engineer sees of the input screens: which are shown, and every control's state.
-std::map<std::string, std::string> screens(const app::Application& app) {
-    std::map<std::string, std::string> out;
+formstate::State screens(const app::Application& app) {
+    formstate::State out;
     const Form* forms[] = {app.loaded<conditions::Form3>(), app.loaded<stability::Form4>(),
                            app.loaded<section::Form7>()};
     for (const Form* f : forms) {
-        if (!f) continue;
-        out[f->name()] = f->visible() ? "shown" : "hidden";
-        for (const Control* c : f->allControls()) {
-            std::string s = c->visible() ? "v" : "-";
-            s += c->enabled() ? "e " : "- ";
-            switch (c->kind()) {
-                case ControlKind::textBox: s += static_cast<const TextBox*>(c)->text(); break;
-                case ControlKind::label: s += static_cast<const Label*>(c)->caption(); break;
-                case ControlKind::comboBox: s += static_cast<const ComboBox*>(c)->text(); break;
-                case ControlKind::optionButton:
-                    s += static_cast<const OptionButton*>(c)->value() ? "1" : "0";
-                    break;
-                case ControlKind::checkBox:
-                    s += std::to_string(static_cast<const CheckBox*>(c)->value());
-                    break;
-                default: break;
-            }
-            out[f->name() + "." + c->name()] = s;
-        }
+        if (f) out.merge(formstate::of(*f));
     }
     return out;
 }
 
 struct Place {
     int currentScreen;
-    std::map<std::string, std::string> screens;
+    formstate::State screens;
     const Form* active;
     const Control* focus;
 };
@@ -165,11 +147,7 @@ void expectBackAt(const Desk& d, const Form& front, const Place& before, const C
     EXPECT_EQ(after.currentScreen, before.currentScreen);
     EXPECT_EQ(after.active, &front);
     EXPECT_EQ(after.focus, focus);
-    for (const auto& [key, value] : before.screens) {
-        const auto it = after.screens.find(key);
-        EXPECT_TRUE(it != after.screens.end() && it->second == value)
-            << key << ": " << value << " -> " << (it == after.screens.end() ? "gone" : it->second);
-    }
+    EXPECT_EQ(formstate::changes(before.screens, after.screens), "");
     auto* child = static_cast<qt::ChildFormWindow*>(d.host.windowOf(front));
     EXPECT_EQ(d.main()->mdiArea()->activeSubWindow(), child->subWindow());
     EXPECT_TRUE(focus && QApplication::focusWidget() == d.widgetOf(*focus));

@@ -19,22 +19,31 @@
 namespace platform::qt {
 namespace {
 
-// Reports the focus Qt gives the button to its binding.
+// Reports the focus Qt gives the button to its binding, and hands Enter to the program, which says
+// what it does: a command button is pressed, an option or a check box keeps its choice.
 template <class Base>
 class FocusReporting : public Base {
 public:
     explicit FocusReporting(QWidget* parent) : Base(parent) {}
-    void setBinding(WidgetBinding* binding) { binding_ = binding; }
-    WidgetBinding* binding() const { return binding_; }
+    void setBinding(ButtonBinding* binding) { binding_ = binding; }
+    ButtonBinding* binding() const { return binding_; }
 
 protected:
     void focusInEvent(QFocusEvent* e) override {
         Base::focusInEvent(e);
         if (binding_) binding_->focusArrived(e->reason());
     }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            e->accept();
+            if (binding_) binding_->enterPressed();
+            return;
+        }
+        Base::keyPressEvent(e);
+    }
 
 private:
-    QPointer<WidgetBinding> binding_;
+    QPointer<ButtonBinding> binding_;
 };
 
 // An option or check box whose caption is wider than the room beside the indicator wraps it onto
@@ -75,21 +84,7 @@ protected:
     }
 };
 
-class PushButton : public FocusReporting<QPushButton> {
-public:
-    using FocusReporting::FocusReporting;
-
-protected:
-    // Enter presses the focused button, in a dialog as in a child window.
-    void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            e->accept();
-            click();
-            return;
-        }
-        FocusReporting::keyPressEvent(e);
-    }
-};
+using PushButton = FocusReporting<QPushButton>;
 
 // The arrow keys move along the option's group, switching the next option on, as the desktop does;
 // Qt's own arrows would leave unbound options grouped by nothing.
@@ -103,12 +98,12 @@ protected:
             case Qt::Key_Up:
             case Qt::Key_Left:
                 e->accept();
-                if (auto* b = static_cast<ButtonBinding*>(binding())) b->moveInGroup(false);
+                if (ButtonBinding* b = binding()) b->moveInGroup(false);
                 return;
             case Qt::Key_Down:
             case Qt::Key_Right:
                 e->accept();
-                if (auto* b = static_cast<ButtonBinding*>(binding())) b->moveInGroup(true);
+                if (ButtonBinding* b = binding()) b->moveInGroup(true);
                 return;
             default: Captioned::keyPressEvent(e);
         }
@@ -179,6 +174,10 @@ void ButtonBinding::moveInGroup(bool forward) {
     const auto at = std::find(group.begin(), group.end(), &control()) - group.begin();
     const auto n = static_cast<std::ptrdiff_t>(group.size());
     input::click(*group[static_cast<std::size_t>(((forward ? at + 1 : at - 1) % n + n) % n)]);
+}
+
+void ButtonBinding::enterPressed() {
+    act([this] { input::key(control(), input::kEnter); });
 }
 
 void ButtonBinding::showState() {

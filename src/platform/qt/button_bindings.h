@@ -20,6 +20,8 @@ public:
     // An arrow key on an option: the next (or previous) option of its group takes the focus and is
     // switched on, wrapping around; options that cannot take the focus are passed over.
     void moveInGroup(bool forward);
+    // Enter on the button: a key of the control, with what the program makes of it.
+    void enterPressed();
 
 protected:
     void refresh(Property p) override;
