@@ -153,8 +153,8 @@ void Form1::Men_Prn_Click() { printReport(); }
 void Form1::Men_Cls_Click() { closeChain(); }
 
 MiddlePageWindow::MiddlePageWindow(Application& app, const char* name, ReportPage page, int viewportHeight,
-                                   platform::Rect hScroll, const char* previousCaption)
-    : PageWindow(app, name, page, viewportHeight, hScroll), Men_Pre(*this, "Men_Pre", previousCaption) {}
+                                   platform::Rect hScroll)
+    : PageWindow(app, name, page, viewportHeight, hScroll), Men_Pre(*this, "Men_Pre", "前のﾍﾟｰｼﾞ(&F)") {}
 void MiddlePageWindow::Men_Pre_Click() { previousPage(); }
 void MiddlePageWindow::Men_Nex_Click() { nextPage(); }
 void MiddlePageWindow::Men_Prn_Click() { printReport(); }
@@ -166,9 +166,8 @@ Form5::Form5(Application& app) : MiddlePageWindow(app, "Form5", ReportPage::eart
 Form18::Form18(Application& app)
     : MiddlePageWindow(app, "Form18", ReportPage::stabilityChecks, 7125, {-240, 7110, 10905, 255}) {}
 Form6::Form6(Application& app) : MiddlePageWindow(app, "Form6", ReportPage::sectionFirst) {}
-// Its previous-page command takes the same access key as the next-page command.
 Form8::Form8(Application& app)
-    : MiddlePageWindow(app, "Form8", ReportPage::stemMembers, 7095, {0, 7110, 10680, 255}, "前のﾍﾟｰｼﾞ(&N)") {}
+    : MiddlePageWindow(app, "Form8", ReportPage::stemMembers, 7095, {0, 7110, 10680, 255}) {}
 Form16::Form16(Application& app) : MiddlePageWindow(app, "Form16", ReportPage::heelMembers) {}
 Form17::Form17(Application& app) : MiddlePageWindow(app, "Form17", ReportPage::toeMembers) {}
 

@@ -82,8 +82,7 @@ public:
 
 protected:
     MiddlePageWindow(Application& app, const char* name, report::ReportPage page, int viewportHeight = 7095,
-                     platform::Rect hScroll = {0, 7110, 10665, 255},
-                     const char* previousCaption = "前のﾍﾟｰｼﾞ(&F)");
+                     platform::Rect hScroll = {0, 7110, 10665, 255});
 };
 
 class Form2 : public MiddlePageWindow {

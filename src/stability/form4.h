@@ -260,8 +260,6 @@ public:
     // Without a toe the chain passes its end thickness (and the front surcharge) by.
     HANDLER(Text13, KeyPress);
     HANDLER(Text18, KeyPress);
-    // Enter in the toe end thickness stays there.
-    HANDLER(Text9, KeyPress);
     // A box of a pair left empty or at "0" sets its partner to "0".
     HANDLER(Text12, LostFocus);
     HANDLER(Text7, LostFocus);
@@ -311,7 +309,7 @@ private:
         {Text6, 10, Text7, [this] { withdrawResults(); }},
         {Text7, 10, Text13, [this] { withdrawResults(); }},
         {Text13, 10, {}, [this] { withdrawResults(); }},
-        {Text9, 10, {}, [this] { withdrawResults(); }},
+        {Text9, 10, Text16, [this] { withdrawResults(); }},
         {Text16, 10, Text17, [this] { withdrawResults(); }},
         // The fence height is asked for only while the fence is ticked.
         {Text17, 10, [this]() -> platform::Control& { return Text15.visible() ? Text15 : Text18; },

@@ -40,10 +40,6 @@ void Form4::Text13_KeyPress(int& keyAscii) { enterPastToe(keyAscii, Text9, Text1
 
 void Form4::Text18_KeyPress(int& keyAscii) { enterPastToe(keyAscii, Text19, cmd4); }
 
-void Form4::Text9_KeyPress(int& keyAscii) {
-    if (keyAscii == platform::input::kEnter) keyAscii = 0;
-}
-
 void Form4::Text12_LostFocus() {
     if (emptyOrZero(Text12)) Text7.setText("0");
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,7 @@ TEST(PageWindows, CommandsInTheirOrderWithTheirCaptions) {
         {P::earthPressure, "Form5", {pre, nex, prn, cls}},
         {P::stabilityChecks, "Form18", {pre, nex, prn, cls}},
         {P::sectionFirst, "Form6", {pre, nex, prn, cls}},
-        {P::stemMembers, "Form8", {"前のﾍﾟｰｼﾞ(&N)", nex, prn, cls}},
+        {P::stemMembers, "Form8", {pre, nex, prn, cls}},
         {P::heelMembers, "Form16", {pre, nex, prn, cls}},
         {P::toeMembers, "Form17", {pre, nex, prn, cls}},
         {P::keyMember, "Form20", {pre, prn, cls}},
@@ -119,6 +120,10 @@ TEST(PageWindows, CommandsInTheirOrderWithTheirCaptions) {
             EXPECT_TRUE(item->enabled());
         }
         EXPECT_EQ(captions, c.commands);
+        // Each command its own access key, so Alt and a letter reaches every one of them.
+        std::set<char> keys;
+        for (const std::string& caption : captions) keys.insert(caption.at(caption.find('&') + 1));
+        EXPECT_EQ(keys.size(), captions.size());
         // No frame, no close box: placed by code and left by its commands.
         EXPECT_EQ(w.border(), platform::FormBorder::none);
         EXPECT_FALSE(w.controlBox());

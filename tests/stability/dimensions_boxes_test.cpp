@@ -52,7 +52,7 @@ std::vector<std::string> chain(Screen& s, int presses) {
     return visited;
 }
 
-TEST(DimensionsBoxes, EnterChainWithToeStopsAtTheToeEnd) {
+TEST(DimensionsBoxes, EnterChainWithToeGoesFromTheToeEndToTheHaunch) {
     Screen s;
     ready(s);
     s.f4.Text13.setText("1.2");
@@ -60,11 +60,13 @@ TEST(DimensionsBoxes, EnterChainWithToeStopsAtTheToeEnd) {
     const auto visited = chain(s, 13);
     EXPECT_EQ(visited,
               (std::vector<std::string>{"Text2", "text3", "text4", "Text5", "Text10", "Text14", "Text11",
-                                        "Text12", "Text6", "Text7", "Text13", "Text9", "Text9"}));
-    // The toe end thickness is selected whole on arrival, and the front-soil frame stays.
-    EXPECT_EQ(s.f4.Text9.selLength(), 3);
+                                        "Text12", "Text6", "Text7", "Text13", "Text9", "Text16"}));
+    // The toe end thickness keeps its text and the front-soil frame stays; the haunch width is
+    // selected whole on arrival.
     EXPECT_TRUE(s.f4.Frame2.visible());
     EXPECT_EQ(s.f4.Text9.text(), "0.3");
+    EXPECT_EQ(s.f4.Text13.text(), "1.2");
+    EXPECT_EQ(s.f4.Text16.selLength(), s.f4.Text16.length());
 }
 
 TEST(DimensionsBoxes, EnterChainWithoutToePassesTheToeEndAndTheFrontSurcharge) {
