@@ -12,6 +12,7 @@
 
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/translations.h"
 
 namespace platform::qt {
 namespace {
@@ -55,6 +56,9 @@ bool setUpDesktop(QString* error) {
     if (!registerFonts(error)) return false;
     QApplication::setFont(qfont(Font{}));
     QApplication::setStyle(new DesktopStyle);
+    // The program speaks Japanese, and so do the dialogs and menus Qt lends it; without the
+    // catalogue they stay as Qt has them.
+    installJapaneseTranslations(qtTranslationsFolder());
     // The style draws a focus cue only in a window where the focus last moved by the keyboard; here
     // the program moves it too (Enter along a screen, a check that returns to the faulty box), so
     // every window shows where the keyboard is, however the focus came there.

@@ -11,9 +11,9 @@ namespace platform::qt {
 void prepareSession();
 
 // Once the QApplication exists: the program's faces with the screen face as the application's font,
-// the option and check-box metrics the twips layouts were made for, and a focus cue on whichever
-// control has the keyboard. False, with a message naming the Debian package to install, when a face
-// is missing.
+// the option and check-box metrics the twips layouts were made for, Qt's own texts in Japanese
+// where its translations are installed, and a focus cue on whichever control has the keyboard.
+// False, with a message naming the Debian package to install, when a face is missing.
 bool setUpDesktop(QString* error);
 
 }  // namespace platform::qt
