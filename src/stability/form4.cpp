@@ -18,6 +18,7 @@
 #include "stability/form19.h"
 #include "stability/form21.h"
 #include "stability/form26.h"
+#include "stability/key_dialog.h"
 
 namespace stability {
 namespace {
@@ -34,13 +35,15 @@ platform::Font fontOf(const char* name, double size) {
 }
 
 // A dialog read while it is not loaded is one with nothing chosen and empty boxes, as a newly
-// created one would be; reading it does not create it.
+// created one would be; reading it does not create it. Boxes that its "計算" would refuse are no
+// key either: the verdicts ask for the key again.
 template <class F>
 void readKeyDialog(app::Application& app, WallGeometry& g) {
-    const F* dialog = app.loaded<F>();
-    g.keyHeight = dialog ? platform::readSingle(dialog->txt1) : 0;
-    g.keyPosition = dialog ? platform::readSingle(dialog->txt2) : 0;
-    g.keyWidth = dialog ? platform::readSingle(dialog->txt3) : 0;
+    F* dialog = app.loaded<F>();
+    const bool key = dialog && !keyDialogRefusal({dialog->txt1, dialog->txt2, dialog->txt3});
+    g.keyHeight = key ? platform::readSingle(dialog->txt1) : 0;
+    g.keyPosition = key ? platform::readSingle(dialog->txt2) : 0;
+    g.keyWidth = key ? platform::readSingle(dialog->txt3) : 0;
 }
 
 Choice choice(const platform::OptionButton& yes, const platform::OptionButton& no) {

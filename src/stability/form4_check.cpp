@@ -18,6 +18,7 @@
 #include "stability/form21.h"
 #include "stability/form26.h"
 #include "stability/form4.h"
+#include "stability/key_dialog.h"
 #include "stability/key_schematic.h"
 
 namespace stability {
@@ -307,13 +308,20 @@ void Form4::writeVerdicts() {
 
     if (opt6.value()) {
         const bool residential = form3.opt_T.value(), road = form3.opt_D.value();
-        const platform::TextBox* height = nullptr;
+        // A key is asked for until its dialog holds what its "計算" takes: a text there that is no
+        // number, or a number no key has, gives no verdict.
+        const auto asked = [](const KeyBoxes& key) {
+            return key.height.text().empty() || keyDialogRefusal(key).has_value();
+        };
+        bool askForKey = false;
         if (residential) {
-            height = &app_.form<Form19>().txt1;
+            auto& dialog = app_.form<Form19>();
+            askForKey = asked({dialog.txt1, dialog.txt2, dialog.txt3});
         } else if (road) {
-            height = &app_.form<Form26>().txt1;
+            auto& dialog = app_.form<Form26>();
+            askForKey = asked({dialog.txt1, dialog.txt2, dialog.txt3});
         }
-        if (height && height->text().empty()) {
+        if (askForKey) {
             app_.ui().messageBox("突起の計算をしてください。",
                                  platform::msg::kOkOnly | platform::msg::kDefaultButton2, std::string());
             app_.geometry.baseWidth = platform::toSingle(static_cast<double>(app_.geometry.stemBottomWidth) +

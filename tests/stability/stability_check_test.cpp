@@ -411,6 +411,44 @@ TEST(StabilityVerdicts, KeyWithoutDataAsksForItWithTheGuides) {
     EXPECT_EQ(s.app.focusedControl(), &s.f4.cmd1);
 }
 
+// Key data left in the dialog by キャンセル that its "計算" would refuse gives no verdict: the key
+// is asked for again, as one never entered.
+TEST(StabilityVerdicts, KeyDataTheDialogRefusesIsAskedForAgain) {
+    struct Row {
+        const char *height, *position, *width;
+        bool asked;
+    };
+    for (const Row& r : {Row{"1O", "1.1", "0.4", true}, Row{"0.4", "abc", "0.4", true},
+                         Row{"0.4", "1.1", "-0.4", true}, Row{"-0.4", "1.1", "0.4", true},
+                         Row{"0.4", "", "", true}, Row{" 0.4 ", "1.1", "0.4", false}}) {
+        SCOPED_TRACE(std::string(r.height) + " " + r.position + " " + r.width);
+        Screen s;
+        readyNormal(s);
+        click(s.f4.opt6);
+        s.ui.modalActions.push_back([&r](platform::Form& f) {
+            auto& d = static_cast<stability::Form19&>(f);
+            Screen::retype(d.txt1, r.height);
+            Screen::retype(d.txt2, r.position);
+            Screen::retype(d.txt3, r.width);
+            click(d.cmd2);
+        });
+        click(s.f4.cmd5);
+        s.ui.clearLog();
+        s.check();
+        if (r.asked) {
+            EXPECT_EQ(modalShown(s), "Form19");
+            EXPECT_EQ(s.takeMessages(), std::vector<std::string>{"突起の計算をしてください。"});
+            EXPECT_FALSE(s.f4.Label38.visible());
+            EXPECT_FALSE(s.f4.Label47.visible());
+        } else {
+            EXPECT_TRUE(s.takeMessages().empty());
+            EXPECT_TRUE(s.f4.Label38.visible());
+            EXPECT_TRUE(s.f4.Label47.visible());
+            EXPECT_FLOAT_EQ(s.app.geometry.keyHeight, 0.4f);
+        }
+    }
+}
+
 TEST(StabilityVerdicts, AFailedRunOffersNothing) {
     Screen s;
     readyNormal(s);
