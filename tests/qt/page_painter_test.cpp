@@ -176,6 +176,37 @@ TEST(PagePainter, GlyphSitsInsideItsLineBox) {
     EXPECT_GT(rightInk - leftInk, px(220) * 1.5) << "the second square follows one full advance on";
 }
 
+// The dots and dashes are measured on the page: at the screen's resolution and at a printer's they
+// make the same pattern, so a dotted line never prints solid. Along a line of 3600 twips: a dot of
+// 15 twips every 45, or a dash of 60 and two dots every 180.
+TEST(PagePainter, DottedLinesAreDottedAtEveryResolution) {
+    struct Style {
+        int style;
+        int marksPerPeriod;
+        double period, ink;  // twips
+    };
+    for (const Style s : {Style{kDotted, 1, 45, 15}, Style{kDashDotDot, 3, 180, 90}}) {
+        for (const double dpi : {96.0, 300.0, 1200.0}) {
+            SCOPED_TRACE(testing::Message() << "style " << s.style << " at " << dpi << " dpi");
+            const DisplayList list{LineOp{720, 720, 720 + 3600, 720, s.style}};
+            const QImage image = qt::renderPage(list, QSizeF(5040, 1440), dpi);
+            const double pixels = dpi / 1440;
+            const int row = int(std::lround(720 * pixels));
+            int marks = 0, ink = 0;
+            bool inMark = false;
+            for (int x = int(720 * pixels); x < int((720 + 3600) * pixels); ++x) {
+                bool on = false;
+                for (int y = row - 1; y <= row + 1; ++y) on = on || dark(image.pixel(x, y));
+                marks += on && !inMark;
+                ink += on;
+                inMark = on;
+            }
+            EXPECT_NEAR(marks, 3600 / s.period * s.marksPerPeriod, s.marksPerPeriod);
+            EXPECT_NEAR(ink / pixels, 3600 / s.period * s.ink, 3600 * 0.05);
+        }
+    }
+}
+
 // A preview page picture has the printer's page size and the printable area's twips stretched over
 // it, so a point of the printable area lands at the same fraction of the picture.
 TEST(PagePainter, ExtentIsStretchedOverTheTarget) {

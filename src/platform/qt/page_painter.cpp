@@ -115,16 +115,26 @@ void drawText(QPainter& painter, const TextRun& run, const Mapping& map, ReportF
     painter.drawGlyphRun(map.point(run.x, run.y) + QPointF(0, face.baseline(em)), glyphRun);
 }
 
-Qt::PenStyle penStyle(int drawStyle) {
+// The dash patterns of the line styles in twips of the page, so that a dotted line is dotted at
+// every resolution: at the screen's 15 twips per pixel they are Qt's own dot (1 on, 2 off) and
+// dash-dot-dot patterns, which a printer's device pixels would shrink to solid lines.
+QList<qreal> dashTwips(int drawStyle) {
     switch (drawStyle) {
-        case kDotted: return Qt::DotLine;
-        case kDashDotDot: return Qt::DashDotDotLine;
-        default: return Qt::SolidLine;
+        case kDotted: return {15, 30};
+        case kDashDotDot: return {60, 30, 15, 30, 15, 30};
+        default: return {};
     }
 }
 
 void drawLine(QPainter& painter, const LineOp& line, const Mapping& map) {
-    QPen pen(Qt::black, 0, penStyle(line.style));  // width 0: one device pixel
+    QPen pen(Qt::black, 0);  // width 0: one device pixel
+    if (const QList<qreal> dashes = dashTwips(line.style); !dashes.isEmpty()) {
+        // A one-pixel pen's pattern counts device pixels.
+        const double pixelsPerTwip = (map.sx + map.sy) / 2;
+        QList<qreal> pattern;
+        for (qreal twips : dashes) pattern.append(twips * pixelsPerTwip);
+        pen.setDashPattern(pattern);
+    }
     painter.setPen(pen);
     painter.drawLine(map.point(line.x1, line.y1), map.point(line.x2, line.y2));
 }

@@ -19,7 +19,8 @@ inline const std::string kReportFace = "ＭＳ 明朝";
 // printable area and the target the whole picture, which has the size of the printer's page; on
 // the printer or an image both are the same area. Text is set in IPAMincho, one em being one line
 // (size x 20 twips) at the vertical scale; every character stands at the x the fixed metrics give
-// it. Lines are black, one device pixel wide, solid, dotted or dash-dot-dot. A form's drawing
+// it. Lines are black, one device pixel wide, solid, dotted or dash-dot-dot; the dashes are
+// measured on the page, so a line is as dotted on a printer as on the screen. A form's drawing
 // surface passes its own face ("ＭＳ ゴシック").
 void paintDisplayList(QPainter& painter, const DisplayList& list, const QRectF& target,
                       const QSizeF& extentTwips, const std::string& faceName = kReportFace);
