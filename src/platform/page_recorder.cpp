@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/utf8.h"
+
 namespace platform {
 
 bool isHalfWidth(char32_t c) { return (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 && c <= 0xFF9F); }
@@ -9,6 +11,29 @@ bool isHalfWidth(char32_t c) { return (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 &
 double charAdvance(char32_t c, double fontSize) { return fontSize * (isHalfWidth(c) ? 10 : 20); }
 
 double lineHeight(double fontSize) { return fontSize * 20; }
+
+double textWidth(std::string_view text, double fontSize) {
+    double width = 0;
+    for (char32_t c : utf8::decode(text)) width += charAdvance(c, fontSize);
+    return width;
+}
+
+namespace {
+
+bool blankAt(std::string_view text, std::size_t at) {
+    return text.substr(at, 1) == " " || text.substr(at, 3) == "　";
+}
+
+}  // namespace
+
+TextExtent textExtent(double x, double y, std::string_view text, double fontSize) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && blankAt(text, begin)) begin += text[begin] == ' ' ? 1 : 3;
+    while (end > begin && (text[end - 1] == ' ' || (end >= begin + 3 && blankAt(text, end - 3))))
+        end -= text[end - 1] == ' ' ? 1 : 3;
+    const double left = x + textWidth(text.substr(0, begin), fontSize);
+    return {left, y, left + textWidth(text.substr(begin, end - begin), fontSize), y + lineHeight(fontSize)};
+}
 
 PageRecorder::PageRecorder(DrawState start) : state_(start) {}
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -45,6 +46,18 @@ using DisplayList = std::vector<DisplayOp>;
 bool isHalfWidth(char32_t c);
 double charAdvance(char32_t c, double fontSize);
 double lineHeight(double fontSize);
+// The advance of a whole text (UTF-8) at a size: where a run printed at x ends is x plus this.
+double textWidth(std::string_view text, double fontSize);
+
+// Where a text printed at (x, y) lies on the page: from its first to its last mark (its blanks at
+// either end leave none), one line high. Empty (right not past left) for blanks only.
+struct TextExtent {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool overlaps(const TextExtent& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+};
+TextExtent textExtent(double x, double y, std::string_view text, double fontSize);
 
 // Font sizes at the start of a page: the print job sets 11 pt; a fresh preview page picture comes
 // with 11.25 pt.

@@ -160,6 +160,21 @@ TEST(ReportMetrics, HalfWidthIsAsciiAndHalfWidthKatakana) {
     EXPECT_EQ(lineHeight(9), 180);
 }
 
+// A text's extent on the page, from its first to its last mark: what a layout holds to the paper.
+TEST(ReportMetrics, ATextLiesFromItsFirstToItsLastMark) {
+    EXPECT_EQ(textWidth("σ=3,000kN", 9), 180 + 8 * 90);
+    const TextExtent box = textExtent(1000, 2000, "  3,000　", 9);
+    EXPECT_EQ(box.left, 1000 + 2 * 90);
+    EXPECT_EQ(box.right, 1000 + 2 * 90 + 5 * 90);
+    EXPECT_EQ(box.top, 2000);
+    EXPECT_EQ(box.bottom, 2000 + 180);
+    const TextExtent blanks = textExtent(1000, 2000, "  　 ", 11);
+    EXPECT_LE(blanks.right, blanks.left);
+    EXPECT_TRUE(box.overlaps(textExtent(1400, 2170, "800", 9)));
+    EXPECT_FALSE(box.overlaps(textExtent(1630, 2000, "800", 9))) << "side by side";
+    EXPECT_FALSE(box.overlaps(textExtent(1000, 2180, "800", 9))) << "one under the other";
+}
+
 TEST(DisplayDump, FormatsEveryOperationOnOneLine) {
     DisplayList list{
         TextRun{5500, 15600, 11, kBlack, "－ 5 －"},

@@ -11,6 +11,7 @@
 #include "platform/qt/qt_printer.h"
 #include "support/printing.h"
 #include "support/project_files.h"
+#include "support/sheet_layout.h"
 
 namespace {
 
@@ -25,6 +26,16 @@ TEST(QtPrinter, WithoutSystemPrintersTheSheetIsA4Portrait) {
     EXPECT_NEAR(m.sheetHeight, 16838, 20);
     EXPECT_GT(m.printableWidth, 10000);
     EXPECT_GT(m.printableHeight, 15000);
+}
+
+// The report's layout is held to this sheet in the core's tests.
+TEST(PrintToPdf, ThePdfSheetIsTheOneTheLayoutIsHeldTo) {
+    platform::qt::QtPrinter pdf(QDir::temp().filePath("kuretamu-sheet.pdf"));
+    const platform::PageMetrics m = pdf.pageMetrics();
+    EXPECT_NEAR(m.printableLeft, layouttest::kA4Pdf.printableLeft, 1);
+    EXPECT_NEAR(m.printableTop, layouttest::kA4Pdf.printableTop, 1);
+    EXPECT_NEAR(m.printableWidth, layouttest::kA4Pdf.printableWidth, 1);
+    EXPECT_NEAR(m.printableHeight, layouttest::kA4Pdf.printableHeight, 1);
 }
 
 TEST(PrintToPdf, TheWholeReportIsAPdfWithEveryPage) {

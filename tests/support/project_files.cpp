@@ -23,22 +23,25 @@ void require(bool sound, const char* what) {
 
 // The key typed into its dialog and computed there, when the stability check asks for it.
 template <class Dialog>
-std::function<void(platform::Form&)> keyInDialog() {
-    return [](platform::Form& f) {
+std::function<void(platform::Form&)> keyInDialog(const stabilitytest::KeyInput& k) {
+    return [k](platform::Form& f) {
         auto& key = static_cast<Dialog&>(f);
-        conditionstest::Screen::retype(key.txt1, "0.4");
-        conditionstest::Screen::retype(key.txt2, "1.1");
-        conditionstest::Screen::retype(key.txt3, "0.4");
+        conditionstest::Screen::retype(key.txt1, k.height);
+        conditionstest::Screen::retype(key.txt2, k.position);
+        conditionstest::Screen::retype(key.txt3, k.width);
         click(key.cmd1);
     };
 }
 
+const stabilitytest::KeyInput kKey{"0.4", "1.1", "0.4"};
+
 }  // namespace
 
-void Project::sectionCalculation() {
+void Project::sectionCalculation(const std::function<void(section::Form7&)>& onScreen) {
     click(f4.cmd1);
     auto& f7 = form7();
     require(f7.visible() && !f7.Text7.text().empty(), "no hand-over to the section screen");
+    if (onScreen) onScreen(f7);
     for (int p = 0; p < section::kPositionCount; ++p) {
         const auto position = static_cast<section::DesignPosition>(p);
         if (!section::positionExists(position, app.geometry)) continue;
@@ -70,12 +73,7 @@ void Project::residentialWithKey(bool seismic) {
     } else {
         normalCriterion(&stability::Form14::opt1);
     }
-    click(f4.opt6);
-    // The first check asks for the key and opens its dialog; the second checks with it.
-    ui.modalActions.push_back(keyInDialog<stability::Form19>());
-    check();
-    check();
-    require(app.geometry.keyHeight != 0, "no key");
+    checkWithKey(kKey);
     sectionCalculation();
 }
 
@@ -102,12 +100,21 @@ void Project::roadWithKey() {
     click(f4.opt2);
     click(f4.opt3);
     normalCriterion(&stability::Form14::opt1);
+    checkWithKey(kKey);
+    sectionCalculation();
+}
+
+void Project::checkWithKey(const stabilitytest::KeyInput& key) {
     click(f4.opt6);
-    ui.modalActions.push_back(keyInDialog<stability::Form26>());
+    // The first check asks for the key and opens the dialog of the standard; the second checks with it.
+    if (form3.opt_D.value()) {
+        ui.modalActions.push_back(keyInDialog<stability::Form26>(key));
+    } else {
+        ui.modalActions.push_back(keyInDialog<stability::Form19>(key));
+    }
     check();
     check();
     require(app.geometry.keyHeight != 0, "no key");
-    sectionCalculation();
 }
 
 void openProjectBytes(std::string_view bytes) {

@@ -3,18 +3,23 @@
 // Whole projects built through the screens as an engineer builds them, for saving and opening; and
 // arbitrary bytes opened as a project file by a fresh headless program.
 
+#include <functional>
 #include <string_view>
 
 #include "support/dimensions_screen.h"
+#include "support/stability_wall.h"
 
 namespace projecttest {
 
 struct Project : dimensionstest::Screen {
     using dimensionstest::Screen::Screen;
 
-    // "断面計算 >" on the checked wall, then a bar and a design spacing of 100 mm at every position of
-    // the wall, and the stress calculation done.
-    void sectionCalculation();
+    // "断面計算 >" on the checked wall, then (after onScreen, when given) a bar and a design spacing of
+    // 100 mm at every position of the wall, and the stress calculation done.
+    void sectionCalculation(const std::function<void(section::Form7&)>& onScreen = {});
+    // The key switched on and "安定性の検討": the check asks for the key, whose dialog takes these
+    // dimensions, and runs again with it.
+    void checkWithKey(const stabilitytest::KeyInput& key);
     // A residential-land wall with heel and toe long enough for both of their positions and a key,
     // in the normal case or (seismic) with the inertia plus seismic pressure.
     void residentialWithKey(bool seismic = false);

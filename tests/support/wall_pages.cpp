@@ -36,6 +36,10 @@ void conditionsScreen(Screen& s, const PageCase& c) {
         s.seismicCoefficients(c.method, c.kh, "0", c.zone);
     }
     click(f.opt6);
+    if (c.cohesion) {
+        click(f.opt7);
+        Screen::retype(f.Text14, c.cohesion);
+    }
     if (c.deriveDelta) click(f.cmd7);
     if (c.kaTyped) {
         click(f.opt1);
@@ -57,8 +61,7 @@ void dimensionsScreen(Screen& s, const PageCase& c) {
     if (c.reduceBy5) f4.chk1.setValue(1);
     if (c.method) {
         auto& f21 = s.app.form<stability::Form21>();
-        f21.opt1.setValue(true);
-        f21.opt5.setValue(true);
+        for (SeismicCheck option : c.seismicChecks) (f21.*option).setValue(true);
         if (c.surchargeInertiaHeight) {
             f21.chk1.setEnabled(true);
             f21.chk1.setValue(1);
@@ -67,7 +70,7 @@ void dimensionsScreen(Screen& s, const PageCase& c) {
         f21.cmd1_Click();
     } else {
         auto& f14 = s.app.form<stability::Form14>();
-        f14.opt1.setValue(true);
+        for (NormalCheck option : c.normalChecks) (f14.*option).setValue(true);
     }
 }
 

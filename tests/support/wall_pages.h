@@ -3,14 +3,20 @@
 // A project carried from the design-conditions screen through the dimensions screen to the pages of
 // the wall chapter, each step as an engineer takes it.
 
+#include <vector>
+
 #include "conditions/form25.h"
 #include "platform/page_recorder.h"
+#include "stability/form14.h"
+#include "stability/form21.h"
 #include "support/conditions_screen.h"
 #include "support/stability_wall.h"
 
 namespace wallpages {
 
 using SeismicButton = platform::OptionButton conditions::Form25::*;
+using NormalCheck = platform::OptionButton stability::Form14::*;
+using SeismicCheck = platform::OptionButton stability::Form21::*;
 
 struct PageCase {
     bool road = false;               // road-earthwork standard, else residential land
@@ -28,6 +34,10 @@ struct PageCase {
     bool verticalCounted = true;                   // vertical components of the earth pressure counted
     bool reduceBy5 = false;                        // 5 kN/m2 off the back surcharge
     const char* surchargeInertiaHeight = nullptr;  // the back surcharge's inertia, at this height
+    const char* cohesion = nullptr;                // the foundation's cohesion counted, kN/m2
+    // The check methods chosen in the dialog of the case.
+    std::vector<NormalCheck> normalChecks{&stability::Form14::opt1};
+    std::vector<SeismicCheck> seismicChecks{&stability::Form21::opt1, &stability::Form21::opt5};
 };
 
 using stabilitytest::fullWall;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/page_recorder.h"
-#include "platform/utf8.h"
 
 namespace drawing {
 
@@ -60,8 +59,7 @@ void ClippedTarget::printItems(std::span<const std::string_view> items) {
     const double x = inner_.currentX();
     const double y = inner_.currentY();
     const double size = inner_.fontSize();
-    double width = 0;
-    for (char32_t c : platform::utf8::decode(text)) width += platform::charAdvance(c, size);
+    const double width = platform::textWidth(text, size);
     const bool fits = std::isfinite(x) && std::isfinite(y) && x >= 0 && y >= 0 && x + width <= width_ &&
                       y + platform::lineHeight(size) <= height_;
     if (fits) {
