@@ -9,6 +9,10 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/display_dump.h"
+#include "report/page_layout.h"
+#include "support/sheet_layout.h"
+
 namespace {
 
 std::filesystem::path goldenPath(const std::string& name) {
@@ -63,4 +67,8 @@ void expectGolden(const std::string& name, const std::string& actual) {
     expected << in.rdbuf();
     const std::string difference = describeFirstDifference(expected.str(), actual);
     if (!difference.empty()) ADD_FAILURE() << "golden file " << path << " differs at " << difference;
+}
+
+std::string paperDump(const platform::DisplayList& page) {
+    return platform::dumpDisplayList(report::layOutPage(page, layouttest::kA4Pdf.printableWidth));
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/page_recorder.h"
+
 // Golden files: expected text under tests/fixtures/golden/<name>.txt.
 //
 // expectGolden compares a text with its golden file exactly and fails the test with the first line
@@ -11,3 +13,7 @@ void expectGolden(const std::string& name, const std::string& actual);
 
 // Where two texts first differ, as "line N: expected ... / actual ..."; empty when they are equal.
 std::string describeFirstDifference(const std::string& expected, const std::string& actual);
+
+// A page's golden text as it goes on paper: laid out for an A4 sheet of Qt's PDF printer as the
+// page's owner lays it out, then dumped.
+std::string paperDump(const platform::DisplayList& page);

@@ -1,9 +1,11 @@
 #include "app/report_pages.h"
 
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "conditions/form3.h"
+#include "report/page_layout.h"
 #include "section/form7.h"
 #include "stability/form4.h"
 
@@ -47,9 +49,10 @@ void fillPage(Application& app, report::ReportPage page, platform::ReportTarget&
               double pageHeight) {
     // The single-layer box decides the drawing's bars; no other page reads it.
     const int singleLayer = page == report::ReportPage::drawing ? app.form<section::Form7>().chk1.value() : 0;
-    for (report::Content c : report::pageContent(page, app.geometry, singleLayer)) {
-        printContent(app, c, target, pageWidth, pageHeight);
-    }
+    const std::vector<report::Content> content = report::pageContent(page, app.geometry, singleLayer);
+    report::printLaidOut(target, pageWidth, [&](platform::ReportTarget& sheet) {
+        for (report::Content c : content) printContent(app, c, sheet, pageWidth, pageHeight);
+    });
 }
 
 bool sectionReportReady(Application& app) {

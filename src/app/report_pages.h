@@ -15,8 +15,8 @@ class Application;
 void recompute(Application& app, report::Recompute what);
 
 // Fills a page with its content procedures, in their order, from the top of an empty target whose
-// printable area is pageWidth x pageHeight twips (the drawing keeps within it). A failure travels
-// out, leaving on the target what was printed before it.
+// printable area is pageWidth x pageHeight twips, laid out on that paper (the drawing keeps within
+// it). A failure travels out, leaving on the target what was printed before it.
 void fillPage(Application& app, report::ReportPage page, platform::ReportTarget& target, double pageWidth,
               double pageHeight);
 

@@ -5,13 +5,10 @@
 
 #include "platform/calc_error.h"
 #include "platform/number_text.h"
+#include "report/page_layout.h"
 
 namespace report {
 namespace {
-
-// Where the page number stands on every sheet, whatever the page's length.
-constexpr double kNumberX = 5500;
-constexpr double kNumberY = 15600;
 
 std::string failure(ReportPage page, const std::string& reason) {
     return "印刷できませんでした。\n「" + std::string(pageTitle(page)) + "」のページ：" + reason;
@@ -51,8 +48,8 @@ void PrintJob::fill(ReportPage page) {
 void PrintJob::number(int offset) {
     if (!choices_.numbered) return;
     platform::ReportTarget& target = printer_.target();
-    target.setCurrentX(kNumberX);
-    target.setCurrentY(kNumberY);
+    target.setCurrentX(kPageNumberX);
+    target.setCurrentY(kPageNumberY);
     target.print({"－ ", platform::formatNumber(double(state_.firstPageNumber) + offset, "0"), " －"});
 }
 

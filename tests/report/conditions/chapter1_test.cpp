@@ -93,7 +93,7 @@ platform::DisplayList chapter(Screen& s) {
 void expectChapterGolden(Screen& s, const std::string& name) {
     const platform::DisplayList page = chapter(s);
     EXPECT_TRUE(s.ui.messages().empty()) << s.ui.messages()[0].text;
-    expectGolden(name, platform::dumpDisplayList(page));
+    expectGolden(name, paperDump(page));
 }
 
 TEST(Chapter1Golden, ResidentialNormalTypedKa) {

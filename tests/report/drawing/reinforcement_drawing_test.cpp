@@ -79,7 +79,7 @@ bool hasLine(const PageRecorder& page, double x1, double y1, double x2, double y
 TEST(ReinforcementDrawing, GoldenPagesOfTheFixtureWalls) {
     for (const drawingtest::Fixture& f : drawingtest::fixtures()) {
         SCOPED_TRACE(f.name);
-        expectGolden(std::string("drawing_") + f.name, platform::dumpDisplayList(pageOf(f).displayList()));
+        expectGolden(std::string("drawing_") + f.name, paperDump(pageOf(f).displayList()));
     }
 }
 

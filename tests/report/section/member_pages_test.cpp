@@ -35,13 +35,13 @@ std::string stemPage(const Wall& w) {
     platform::PageRecorder recorder;
     section::printStemPage(recorder, kPositionA, w.pageRecords(), w.c);
     section::printStemPage(recorder, kPositionB, w.pageRecords(), w.c);
-    return platform::dumpDisplayList(recorder.displayList());
+    return paperDump(recorder.displayList());
 }
 
 std::string keyPage(const Wall& w) {
     platform::PageRecorder recorder;
     section::printKeyPage(recorder, w.pageRecords(), w.c);
-    return platform::dumpDisplayList(recorder.displayList());
+    return paperDump(recorder.displayList());
 }
 
 struct PageCase {
@@ -130,7 +130,7 @@ std::string heelPage(const Wall& w) {
     if (w.p.app.geometry.heelLength >= 1) {
         section::printHeelPage(recorder, section::kPositionD, w.pageRecords(), w.c);
     }
-    return platform::dumpDisplayList(recorder.displayList());
+    return paperDump(recorder.displayList());
 }
 
 struct HeelCase {
@@ -188,7 +188,7 @@ std::string toePage(const Wall& w) {
     section::printToePage(recorder, section::kPositionE, w.pageRecords(), w.c);
     if (w.p.app.geometry.toeLength >= 1)
         section::printToePage(recorder, section::kPositionF, w.pageRecords(), w.c);
-    return platform::dumpDisplayList(recorder.displayList());
+    return paperDump(recorder.displayList());
 }
 
 class ToePage : public ::testing::TestWithParam<HeelCase> {};

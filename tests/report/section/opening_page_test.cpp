@@ -68,7 +68,7 @@ TEST_P(OpeningPage, PrintsTheGoldenPage) {
     if (GetParam().more) GetParam().more(w);
     w.setUp();
     const platform::DisplayList list = page(w);
-    expectGolden(std::string("opening_page_") + GetParam().name, platform::dumpDisplayList(list));
+    expectGolden(std::string("opening_page_") + GetParam().name, paperDump(list));
     // Nothing of the figure reaches into the text below it, and that text starts at 7500 or lower.
     const double top = textY(list, "中立軸までの距離");
     EXPECT_GE(top, 7500);

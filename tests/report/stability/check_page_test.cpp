@@ -36,7 +36,7 @@ std::string page(Project& p) {
     EXPECT_TRUE(p.run()) << p.ui.messages().back().text;
     platform::PageRecorder recorder;
     p.form4.KENTOU(recorder);
-    return platform::dumpDisplayList(recorder.displayList());
+    return paperDump(recorder.displayList());
 }
 
 struct PageCase {
@@ -439,7 +439,7 @@ TEST(CheckPageEdges, LimitsExactlyMetPass) {
     stability::printCheckPage(page, x.d, x.g, x.r,
                               normalChoices(NormalOverturning::safety15AndEccentricityB6));
     EXPECT_EQ(beeps(page.displayList()), 0);
-    expectGolden("check_page_limits_met", platform::dumpDisplayList(page.displayList()));
+    expectGolden("check_page_limits_met", paperDump(page.displayList()));
 }
 
 TEST(CheckPageEdges, HeadingByCaseStandardAndKh) {

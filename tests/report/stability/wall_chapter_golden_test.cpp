@@ -140,9 +140,8 @@ TEST_P(WallChapterGolden, Pages) {
     conditionstest::Screen s;
     wallpages::enter(s, g.setup());
     const wallpages::Pages pages = wallpages::record(s);
-    if (g.wallPage)
-        expectGolden(std::string("wall_figure_") + g.name, platform::dumpDisplayList(pages.wallFigure));
-    expectGolden(std::string("earth_pressure_") + g.name, platform::dumpDisplayList(pages.earthPressure));
+    if (g.wallPage) expectGolden(std::string("wall_figure_") + g.name, paperDump(pages.wallFigure));
+    expectGolden(std::string("earth_pressure_") + g.name, paperDump(pages.earthPressure));
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, WallChapterGolden, testing::ValuesIn(kCases),
