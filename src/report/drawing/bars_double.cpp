@@ -177,10 +177,8 @@ private:
         sh_.line(bar->top, bar->foot);
         const double xm = sh_.X((bar->top.x + bar->foot.x) / 2);
         const double ym = sh_.Y((bar->top.y + bar->foot.y) / 2);
-        const double shelfY = sh_.Y(heelMidY()) - 800;
-        sh_.twips(xm, ym, xm, shelfY);
-        sh_.twips(xm, shelfY, xm + 1200, shelfY);
-        sh_.text(xm + 50, sh_.Y(heelMidY()) - 1000, heelDistributionLabel(s_, ch_));
+        const double shelf = sh_.Y(heelMidY()) - 800 - ym;
+        sh_.labelAt({xm, ym}, {{0, shelf}, {1200, shelf}}, {50, shelf - 200}, heelDistributionLabel(s_, ch_));
     }
 
     Sheet& sh_;

@@ -20,25 +20,50 @@ void Sheet::twips(double x1, double y1, double x2, double y2) {
     t_.line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
 }
 
-void Sheet::text(double x, double y, const std::string& text) {
-    t_.setCurrentX(static_cast<float>(x));
-    t_.setCurrentY(static_cast<float>(y));
-    if (!text.empty()) t_.print({text});
+void Sheet::dimensionLine(double x1, double y1, double x2, double y2) {
+    labels_.dimensionLine(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                          static_cast<float>(y2));
 }
 
-void Sheet::leader(Point anchor, std::initializer_list<Offset> path) {
-    const double ax = X(anchor.x);
-    const double ay = Y(anchor.y);
-    Offset from{0, 0};
+void Sheet::text(double x, double y, const std::string& text) {
+    if (text.empty()) {
+        t_.setCurrentX(static_cast<float>(x));
+        t_.setCurrentY(static_cast<float>(y));
+        return;
+    }
+    labels_.print(static_cast<float>(x), static_cast<float>(y), text);
+}
+
+namespace {
+
+void drawPath(Sheet& sheet, Point anchor, std::initializer_list<Offset> path, Offset shift) {
+    Point from = anchor;
     for (Offset to : path) {
-        twips(ax + from.dx, ay + from.dy, ax + to.dx, ay + to.dy);
-        from = to;
+        const Point next{anchor.x + to.dx + shift.dx, anchor.y + to.dy + shift.dy};
+        sheet.twips(from.x, from.y, next.x, next.y);
+        from = next;
     }
 }
 
+}  // namespace
+
+void Sheet::leader(Point anchor, std::initializer_list<Offset> path) {
+    drawPath(*this, {X(anchor.x), Y(anchor.y)}, path, {});
+}
+
 void Sheet::label(Point anchor, std::initializer_list<Offset> path, Offset at, const std::string& text) {
-    leader(anchor, path);
-    this->text(X(anchor.x) + at.dx, Y(anchor.y) + at.dy, text);
+    labelAt({X(anchor.x), Y(anchor.y)}, path, at, text);
+}
+
+void Sheet::labelAt(Point anchorTwips, std::initializer_list<Offset> path, Offset at,
+                    const std::string& text) {
+    const float x = static_cast<float>(anchorTwips.x + at.dx), y = static_cast<float>(anchorTwips.y + at.dy);
+    const report::FigureLabels::Place place =
+        text.empty() ? report::FigureLabels::Place{} : labels_.reserve(x, y, text);
+    drawPath(*this, anchorTwips, path, {place.dx, place.dy});
+    t_.setCurrentX(static_cast<float>(x + place.dx));
+    t_.setCurrentY(static_cast<float>(y + place.dy));
+    if (!text.empty()) t_.print({text});
 }
 
 std::string coverBracket(float coverMm) { return "(" + platform::formatNumber(coverMm, "0") + ")"; }

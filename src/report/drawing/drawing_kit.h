@@ -9,11 +9,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/report_target.h"
 #include "records/section_design.h"
 #include "records/wall_geometry.h"
 #include "report/drawing/reinforcement_drawing.h"
+#include "report/figure_labels.h"
 
 namespace drawing {
 
@@ -57,23 +59,33 @@ struct Model {
 // single-precision twip.
 class Sheet {
 public:
-    Sheet(platform::ReportTarget& target, const DrawingFrame& frame) : t_(target), f_(frame) {}
+    // The frame's labels are those printed on the page before: the sheet's own keep clear of them.
+    Sheet(platform::ReportTarget& target, const DrawingFrame& frame)
+        : t_(target), f_(frame), labels_(target, frame.labels) {}
 
     double X(double x) const { return f_.X(x); }
     double Y(double y) const { return f_.Y(y); }
     void line(Point a, Point b) { twips(X(a.x), Y(a.y), X(b.x), Y(b.y)); }
     void twips(double x1, double y1, double x2, double y2);
-    // Sets CurrentX and CurrentY, then prints one statement unless the text is empty.
+    // A dimension line in twips, left out under the numbers printed so far.
+    void dimensionLine(double x1, double y1, double x2, double y2);
+    // Sets CurrentX and CurrentY, then prints one statement unless the text is empty; a text that
+    // would lie over a label printed before moves clear of it.
     void text(double x, double y, const std::string& text);
     // A leader from the anchor through the offsets in turn.
     void leader(Point anchor, std::initializer_list<Offset> path);
-    // A leader, then its text at an offset from the anchor.
+    // A leader, then its text at an offset from the anchor; a text that would lie over a label
+    // printed before moves clear of it, and the leader's path (not its anchor) with it.
     void label(Point anchor, std::initializer_list<Offset> path, Offset at, const std::string& text);
+    // The same from an anchor in twips.
+    void labelAt(Point anchorTwips, std::initializer_list<Offset> path, Offset at, const std::string& text);
     platform::ReportTarget& target() { return t_; }
+    const std::vector<report::PlacedLabel>& labels() const { return labels_.placed(); }
 
 private:
     platform::ReportTarget& t_;
     const DrawingFrame& f_;
+    report::FigureLabels labels_;
 };
 
 // "D16-250@(60)": the bar name and design spacing of one position with the cover of another.

@@ -60,44 +60,44 @@ void outline(Sheet& s, const Model& m) {
 void dimensionLines(Sheet& s, const Model& m, double base) {
     const auto& w = m.w;
     // Top: stem top width and front batter.
-    s.twips(s.X(m.stemFrontTopX), 2500, s.X(m.stemBackTopX), 2500);
-    s.twips(s.X(m.stemFrontTopX), 2500, s.X(m.stemFrontTopX), 3000);
-    s.twips(s.X(m.stemBackTopX), 2500, s.X(m.stemBackTopX), 3000);
+    s.dimensionLine(s.X(m.stemFrontTopX), 2500, s.X(m.stemBackTopX), 2500);
+    s.dimensionLine(s.X(m.stemFrontTopX), 2500, s.X(m.stemFrontTopX), 3000);
+    s.dimensionLine(s.X(m.stemBackTopX), 2500, s.X(m.stemBackTopX), 3000);
     if (w.frontBatter != 0) {
-        s.twips(s.X(m.stemFrontX), 2500, s.X(m.stemFrontTopX), 2500);
-        s.twips(s.X(m.stemFrontX), 2500, s.X(m.stemFrontX), 3000);
+        s.dimensionLine(s.X(m.stemFrontX), 2500, s.X(m.stemFrontTopX), 2500);
+        s.dimensionLine(s.X(m.stemFrontX), 2500, s.X(m.stemFrontX), 3000);
     }
     // Left: heights.
     const double groundY = s.Y(w.stemTopAboveGround);
     const double bottomY = s.Y(m.baseBottomY);
-    s.twips(1200, 3500, 1200, bottomY);
-    s.twips(1700, groundY, 1700, bottomY);
-    s.twips(1200, 3500, 2350, 3500);
-    if (w.stemTopAboveGround != 0) s.twips(1200, groundY, 2350, groundY);
-    s.twips(1700, s.Y(m.slabTopY), 2350, s.Y(m.slabTopY));
-    s.twips(1200, bottomY, 2350, bottomY);
+    s.dimensionLine(1200, 3500, 1200, bottomY);
+    s.dimensionLine(1700, groundY, 1700, bottomY);
+    s.dimensionLine(1200, 3500, 2350, 3500);
+    if (w.stemTopAboveGround != 0) s.dimensionLine(1200, groundY, 2350, groundY);
+    s.dimensionLine(1700, s.Y(m.slabTopY), 2350, s.Y(m.slabTopY));
+    s.dimensionLine(1200, bottomY, 2350, bottomY);
     if (m.hasKey()) {
         const double keyBottomY = s.Y(m.baseBottomY + w.keyHeight);
-        s.twips(1200, bottomY, 1200, keyBottomY);
-        s.twips(1200, keyBottomY, 2750, keyBottomY);
+        s.dimensionLine(1200, bottomY, 1200, keyBottomY);
+        s.dimensionLine(1200, keyBottomY, 2750, keyBottomY);
     }
     // Bottom: widths.
     const double endX = s.X(w.baseWidth);
-    s.twips(4000, base + 2000, endX, base + 2000);
-    s.twips(4000, base + 2500, endX, base + 2500);
+    s.dimensionLine(4000, base + 2000, endX, base + 2000);
+    s.dimensionLine(4000, base + 2500, endX, base + 2500);
     if (m.hasToe()) {
-        s.twips(4000, base + 1000, 4000, base + 2500);
-        s.twips(s.X(m.stemFrontX), base + 1000, s.X(m.stemFrontX), base + 2000);
+        s.dimensionLine(4000, base + 1000, 4000, base + 2500);
+        s.dimensionLine(s.X(m.stemFrontX), base + 1000, s.X(m.stemFrontX), base + 2000);
     } else {
-        s.twips(s.X(m.stemFrontX), base + 1000, s.X(m.stemFrontX), base + 2500);
+        s.dimensionLine(s.X(m.stemFrontX), base + 1000, s.X(m.stemFrontX), base + 2500);
     }
-    s.twips(s.X(m.stemBackX), base + 1000, s.X(m.stemBackX), base + 2000);
-    s.twips(endX, base + 1000, endX, base + 2500);
+    s.dimensionLine(s.X(m.stemBackX), base + 1000, s.X(m.stemBackX), base + 2000);
+    s.dimensionLine(endX, base + 1000, endX, base + 2500);
     if (m.hasKey()) {
         const double keyBackX = s.X(double(w.keyPosition) + w.keyWidth);
-        s.twips(4000, base + 1500, keyBackX, base + 1500);
-        s.twips(keyBackX, base + 1500, keyBackX, base + 1000);
-        s.twips(s.X(w.keyPosition), base + 1500, s.X(w.keyPosition), base + 1000);
+        s.dimensionLine(4000, base + 1500, keyBackX, base + 1500);
+        s.dimensionLine(keyBackX, base + 1500, keyBackX, base + 1000);
+        s.dimensionLine(s.X(w.keyPosition), base + 1500, s.X(w.keyPosition), base + 1000);
     }
 }
 
@@ -127,7 +127,7 @@ void dimensionValues(Sheet& s, const Model& m, double base) {
 
 DrawingFrame Haikinzu(platform::ReportTarget& target, const stability::WallGeometry& wall,
                       const DrawingChoices& choices) {
-    const DrawingFrame frame{scaleFor(wall)};
+    DrawingFrame frame{scaleFor(wall)};
     ClippedTarget page(target, choices.pageWidth, choices.pageHeight);
     report::printBlankLines(page, 5);
     page.print({"            ", wall.chapterNumber, "－４ 略配筋図"});
@@ -138,9 +138,11 @@ DrawingFrame Haikinzu(platform::ReportTarget& target, const stability::WallGeome
     outline(sheet, model);
     // With a key the widths stand 500 twips lower, below the key.
     const double base = model.hasKey() ? sheet.Y(model.baseBottomY) + 500 : sheet.Y(model.baseBottomY);
-    dimensionLines(sheet, model, base);
+    // The values first, so that their dimension lines can leave them free.
     dimensionValues(sheet, model, base);
+    dimensionLines(sheet, model, base);
     sheet.text(1500, 1500, "(　)内は、鉄筋のかぶり厚さ(コンクリート表面から鉄筋表面までの最小間隔)を示す。");
+    frame.labels = sheet.labels();
     return frame;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/report_target.h"
 #include "records/section_design.h"
 #include "records/wall_geometry.h"
+#include "report/figure_labels.h"
 
 // The rough reinforcement drawing "－４ 略配筋図": the wall's cross-section to scale with its
 // outline and dimensions (Haikinzu), then its bars with their labels on both faces (Haikinzu_D) or
@@ -29,6 +31,8 @@ struct DrawingChoices {
 // Model points are metres, x from the toe end toward the heel and y down from the stem top.
 struct DrawingFrame {
     float figureScale = 0;  // metres per 1000 twips
+    // The labels on the page so far (dimension values, the note), for the bars' labels to keep clear of.
+    std::vector<report::PlacedLabel> labels;
     double X(double x) const { return x * 1000 / figureScale + 4000; }
     double Y(double y) const { return y * 1000 / figureScale + 3500; }
 };

@@ -9,6 +9,7 @@
 #include "platform/checked.h"
 #include "platform/number_text.h"
 #include "platform/page_recorder.h"
+#include "report/figure_labels.h"
 #include "report/page_conventions.h"
 #include "report/stability/coefficient_blocks.h"
 
@@ -45,12 +46,14 @@ public:
         fence();
         loads();
         reaction();
-        dimensionLines();
         labels();
         dimensionFigures();
+        // After their numbers, so that they can leave them free.
+        dimensionLines();
         // The text starts below the figure, however deep the reaction diagram hangs.
         const double top = std::max(kTextTop, lowest_ + kFigureMargin);
         textShift_ = top - kTextTop;
+        t_.setCurrentX(0);
         t_.setCurrentY(top);
         neutralAxis();
         reactionValues();
@@ -91,11 +94,13 @@ private:
         t_.line(x1, y1, x2, y2);
         lowest_ = std::max({lowest_, y1, y2});
     }
+    void dimensionLine(double x1, double y1, double x2, double y2) {
+        labels_.dimensionLine(x1, y1, x2, y2);
+        lowest_ = std::max({lowest_, y1, y2});
+    }
     void text(double x, double y, std::string_view s) {
-        t_.setCurrentX(x);
-        t_.setCurrentY(y);
-        t_.print({s});
-        lowest_ = std::max(lowest_, y + platform::lineHeight(t_.fontSize()));
+        const auto at = labels_.print(x, y, s);
+        lowest_ = std::max(lowest_, y + at.dy + platform::lineHeight(t_.fontSize()));
     }
 
     void heading();
@@ -134,6 +139,7 @@ private:
     Reaction reaction_ = Reaction::trapezoidToe;
     double lowest_ = 0;     // the lowest point of the figure drawn so far
     double textShift_ = 0;  // how far the text block stands below its usual place
+    report::FigureLabels labels_{t_};
 };
 
 void OpeningPage::heading() {
@@ -286,39 +292,39 @@ double referenceDepth(Reaction r, float yb, double v1, double v3) {
 
 void OpeningPage::widthPair(bool heel, double yR) {
     if (heel) {
-        line(X(static_cast<double>(L_) + t2_), yR + 600, X(B_), yR + 600);
+        dimensionLine(X(static_cast<double>(L_) + t2_), yR + 600, X(B_), yR + 600);
         const float x = X(static_cast<double>(B_) - static_cast<double>(Lh_) / 2);
-        line(x, yR + 200, x, yR + 600);
+        dimensionLine(x, yR + 200, x, yR + 600);
     } else {
-        line(2850, yR + 600, X(L_), yR + 600);
+        dimensionLine(2850, yR + 600, X(L_), yR + 600);
         const float x = X(static_cast<double>(L_) / 2);
-        line(x, yR + 200, x, yR + 600);
+        dimensionLine(x, yR + 200, x, yR + 600);
     }
 }
 
 void OpeningPage::dimensionLines() {
     const double top = F_, ground = static_cast<double>(F_) + T5_;
     const double root = static_cast<double>(hs_) + T5_ + F_, bottom = static_cast<double>(T5_) + H_ + F_;
-    line(1600, Y(top), 1600, Y(bottom));
-    line(2100, Y(ground), 2100, Y(bottom));
-    line(1600, Y(top), 2750, Y(top));
-    if (T5_ != 0) line(1600, Y(ground), 2750, Y(ground));
-    line(2100, Y(root), 2750, Y(root));
-    line(1600, Y(bottom), 2750, Y(bottom));
+    dimensionLine(1600, Y(top), 1600, Y(bottom));
+    dimensionLine(2100, Y(ground), 2100, Y(bottom));
+    dimensionLine(1600, Y(top), 2750, Y(top));
+    if (T5_ != 0) dimensionLine(1600, Y(ground), 2750, Y(ground));
+    dimensionLine(2100, Y(root), 2750, Y(root));
+    dimensionLine(1600, Y(bottom), 2750, Y(bottom));
 
     const float yb = Y(bottom);
     const double yR = referenceDepth(reaction_, yb, ordinate(V(1)), ordinate(V(3)));
     const float xt = X(L_), xs = X(static_cast<double>(L_) + t2_), xB = X(B_);
-    line(2850, yR + 900, xB, yR + 900);
-    line(2850, yR + 1200, xB, yR + 1200);
+    dimensionLine(2850, yR + 900, xB, yR + 900);
+    dimensionLine(2850, yR + 1200, xB, yR + 1200);
     if (L_ != 0) {
-        line(2850, yR + 200, 2850, yR + 1200);
-        line(xt, yR + 200, xt, yR + 900);
+        dimensionLine(2850, yR + 200, 2850, yR + 1200);
+        dimensionLine(xt, yR + 200, xt, yR + 900);
     } else {
-        line(xt, yR + 200, xt, yR + 1200);
+        dimensionLine(xt, yR + 200, xt, yR + 1200);
     }
-    line(xs, yR + 200, xs, yR + 900);
-    line(xB, yR + 200, xB, yR + 1200);
+    dimensionLine(xs, yR + 200, xs, yR + 900);
+    dimensionLine(xB, yR + 200, xB, yR + 1200);
 
     const float Xn = std::fabs(sr_.neutralAxisDistance);
     switch (reaction_) {
@@ -336,8 +342,8 @@ void OpeningPage::dimensionLines() {
     if (L_ >= 1) widthPair(false, yR);
 
     if (c_.run.fencePresent) {
-        line(1600, Y(top), 1600, 1700);
-        line(1600, 1700, 2750, 1700);
+        dimensionLine(1600, Y(top), 1600, 1700);
+        dimensionLine(1600, 1700, 2750, 1700);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/checked.h"
 #include "platform/number_text.h"
+#include "report/figure_labels.h"
 #include "report/page_conventions.h"
 
 namespace stability {
@@ -42,9 +43,10 @@ public:
         frontGroundLine();
         backSurchargeBand();
         frontSurchargeBand();
-        dimensionLines();
         t_.setFontSize(9);
+        // The numbers first, so that their dimension lines can leave them free.
         dimensionLabels();
+        dimensionLines();
         surchargeLabels();
         slopeMark();
         partNumbers();
@@ -113,11 +115,8 @@ private:
     // The front ground lies at or above the slab top.
     bool frontGroundOverSlab() const { return g_.slabThicknessAtStem <= g_.embedmentDepth; }
 
-    void label(double x, double y, std::string_view text) {
-        t_.setCurrentX(x);
-        t_.setCurrentY(y);
-        t_.print({text});
-    }
+    void label(double x, double y, std::string_view text) { labels_.print(x, y, text); }
+    void dimensionLine(double x1, double y1, double x2, double y2) { labels_.dimensionLine(x1, y1, x2, y2); }
 
     // ---- headings
 
@@ -158,6 +157,7 @@ private:
         t_.line(xc, kOriginY, xc, Y(stemTopDepth()));
         t_.line(xc, kOriginY, xc + 750, kOriginY);
         t_.line(xc, kOriginY, xc + 200, 2550);
+        // The figure's first label: the others keep clear of it.
         label(xc + 200, 2350, "フェンス荷重 1kN/m");
     }
 
@@ -207,64 +207,64 @@ private:
         const double yTop = Y(stemTopDepth()), yBase = Y(baseDepth()), yBack = Y(backGroundDepth());
         const double yVirtual = Y(virtualBackTopDepth());
         if (!fenceTicked()) {
-            t_.line(xT, yTop - 500, xU, yTop - 500);
-            t_.line(xT, yTop - 500, xT, yTop - 100);
-            t_.line(xU, yTop - 500, xU, yTop - 100);
+            dimensionLine(xT, yTop - 500, xU, yTop - 500);
+            dimensionLine(xT, yTop - 500, xT, yTop - 100);
+            dimensionLine(xU, yTop - 500, xU, yTop - 100);
         } else {
-            t_.line(xT, yTop - 1000, xU, yTop - 1000);
-            t_.line(xT, yTop - 1000, xT, yTop - 400);
-            t_.line(xU, yTop - 1000, xU, yTop - 400);
+            dimensionLine(xT, yTop - 1000, xU, yTop - 1000);
+            dimensionLine(xT, yTop - 1000, xT, yTop - 400);
+            dimensionLine(xU, yTop - 1000, xU, yTop - 400);
         }
         if (g_.frontBatter != 0) {
-            t_.line(xf, yTop - 500, xT, yTop - 500);
-            t_.line(xf, yTop - 500, xf, yTop - 100);
+            dimensionLine(xf, yTop - 500, xT, yTop - 500);
+            dimensionLine(xf, yTop - 500, xf, yTop - 100);
         }
-        t_.line(1350, yTop, 1350, yBase);
-        t_.line(1850, yBack, 1850, yBase);
-        t_.line(1350, yTop, 2750, yTop);
-        t_.line(1350, yBase, 2750, yBase);
-        t_.line(xE + 900, yVirtual, xE + 900, yBase);
-        if (g_.stemTopAboveGround != 0) t_.line(1350, yBack, 2750, yBack);
+        dimensionLine(1350, yTop, 1350, yBase);
+        dimensionLine(1850, yBack, 1850, yBase);
+        dimensionLine(1350, yTop, 2750, yTop);
+        dimensionLine(1350, yBase, 2750, yBase);
+        dimensionLine(xE + 900, yVirtual, xE + 900, yBase);
+        if (g_.stemTopAboveGround != 0) dimensionLine(1350, yBack, 2750, yBack);
         if (d_.backSlopeAngle != 0) {
             if (g_.backBatter + g_.heelLength != 0) {
-                t_.line(xE + 1400, yVirtual, xE + 1400, yBase);
-                t_.line(xE + 100, yBack, xE + 900, yBack);
-                t_.line(xE + 100, yVirtual, xE + 1400, yVirtual);
-                t_.line(xE + 900, yBase, xE + 1400, yBase);
+                dimensionLine(xE + 1400, yVirtual, xE + 1400, yBase);
+                dimensionLine(xE + 100, yBack, xE + 900, yBack);
+                dimensionLine(xE + 100, yVirtual, xE + 1400, yVirtual);
+                dimensionLine(xE + 900, yBase, xE + 1400, yBase);
             } else {
-                t_.line(xE + 100, yBack, xE + 900, yBack);
+                dimensionLine(xE + 100, yBack, xE + 900, yBack);
             }
         }
-        t_.line(xE + 900, Y(heelEndTopDepth()), xE + 900, yBase);
-        t_.line(xE + 100, Y(heelEndTopDepth()), xE + 900, Y(heelEndTopDepth()));
-        t_.line(xE + 100, yBase, xE + 900, yBase);
+        dimensionLine(xE + 900, Y(heelEndTopDepth()), xE + 900, yBase);
+        dimensionLine(xE + 100, Y(heelEndTopDepth()), xE + 900, Y(heelEndTopDepth()));
+        dimensionLine(xE + 100, yBase, xE + 900, yBase);
         if (g_.slabThicknessAtStem != g_.heelEndThickness) {
-            t_.line(xb + 500, Y(slabTopDepth()), xb + 500, yBase);
-            t_.line(xb + 100, Y(slabTopDepth()), xb + 500, Y(slabTopDepth()));
+            dimensionLine(xb + 500, Y(slabTopDepth()), xb + 500, yBase);
+            dimensionLine(xb + 100, Y(slabTopDepth()), xb + 500, Y(slabTopDepth()));
         }
         if (hasToe()) {
-            t_.line(2350, Y(toeEndTopDepth()), 2350, yBase);
-            t_.line(2350, Y(toeEndTopDepth()), 2750, Y(toeEndTopDepth()));
+            dimensionLine(2350, Y(toeEndTopDepth()), 2350, yBase);
+            dimensionLine(2350, Y(toeEndTopDepth()), 2750, Y(toeEndTopDepth()));
         }
-        t_.line(kOriginX, yBase + 900, xE, yBase + 900);
-        t_.line(kOriginX, yBase + 1200, xE, yBase + 1200);
+        dimensionLine(kOriginX, yBase + 900, xE, yBase + 900);
+        dimensionLine(kOriginX, yBase + 1200, xE, yBase + 1200);
         if (hasToe()) {
-            t_.line(kOriginX, yBase + 1200, kOriginX, yBase + 200);
-            t_.line(xf, yBase + 900, xf, yBase + 200);
+            dimensionLine(kOriginX, yBase + 1200, kOriginX, yBase + 200);
+            dimensionLine(xf, yBase + 900, xf, yBase + 200);
         } else {
-            t_.line(xf, yBase + 1200, xf, yBase + 200);
+            dimensionLine(xf, yBase + 1200, xf, yBase + 200);
         }
-        t_.line(xb, yBase + 900, xb, yBase + 200);
-        t_.line(xE, yBase + 1200, xE, yBase + 200);
+        dimensionLine(xb, yBase + 900, xb, yBase + 200);
+        dimensionLine(xE, yBase + 1200, xE, yBase + 200);
         if (hasHaunch()) {
-            t_.line(xb + 500, Y(haunchTopDepth()), xb + 500, Y(slabTopDepth()));
-            t_.line(xb + 100, Y(haunchTopDepth()), xb + 500, Y(haunchTopDepth()));
-            t_.line(xb, yBase + 600, xh, yBase + 600);
-            t_.line(xh, yBase + 600, xh, yBase + 200);
+            dimensionLine(xb + 500, Y(haunchTopDepth()), xb + 500, Y(slabTopDepth()));
+            dimensionLine(xb + 100, Y(haunchTopDepth()), xb + 500, Y(haunchTopDepth()));
+            dimensionLine(xb, yBase + 600, xh, yBase + 600);
+            dimensionLine(xh, yBase + 600, xh, yBase + 200);
         }
         if (fenceTicked()) {
-            t_.line(1350, yTop, 1350, kOriginY);
-            t_.line(1350, kOriginY, 2750, kOriginY);
+            dimensionLine(1350, yTop, 1350, kOriginY);
+            dimensionLine(1350, kOriginY, 2750, kOriginY);
         }
     }
 
@@ -306,9 +306,8 @@ private:
         const double yg = Y(backGroundDepth()), t = tanBeta();
         const double q = g_.backSurcharge;
         if (q != 0) {
-            t_.setCurrentX(X(markBackFaceX()) + 100);
-            t_.setCurrentY(yg - (10 * q + 1200 * t) - 200);
-            t_.print({"上載荷重 ", formatNumber(g_.backSurcharge, "0.0#"), "kN/m2"});
+            label(X(markBackFaceX()) + 100, yg - (10 * q + 1200 * t) - 200,
+                  "上載荷重 " + formatNumber(g_.backSurcharge, "0.0#") + "kN/m2");
         }
         const double qf = g_.frontSurcharge;
         if (!hasToe() || qf == 0) return;
@@ -319,9 +318,7 @@ private:
         } else {
             label(xf - 1700, yq - qf - (frontGroundOverSlab() ? 300 : 450), "上載荷重 ");
         }
-        t_.setCurrentX(xf - 900);
-        t_.setCurrentY(yq - qf - 300);
-        t_.print({formatNumber(g_.frontSurcharge, "0.0#"), "kN/m2"});
+        label(xf - 900, yq - qf - 300, formatNumber(g_.frontSurcharge, "0.0#") + "kN/m2");
     }
 
     void slopeMark() {
@@ -370,6 +367,7 @@ private:
     StabilityResults& r_;
     const StabilityReportChoices& c_;
     float scale_ = 0.3f;  // metres of wall per 1000 twips
+    report::FigureLabels labels_{t_};
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -414,6 +415,41 @@ TEST(ReinforcementDrawing, HaunchBarFollowsTheHaunchFace) {
 }
 
 // ---- The page.
+
+// A road wall with a 0.6 m heel and a haunch: the haunch bar's label and the heel's main bar label
+// would stand on each other. The later one moves clear, its shelf line with it, on either layout.
+TEST(ReinforcementDrawing, ShortHeelWithAHaunchKeepsItsLabelsApart) {
+    for (int layer : {0, 1}) {
+        SCOPED_TRACE(layer);
+        Dimensions d{3.0f, 0.8f, 0.2f, 0.3f, 0.55f, 0.15f, 0.6f, 0.5f, 0.45f, 0.35f, 0.35f, 0.3f, 0.3f};
+        Bars bars;
+        bars.a = bars.b = {2, 250, "D13"};
+        bars.c = {2, 250, "D13"};
+        bars.e = {2, 250, "D13"};
+        bars.heelLoad = 20;  // the heel's main bars on top, next to the haunch
+        bars.heelReaction = 5;
+        bars.toeLoad = 1;
+        bars.toeReaction = 5;
+        bars.singleLayerCheck = layer;
+        const PageRecorder page = pageOf(drawingOf(d, bars));
+        const std::vector<TextRun> texts = textsOf(page);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(
+                    platform::textExtent(texts[i].x, texts[i].y, texts[i].text, texts[i].size)
+                        .overlaps(platform::textExtent(texts[j].x, texts[j].y, texts[j].text, texts[j].size)))
+                    << texts[i].text << " and " << texts[j].text;
+        // The haunch's label stands on its shelf: 50 in from the shelf's start, 200 above it.
+        const auto haunchLabel = std::find_if(texts.rbegin(), texts.rend(),
+                                              [](const TextRun& t) { return t.text == "D13-300@(60)"; });
+        ASSERT_NE(haunchLabel, texts.rend());
+        const std::vector<LineOp> all = linesOf(page);
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const LineOp& l) {
+            return l.y1 == l.y2 && std::abs(l.y1 - (haunchLabel->y + 200)) < 0.01 &&
+                   std::abs(std::min(l.x1, l.x2) - (haunchLabel->x - 50)) < 0.01;
+        }));
+    }
+}
 
 // A wall taller than the page is cut at the printable area: nothing outside it, no label cut in two.
 TEST(ReinforcementDrawing, TallWallIsClippedAtThePrintableArea) {

@@ -169,13 +169,13 @@ TEST(WallFigure, ScaleFollowsTheHeights) {
         w.c.run.fencePresent = row.fenceTicked;
         w.run();
         const auto page = w.wallPage();
-        // The left outer height line runs from the stem top to the base underside.
-        const auto all = lines(page);
-        const auto outer = std::find_if(all.begin(), all.end(), [](const LineOp& l) {
-            return l.x1 == 1350 && l.x2 == 1350 && l.y2 > l.y1;
-        });
-        ASSERT_NE(outer, all.end());
-        EXPECT_NEAR(outer->y2, row.baseY, 0.01);
+        // The left outer height line runs from the stem top to the base underside (left out only
+        // under its numbers).
+        double bottom = 0;
+        for (const LineOp& l : lines(page)) {
+            if (l.x1 == 1350 && l.x2 == 1350) bottom = std::max({bottom, l.y1, l.y2});
+        }
+        EXPECT_NEAR(bottom, row.baseY, 0.01);
     }
 }
 
