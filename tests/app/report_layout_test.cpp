@@ -20,8 +20,7 @@ namespace {
 
 class ReportLayout : public ::testing::TestWithParam<LayoutCase> {};
 
-// Enabled with the page layout that makes every sheet hold.
-TEST_P(ReportLayout, DISABLED_EverySheetHoldsOnPaper) {
+TEST_P(ReportLayout, EverySheetHoldsOnPaper) {
     const LayoutCase& c = GetParam();
     platform::RecordingPrinter printer(kA4Pdf);
     projecttest::Project p(&printer);

@@ -1,5 +1,6 @@
 // The drawing page without its bars: scale, heading, concrete outline, dimensions and cover note.
 
+#include <algorithm>
 #include <string>
 
 #include "platform/number_text.h"
@@ -7,15 +8,27 @@
 #include "report/drawing/drawing_kit.h"
 #include "report/drawing/reinforcement_drawing.h"
 #include "report/page_conventions.h"
+#include "report/page_layout.h"
 
 namespace drawing {
 namespace {
 
-// The base width sets the scale alone: up to 1.6 m a fixed 0.28, wider bases fill the same width.
-float scaleFor(const stability::WallGeometry& w) {
+// Below the underside's level (with a key, the level 500 twips lower) the drawing reaches down to
+// the base width's value under the lowest dimension line; one line more keeps it clear of the page
+// number's line.
+constexpr double kBelowBase = 2300 + 220 + 220;
+
+// The base width sets the scale: up to 1.6 m a fixed 0.28, wider bases fill the same width. A wall
+// too tall for that scale is drawn smaller, just so far that its lowest dimension stays above the
+// page number's line (and inside the page).
+float scaleFor(const stability::WallGeometry& w, const DrawingChoices& choices) {
     const float width = w.stemBottomWidth + w.toeLength + w.heelLength;
-    if (width <= 1.6f) return static_cast<float>(2.8 / 10);
-    return static_cast<float>(double(width) * 2.2 / 10);
+    float scale = width <= 1.6f ? static_cast<float>(2.8 / 10) : static_cast<float>(double(width) * 2.2 / 10);
+    const double bottom = std::min(choices.pageHeight, report::kPageNumberY);
+    const double room = bottom - DrawingFrame::kStemTopY - kBelowBase - (w.keyHeight != 0 ? 500 : 0);
+    const double depth = double(w.wallHeight) + w.stemTopAboveGround;
+    if (room > 0 && depth * 1000 / scale > room) scale = static_cast<float>(depth * 1000 / room);
+    return scale;
 }
 
 // A dimension in millimetres; a zero shows nothing.
@@ -127,7 +140,7 @@ void dimensionValues(Sheet& s, const Model& m, double base) {
 
 DrawingFrame Haikinzu(platform::ReportTarget& target, const stability::WallGeometry& wall,
                       const DrawingChoices& choices) {
-    DrawingFrame frame{scaleFor(wall)};
+    DrawingFrame frame{scaleFor(wall, choices), {}};
     ClippedTarget page(target, choices.pageWidth, choices.pageHeight);
     report::printBlankLines(page, 5);
     page.print({"            ", wall.chapterNumber, "－４ 略配筋図"});

@@ -30,11 +30,13 @@ struct DrawingChoices {
 // The scale Haikinzu fixes from the base width, handed to the bar procedures of the same page.
 // Model points are metres, x from the toe end toward the heel and y down from the stem top.
 struct DrawingFrame {
-    float figureScale = 0;  // metres per 1000 twips
+    static constexpr double kToeEndX = 4000;   // twips
+    static constexpr double kStemTopY = 3500;  // twips
+    float figureScale = 0;                     // metres per 1000 twips
     // The labels on the page so far (dimension values, the note), for the bars' labels to keep clear of.
     std::vector<report::PlacedLabel> labels;
-    double X(double x) const { return x * 1000 / figureScale + 4000; }
-    double Y(double y) const { return y * 1000 / figureScale + 3500; }
+    double X(double x) const { return x * 1000 / figureScale + kToeEndX; }
+    double Y(double y) const { return y * 1000 / figureScale + kStemTopY; }
 };
 
 // Heading, concrete outline, dimension lines and values, and the cover note, from the top of a

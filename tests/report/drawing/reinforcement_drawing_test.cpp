@@ -14,6 +14,7 @@
 #include "platform/page_recorder.h"
 #include "platform/utf8.h"
 #include "report/drawing/reinforcement_drawing.h"
+#include "report/page_layout.h"
 #include "support/drawing_walls.h"
 
 namespace {
@@ -99,7 +100,8 @@ TEST(ReinforcementDrawing, ScaleFollowsTheBaseWidth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toe + c.stem + c.heel);
-        Dimensions d{2.0f, 0.6f, 0.2f, 0.3f, c.stem, 0.0f, c.heel, c.toe, 0.4f, 0.3f, 0.3f};
+        // 2.3 m from the stem top to the underside: the page holds it at 0.28.
+        Dimensions d{1.6f, 0.5f, 0.2f, 0.3f, c.stem, 0.0f, c.heel, c.toe, 0.4f, 0.3f, 0.3f};
         const auto drawing = drawingOf(d, {});
         PageRecorder page;
         const drawing::DrawingFrame frame = drawing::Haikinzu(page, drawing.wall, drawing.choices);
@@ -451,8 +453,9 @@ TEST(ReinforcementDrawing, ShortHeelWithAHaunchKeepsItsLabelsApart) {
     }
 }
 
-// A wall taller than the page is cut at the printable area: nothing outside it, no label cut in two.
-TEST(ReinforcementDrawing, TallWallIsClippedAtThePrintableArea) {
+// A wall too tall for the scale of its base is drawn smaller, whole, with its lowest dimension above
+// the page number's line; walls that fit keep the scale of their base (above).
+TEST(ReinforcementDrawing, TallWallIsDrawnWholeAboveThePageNumber) {
     for (int layer : {0, 1}) {
         SCOPED_TRACE(layer);
         Dimensions d{6.5f, 1.0f, 0.3f, 0.3f, 0.6f, 0.1f, 0.6f, 0.4f,
@@ -460,21 +463,25 @@ TEST(ReinforcementDrawing, TallWallIsClippedAtThePrintableArea) {
         Bars bars = fixture("double_heel_toe_key_haunch").bars;
         bars.singleLayerCheck = layer;
         const PageRecorder page = pageOf(drawingOf(d, bars));
-        bool cut = false;
+        double lowest = 0;
         for (const LineOp& l : linesOf(page)) {
             for (double x : {l.x1, l.x2}) EXPECT_TRUE(x >= 0 && x <= drawingtest::kPageWidth) << x;
-            for (double y : {l.y1, l.y2}) EXPECT_TRUE(y >= 0 && y <= drawingtest::kPageHeight) << y;
-            cut = cut || std::abs(l.y2 - drawingtest::kPageHeight) < 1e-6;
+            for (double y : {l.y1, l.y2}) EXPECT_TRUE(y >= 0 && y <= report::kPageNumberY) << y;
+            lowest = std::max({lowest, l.y1, l.y2});
         }
-        EXPECT_TRUE(cut) << "the stem's lines run to the page's bottom edge";
         for (const TextRun& t : textsOf(page)) {
-            double width = 0;
-            for (char32_t ch : platform::utf8::decode(t.text)) width += platform::charAdvance(ch, t.size);
             EXPECT_GE(t.x, 0);
-            EXPECT_LE(t.x + width, drawingtest::kPageWidth) << t.text;
-            EXPECT_LE(t.y + platform::lineHeight(t.size), drawingtest::kPageHeight) << t.text;
+            EXPECT_LE(t.x + platform::textWidth(t.text, t.size), drawingtest::kPageWidth) << t.text;
+            EXPECT_LE(t.y + platform::lineHeight(t.size), report::kPageNumberY) << t.text;
         }
-        // The labels high on the stem are still there.
+        // Down to the base width's line, 2500 below the level 500 under the underside (a key):
+        // 7.8 m from the stem top to the underside, drawn over the room that leaves with a blank
+        // line above the page number's.
+        const drawing::DrawingFrame frame = frameOf(drawingOf(d, bars));
+        EXPECT_NEAR(frame.Y(7.8) + 500 + 2500, lowest, 0.1);
+        EXPECT_NEAR(frame.Y(7.8) + 500 + 2300 + 220, report::kPageNumberY - 220, 1);
+        // The base width reads under it, and the labels high on the stem are there.
+        EXPECT_TRUE(findText(page, "1,600"));
         EXPECT_TRUE(findText(page, "D22-250@(50)"));
     }
 }
