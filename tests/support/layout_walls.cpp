@@ -97,6 +97,23 @@ std::vector<LayoutCase> makeCases() {
         v.push_back(c);
     }
     {
+        // Road, the seismic earth pressure alone on a sloping backfill with cohesion; a heel of
+        // 1.5 m and a toe of 1.2 m.
+        LayoutCase c{"road_seismic_pressure_alone_slope_cohesion",
+                     seismic(true, &Form25::opt_K1, haunched("1.5", "1.2"))};
+        c.page.beta = "10";
+        c.page.cohesion = "10";
+        c.page.seismicChecks = {&F21::opt4, &F21::opt6, &F21::opt7};
+        v.push_back(c);
+    }
+    {
+        // Road, normal case, KA typed and a key.
+        LayoutCase c{"road_normal_key_typed_ka", normal(true, haunched("1.2", "1.0"))};
+        c.page.kaTyped = true;
+        c.key = "0.4";
+        v.push_back(c);
+    }
+    {
         // Residential, normal case, KA typed, a key and a fence; heel and toe of 1 m, one layer.
         LayoutCase c{"residential_normal_key_fence", normal(false, haunched("1.0", "1.0"))};
         c.page.kaTyped = true;
