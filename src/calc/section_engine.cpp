@@ -436,17 +436,25 @@ void selectBar(DesignPosition p, const RowInput& row, const SectionChoices& c, S
 }
 
 void memberRun(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r) {
+    // Worked on copies, so that a run that fails stores nothing.
+    stability::StabilityResults stability = r.stability;
+    conditions::DesignConditions design = r.design;
+    SectionDesign section = r.section;
+    const SectionRecords work{r.geometry, stability, design, section};
     if (p == kPositionA || p == kPositionB) {
-        r.section.sectionSurchargeInertiaHeight = st(platform::readNumber(c.surchargeInertiaHeightText));
+        section.sectionSurchargeInertiaHeight = st(platform::readNumber(c.surchargeInertiaHeightText));
     }
-    setUp(c, r);
+    setUp(c, work);
     switch (p) {
         case kPositionA:
-        case kPositionB: stemForces(p, c, r); break;
-        case kPositionG: keyForces(c, r); break;
-        default: slabForces(p, c, r); break;
+        case kPositionB: stemForces(p, c, work); break;
+        case kPositionG: keyForces(c, work); break;
+        default: slabForces(p, c, work); break;
     }
-    selectBar(p, row, c, r);
+    selectBar(p, row, c, work);
+    r.stability = std::move(stability);
+    r.design = std::move(design);
+    r.section = std::move(section);
 }
 
 std::string computedSpacingCaption(float computedSpacing) {

@@ -91,7 +91,8 @@ void applyPositionSteelStress(conditions::DesignConditions& dc, const SectionCho
 void selectBar(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r);
 
 // A whole member run of one position after the section-KA check: hq (A, B), set-up, force part,
-// bar selection. Without the heel cap it computes nothing for other positions.
+// bar selection. Without the heel cap it computes nothing for other positions. A run that fails
+// stores nothing.
 void memberRun(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r);
 
 // The computed spacing as its label shows it: cut down to whole millimetres.

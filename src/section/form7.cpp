@@ -172,18 +172,40 @@ bool Form7::memberRun(DesignPosition p) {
         r.bar->setText("");
         return false;
     }
-    try {
-        section::memberRun(p, rowInput(p), readChoices(), records());
-    } catch (const platform::CalcError&) {
-        // A row without a usable result shows none.
-        r.computedSpacing->setCaption("");
-        for (platform::Label* result : r.results) result->setCaption("");
-        throw;
-    }
-    r.computedSpacing->setCaption(computedSpacingCaption(app_.section.computedSpacing[p]));
+    // Whatever the run ends on, the row's earlier spacing and results are no longer the screen's.
+    completedRuns_[p].reset();
+    r.computedSpacing->setCaption("");
     clearResults(p);
     undoCalculation();
+    // A run that fails stores nothing, and its row shows nothing.
+    section::memberRun(p, rowInput(p), readChoices(), records());
+    r.computedSpacing->setCaption(computedSpacingCaption(app_.section.computedSpacing[p]));
+    completedRuns_[p] = runInputs(p);
     return true;
+}
+
+Form7::RunInputs Form7::runInputs(DesignPosition p) {
+    const Row r = row(p);
+    // The key's forces do not use the section KA, and a new KA does not clear its row.
+    return {r.bar->listIndex(), r.cover->caption(), p == kPositionG ? std::string() : Text7.text()};
+}
+
+bool Form7::runStands(DesignPosition p) { return completedRuns_[p] && *completedRuns_[p] == runInputs(p); }
+
+void Form7::dropRowsThatDoNotStand() {
+    bool dropped = false;
+    for (int i = 0; i < kPositionCount; ++i) {
+        const auto p = static_cast<DesignPosition>(i);
+        const Row r = row(p);
+        if (runStands(p)) continue;
+        bool shown = !r.computedSpacing->caption().empty();
+        for (const platform::Label* result : r.results) shown = shown || !result->caption().empty();
+        if (!shown) continue;
+        r.computedSpacing->setCaption("");
+        clearResults(p);
+        dropped = true;
+    }
+    if (dropped) undoCalculation();
 }
 
 void Form7::cmd_r1() { memberRun(kPositionA); }
@@ -313,6 +335,18 @@ void Form7::showRowsOfTheWall() {
 }
 
 void Form7::rerunRowsWithBars() {
+    // Whatever stops the reruns (or an empty KA that runs none), no row keeps a spacing or results
+    // of the covers it had before.
+    try {
+        rerunRows();
+    } catch (...) {
+        dropRowsThatDoNotStand();
+        throw;
+    }
+    dropRowsThatDoNotStand();
+}
+
+void Form7::rerunRows() {
     if (Text7.text().empty()) return;
     const auto& g = app_.geometry;
     // In position order; a refused run stops the others, which would meet the same refusal. B's
@@ -342,9 +376,11 @@ std::optional<platform::Refusal> Form7::stressRefusal() {
         return r;
     }
     if (auto r = kaNumberRefusal()) return r;
+    // A bar whose member run does not stand (it failed, or its cover or KA changed since) is no
+    // usable bar: choosing it again runs the row.
     for (int p = 0; p < kPositionCount; ++p) {
         platform::ComboBox& bar = *row(static_cast<DesignPosition>(p)).bar;
-        if (bar.visible() && bar.listIndex() < 0) {
+        if (bar.visible() && (bar.listIndex() < 0 || !runStands(static_cast<DesignPosition>(p)))) {
             platform::Refusal r = untitled("鉄筋の種類を選択してください。", &bar);
             r.caret = platform::Caret::unchanged;
             return r;
@@ -378,15 +414,18 @@ void Form7::cmd1_Click() {
     }
     if (const auto refusal = stressRefusal()) return platform::present(app_.ui(), *refusal);
     app_.state.sectionCalcDone = 1;
-    try {
-        for (int p = 0; p < kPositionCount; ++p) {
-            const auto position = static_cast<DesignPosition>(p);
-            if (positionExists(position, app_.geometry)) stressCheck(position);
+    for (int p = 0; p < kPositionCount; ++p) {
+        const auto position = static_cast<DesignPosition>(p);
+        if (!positionExists(position, app_.geometry)) continue;
+        try {
+            stressCheck(position);
+        } catch (const platform::CalcError&) {
+            // A calculation that did not finish is not one, and the rows it did not reach show
+            // nothing of an earlier one.
+            for (int q = p; q < kPositionCount; ++q) clearResults(static_cast<DesignPosition>(q));
+            undoCalculation();
+            throw;
         }
-    } catch (const platform::CalcError&) {
-        // A calculation that did not finish is not one.
-        undoCalculation();
-        throw;
     }
     auto& toolbar = app_.mdi().Toolbar1;
     if (!app_.state.currentFileName.empty()) toolbar.setButtonEnabled(app::kToolbarSave, true);
@@ -432,44 +471,38 @@ void Form7::cmd2_Click() {
 
 // ---- the section KA
 
-void Form7::kaChanged(bool withPrint) {
+// The calculation goes with the rows, and with it the drawing, the single layer, saving, the preview
+// and printing, whichever of the KA's triggers took them.
+void Form7::kaChanged() {
     for (int p = 0; p < kPositionCount; ++p) clearRow(static_cast<DesignPosition>(p));
-    app_.state.sectionCalcDone = 0;
-    if (withPrint) {
-        app_.mdi().disableResultButtons();
-        return;
-    }
-    auto& toolbar = app_.mdi().Toolbar1;
-    toolbar.setButtonEnabled(app::kToolbarSave, false);
-    toolbar.setButtonEnabled(app::kToolbarPreview, false);
+    undoCalculation();
 }
 
 void Form7::kaEdited() {
     // The key's forces do not depend on the section KA.
     for (DesignPosition p : {kPositionA, kPositionB, kPositionC, kPositionD, kPositionE, kPositionF})
         clearRow(p);
-    app_.state.sectionCalcDone = 0;
-    app_.mdi().disableResultButtons();
+    undoCalculation();
 }
 
 void Form7::cmd4_Click() {
     opt1.setValue(true);
     Text7.setFocus();
     Text7.selectAll();
-    kaChanged(false);
+    kaChanged();
 }
 
 void Form7::cmd5_Click() {
     Doatu();
     opt2.setValue(true);
-    kaChanged(false);
+    kaChanged();
 }
 
 void Form7::opt1_Click() { Text7.setBorderStyle(platform::BorderStyle::fixedSingle); }
 
 void Form7::Text7_Click() {
     opt1.setValue(true);
-    kaChanged(true);
+    kaChanged();
 }
 
 void Form7::Text7_KeyPress(int& /*keyAscii*/) { kaEdited(); }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "calc/section_engine.h"
 #include "platform/box_rules.h"
@@ -346,14 +347,32 @@ private:
     void spacingTouched(DesignPosition p);
     void spacingEdited(DesignPosition p);
     // Every row emptied after the section KA changed mode or value.
-    void kaChanged(bool withPrint);
+    void kaChanged();
     // Where Enter in a spacing box goes: the box of the next position that exists, else "応力度計算".
     platform::Control& nextAfter(DesignPosition p);
     // The section KA is a number above 0.
     std::optional<platform::Refusal> kaNumberRefusal();
-    // A member run after its checks; false when they refused it.
+    // A member run after its checks; false when they refused it. Whatever it ends on, the row's
+    // earlier spacing and results go, and the calculation is undone.
     bool memberRun(DesignPosition p);
+    // The reruns themselves, stopping at the first refusal.
+    void rerunRows();
     void stressCheck(DesignPosition p);
+
+    // What a position's last completed member run was made with: its bar, its cover and, for the
+    // positions the section KA clears, that KA. A row is judged only while they still stand.
+    struct RunInputs {
+        int bar = -1;
+        std::string cover;
+        std::string ka;
+        friend bool operator==(const RunInputs&, const RunInputs&) = default;
+    };
+    RunInputs runInputs(DesignPosition p);
+    bool runStands(DesignPosition p);
+    // Empties the computed spacing and the results of every row whose member run does not stand (one
+    // that failed, one a failure stopped before it, one whose cover changed with nothing rerun),
+    // undoing the calculation when it empties any.
+    void dropRowsThatDoNotStand();
     SectionRecords records();
     MemberPageChoices memberPageChoices();
     MemberPageRecords memberPageRecords() const;
@@ -364,6 +383,7 @@ private:
     std::array<platform::Label*, 28> resultLabels();
 
     app::Application& app_;
+    std::array<std::optional<RunInputs>, kPositionCount> completedRuns_;
     // What Haikinzu fixed for the bar procedures of the same page.
     drawing::DrawingChoices drawingChoices_;
     drawing::DrawingFrame drawingFrame_;

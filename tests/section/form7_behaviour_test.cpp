@@ -338,8 +338,7 @@ TEST_F(SectionUse, ComputedKaTakenOverByAClick) {
     EXPECT_TRUE(f->opt2.value());
     EXPECT_EQ(f->Text7.borderStyle(), platform::BorderStyle::none);
     EXPECT_EQ(f->Combo1.listIndex(), -1);
-    EXPECT_EQ(p.app.state.sectionCalcDone, 0);
-    EXPECT_TRUE(f->cmd7.enabled());  // the KA buttons leave the drawing button alone
+    expectUndone();  // the drawing and the single layer go with the calculation
     const std::string ka = f->Text7.text();
     in::click(f->Text7);
     EXPECT_TRUE(f->opt1.value());
@@ -458,14 +457,19 @@ TEST_F(CoverDialog, DoubleClickPlacesTheCaretFurtherInTheStemBox) {
 
 TEST_F(CoverDialog, WithoutKaOnlyTheCoversChange) {
     completeCalculation();
-    f->Text7.setText("");
+    // The KA deleted from its box: the rows it fed go with it.
+    in::focus(f->Text7);
+    f->Text7.selectAll();
+    in::deleteKey(f->Text7);
+    ASSERT_EQ(f->Text7.text(), "");
+    p.ui.clearLog();
     open([](Form22& d) {
         for (auto* box : {&d.Text1, &d.Text2, &d.text3}) in::retype(*box, "45");
         in::click(d.cmd1);
     });
     EXPECT_EQ(f->lbl_r2.caption(), "45");
-    EXPECT_NE(results(section::kPositionA), "||||");
-    EXPECT_EQ(p.app.state.sectionCalcDone, 1);
+    EXPECT_TRUE(p.ui.messages().empty()) << "no row is run, so none asks for the KA";
+    EXPECT_EQ(f->Label28.caption(), "");
 }
 
 }  // namespace

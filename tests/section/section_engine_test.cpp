@@ -615,6 +615,42 @@ TEST(BarSelection, NoBarNoDepthOrNoForceIsACalculationFailure) {
     }
 }
 
+// A member run that fails after its set-up and force part have computed leaves every record as it
+// was: not the moment, the depth, the bar, the KA or the steel stress of the failed attempt.
+TEST(MemberRun, ARunThatFailsStoresNothing) {
+    struct Case {
+        const char* name;
+        int bar;
+        const char* cover;
+        const char* ka;
+    };
+    for (const Case& k : {Case{"a cover that leaves no depth", 2, "420", "0.333"},
+                          Case{"a bar too large for its cover", 20, "410", "0.333"},
+                          Case{"a KA below 0 asks for no bars", 2, "60", "-1"},
+                          Case{"a KA of 0 carries nothing", 2, "60", "0"}}) {
+        SCOPED_TRACE(k.name);
+        Wall w;
+        w.c.standard = DesignStandard::residentialLand;
+        memberRun(kPositionA, {4, "60", ""}, w.c, w.records());
+        const SectionDesign before = w.s;
+        const float steel = w.dc.allowableSteelStress, axis = w.r.neutralAxisDistance;
+        w.c.sectionKAText = k.ka;
+        w.dc.allowableSteelStressLong = 170;  // what the failed run's steel-stress rule would store
+        EXPECT_THROW(memberRun(kPositionA, {k.bar, k.cover, ""}, w.c, w.records()), platform::CalcError);
+        EXPECT_EQ(w.s.sectionKA, before.sectionKA);
+        EXPECT_EQ(w.s.sectionMoment[kPositionA], before.sectionMoment[kPositionA]);
+        EXPECT_EQ(w.s.sectionShear[kPositionA], before.sectionShear[kPositionA]);
+        EXPECT_EQ(w.s.coverThickness[kPositionA], before.coverThickness[kPositionA]);
+        EXPECT_EQ(w.s.effectiveDepth[kPositionA], before.effectiveDepth[kPositionA]);
+        EXPECT_EQ(w.s.barName[kPositionA], before.barName[kPositionA]);
+        EXPECT_EQ(w.s.barArea[kPositionA], before.barArea[kPositionA]);
+        EXPECT_EQ(w.s.computedSpacing[kPositionA], before.computedSpacing[kPositionA]);
+        EXPECT_EQ(w.s.stemEarthPressure[kPositionA], before.stemEarthPressure[kPositionA]);
+        EXPECT_EQ(w.dc.allowableSteelStress, steel);
+        EXPECT_EQ(w.r.neutralAxisDistance, axis);
+    }
+}
+
 TEST(SteelStressRule, ResidentialNormalLargeBarsNeverRaiseTheTypedValue) {
     struct Case {
         DesignStandard standard;
