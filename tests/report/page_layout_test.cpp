@@ -166,7 +166,9 @@ TEST(PageLayout, BlankLinesShortenFromTheBottomUpToClearTheBand) {
         int moved = 0;
         for (std::size_t i = 1; i < after.size(); ++i) {
             const double gap = after[i].y - after[i - 1].y, was = before[i].y - before[i - 1].y;
-            if (was > 220) EXPECT_GE(gap, 220 + 110) << "a blank line keeps half its height";
+            if (was > 220) {
+                EXPECT_GE(gap, 220 + 110) << "a blank line keeps half its height";
+            }
             if (gap != was) ++moved;
         }
         EXPECT_EQ(moved, c.blanksShortened);
