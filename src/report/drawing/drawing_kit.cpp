@@ -1,6 +1,10 @@
 #include "report/drawing/drawing_kit.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/number_text.h"
+#include "platform/page_recorder.h"
 
 namespace drawing {
 
@@ -36,7 +40,29 @@ void Sheet::text(double x, double y, const std::string& text) {
 
 namespace {
 
-void drawPath(Sheet& sheet, Point anchor, std::initializer_list<Offset> path, Offset shift) {
+// What a label's text keeps clear of its own leader, and of its shelf's far end.
+constexpr double kLeaderClearance = 50;
+
+// A text hung beside its leader on a shelf that runs away from the leader's leg lies along the
+// shelf; a text longer than the shelf would run back across the leg. It slides along the shelf
+// until it stands clear of the leg, and the shelf grows to hold it. `box`: the text's extent at
+// the offset origin.
+void keepOffOwnLeg(std::vector<Offset>& path, Offset& at, const platform::TextExtent& box) {
+    if (path.size() < 2) return;
+    Offset& end = path.back();
+    const Offset corner = path[path.size() - 2];
+    const bool shelfToLeft = end.dy == corner.dy && end.dx < corner.dx;
+    if (!shelfToLeft) return;
+    const double legFromY = path.size() > 2 ? path[path.size() - 3].dy : 0;
+    const double top = at.dy + box.top, bottom = at.dy + box.bottom;
+    if (bottom <= std::min(legFromY, corner.dy) || top >= std::max(legFromY, corner.dy)) return;
+    const double over = at.dx + box.right - (corner.dx - kLeaderClearance);
+    if (over <= 0) return;
+    at.dx -= over;
+    end.dx = std::min(end.dx, at.dx + box.left - kLeaderClearance);
+}
+
+void drawPath(Sheet& sheet, Point anchor, const std::vector<Offset>& path, Offset shift) {
     Point from = anchor;
     for (Offset to : path) {
         const Point next{anchor.x + to.dx + shift.dx, anchor.y + to.dy + shift.dy};
@@ -48,7 +74,7 @@ void drawPath(Sheet& sheet, Point anchor, std::initializer_list<Offset> path, Of
 }  // namespace
 
 void Sheet::leader(Point anchor, std::initializer_list<Offset> path) {
-    drawPath(*this, {X(anchor.x), Y(anchor.y)}, path, {});
+    drawPath(*this, {X(anchor.x), Y(anchor.y)}, std::vector<Offset>(path), {});
 }
 
 void Sheet::label(Point anchor, std::initializer_list<Offset> path, Offset at, const std::string& text) {
@@ -57,10 +83,12 @@ void Sheet::label(Point anchor, std::initializer_list<Offset> path, Offset at, c
 
 void Sheet::labelAt(Point anchorTwips, std::initializer_list<Offset> path, Offset at,
                     const std::string& text) {
+    std::vector<Offset> legs(path);
+    if (!text.empty()) keepOffOwnLeg(legs, at, platform::textExtent(0, 0, text, t_.fontSize()));
     const float x = static_cast<float>(anchorTwips.x + at.dx), y = static_cast<float>(anchorTwips.y + at.dy);
     const report::FigureLabels::Place place =
         text.empty() ? report::FigureLabels::Place{} : labels_.reserve(x, y, text);
-    drawPath(*this, anchorTwips, path, {place.dx, place.dy});
+    drawPath(*this, anchorTwips, legs, {place.dx, place.dy});
     t_.setCurrentX(static_cast<float>(x + place.dx));
     t_.setCurrentY(static_cast<float>(y + place.dy));
     if (!text.empty()) t_.print({text});

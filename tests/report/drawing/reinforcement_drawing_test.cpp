@@ -486,4 +486,38 @@ TEST(ReinforcementDrawing, TallWallIsDrawnWholeAboveThePageNumber) {
     }
 }
 
+// A label longer than its shelf, hung on the side of its leader that the shelf runs to (the toe's
+// and the key's labels run to the left), slides along the shelf clear of the leader's corner, and
+// the shelf grows under it: no leader runs through its own label.
+TEST(ReinforcementDrawing, LongLabelsStandClearOfTheirLeaders) {
+    for (const drawingtest::Fixture& fixtureWall : drawingtest::fixtures()) {
+        for (int layer : {0, 1}) {
+            SCOPED_TRACE(std::string(fixtureWall.name) + (layer ? " one layer" : " two layers"));
+            drawingtest::Fixture f = fixtureWall;
+            // Two bar kinds make the toe's and the key's labels longer than their shelves.
+            if (f.bars.e.kind >= 0) f.bars.e = {7, 100, "D19,D22"};
+            if (f.bars.f.kind >= 0) f.bars.f = {7, 100, "D19,D22"};
+            if (f.bars.g.kind >= 0) f.bars.g = {7, 100, "D19,D22"};
+            f.bars.singleLayerCheck = layer;
+            const PageRecorder page = pageOf(f);
+            int shelves = 0;
+            for (const TextRun& t : textsOf(page)) {
+                const platform::TextExtent box = platform::textExtent(t.x, t.y, t.text, t.size);
+                for (const LineOp& l : linesOf(page)) {
+                    // A shelf: the leader's last stretch, 200 under its label's top, from the leader's
+                    // corner (its first end) to beyond the label's start.
+                    const bool shelf = l.y1 == l.y2 && std::abs(l.y1 - (t.y + 200)) < 0.01 &&
+                                       std::min(l.x1, l.x2) <= t.x && t.x <= std::max(l.x1, l.x2);
+                    if (!shelf) continue;
+                    ++shelves;
+                    EXPECT_FALSE(box.left < l.x1 && l.x1 < box.right)
+                        << "\"" << t.text << "\" at " << t.x << ", " << t.y << " over its leader at x " << l.x1;
+                    EXPECT_LE(std::min(l.x1, l.x2), box.left) << t.text;
+                }
+            }
+            EXPECT_GE(shelves, 3);
+        }
+    }
+}
+
 }  // namespace
