@@ -301,14 +301,15 @@ void computeGroundReaction(const WallGeometry& g, StabilityResults& r) {
     const double B = g.baseWidth;
     const double e = std::fabs(r.eccentricity);
     const double mean = divide(r.totalVertical, B);
-    if (isTrapezoid(r.eccentricity, g.baseWidth)) {
+    const bool trapezoid = isTrapezoid(r.eccentricity, g.baseWidth);
+    if (trapezoid) {
         r.maxGroundReaction = st((e * 6 / B + 1) * mean);
         r.minGroundReaction = st((1 - e * 6 / B) * mean);
     } else {
         r.minGroundReaction = 0;
         r.maxGroundReaction = st(divide(2, (0.5 - e / B) * 3) * mean);
     }
-    if (isTrapezoid(r.eccentricity, g.baseWidth)) {
+    if (trapezoid) {
         // A centred resultant presses the base uniformly: the zero point of the reaction is nowhere.
         r.neutralAxisDistance =
             e == 0 ? std::numeric_limits<float>::infinity() : st((B / (e * 6) + 1) * (B / 2));
@@ -361,8 +362,7 @@ double cohesionTerm(const WallGeometry& g, const DesignConditions& dc, Effective
     const double C = dc.foundationCohesion, B = g.baseWidth;
     if (method == EffectiveWidth::deduction) return static_cast<double>(r.effectiveBaseWidth) * C;
     if (isTrapezoid(r.eccentricity, g.baseWidth)) return C * B;
-    const double width = static_cast<double>(g.stemBottomWidth) + g.toeLength + g.heelLength;
-    return divide(std::fabs(r.neutralAxisDistance), width) * B * C;
+    return contactRatio(g, r) * B * C;
 }
 
 void computeSliding(const WallGeometry& g, const DesignConditions& dc, const EngineChoices& c,
@@ -392,13 +392,6 @@ double reactionAt(const StabilityResults& r, double s) {
     return divide((xn - s) * q1, xn);
 }
 
-// The part of a length of base under a triangular reaction that lies in contact.
-double inContact(double length) { return std::max(0.0, length); }
-
-bool wedgePastToe(const WallGeometry& g, const StabilityResults& r) {
-    return g.keyPosition < r.keyWedgeLength;
-}
-
 // The mean over the wedge of the reaction in contact, from the straight-line reactions s1 and s2 at
 // the ends of the wedge's part on the base. Where the line falls below zero the base is lifted and
 // carries nothing: only the part up to the zero point, s/(s1 − s2) of it by similar triangles,
@@ -423,7 +416,7 @@ void computeKeyWedge(const WallGeometry& g, const DesignConditions& dc, Stabilit
     const double B = g.baseWidth, b1 = g.keyPosition, L = r.keyWedgeLength;
     // A wedge reaching past the toe end is carried by the base only up to the toe end.
     const double wedgeEnd = wedgePastToe(g, r) ? 0.0 : b1 - L;
-    if (r.eccentricity >= 0) {
+    if (pressedAtToe(r.eccentricity)) {
         r.keyWedgeEndPressure = st(reactionAt(r, wedgeEnd));
         r.keyPressure = st(reactionAt(r, b1));
     } else {
@@ -438,23 +431,21 @@ void computeKeyWedge(const WallGeometry& g, const DesignConditions& dc, Stabilit
 
 void computeResidentialKey(const WallGeometry& g, const DesignConditions& dc, const EngineChoices& c,
                            StabilityResults& r) {
-    const double B = g.baseWidth, b1 = g.keyPosition, L = r.keyWedgeLength;
+    const double B = g.baseWidth, b1 = g.keyPosition;
     const double q1 = r.maxGroundReaction, q2 = r.minGroundReaction;
     const double s1 = r.keyWedgeEndPressure, s2 = r.keyPressure;
     const bool trapezoid = isTrapezoid(r.eccentricity, g.baseWidth);
-    const bool toeSide = r.eccentricity >= 0;
-    // No base in front of a wedge that reaches past the toe end.
-    const bool noBaseInFront = wedgePastToe(g, r);
+    const bool toeSide = pressedAtToe(r.eccentricity);
     double w1;
     if (trapezoid) {
-        const double l1 = noBaseInFront ? 0.0 : b1 - L, l2 = B - b1;
+        // No base in front of a wedge that reaches past the toe end.
+        const double l1 = contactBeforeWedge(g, r), l2 = B - b1;
         w1 = toeSide ? (q1 + s1) / 2 * l1 + (q2 + s2) / 2 * l2 : (q2 + s1) / 2 * l1 + (q1 + s2) / 2 * l2;
     } else {
         // Beyond the zero point the base carries nothing: a length there counts 0, never as a
         // negative length that would turn the negative pressure into a load.
-        const double xn = std::fabs(r.neutralAxisDistance);
-        const double l1 = noBaseInFront ? 0.0 : toeSide ? b1 - L : inContact(b1 - (B - xn) - L);
-        w1 = toeSide ? (q1 + s1) / 2 * l1 + (s2 / 2) * inContact(xn - b1)
+        const double l1 = toeSide ? contactBeforeWedge(g, r) : liftedContactBeforeWedge(g, r);
+        w1 = toeSide ? (q1 + s1) / 2 * l1 + (s2 / 2) * contactBehindKey(g, r)
                      : (s1 / 2) * l1 + (q1 + s2) / 2 * (B - b1);
     }
     r.keyBaseVerticalLoad = st(w1);
@@ -478,17 +469,16 @@ void computeRoadKey(const WallGeometry& g, const DesignConditions& dc, Stability
     const double B = g.baseWidth, l1 = g.keyPosition;
     const double q1 = r.maxGroundReaction, q2 = r.minGroundReaction, q3 = r.keyPressure;
     const bool trapezoid = isTrapezoid(r.eccentricity, g.baseWidth);
-    const double xn = std::fabs(r.neutralAxisDistance);
     double hk;
-    if (r.eccentricity >= 0) {
-        const double l2 = trapezoid ? B - l1 : inContact(xn - l1);
+    if (pressedAtToe(r.eccentricity)) {
+        const double l2 = trapezoid ? B - l1 : contactBehindKey(g, r);
         hk = (q1 + q3) / 2 * l1 * t + (q2 + q3) / 2 * l2 * t;
     } else if (trapezoid) {
         hk = (q2 + q3) / 2 * l1 * t + (q1 + q3) / 2 * (B - l1) * t;
     } else {
         // Pressed at the heel: in front of the key the reaction runs from its zero point up to q3,
         // behind it from q3 up to q1 at the heel end.
-        hk = (q3 / 2) * inContact(l1 - (B - xn)) * t + (q1 + q3) / 2 * (B - l1) * t;
+        hk = (q3 / 2) * liftedContactBeforeKey(g, r) * t + (q1 + q3) / 2 * (B - l1) * t;
     }
     if (dc.foundationCohesion != 0) hk += static_cast<double>(dc.foundationCohesion) * l1;
     r.keyShearResistance = platform::finite(hk);
@@ -497,9 +487,46 @@ void computeRoadKey(const WallGeometry& g, const DesignConditions& dc, Stability
 
 }  // namespace
 
-bool isTrapezoid(float e, float B) {
+ReactionShape reactionShape(float e, float B) {
     const float ratio = st(divide(std::fabs(static_cast<double>(e)), B));
-    return ratio <= static_cast<float>(1.0 / 6.0);
+    const float sixth = static_cast<float>(1.0 / 6.0);
+    if (ratio > sixth) return ReactionShape::triangle;
+    if (ratio == sixth) return ReactionShape::fullTriangle;
+    return e == 0 ? ReactionShape::uniform : ReactionShape::trapezoid;
+}
+
+bool isTrapezoid(float e, float B) { return reactionShape(e, B) != ReactionShape::triangle; }
+
+bool isDrawnTrapezoid(float e, float B) {
+    const ReactionShape shape = reactionShape(e, B);
+    return shape == ReactionShape::uniform || shape == ReactionShape::trapezoid;
+}
+
+bool wedgePastToe(const WallGeometry& g, const StabilityResults& r) {
+    return g.keyPosition < r.keyWedgeLength;
+}
+
+double contactBeforeWedge(const WallGeometry& g, const StabilityResults& r) {
+    return inContact(static_cast<double>(g.keyPosition) - r.keyWedgeLength);
+}
+
+double liftedContactBeforeWedge(const WallGeometry& g, const StabilityResults& r) {
+    const double B = g.baseWidth, xn = std::fabs(r.neutralAxisDistance);
+    return inContact(g.keyPosition - (B - xn) - r.keyWedgeLength);
+}
+
+double liftedContactBeforeKey(const WallGeometry& g, const StabilityResults& r) {
+    const double B = g.baseWidth, xn = std::fabs(r.neutralAxisDistance);
+    return inContact(g.keyPosition - (B - xn));
+}
+
+double contactBehindKey(const WallGeometry& g, const StabilityResults& r) {
+    return inContact(std::fabs(r.neutralAxisDistance) - static_cast<double>(g.keyPosition));
+}
+
+double contactRatio(const WallGeometry& g, const StabilityResults& r) {
+    const double width = static_cast<double>(g.stemBottomWidth) + g.toeLength + g.heelLength;
+    return divide(std::fabs(r.neutralAxisDistance), width);
 }
 
 void deriveGeometry(WallGeometry& g, const DesignConditions& dc) {

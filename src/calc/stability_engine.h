@@ -49,8 +49,41 @@ void deriveGeometry(WallGeometry& g, const conditions::DesignConditions& dc);
 void computeStability(const WallGeometry& g, const conditions::DesignConditions& dc, const EngineChoices& c,
                       StabilityResults& r);
 
-// True when the ground reaction of eccentricity e under base width B is a trapezoid: |e| / B, held
-// as a 4-byte value, at most 1/6 held the same way. B = 0 throws.
+// The shape of the ground reaction of eccentricity e under base width B: |e| / B, held as a 4-byte
+// value, against 1/6 held the same way. B = 0 throws.
+enum class ReactionShape {
+    uniform,       // e = 0: the same reaction over the whole base
+    trapezoid,     // |e| / B below 1/6
+    fullTriangle,  // |e| / B at 1/6: the smaller edge value is 0, the zero point at the far edge
+    triangle,      // beyond 1/6: the base in contact only up to the zero point
+};
+ReactionShape reactionShape(float e, float B);
+
+// True when the formulas take the reaction as a trapezoid: the whole base in contact, 1/6 included.
 bool isTrapezoid(float e, float B);
+// True when the sketches draw the reaction as a trapezoid, and the key's lines of W1 take it so: at
+// 1/6 they show the triangle whose zero point reaches the far edge.
+bool isDrawnTrapezoid(float e, float B);
+// True when the reaction is largest at the toe end; a centred resultant counts as pressed there.
+inline bool pressedAtToe(float e) { return e >= 0; }
+
+// True when the passive wedge in front of the key, longer than the key's distance from the toe end,
+// reaches past the toe: only its part on the base carries a reaction.
+bool wedgePastToe(const WallGeometry& g, const StabilityResults& r);
+
+// The part of a length of base that lies in contact under the reaction: never negative.
+inline double inContact(double length) { return length > 0 ? length : 0.0; }
+
+// The lengths of base beside the key that carry the reaction (m), each never negative. In front of
+// the key, from the toe end to the passive wedge; with the heel pressed and the base lifted from
+// the toe end to the zero point of the reaction (B − Xn from the toe end), from there to the wedge
+// (residential land) or to the key (road earthwork). Behind the key, with the toe pressed, from
+// the key to the zero point.
+double contactBeforeWedge(const WallGeometry& g, const StabilityResults& r);
+double liftedContactBeforeWedge(const WallGeometry& g, const StabilityResults& r);
+double liftedContactBeforeKey(const WallGeometry& g, const StabilityResults& r);
+double contactBehindKey(const WallGeometry& g, const StabilityResults& r);
+// ρ = |Xn| / (t2 + toe + heel): the part of the base in contact under a triangular reaction.
+double contactRatio(const WallGeometry& g, const StabilityResults& r);
 
 }  // namespace stability

@@ -14,6 +14,7 @@
 #include "platform/box_number.h"
 #include "report/stability/check_page.h"
 #include "section/form7.h"
+#include "stability/check_method.h"
 #include "stability/form14.h"
 #include "stability/form19.h"
 #include "stability/form21.h"
@@ -269,11 +270,13 @@ void Form4::withdrawResults() {
 
 // ---- stability calculation
 
-void Form4::DANMEM_1() {
+void Form4::DANMEM_1() { runStability(readCheckMethods(), CheckedDimensions::read); }
+
+void Form4::runStability(const CheckMethods& methods, CheckedDimensions dimensions) {
     try {
-        readBoxes();
+        readBoxes(dimensions);
         deriveGeometry(app_.geometry, app_.design);
-        const EngineChoices choices = readChoices();
+        const EngineChoices choices = readChoices(methods);
         if (choices.keyPresent) readKeyBoxes();
         computeStability(app_.geometry, app_.design, choices, app_.stability);
     } catch (...) {
@@ -283,22 +286,25 @@ void Form4::DANMEM_1() {
     }
 }
 
-void Form4::readBoxes() {
+void Form4::readBoxes(CheckedDimensions dimensions) {
     WallGeometry& g = app_.geometry;
+    const auto unlessStored = [&](float& field, const platform::TextBox& box) {
+        if (dimensions == CheckedDimensions::read) field = platform::readSingle(box);
+    };
     g.chapterNumber = Text1.text();
     g.wallSymbol = Text2.text();
     g.exposedHeight = platform::readSingle(text3);
     g.embedmentDepth = platform::readSingle(text4);
-    g.heelLength = platform::readSingle(Text12);
-    g.toeLength = platform::readSingle(Text13);
+    unlessStored(g.heelLength, Text12);
+    unlessStored(g.toeLength, Text13);
     g.stemTopWidth = platform::readSingle(Text10);
     g.stemBottomWidth = platform::readSingle(Text11);
     g.frontBatter = platform::readSingle(Text14);
     g.slabThicknessAtStem = platform::readSingle(Text6);
-    g.heelEndThickness = platform::readSingle(Text7);
-    g.toeEndThickness = platform::readSingle(Text9);
+    unlessStored(g.heelEndThickness, Text7);
+    unlessStored(g.toeEndThickness, Text9);
     g.stemTopAboveGround = platform::readSingle(Text5);
-    g.backSurcharge = platform::readSingle(Text18);
+    unlessStored(g.backSurcharge, Text18);
     g.frontSurcharge = platform::readSingle(Text19);
     g.fenceHeight = platform::readSingle(Text15);
     g.haunchWidth = platform::readSingle(Text16);
@@ -316,33 +322,50 @@ void Form4::readKeyBoxes() {
 }
 
 void Form4::KENTOU(platform::ReportTarget& target) {
+    const CheckMethods methods = readCheckMethods();
     CheckPageChoices c;
     const auto& form3 = app_.form<conditions::Form3>();
     c.standard = form3.designStandard();
     c.calculationCase = form3.calculationCase();
-    if (const auto* form14 = app_.loaded<Form14>()) {
-        if (form14->opt1.value()) c.normalOverturning = NormalOverturning::safety15;
-        if (form14->opt2.value()) c.normalOverturning = NormalOverturning::resultantB3;
-        if (form14->opt3.value()) c.normalOverturning = NormalOverturning::eccentricityB6;
-        if (form14->opt6.value()) c.normalOverturning = NormalOverturning::safety15AndEccentricityB6;
-    }
-    if (const auto* form21 = app_.loaded<Form21>()) {
-        if (form21->opt1.value()) c.seismicOverturning = SeismicOverturning::safety10;
-        if (form21->opt2.value()) c.seismicOverturning = SeismicOverturning::safety12;
-        if (form21->opt3.value()) c.seismicOverturning = SeismicOverturning::eccentricityB2;
-        if (form21->opt4.value()) c.seismicOverturning = SeismicOverturning::eccentricityB3;
-        if (form21->opt9.value()) c.seismicOverturning = SeismicOverturning::safety10AndEccentricityB2;
-        if (form21->opt10.value()) c.seismicOverturning = SeismicOverturning::safety12AndEccentricityB3;
-        if (form21->opt5.value()) c.seismicSliding = SeismicSliding::safety10;
-        if (form21->opt6.value()) c.seismicSliding = SeismicSliding::safety12;
-    }
-    c.effectiveWidth = readChoices().effectiveWidth;
+    c.normalOverturning = methods.normalOverturning;
+    c.seismicOverturning = methods.seismicOverturning;
+    c.seismicSliding = methods.seismicSliding;
+    c.effectiveWidth = methods.effectiveWidth();
     c.noKey = opt5.value();
     c.key = opt6.value();
     printCheckPage(target, app_.design, app_.geometry, app_.stability, c);
 }
 
-EngineChoices Form4::readChoices() const {
+CheckMethods Form4::readCheckMethods() const {
+    const auto effectiveWidth = [](const platform::OptionButton& deduction,
+                                   const platform::OptionButton& noDeduction) {
+        if (noDeduction.value()) return EffectiveWidth::noDeduction;
+        return deduction.value() ? EffectiveWidth::deduction : EffectiveWidth::none;
+    };
+    CheckMethods m;
+    if (const auto* form14 = app_.loaded<Form14>()) {
+        if (form14->opt1.value()) m.normalOverturning = NormalOverturning::safety15;
+        if (form14->opt2.value()) m.normalOverturning = NormalOverturning::resultantB3;
+        if (form14->opt3.value()) m.normalOverturning = NormalOverturning::eccentricityB6;
+        if (form14->opt6.value()) m.normalOverturning = NormalOverturning::safety15AndEccentricityB6;
+        m.normalEffectiveWidth = effectiveWidth(form14->opt4, form14->opt5);
+    }
+    if (const auto* form21 = app_.loaded<Form21>()) {
+        if (form21->opt1.value()) m.seismicOverturning = SeismicOverturning::safety10;
+        if (form21->opt2.value()) m.seismicOverturning = SeismicOverturning::safety12;
+        if (form21->opt3.value()) m.seismicOverturning = SeismicOverturning::eccentricityB2;
+        if (form21->opt4.value()) m.seismicOverturning = SeismicOverturning::eccentricityB3;
+        if (form21->opt9.value()) m.seismicOverturning = SeismicOverturning::safety10AndEccentricityB2;
+        if (form21->opt10.value()) m.seismicOverturning = SeismicOverturning::safety12AndEccentricityB3;
+        if (form21->opt5.value()) m.seismicSliding = SeismicSliding::safety10;
+        if (form21->opt6.value()) m.seismicSliding = SeismicSliding::safety12;
+        m.seismicEffectiveWidth = effectiveWidth(form21->opt7, form21->opt8);
+        m.includeSurchargeInertia = form21->chk1.value() == 1;
+    }
+    return m;
+}
+
+EngineChoices Form4::readChoices(const CheckMethods& methods) const {
     EngineChoices c;
     const auto& form3 = app_.form<conditions::Form3>();
     c.standard = form3.designStandard();
@@ -353,16 +376,8 @@ EngineChoices Form4::readChoices() const {
     c.frontSoilIncluded = choice(opt3, opt4);
     c.reduceBackSurchargeBy5 = chk1.value() == 1;
     c.fencePresent = chk_F.value() == 1;
-
-    // Either dialog may hold an effective-width choice; without deduction wins.
-    const auto* form14 = app_.loaded<Form14>();
-    const auto* form21 = app_.loaded<Form21>();
-    if ((form14 && form14->opt5.value()) || (form21 && form21->opt8.value())) {
-        c.effectiveWidth = EffectiveWidth::noDeduction;
-    } else if ((form14 && form14->opt4.value()) || (form21 && form21->opt7.value())) {
-        c.effectiveWidth = EffectiveWidth::deduction;
-    }
-    c.includeSurchargeInertia = form21 && form21->chk1.value() == 1;
+    c.effectiveWidth = methods.effectiveWidth();
+    c.includeSurchargeInertia = methods.includeSurchargeInertia;
     return c;
 }
 

@@ -13,6 +13,7 @@ class Application;
 
 namespace stability {
 
+struct CheckMethods;
 struct EngineChoices;
 struct StabilityReportChoices;
 
@@ -273,18 +274,27 @@ private:
     void showFence(bool on);
     // The withdrawal of every result an input of the stability calculation feeds.
     void withdrawResults();
+    // Whether a run reads the five dimensions "安定性の検討" stores before its checks, or takes them
+    // as stored.
+    enum class CheckedDimensions { read, stored };
+    // Each command reads the check-method dialogs once and hands their criteria on.
+    CheckMethods readCheckMethods() const;
+    std::optional<platform::Refusal> stabilityCheckRefusal(const CheckMethods& methods);
+    void GamenHyouji(const CheckMethods& methods, CheckedDimensions dimensions);
     // The check-method choices of the case, in the order of the stability command.
-    std::optional<platform::Refusal> checkMethodRefusal();
+    std::optional<platform::Refusal> checkMethodRefusal(const CheckMethods& methods);
     // The signs and ranges of the dimensions.
     std::optional<platform::Refusal> rangesRefusal();
-    void writeVerdicts();
+    void writeVerdicts(const CheckMethods& methods);
     // The key dialog of the standard, with its guides and schematic, shown modally.
     void showKeyDialog();
 
     void setDesignTimeState();
-    void readBoxes();
+    // DANMEM_1 on the criteria read.
+    void runStability(const CheckMethods& methods, CheckedDimensions dimensions);
+    void readBoxes(CheckedDimensions dimensions);
     void readKeyBoxes();
-    EngineChoices readChoices() const;
+    EngineChoices readChoices(const CheckMethods& methods) const;
     StabilityReportChoices reportChoices() const;
 
     // The front-soil frame follows whether the text names a toe; a click also clears the choice.

@@ -7,12 +7,14 @@
 
 #include "app/application.h"
 #include "app/mdi_form1.h"
+#include "calc/stability_checks.h"
 #include "conditions/form3.h"
 #include "platform/box_number.h"
 #include "platform/checked.h"
 #include "platform/input_check.h"
 #include "platform/number_text.h"
 #include "section/form7.h"
+#include "stability/check_method.h"
 #include "stability/form14.h"
 #include "stability/form19.h"
 #include "stability/form21.h"
@@ -40,8 +42,8 @@ struct Verdict {
     const char* name;
     float value;
     bool pass;
-    const char* passText;
-    const char* failText;
+    std::string passText;
+    std::string failText;
     bool writeFailText = true;
     bool beepOnFail = true;
 };
@@ -59,14 +61,17 @@ void writeRow(platform::Ui& ui, const Row& row, const Verdict& v) {
     }
 }
 
-// A factor passes at its limit.
-Verdict factor(float f, float limit, const char* passText, const char* failText) {
-    return {"F =", f, f >= limit, passText, failText};
+// A safety factor against its limit: "> 1.5∴O.K" or "< 1.5∴NG".
+Verdict factor(float f, float limit) {
+    const std::string k = platform::formatNumber(limit, "0.0");
+    return {"F =", f, safetyCheck(f, limit).passes, "> " + k + "∴O.K", "< " + k + "∴NG"};
 }
 
-// |e| against a limit of B; passes at the limit.
-Verdict eccentricity(float absE, float limit, const char* passText, const char* failText) {
-    return {"e(m)=", absE, absE <= limit, passText, failText};
+// |e| against B/n: "< B/6∴O.K" or "> B/6∴NG".
+Verdict eccentricity(float e, float B, int n) {
+    const std::string limit = "B/" + std::to_string(n);
+    return {"e(m)=", std::fabs(e), eccentricityCheck(e, B, n).passes, "< " + limit + "∴O.K",
+            "> " + limit + "∴NG"};
 }
 
 }  // namespace
@@ -84,15 +89,20 @@ void Form4::storeCheckedDimensions() {
 
 void Form4::cmd3_Click() {
     storeCheckedDimensions();
-    if (const auto refusal = stabilityCheckRefusal()) return platform::present(app_.ui(), *refusal);
-    GamenHyouji();
+    const CheckMethods methods = readCheckMethods();
+    if (const auto refusal = stabilityCheckRefusal(methods)) return platform::present(app_.ui(), *refusal);
+    GamenHyouji(methods, CheckedDimensions::stored);
     cmd1.setFocus();
+}
+
+std::optional<platform::Refusal> Form4::stabilityCheckRefusal() {
+    return stabilityCheckRefusal(readCheckMethods());
 }
 
 // The boxes are asked for where the table asks for them, each then a number; the boxes the run reads
 // without always asking for them (the toe end, the front surcharge) must be numbers before the
 // conditions that read them; signs and ranges come last.
-std::optional<platform::Refusal> Form4::stabilityCheckRefusal() {
+std::optional<platform::Refusal> Form4::stabilityCheckRefusal(const CheckMethods& methods) {
     using platform::inputError;
     using platform::requireNumber;
     constexpr const char* kDimensionMissing = "寸法を入力してください。";
@@ -121,7 +131,7 @@ std::optional<platform::Refusal> Form4::stabilityCheckRefusal() {
     }
     if (Frame2.visible() && !opt3.value() && !opt4.value())
         return inputError("前面土荷重の計算の有無を選択してください。");
-    if (auto r = checkMethodRefusal()) return r;
+    if (auto r = checkMethodRefusal(methods)) return r;
     if (chk_F.value() == 1) {
         if (auto r = requireNumber(Text15, "フェンスの高さを入力してください。")) return r;
     }
@@ -136,7 +146,7 @@ std::optional<platform::Refusal> Form4::stabilityCheckRefusal() {
 
 // The criteria of the dialog of the case; a dialog that is not loaded has nothing chosen. The
 // refusal opens the dialog, with the effective-width choice enabled when that is what is missing.
-std::optional<platform::Refusal> Form4::checkMethodRefusal() {
+std::optional<platform::Refusal> Form4::checkMethodRefusal(const CheckMethods& methods) {
     constexpr const char* kOverturning = "転倒に対する検討方法を選択してください。";
     constexpr const char* kEffectiveArea = "底版の有効載荷面積に対する検討方法を選択してください。";
     const auto opening = [](const char* message, std::function<void()> open) {
@@ -147,11 +157,9 @@ std::optional<platform::Refusal> Form4::checkMethodRefusal() {
     const auto& form3 = app_.form<conditions::Form3>();
     const bool cohesion = app_.design.foundationCohesion != 0;
     if (form3.opt3.value()) {
-        const Form14* d = app_.loaded<Form14>();
         const auto open = [this] { app_.form<Form14>().showModal(); };
-        if (!d || (!d->opt1.value() && !d->opt2.value() && !d->opt3.value() && !d->opt6.value()))
-            return opening(kOverturning, open);
-        if (cohesion && !d->opt4.value() && !d->opt5.value()) {
+        if (!methods.normalOverturning) return opening(kOverturning, open);
+        if (cohesion && methods.normalEffectiveWidth == EffectiveWidth::none) {
             return opening(kEffectiveArea, [this, open] {
                 auto& form14 = app_.form<Form14>();
                 for (platform::Control* c :
@@ -162,14 +170,10 @@ std::optional<platform::Refusal> Form4::checkMethodRefusal() {
         }
     }
     if (form3.opt4.value()) {
-        const Form21* d = app_.loaded<Form21>();
         const auto open = [this] { app_.form<Form21>().showModal(); };
-        if (!d || (!d->opt1.value() && !d->opt2.value() && !d->opt3.value() && !d->opt4.value() &&
-                   !d->opt9.value() && !d->opt10.value()))
-            return opening(kOverturning, open);
-        if (!d->opt5.value() && !d->opt6.value())
-            return opening("滑動に対する検討方法を選択してください。", open);
-        if (cohesion && !d->opt7.value() && !d->opt8.value()) {
+        if (!methods.seismicOverturning) return opening(kOverturning, open);
+        if (!methods.seismicSliding) return opening("滑動に対する検討方法を選択してください。", open);
+        if (cohesion && methods.seismicEffectiveWidth == EffectiveWidth::none) {
             return opening(kEffectiveArea, [this, open] {
                 auto& form21 = app_.form<Form21>();
                 for (platform::Control* c :
@@ -221,9 +225,11 @@ std::optional<platform::Refusal> Form4::keyCalculationRefusal() {
 
 // ---- verdicts
 
-void Form4::GamenHyouji() {
+void Form4::GamenHyouji() { GamenHyouji(readCheckMethods(), CheckedDimensions::read); }
+
+void Form4::GamenHyouji(const CheckMethods& methods, CheckedDimensions dimensions) {
     try {
-        DANMEM_1();
+        runStability(methods, dimensions);
     } catch (...) {
         // A run that ended on a calculation message has no results to show, save or print.
         Hihyouji_1();
@@ -237,50 +243,38 @@ void Form4::GamenHyouji() {
     const auto* form7 = app_.loaded<section::Form7>();
     if (!form7 || form7->lbl2.caption().empty()) toolbar.setButtonEnabled(app::kToolbarSave, false);
 
-    writeVerdicts();
+    writeVerdicts(methods);
 }
 
-void Form4::writeVerdicts() {
+void Form4::writeVerdicts(const CheckMethods& methods) {
     platform::Ui& ui = app_.ui();
     const auto& form3 = app_.form<conditions::Form3>();
     const StabilityResults& r = app_.stability;
     const float B = app_.geometry.baseWidth;
-    const float third = platform::toSingle(B / 3.0), sixth = platform::toSingle(B / 6.0),
-                half = platform::toSingle(B / 2.0);
-    const float absE = platform::toSingle(std::fabs(static_cast<double>(r.eccentricity)));
-    const float f = r.overturningSafety;
     const Row overturning{Label26, Label27, Label28};
     const Row second{Label50, Label51, Label52};
     const Row sliding{Label38, Label39, Label40};
     const Row withoutKey{Label46, Label47, Label48};
     const bool normal = form3.opt3.value(), seismic = form3.opt4.value();
 
-    if (normal) {
-        const auto& d = app_.form<Form14>();
-        if (d.opt1.value() || d.opt6.value())
-            writeRow(ui, overturning, factor(f, 1.5f, "> 1.5∴O.K", "< 1.5∴NG"));
-        if (d.opt2.value()) {
-            const float dd = r.resultantPosition;
-            writeRow(ui, overturning, {"d(m)=", dd, dd >= third, "> B/3∴O.K", "< B/3∴NG"});
-        }
-        if (d.opt3.value()) writeRow(ui, overturning, eccentricity(absE, sixth, "< B/6∴O.K", "> B/6∴NG"));
-        if (d.opt6.value()) writeRow(ui, second, eccentricity(absE, sixth, "< B/6∴O.K", "> B/6∴NG"));
+    std::optional<OverturningLimits> limits;
+    if (normal && methods.normalOverturning) limits = overturningLimits(*methods.normalOverturning);
+    if (seismic && methods.seismicOverturning) limits = overturningLimits(*methods.seismicOverturning);
+    if (limits && limits->safety) writeRow(ui, overturning, factor(r.overturningSafety, *limits->safety));
+    if (limits && limits->resultant) {
+        const float d = r.resultantPosition;
+        writeRow(ui, overturning, {"d(m)=", d, resultantCheck(d, B).passes, "> B/3∴O.K", "< B/3∴NG"});
     }
-    if (seismic) {
-        const auto& d = app_.form<Form21>();
-        if (d.opt1.value() || d.opt9.value())
-            writeRow(ui, overturning, factor(f, 1.0f, "> 1.0∴O.K", "< 1.0∴NG"));
-        if (d.opt2.value() || d.opt10.value())
-            writeRow(ui, overturning, factor(f, 1.2f, "> 1.2∴O.K", "< 1.2∴NG"));
-        if (d.opt3.value()) writeRow(ui, overturning, eccentricity(absE, half, "< B/2∴O.K", "> B/2∴NG"));
-        if (d.opt4.value()) writeRow(ui, overturning, eccentricity(absE, third, "< B/3∴O.K", "> B/3∴NG"));
-        if (d.opt9.value()) writeRow(ui, second, eccentricity(absE, half, "< B/2∴O.K", "> B/2∴NG"));
-        if (d.opt10.value()) writeRow(ui, second, eccentricity(absE, third, "< B/3∴O.K", "> B/3∴NG"));
+    // With a safety factor as well, e has a row of its own.
+    if (limits && limits->eccentricityDivisor != 0) {
+        writeRow(ui, limits->safety ? second : overturning,
+                 eccentricity(r.eccentricity, B, limits->eccentricityDivisor));
     }
 
     // Bearing: seven labels, never a beep.
     const float qa = app_.design.allowableBearing;
-    const bool bearing = r.maxGroundReaction <= qa;
+    const bool bearing =
+        bearingVerdict(r.maxGroundReaction, r.minGroundReaction, qa) == BearingVerdict::passes;
     for (platform::Label* label : {&Label30, &Label31, &Label32, &Label33, &Label34, &Label35, &Label36})
         label->setForeColor(bearing ? kPass : kFail);
     Label30.setCaption("σmax=");
@@ -292,17 +286,13 @@ void Form4::writeVerdicts() {
     Label36.setCaption(bearing ? "∴O.K" : "∴NG");
 
     const float fs = r.slidingSafety;
-    const auto* form21 = seismic ? &app_.form<Form21>() : nullptr;
-    if (normal) {
+    const std::optional<float> slidingK = slidingLimit(form3.calculationCase(), methods.seismicSliding);
+    if (slidingK) {
+        Verdict v = factor(fs, *slidingK);
         // With a key the row is judged again below; a failure without it is no verdict yet.
-        Verdict v = factor(fs, 1.5f, "> 1.5∴O.K", "< 1.5∴NG");
-        v.writeFailText = opt5.value();
-        writeRow(ui, sliding, v);
-    }
-    if (form21 && form21->opt5.value()) writeRow(ui, sliding, factor(fs, 1.0f, "> 1.0∴O.K", "< 1.0∴NG"));
-    if (form21 && form21->opt6.value()) {
-        Verdict v = factor(fs, 1.2f, "> 1.2∴O.K", "< 1.2∴NG");
-        v.beepOnFail = app_.geometry.keyHeight == 0 && fs >= 1.0f;
+        if (normal) v.writeFailText = opt5.value();
+        if (seismic && methods.seismicSliding == SeismicSliding::safety12)
+            v.beepOnFail = app_.geometry.keyHeight == 0 && safetyCheck(fs, 1.0f).passes;
         writeRow(ui, sliding, v);
     }
 
@@ -330,13 +320,10 @@ void Form4::writeVerdicts() {
             return;
         }
         if (residential) {
-            writeRow(ui, withoutKey, factor(fs, 1.0f, "> 1.0∴O.K", "< 1.0∴NG"));
+            writeRow(ui, withoutKey, factor(fs, kSlidingLimitBeforeKey));
             for (platform::Label* label : {&Label46, &Label47, &Label48, &Label49}) label->setVisible(true);
         }
-        const float fk = r.keySlidingSafety;
-        if (normal) writeRow(ui, sliding, factor(fk, 1.5f, "> 1.5∴O.K", "< 1.5∴NG"));
-        if (form21 && form21->opt5.value()) writeRow(ui, sliding, factor(fk, 1.0f, "> 1.0∴O.K", "< 1.0∴NG"));
-        if (form21 && form21->opt6.value()) writeRow(ui, sliding, factor(fk, 1.2f, "> 1.2∴O.K", "< 1.2∴NG"));
+        if (slidingK) writeRow(ui, sliding, factor(r.keySlidingSafety, *slidingK));
     }
 
     for (platform::Label* label :

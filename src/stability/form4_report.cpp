@@ -5,13 +5,14 @@
 #include "report/stability/earth_pressure.h"
 #include "report/stability/self_weight.h"
 #include "report/stability/wall_figure.h"
+#include "stability/check_method.h"
 #include "stability/form4.h"
 
 namespace stability {
 
 StabilityReportChoices Form4::reportChoices() const {
     StabilityReportChoices c;
-    c.run = readChoices();
+    c.run = readChoices(readCheckMethods());
     const auto& form3 = app_.form<conditions::Form3>();
     c.kaTyped = form3.opt1.value();
     c.kaComputed = form3.opt2.value();

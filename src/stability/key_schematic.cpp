@@ -1,9 +1,8 @@
 #include "stability/key_schematic.h"
 
-#include <cmath>
 #include <span>
 
-#include "platform/checked.h"
+#include "calc/stability_engine.h"
 
 namespace stability {
 namespace {
@@ -90,13 +89,12 @@ constexpr Mark kRoadUniformLabels[] = {
 enum Shape { kUniform, kTrapezoidToe, kTrapezoidHeel, kTriangleToe, kTriangleHeel };
 
 // The dialogs draw the triangle from |e|/B = 1/6 on, where the reaction's zero point reaches the
-// heel end; both values held as 4-byte numbers.
+// heel end.
 Shape shapeOf(float e, float B) {
-    if (e == 0) return kUniform;
-    const float ratio = platform::toSingle(platform::divide(std::fabs(static_cast<double>(e)), B));
-    const bool triangle = ratio >= static_cast<float>(1.0 / 6.0);
-    if (e > 0) return triangle ? kTriangleToe : kTrapezoidToe;
-    return triangle ? kTriangleHeel : kTrapezoidHeel;
+    if (reactionShape(e, B) == ReactionShape::uniform) return kUniform;
+    const bool trapezoid = isDrawnTrapezoid(e, B);
+    if (pressedAtToe(e)) return trapezoid ? kTrapezoidToe : kTriangleToe;
+    return trapezoid ? kTrapezoidHeel : kTriangleHeel;
 }
 
 Picture pictureOf(KeyDialogKind kind, Shape shape) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/stability_checks.h"
 #include "platform/checked.h"
 #include "platform/number_text.h"
 #include "report/page_conventions.h"
@@ -16,8 +17,6 @@ using conditions::CalculationCase;
 using conditions::DesignStandard;
 using platform::formatNumber;
 
-constexpr float kOneSixth = static_cast<float>(1.0 / 6.0);
-
 // Every number of the page goes through its mask; an infinity or NaN throws rather than print.
 std::string n3(double v) { return formatNumber(v, "0.000"); }
 std::string n3(float v) { return formatNumber(v, "0.000"); }
@@ -25,8 +24,8 @@ std::string n3(float v) { return formatNumber(v, "0.000"); }
 // Degrees to radians with the constant the calculation has always used.
 double radians(double degrees) { return degrees * 3.14159 / 180; }
 
-// A length of the base that carries a reaction: the part in contact, never negative.
-float contactLength(double v) { return v > 0 ? platform::toSingle(v) : 0.0f; }
+// A length of the base that carries a reaction, as printed: the part in contact, never negative.
+std::string contact(double v) { return n3(platform::toSingle(inContact(v))); }
 
 // Lines the figure draws and the labels it places, in twips of the page.
 struct Seg {
@@ -73,12 +72,12 @@ private:
     bool seismic() const { return c_.calculationCase == CalculationCase::seismic; }
 
     float absE() const { return std::fabs(r_.eccentricity); }
-    // |e| / B against 1/6, both as 4-byte values; B = 0 throws.
-    float shapeRatio() const { return platform::toSingle(platform::divide(absE(), g_.baseWidth)); }
-    bool trapezoid() const { return shapeRatio() <= kOneSixth; }
-    bool toeSide() const { return r_.eccentricity >= 0; }
+    // The shape of the reaction as the formulas take it and as the sketch draws it; B = 0 throws.
+    bool trapezoid() const { return isTrapezoid(r_.eccentricity, g_.baseWidth); }
+    bool drawnTrapezoid() const { return isDrawnTrapezoid(r_.eccentricity, g_.baseWidth); }
+    bool toeSide() const { return pressedAtToe(r_.eccentricity); }
     // A centred resultant presses the base uniformly: no zero point anywhere.
-    bool uniform() const { return r_.eccentricity == 0; }
+    bool uniform() const { return reactionShape(r_.eccentricity, g_.baseWidth) == ReactionShape::uniform; }
 
     // Mr and Mo cut to thousandths before printing.
     std::string mr() const { return n3(report::round3(r_.resistingMoment)); }
@@ -123,8 +122,7 @@ private:
     // signed e of the arithmetic.
     void eccentricityCheck(int n) {
         const std::string div = "/" + std::to_string(n) + "=";
-        const float limit = platform::toSingle(static_cast<double>(g_.baseWidth) / n);
-        const bool passes = absE() <= limit;
+        const auto [limit, passes] = stability::eccentricityCheck(r_.eccentricity, g_.baseWidth, n);
         std::vector<std::string> line{"                偏　心　距　離  e=(B/2)－d=(",
                                       n3(g_.baseWidth),
                                       "/2)－",
@@ -147,14 +145,13 @@ private:
     }
 
     void overturningSafety(float k) {
-        const bool passes = r_.overturningSafety >= k;
+        const bool passes = safetyCheck(r_.overturningSafety, k).passes;
         check(passes, {{"                転 倒 安 全 率  F=Mr/Mo=", mr(), "/", mo(), "=",
                         n3(r_.overturningSafety), safetyEnd(passes, k)}});
     }
 
     void resultantCheck() {
-        const float limit = platform::toSingle(static_cast<double>(g_.baseWidth) / 3);
-        const bool passes = r_.resultantPosition >= limit;
+        const auto [limit, passes] = stability::resultantCheck(r_.resultantPosition, g_.baseWidth);
         check(passes, {{"                合力の作用位置  d=(Mr－Mo)/ΣV"},
                        {"                                 =(", mr(), "－", mo(), ")/", n3(r_.totalVertical),
                         "=", n3(r_.resultantPosition), passes ? "m > B/3=" : "m < B/3=", n3(g_.baseWidth),
@@ -164,29 +161,16 @@ private:
     void overturning() {
         t_.print({"                抵抗モーメント Mr=ΣV･x=", mr(), "kNm/m"});
         t_.print({"                転倒モーメント Mo=ΣH･y=", mo(), "kNm/m"});
-        using N = NormalOverturning;
-        using S = SeismicOverturning;
-        if (normal()) {
-            const auto m = c_.normalOverturning;
-            if (m == N::eccentricityB6 || m == N::safety15AndEccentricityB6) {
-                resultantLine();
-                eccentricityCheck(6);
-            }
-            if (m == N::safety15 || m == N::safety15AndEccentricityB6) overturningSafety(1.5f);
-            if (m == N::resultantB3) resultantCheck();
-        } else if (seismic()) {
-            const auto m = c_.seismicOverturning;
-            if (m == S::eccentricityB2 || m == S::safety10AndEccentricityB2) {
-                resultantLine();
-                eccentricityCheck(2);
-            }
-            if (m == S::eccentricityB3 || m == S::safety12AndEccentricityB3) {
-                resultantLine();
-                eccentricityCheck(3);
-            }
-            if (m == S::safety10 || m == S::safety10AndEccentricityB2) overturningSafety(1.0f);
-            if (m == S::safety12 || m == S::safety12AndEccentricityB3) overturningSafety(1.2f);
+        std::optional<OverturningLimits> limits;
+        if (normal() && c_.normalOverturning) limits = overturningLimits(*c_.normalOverturning);
+        if (seismic() && c_.seismicOverturning) limits = overturningLimits(*c_.seismicOverturning);
+        if (!limits) return;
+        if (limits->eccentricityDivisor != 0) {
+            resultantLine();
+            eccentricityCheck(limits->eccentricityDivisor);
         }
+        if (limits->safety) overturningSafety(*limits->safety);
+        if (limits->resultant) resultantCheck();
     }
 
     // ---- bearing
@@ -235,12 +219,16 @@ private:
 
         const float qa = d_.allowableBearing;
         const std::string allowable = formatNumber(qa, "0.0");
-        if (r_.maxGroundReaction <= qa) {
-            t_.print({"                               σmax,σmin < ", allowable, "kN/m2  ∴ O.K"});
-        } else if (r_.minGroundReaction > qa) {
-            check(false, {{"                               σmax,σmin > ", allowable, "kN/m2  ∴ NG"}});
-        } else {
-            check(false, {{"                               σmax > ", allowable, "kN/m2  ∴ NG"}});
+        switch (bearingVerdict(r_.maxGroundReaction, r_.minGroundReaction, qa)) {
+            case BearingVerdict::passes:
+                t_.print({"                               σmax,σmin < ", allowable, "kN/m2  ∴ O.K"});
+                break;
+            case BearingVerdict::bothExceed:
+                check(false, {{"                               σmax,σmin > ", allowable, "kN/m2  ∴ NG"}});
+                break;
+            case BearingVerdict::maxExceeds:
+                check(false, {{"                               σmax > ", allowable, "kN/m2  ∴ NG"}});
+                break;
         }
     }
 
@@ -249,12 +237,6 @@ private:
     bool noDeduction() const { return c_.effectiveWidth == EffectiveWidth::noDeduction; }
     bool deduction() const { return c_.effectiveWidth == EffectiveWidth::deduction; }
     std::string cohesion() const { return formatNumber(d_.foundationCohesion, "0.0#"); }
-
-    // ρ = |Xn| / (t2 + toe + heel): the part of the base in contact under a triangular reaction.
-    double contactRatio() const {
-        const double width = static_cast<double>(g_.stemBottomWidth) + g_.toeLength + g_.heelLength;
-        return platform::divide(std::fabs(r_.neutralAxisDistance), width);
-    }
 
     void totalHorizontalLine() {
         t_.print({"                水 平 力 の 総 和 ΣH=", n3(r_.totalHorizontal), "kN/m"});
@@ -271,8 +253,8 @@ private:
             } else {
                 // C × B × ρ is the cohesion over the contact width Xn.
                 t_.print({"                滑動に対する抵抗力 RH=C･Xn＋ΣV･μ=", cohesion(), "×(",
-                          n3(g_.baseWidth), "×", n3(contactRatio()), ")＋", n3(r_.totalVertical), "×", mu,
-                          "=", rh, "kN/m"});
+                          n3(g_.baseWidth), "×", n3(contactRatio(g_, r_)), ")＋", n3(r_.totalVertical), "×",
+                          mu, "=", rh, "kN/m"});
             }
         } else if (deduction()) {
             t_.print({"                底版の有効載荷面積 A'=B-2e=", n3(g_.baseWidth), "－2×", n3(absE()),
@@ -303,21 +285,21 @@ private:
         // Without the key the factor is judged by the case's criterion; with a residential key only
         // against 1.0, the key then carrying the rest.
         const auto withoutKey = [&](float k) {
-            const bool passes = f >= k;
+            const bool passes = safetyCheck(f, k).passes;
             factorLine(passes, safetyEnd(passes, k));
             return passes;
         };
         const auto beforeKey = [&] {
-            const bool passes = f >= 1.0f;
+            const bool passes = safetyCheck(f, kSlidingLimitBeforeKey).passes;
             factorLine(passes, passes ? " > 1.0  ――-> 突起を設ける" : " < 1.0");
         };
+        const std::optional<float> limit = slidingLimit(c_.calculationCase, c_.seismicSliding);
         if (normal()) {
-            if (c_.noKey) return withoutKey(1.5f);
+            if (c_.noKey) return withoutKey(*limit);
             if (c_.key && residential()) beforeKey();
         } else if (seismic()) {
             if (c_.noKey) {
-                if (c_.seismicSliding == SeismicSliding::safety10) withoutKey(1.0f);
-                if (c_.seismicSliding == SeismicSliding::safety12) withoutKey(1.2f);
+                if (limit) withoutKey(*limit);
             } else if (c_.key && residential() && c_.seismicSliding) {
                 beforeKey();
             }
@@ -328,16 +310,9 @@ private:
     // ---- shear key
 
     // The threshold of the factor with the key, when the choices give one.
-    std::optional<float> keyThreshold() const {
-        if (normal()) return 1.5f;
-        if (seismic() && c_.seismicSliding == SeismicSliding::safety10) return 1.0f;
-        if (seismic() && c_.seismicSliding == SeismicSliding::safety12) return 1.2f;
-        return std::nullopt;
-    }
+    std::optional<float> keyThreshold() const { return slidingLimit(c_.calculationCase, c_.seismicSliding); }
 
-    // A wedge longer than the key's distance from the toe end reaches past the toe: only the base
-    // part carries a reaction.
-    bool wedgePastToe() const { return g_.keyPosition < r_.keyWedgeLength; }
+    bool wedgePastToe() const { return stability::wedgePastToe(g_, r_); }
 
     // A wedge reaching beyond the zero point of the reaction: the base is lifted there, so σ0 is the
     // mean of the reaction in contact: half the reaction at the end in contact, over the part up to
@@ -367,7 +342,7 @@ private:
         t_.print({"                 H0=", h0, "m"});
         t_.print({"                  L=H0･tan(45ﾟ＋φB/2)=", h0, "×tan{45ﾟ＋(", phi, "ﾟ/2)}=", h0, "×", n3(t),
                   "=", n3(r_.keyWedgeLength), "m"});
-        if (withMin && shapeRatio() < kOneSixth) {
+        if (withMin && drawnTrapezoid()) {
             t_.print({"                σmin=", n3(r_.minGroundReaction), "kN/m2"});
         }
         const std::string s1 = n3(r_.keyWedgeEndPressure), s2 = n3(r_.keyPressure),
@@ -390,13 +365,13 @@ private:
         const double t = std::tan(radians(static_cast<double>(d_.foundationFrictionAngle) / 2 + 45));
         wedgeLines(t, true);
 
-        const double B = g_.baseWidth, b1 = g_.keyPosition, L = r_.keyWedgeLength;
-        const double xn = std::fabs(r_.neutralAxisDistance);
-        const bool strictTrapezoid = shapeRatio() < kOneSixth;
+        const double B = g_.baseWidth, b1 = g_.keyPosition;
+        // At 1/6 the lines are the triangle's.
+        const bool strictTrapezoid = drawnTrapezoid();
         const std::string smax = n3(r_.maxGroundReaction), smin = n3(r_.minGroundReaction);
         const std::string s1 = n3(r_.keyWedgeEndPressure), s2 = n3(r_.keyPressure);
         const std::string w1 = n3(r_.keyBaseVerticalLoad);
-        const std::string l1 = n3(contactLength(b1 - L)), l2 = n3(contactLength(B - b1));
+        const std::string l1 = contact(contactBeforeWedge(g_, r_)), l2 = contact(B - b1);
         if (strictTrapezoid && toeSide()) {
             t_.print({"                 W1={(σmax＋σ1)/2}･L1＋{(σ2＋σmin)/2}･L2"});
             t_.print({"                   ={(", smax, "＋", s1, ")/2}×", l1, "＋{(", s2, "＋", smin, ")/2}×",
@@ -408,11 +383,11 @@ private:
         } else if (toeSide()) {
             t_.print({"                 W1={(σmax＋σ1)/2}･L1＋(σ2/2)･L2"});
             t_.print({"                   ={(", smax, "＋", s1, ")/2}×", l1, "＋(", s2, "/2)×",
-                      n3(contactLength(xn - b1)), "=", w1, "kN/m"});
+                      contact(contactBehindKey(g_, r_)), "=", w1, "kN/m"});
         } else {
             t_.print({"                 W1=(σ1)/2･L1＋{(σ2＋σmax)/2}･L2"});
-            t_.print({"                   =(", s1, "/2)×", n3(contactLength(b1 - (B - xn) - L)), "＋{(", s2,
-                      "＋", smax, ")/2}×", l2, "=", w1, "kN/m"});
+            t_.print({"                   =(", s1, "/2)×", contact(liftedContactBeforeWedge(g_, r_)), "＋{(",
+                      s2, "＋", smax, ")/2}×", l2, "=", w1, "kN/m"});
         }
         residentialKeySafety();
     }
@@ -463,7 +438,7 @@ private:
                            "×",
                            n3(g_.baseWidth),
                            "×",
-                           n3(contactRatio()),
+                           n3(contactRatio(g_, r_)),
                            "＋",
                            w1,
                            "×",
@@ -504,12 +479,12 @@ private:
         wedgeLines(tKey, false);
 
         const double t = std::tan(radians(d_.foundationFrictionAngle));
-        const double B = g_.baseWidth, b1 = g_.keyPosition, xn = std::fabs(r_.neutralAxisDistance);
+        const double B = g_.baseWidth, b1 = g_.keyPosition;
         const bool cohesive = d_.foundationCohesion != 0;
         const bool trap = trapezoid();
         const std::string q1 = n3(r_.maxGroundReaction), q2 = n3(r_.minGroundReaction),
                           q3 = n3(r_.keyPressure);
-        const std::string tan = n3(t), l1 = n3(g_.keyPosition), l2 = n3(contactLength(B - b1));
+        const std::string tan = n3(t), l1 = n3(g_.keyPosition), l2 = contact(B - b1);
 
         std::string label;
         if (toeSide()) {
@@ -527,15 +502,15 @@ private:
                 {"                               ={(", toeSide() ? q1 : q2, "＋", q3, ")/2}×", l1, "×", tan});
         } else {
             // Pressed at the heel: in front of the key only the part in contact carries.
-            t_.print({"                               =(", q3, "/2)×", n3(contactLength(b1 - (B - xn))), "×",
-                      tan});
+            t_.print({"                               =(", q3, "/2)×",
+                      contact(liftedContactBeforeKey(g_, r_)), "×", tan});
         }
         if (trap) {
             t_.print({"                                ＋{(", toeSide() ? q2 : q1, "＋", q3, ")/2}×", l2, "×",
                       tan});
         } else if (toeSide()) {
-            t_.print(
-                {"                                ＋(", q3, "/2)×", n3(contactLength(xn - b1)), "×", tan});
+            t_.print({"                                ＋(", q3, "/2)×", contact(contactBehindKey(g_, r_)),
+                      "×", tan});
         } else {
             t_.print({"                                ＋{(", q1, "＋", q3, ")/2}×", l2, "×", tan});
         }
@@ -567,9 +542,6 @@ private:
         }
     }
 
-    // The sketch's own shape test: a trapezoid only strictly below 1/6.
-    bool sketchTrapezoid() const { return shapeRatio() < kOneSixth; }
-
     void figure() {
         if (c_.noKey) {
             t_.setFontSize(9);
@@ -589,7 +561,7 @@ private:
               {9500, 5200, 9500, 4800},
               {11000, 5200, 11000, 4800}});
         place({{10150, 5000, "Ｂ"}});
-        if (sketchTrapezoid()) {
+        if (drawnTrapezoid()) {
             if (uniform()) {
                 draw({{9500, 4100, 11000, 4100},
                       {9500, 4100, 9500, 4600},
@@ -647,7 +619,7 @@ private:
 
     void divisionRow(bool res) {
         const Seg wedgeTick{9900, 5150, 9900, 4850};
-        if (sketchTrapezoid()) {
+        if (drawnTrapezoid()) {
             draw({{9500, 5150, 11000, 5150}});
             if (res) draw({wedgeTick});
             draw({{10250, 5150, 10250, 4850}});
@@ -671,7 +643,7 @@ private:
     // The ordinate at the wedge end (x 9900) is the residential standard's; the one at the key
     // (x 10250) is drawn under either standard.
     void keyDiagram(bool res) {
-        if (sketchTrapezoid()) {
+        if (drawnTrapezoid()) {
             if (uniform()) {
                 draw({{9500, 4200, 11000, 4200},
                       {9500, 4200, 9500, 4700},

@@ -4,28 +4,13 @@
 
 #include "calc/stability_engine.h"
 #include "platform/report_target.h"
+#include "records/check_methods.h"
 #include "records/choices.h"
 #include "records/design_conditions.h"
 #include "records/stability_results.h"
 #include "records/wall_geometry.h"
 
 namespace stability {
-
-// Overturning criterion of the normal case (Form14): F >= 1.5; d >= B/3; e <= B/6; both F and e.
-enum class NormalOverturning { safety15, resultantB3, eccentricityB6, safety15AndEccentricityB6 };
-
-// Overturning criterion of the seismic case (Form21).
-enum class SeismicOverturning {
-    safety10,        // F >= 1.0
-    safety12,        // F >= 1.2
-    eccentricityB2,  // e <= B/2
-    eccentricityB3,  // e <= B/3
-    safety10AndEccentricityB2,
-    safety12AndEccentricityB3,
-};
-
-// Sliding criterion of the seismic case (Form21): F >= 1.0 or F >= 1.2.
-enum class SeismicSliding { safety10, safety12 };
 
 // The choices the stability-check page prints by, as the screens held them when the page was asked
 // for; a group with nothing chosen has no value.
