@@ -43,16 +43,18 @@ void groundReaction(const WallGeometry& g, stability::StabilityResults& sr, Sect
     const double B = g.baseWidth, Lt = g.toeLength, Lh = g.heelLength, b2 = g.stemBottomWidth;
     const double e = sr.eccentricity, q = sr.maxGroundReaction;
     auto& V = s.groundReactionV;
-    if (e == 0) {
+    const stability::ReactionShape shape = stability::reactionShape(sr.eccentricity, g.baseWidth);
+    const bool toePressed = stability::pressedAtToe(sr.eccentricity);
+    if (shape == stability::ReactionShape::uniform) {
         // A centred resultant presses the base uniformly; its zero point is nowhere.
         sr.neutralAxisDistance = std::numeric_limits<float>::infinity();
         V.fill(sr.maxGroundReaction);
         return;
     }
-    if (stability::isTrapezoid(sr.eccentricity, g.baseWidth)) {
+    if (shape != stability::ReactionShape::triangle) {
         sr.neutralAxisDistance = st((B / 2) * (1 + divide(B, 6 * std::fabs(e))));
         const double X = std::fabs(sr.neutralAxisDistance);
-        if (e >= 0) {
+        if (toePressed) {
             V[0] = sr.maxGroundReaction;
             V[1] = st(divide((X - Lt - b2) * q, X));
             V[2] = st(divide((X - B) * q, X));
@@ -74,7 +76,7 @@ void groundReaction(const WallGeometry& g, stability::StabilityResults& sr, Sect
     const float Xf = sr.neutralAxisDistance;
     // The ordinate at distance l from the pressed edge, 0 where the contact has ended.
     auto within = [&](double l) { return st(l) < Xf ? st(divide((X - l) * q, X)) : 0.0f; };
-    if (e >= 0) {
+    if (toePressed) {
         V[0] = sr.maxGroundReaction;
         V[2] = 0;
         V[1] = st(divide((X - Lt - b2) * q, X));
@@ -161,47 +163,35 @@ Terms slabReaction(DesignPosition p, const WallGeometry& g, const stability::Sta
     const double Lh = g.heelLength, Lt = g.toeLength, b2 = g.stemBottomWidth, B = g.baseWidth;
     const double V1 = V[0], V2 = V[1], V3 = V[2], V4 = V[3], V5 = V[4], V6 = V[5];
     const double q = sr.maxGroundReaction;
-    const float Xf = std::fabs(sr.neutralAxisDistance);  // +infinity for a uniform reaction
-    const double X = Xf;
-    const float Bf = g.baseWidth;
-    const bool toePressed = sr.eccentricity >= 0;
-    auto reaches = [&](double l) { return st(l) < Xf; };  // the contact passes distance l
+    const double X = std::fabs(sr.neutralAxisDistance);
+    const SlabReaction branch = slabReactionBranch(p, g, sr);
+    if (branch == SlabReaction::none) return {0, 0};
+    const bool fromFreeEnd = branch == SlabReaction::fromFreeEnd;
+    const bool fromZeroPoint = branch == SlabReaction::fromZeroPoint;
     switch (p) {
         case kPositionC: {
-            if (Xf > Bf || !toePressed) {
-                if (!toePressed && Xf < g.heelLength) return contactTriangle(q, X, Lh);
-                return {Lh * Lh * (2 * V3 + V2) / 6, (V3 + V2) * Lh / 2};
-            }
-            if (!reaches(Lt + b2)) return {0, 0};
+            if (fromFreeEnd) return contactTriangle(q, X, Lh);
+            if (!fromZeroPoint) return {Lh * Lh * (2 * V3 + V2) / 6, (V3 + V2) * Lh / 2};
             const double l = X - Lt - b2;
             return {l * l * V2 / 6, l * V2 / 2};
         }
         case kPositionD: {
             const double half = Lh / 2;
-            if (Xf >= Bf || !toePressed) {
-                if (!toePressed && !reaches(half)) return contactTriangle(q, X, half);
-                return {half * half * (2 * V3 + V5) / 6, (V3 + V5) * half / 2};
-            }
-            if (!reaches(B - half)) return {0, 0};
+            if (fromFreeEnd) return contactTriangle(q, X, half);
+            if (!fromZeroPoint) return {half * half * (2 * V3 + V5) / 6, (V3 + V5) * half / 2};
             const double l = X - (B - half);
             return {l * l * V5 / 6, l * V5 / 2};
         }
         case kPositionE: {
-            if (Xf > Bf || (toePressed && Xf > g.toeLength)) {
-                return {Lt * Lt * (2 * V1 + V4) / 6, (V1 + V4) * Lt / 2};
-            }
-            if (toePressed) return contactTriangle(V1, X, Lt);
-            if (!reaches(Lh + b2)) return {0, 0};
+            if (fromFreeEnd) return contactTriangle(V1, X, Lt);
+            if (!fromZeroPoint) return {Lt * Lt * (2 * V1 + V4) / 6, (V1 + V4) * Lt / 2};
             const double l = X - Lh - b2;
             return {l * l * V4 / 6, l * V4 / 2};
         }
         case kPositionF: {
             const double half = Lt / 2;
-            if (Xf > Bf || toePressed) {
-                if (toePressed && !reaches(half)) return contactTriangle(V1, X, half);
-                return {half * half * (2 * V1 + V6) / 6, (V1 + V6) * half / 2};
-            }
-            if (!reaches(B - half)) return {0, 0};
+            if (fromFreeEnd) return contactTriangle(V1, X, half);
+            if (!fromZeroPoint) return {half * half * (2 * V1 + V6) / 6, (V1 + V6) * half / 2};
             const double l = X - Lh - b2 - half;
             return {l * l * V6 / 6, l * V6 / 2};
         }
@@ -260,6 +250,38 @@ void stemInertiaB(const StemGeometry& w, const WallGeometry& g, const stability:
 }
 
 }  // namespace
+
+SlabReaction slabReactionBranch(DesignPosition p, const WallGeometry& g,
+                                const stability::StabilityResults& sr) {
+    const double Lh = g.heelLength, Lt = g.toeLength, b2 = g.stemBottomWidth, B = g.baseWidth;
+    const float Xf = std::fabs(sr.neutralAxisDistance);  // +infinity for a uniform reaction
+    const float Bf = g.baseWidth;
+    const bool toePressed = stability::pressedAtToe(sr.eccentricity);
+    auto reaches = [&](double l) { return st(l) < Xf; };  // the contact passes distance l
+    const auto fromZeroPoint = [&](double start) {
+        return reaches(start) ? SlabReaction::fromZeroPoint : SlabReaction::none;
+    };
+    switch (p) {
+        case kPositionC:
+            if (toePressed && Xf <= Bf) return fromZeroPoint(Lt + b2);
+            if (toePressed || reaches(Lh)) return SlabReaction::whole;
+            return Xf < g.heelLength ? SlabReaction::fromFreeEnd : SlabReaction::toFixedEnd;
+        case kPositionD: {
+            const double half = Lh / 2;
+            if (toePressed && Xf < Bf) return fromZeroPoint(B - half);
+            return !toePressed && !reaches(half) ? SlabReaction::fromFreeEnd : SlabReaction::whole;
+        }
+        case kPositionE:
+            if (Xf > Bf || (toePressed && Xf > g.toeLength)) return SlabReaction::whole;
+            return toePressed ? SlabReaction::fromFreeEnd : fromZeroPoint(Lh + b2);
+        case kPositionF: {
+            const double half = Lt / 2;
+            if (!toePressed && Xf <= Bf) return fromZeroPoint(B - half);
+            return toePressed && !reaches(half) ? SlabReaction::fromFreeEnd : SlabReaction::whole;
+        }
+        default: throw platform::CalcError("not a slab position");
+    }
+}
 
 double sectionThickness(DesignPosition p, const WallGeometry& g) {
     switch (p) {
@@ -509,7 +531,6 @@ StressVerdict checkStresses(DesignPosition p, const RowInput& row, const Section
         s.shearStress[p] = st(S / (b * d));
     }
     applyPositionSteelStress(dc, c, s.barArea[p]);
-    float allowableShear = dc.allowableConcreteShear;
     if (road) {
         s.effectiveDepthFactor[p] = st(effectiveDepthFactor(d));
         s.providedSteelArea[p] = st((1000 / spacing) * 100 * a);
@@ -517,7 +538,6 @@ StressVerdict checkStresses(DesignPosition p, const RowInput& row, const Section
         s.steelRatioFactor[p] = st(steelRatioFactor(s.tensionSteelRatio[p]));
         s.allowableShearCorrected[p] = st(static_cast<double>(dc.allowableConcreteShear) *
                                           s.effectiveDepthFactor[p] * s.steelRatioFactor[p]);
-        allowableShear = s.allowableShearCorrected[p];
     }
     // The stresses are kept, shown, printed and judged with three decimals.
     StressVerdict v;
@@ -527,10 +547,24 @@ StressVerdict checkStresses(DesignPosition p, const RowInput& row, const Section
     s.concreteStress[p] = st(platform::readNumber(v.concreteCaption));
     s.steelStress[p] = st(platform::readNumber(v.steelCaption));
     s.shearStress[p] = st(platform::readNumber(v.shearCaption));
-    v.concreteFails = s.concreteStress[p] > dc.allowableConcreteCompression;
-    v.steelFails = s.steelStress[p] > dc.allowableSteelStress;
-    v.shearFails = s.shearStress[p] > allowableShear;
+    const StressLimits limits = stressLimits(p, dc, c, s);
+    v.concreteFails = limits.concreteFails;
+    v.steelFails = limits.steelFails;
+    v.shearFails = limits.shearFails;
     return v;
+}
+
+StressLimits stressLimits(DesignPosition p, const conditions::DesignConditions& dc, const SectionChoices& c,
+                          const SectionDesign& s) {
+    StressLimits l;
+    l.concrete = dc.allowableConcreteCompression;
+    l.steel = positionSteelStress(dc, c, s.barArea[p]).value_or(dc.allowableSteelStress);
+    l.shear = c.standard == DesignStandard::roadEarthwork ? s.allowableShearCorrected[p]
+                                                          : dc.allowableConcreteShear;
+    l.concreteFails = s.concreteStress[p] > l.concrete;
+    l.steelFails = s.steelStress[p] > l.steel;
+    l.shearFails = s.shearStress[p] > l.shear;
+    return l;
 }
 
 void computeSectionKA(const SectionChoices& c, conditions::DesignConditions& dc, SectionDesign& s) {

@@ -69,6 +69,21 @@ double sectionThickness(DesignPosition p, const stability::WallGeometry& g);
 // anything is written. A resultant exactly at the centre gives a uniform reaction.
 void setUp(const SectionChoices& c, SectionRecords r);
 
+// How the ground reaction bears on slab portion p (C to F), as the forces take it and the member
+// pages print it. Expects the set-up to have run; another position throws.
+enum class SlabReaction {
+    whole,          // the diagram covers the portion: its trapezoid
+    fromFreeEnd,    // pressed at the portion's free end, the contact ends inside it: the triangle
+    toFixedEnd,     // C pressed at the heel end, the contact ending exactly at the stem: the forces
+                    // take the trapezoid, whose value there is 0; the page prints the same load as
+                    // the triangle in contact
+    fromZeroPoint,  // pressed at the other end, the contact reaches into the portion from its zero
+                    // point: the triangle from there
+    none,           // the contact does not reach the portion
+};
+SlabReaction slabReactionBranch(DesignPosition p, const stability::WallGeometry& g,
+                                const stability::StabilityResults& sr);
+
 // ---- Force parts; each expects the set-up to have run.
 // Stem (A or B): earth pressure, surcharge, fence or inertia; writes hq from its box first.
 void stemForces(DesignPosition p, const SectionChoices& c, SectionRecords r);
@@ -104,6 +119,16 @@ struct StressVerdict {
     bool concreteFails = false, steelFails = false, shearFails = false;
     bool ng() const { return concreteFails || steelFails || shearFails; }
 };
+
+// The allowable stresses of position p's stress check, and its verdicts on the stresses stored: σca;
+// the position's σsa (see positionSteelStress); τa, under the road standard the position's corrected
+// τca. A stress fails above its allowable value.
+struct StressLimits {
+    float concrete, steel, shear;
+    bool concreteFails, steelFails, shearFails;
+};
+StressLimits stressLimits(DesignPosition p, const conditions::DesignConditions& dc, const SectionChoices& c,
+                          const SectionDesign& s);
 
 // Writes designSpacing, p, k, j1, σc, σs, τc (and under the road standard Ce, As', pt, Cpt, τca),
 // applies the position's steel stress, and stores the stresses as shown, three decimals; the

@@ -76,8 +76,9 @@ void MemberPage::checkBlock(DesignPosition p) {
     const std::string M = fmt(s_.sectionMoment[p], "0"), S = fmt(s_.sectionShear[p], "0");
     t_.print({"                  D=", fmt(D, "0.00#"), "cm    d=", fmt(d, "0.00#"),
               "cm    j=", fmt(j, "0.000"), "cm"});
-    // The allowable steel stress this position was calculated with, by the engine's own rule.
-    const float sigmaSa = positionSteelStress(dc_, c_.run, s_.barArea[p]).value_or(dc_.allowableSteelStress);
+    // The allowable stresses this position was calculated and checked with, by the engine's own rule.
+    const StressLimits limits = stressLimits(p, dc_, c_.run, s_);
+    const float sigmaSa = limits.steel;
     const std::string jText = fmt(j, "0.000");
     t_.print({"                 at=M/(ft･j)=", M, "/(", fmt(100.0 * sigmaSa, "0"), "×", jText,
               ")=", fmt(s_.requiredSteelArea[p], "0.000"), "cm2/m"});
@@ -104,15 +105,14 @@ void MemberPage::checkBlock(DesignPosition p) {
     // The stem middle prints its first two headings before judging them.
     const bool headingFirst = p == kPositionA;
     const std::string sigmaCa = fmt(dc_.allowableConcreteCompression, "0.0");
-    verdict(s_.concreteStress[p] > dc_.allowableConcreteCompression, headingFirst,
-            "                 ・コンクリートの曲げ圧縮応力度",
+    verdict(limits.concreteFails, headingFirst, "                 ・コンクリートの曲げ圧縮応力度",
             "                   σc=2M/(k･j1･b･d^2)=2×(" + M + "×10)/(" + k + "×" + j1 + "×1000×" + dmm +
                 "^2)=" + fmt(s_.concreteStress[p], "0.000") + "N/mm2",
             "                                     <σca=" + sigmaCa + "N/mm2  ∴ O.K",
             "                                     >σca=" + sigmaCa + "N/mm2");
     if (residential()) t_.print();
     const std::string sa = fmt(sigmaSa, "0");
-    verdict(s_.steelStress[p] > sigmaSa, headingFirst, "                 ・鉄筋の引張応力度",
+    verdict(limits.steelFails, headingFirst, "                 ・鉄筋の引張応力度",
             "                   σs=M/(As･j1･d)=(" + M + "×10)/(" + AsText + "×" + j1 + "×" + dmm +
                 ")=" + fmt(s_.steelStress[p], "0.000") + "N/mm2",
             "                                 <σsa=" + sa + "N/mm2  ∴ O.K",
@@ -122,7 +122,7 @@ void MemberPage::checkBlock(DesignPosition p) {
     const std::string tau = fmt(s_.shearStress[p], "0.000");
     const std::string tauA = fmt(dc_.allowableConcreteShear, "0.0##");
     if (residential()) {
-        verdict(s_.shearStress[p] > dc_.allowableConcreteShear, true, {},
+        verdict(limits.shearFails, true, {},
                 "                   τc=S/(b･j1･d)=" + S + "/(1000×" + j1 + "×" + dmm + ")=" + tau + "N/mm2",
                 "                                <τca=" + tauA + "N/mm2  ∴ O.K",
                 "                                >τca=" + tauA + "N/mm2");
@@ -133,7 +133,7 @@ void MemberPage::checkBlock(DesignPosition p) {
         t_.print({"                   軸方向引張鉄筋比Ptに関する補正係数Cpt=", cpt});
         const std::string limit = "τca=τa1･Ce･Cpt=" + tauA + "×(" + ce + "×" + cpt +
                                   ")=" + fmt(s_.allowableShearCorrected[p], "0.0##") + "N/mm2";
-        verdict(s_.shearStress[p] > s_.allowableShearCorrected[p], true, {},
+        verdict(limits.shearFails, true, {},
                 "                   τc=S/(b･d)=" + S + "/(1000×" + dmm + ")=" + tau + "N/mm2",
                 "                                <" + limit + "  ∴ O.K",
                 "                                >" + limit);
@@ -272,45 +272,38 @@ void MemberPage::heel(DesignPosition p) {
 
     // The reaction as the calculation took it: the trapezoid under the whole portion, the triangle
     // in contact where the diagram ends inside it, or nothing where it does not reach it.
-    const float Xf = std::fabs(sr_.neutralAxisDistance);
-    const double X = Xf;
-    const bool toePressed = sr_.eccentricity >= 0;
-    const auto reaches = [&](double l) { return platform::toSingle(l) < Xf; };
+    const double X = std::fabs(sr_.neutralAxisDistance);
     const float Vin = atC ? V2 : V5;
     const std::string VinName = atC ? "V2" : "V5";
-    const auto trapezoid = [&] {
-        t_.print({"                 M2=(", VinName, "＋2･V3)･", B, "^2/6=(", n3(Vin), "＋2×", n3(V3), ")×", L,
-                  "^2/6=", M2, "kNm/m"});
-        t_.print({"                 S2=(", VinName, "＋V3)･", B, "/2=(", n3(Vin), "＋", n3(V3), ")×", L,
-                  "/2=", S2, "kN/m"});
-    };
-    const auto none = [&] {
-        t_.print({"                 M2=0.000kNm/m"});
-        t_.print({"                 S2=0.000kN/m"});
-    };
-    const bool fullForm = atC ? (Xf > static_cast<float>(g_.baseWidth) || !toePressed)
-                              : (Xf >= static_cast<float>(g_.baseWidth) || !toePressed);
-    if (fullForm) {
-        if (!toePressed && !reaches(atC ? Lh : half)) {
+    switch (slabReactionBranch(p, g_, sr_)) {
+        case SlabReaction::whole:
+            t_.print({"                 M2=(", VinName, "＋2･V3)･", B, "^2/6=(", n3(Vin), "＋2×", n3(V3),
+                      ")×", L, "^2/6=", M2, "kNm/m"});
+            t_.print({"                 S2=(", VinName, "＋V3)･", B, "/2=(", n3(Vin), "＋", n3(V3), ")×", L,
+                      "/2=", S2, "kN/m"});
+            break;
+        case SlabReaction::fromFreeEnd:
+        case SlabReaction::toFixedEnd: {
             // Pressed at the heel end, the contact ends inside the portion: V3 (the largest
             // reaction, at the heel end) over Xn, as the toe's contact is V1 over Xn.
             const std::string q = n3(V3), x = n3(X);
             t_.print({"                 M2=V3･Xn･(3･", B, "－Xn)/6=", q, "×", x, "×(3×", L, "－", x,
                       ")/6=", M2, "kNm/m"});
             t_.print({"                 S2=V3･Xn/2=", q, "×", x, "/2=", S2, "kN/m"});
-        } else {
-            trapezoid();
+            break;
         }
-    } else {
-        const double start = atC ? g_.toeLength + g_.stemBottomWidth : g_.baseWidth - half;
-        if (!reaches(start)) {
-            none();
-        } else {
+        case SlabReaction::fromZeroPoint: {
+            const double start = atC ? g_.toeLength + g_.stemBottomWidth : g_.baseWidth - half;
             const std::string l = n3(X - start);
             t_.print(
                 {"                 M2=", VinName, "･", B, "^2/6=", n3(Vin), "×", l, "^2/6=", M2, "kNm/m"});
             t_.print({"                 S2=", VinName, "･", B, "/2=", n3(Vin), "×", l, "/2=", S2, "kN/m"});
+            break;
         }
+        case SlabReaction::none:
+            t_.print({"                 M2=0.000kNm/m"});
+            t_.print({"                 S2=0.000kN/m"});
+            break;
     }
 
     // The moment of the load less that of the reaction; at C it may be held at the stem base's.
@@ -375,53 +368,36 @@ void MemberPage::toe(DesignPosition p) {
 
     // The reaction as the calculation took it: the trapezoid under the whole portion, the triangle
     // in contact where the diagram ends inside it, or nothing where it does not reach it.
-    const float Xf = std::fabs(sr_.neutralAxisDistance);
-    const double X = Xf;
-    const bool toePressed = sr_.eccentricity >= 0;
-    const bool whole = Xf > static_cast<float>(g_.baseWidth);
-    const auto reaches = [&](double l) { return platform::toSingle(l) < Xf; };
+    const double X = std::fabs(sr_.neutralAxisDistance);
     const std::string B = atE ? "B0" : "(B0/2)";
     const float Vin = atE ? V4 : V6;
     const std::string VinName = atE ? "V4" : "V6";
-    const auto trapezoid = [&] {
-        t_.print({"                 M2=(", VinName, "＋2･V1)･", B, "^2/6=(", n3(Vin), "＋2×", n3(V1), ")×", L,
-                  "^2/6=", M2, "kNm/m"});
-        t_.print({"                 S2=(", VinName, "＋V1)･", B, "/2=(", n3(Vin), "＋", n3(V1), ")×", L,
-                  "/2=", S2, "kN/m"});
-    };
-    const auto contact = [&] {
-        const std::string x = n3(X), v = n3(V1);
-        t_.print({"                 M2=V1･Xn･(3･", B, "－Xn)/6=", v, "×", x, "×(3×", L, "－", x, ")/6=", M2,
-                  "kNm/m"});
-        t_.print({"                 S2=V1･Xn/2=", v, "×", x, "/2=", S2, "kN/m"});
-    };
-    const auto heelTriangle = [&](double start) {
-        if (!reaches(start)) {
+    switch (slabReactionBranch(p, g_, sr_)) {
+        case SlabReaction::whole:
+        case SlabReaction::toFixedEnd:
+            t_.print({"                 M2=(", VinName, "＋2･V1)･", B, "^2/6=(", n3(Vin), "＋2×", n3(V1),
+                      ")×", L, "^2/6=", M2, "kNm/m"});
+            t_.print({"                 S2=(", VinName, "＋V1)･", B, "/2=(", n3(Vin), "＋", n3(V1), ")×", L,
+                      "/2=", S2, "kN/m"});
+            break;
+        case SlabReaction::fromFreeEnd: {
+            const std::string x = n3(X), v = n3(V1);
+            t_.print({"                 M2=V1･Xn･(3･", B, "－Xn)/6=", v, "×", x, "×(3×", L, "－", x,
+                      ")/6=", M2, "kNm/m"});
+            t_.print({"                 S2=V1･Xn/2=", v, "×", x, "/2=", S2, "kN/m"});
+            break;
+        }
+        case SlabReaction::fromZeroPoint: {
+            const double heelSide = static_cast<double>(g_.heelLength) + g_.stemBottomWidth;
+            const std::string l = n3(X - (atE ? heelSide : heelSide + half));
+            t_.print({"                 M2=", VinName, "･B^2/6=", n3(Vin), "×", l, "^2/6=", M2, "kNm/m"});
+            t_.print({"                 S2=", VinName, "･B/2=", n3(Vin), "×", l, "/2=", S2, "kN/m"});
+            break;
+        }
+        case SlabReaction::none:
             t_.print({"                 M2=0.000kNm/m"});
             t_.print({"                 S2=0.000kN/m"});
-            return;
-        }
-        const std::string l = n3(X - start);
-        t_.print({"                 M2=", VinName, "･B^2/6=", n3(Vin), "×", l, "^2/6=", M2, "kNm/m"});
-        t_.print({"                 S2=", VinName, "･B/2=", n3(Vin), "×", l, "/2=", S2, "kN/m"});
-    };
-    const double heelSide = static_cast<double>(g_.heelLength) + g_.stemBottomWidth;
-    if (atE) {
-        if (whole || (toePressed && Xf > static_cast<float>(B0))) {
-            trapezoid();
-        } else if (toePressed) {
-            contact();
-        } else {
-            heelTriangle(heelSide);
-        }
-    } else if (whole || toePressed) {
-        if (toePressed && !reaches(half)) {
-            contact();
-        } else {
-            trapezoid();
-        }
-    } else {
-        heelTriangle(heelSide + half);
+            break;
     }
 
     t_.print(

@@ -169,7 +169,7 @@ void OpeningPage::scales() {
     pressureScale_ = toSingle(static_cast<double>(q1) * 10 / k);
 
     const bool trapezoid = stability::isTrapezoid(sr_.eccentricity, B_);
-    const bool toe = sr_.eccentricity >= 0;
+    const bool toe = stability::pressedAtToe(sr_.eccentricity);
     reaction_ = trapezoid ? (toe ? Reaction::trapezoidToe : Reaction::trapezoidHeel)
                           : (toe ? Reaction::triangleToe : Reaction::triangleHeel);
 }
