@@ -78,12 +78,6 @@ void Control::setFontSize(double size) {
     setFont(f);
 }
 
-void Control::setFontBold(bool bold) {
-    Font f = font_;
-    f.bold = bold;
-    setFont(f);
-}
-
 void Control::setToolTip(std::string t) {
     toolTip_ = std::move(t);
     notify(Property::toolTip);

@@ -131,7 +131,6 @@ public:
     const Font& font() const { return font_; }
     void setFont(const Font& f);
     void setFontSize(double size);
-    void setFontBold(bool bold);
     const std::string& toolTip() const { return toolTip_; }
     void setToolTip(std::string t);
 

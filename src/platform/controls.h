@@ -34,8 +34,6 @@ public:
     void setAlignment(Alignment a);
     ImeMode imeMode() const { return imeMode_; }
     void setImeMode(ImeMode m);
-    bool locked() const { return locked_; }
-    void setLocked(bool on) { locked_ = on; }
 
 private:
     std::string text_;
@@ -44,7 +42,6 @@ private:
     BorderStyle borderStyle_ = BorderStyle::fixedSingle;
     Alignment alignment_ = Alignment::left;
     ImeMode imeMode_ = ImeMode::noControl;
-    bool locked_ = false;
 };
 
 class Label : public Control {

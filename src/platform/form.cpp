@@ -33,12 +33,6 @@ void Form::setTop(int v) {
     notify(FormProperty::geometry);
 }
 
-void Form::setClientSize(int width, int height) {
-    clientWidth_ = width;
-    clientHeight_ = height;
-    notify(FormProperty::geometry);
-}
-
 void Form::show() {
     // Told even when already visible: showing brings the window to the front.
     visible_ = true;

@@ -45,7 +45,6 @@ public:
     void setTop(int v);
     int clientWidth() const { return clientWidth_; }
     int clientHeight() const { return clientHeight_; }
-    void setClientSize(int width, int height);
     const Font& font() const { return font_; }
     void setFont(const Font& f) { font_ = f; }
     Color backColor() const { return backColor_; }

@@ -16,7 +16,7 @@ void step(Control& c, Fn&& fn) {
 
 // Text boxes and editable combos edit alike; these reach the edit part of either.
 bool editable(const Control& c) {
-    if (c.kind() == ControlKind::textBox) return !static_cast<const TextBox&>(c).locked();
+    if (c.kind() == ControlKind::textBox) return true;
     return c.kind() == ControlKind::comboBox &&
            static_cast<const ComboBox&>(c).style() == ComboBox::Style::dropDownCombo;
 }

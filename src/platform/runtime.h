@@ -60,7 +60,6 @@ public:
     // Runs a reaction of `form` inside whatever step is under way (a value set by code, a form
     // loaded or activated by code); its errors always travel to the code that caused it.
     void react(Form& form, const std::function<void()>& handler);
-    int dispatchDepth() const { return depth_; }
 
     // Focus: the control that has it, moved by a person or by code (LostFocus, then GotFocus).
     Control* focusedControl() const { return focused_; }

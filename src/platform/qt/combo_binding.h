@@ -13,7 +13,6 @@ namespace platform::qt {
 class ComboBinding : public WidgetBinding, public EditSink {
 public:
     ComboBinding(ComboBox& combo, QWidget* parent);
-    QComboBox* comboWidget() const { return widget_; }
 
     void typed(int keyAscii) override;
     void deletePressed() override;

@@ -11,7 +11,6 @@ namespace platform::qt {
 class LabelBinding : public WidgetBinding {
 public:
     LabelBinding(Label& label, QWidget* parent);
-    QLabel* labelWidget() const { return widget_; }
 
 protected:
     void refresh(Property p) override;

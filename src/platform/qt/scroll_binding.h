@@ -12,7 +12,6 @@ namespace platform::qt {
 class ScrollBinding : public WidgetBinding {
 public:
     ScrollBinding(ScrollBar& bar, QWidget* parent);
-    QScrollBar* scrollWidget() const { return widget_; }
 
 protected:
     void refresh(Property p) override;

@@ -68,7 +68,7 @@ void TextBinding::edited() {
     TextBox& box = box_;
     const QString text = edit_->text();
     const int caret = charIndexOf(text, edit_->cursorPosition());
-    if (box.locked() || !input::reachable(box)) {
+    if (!input::reachable(box)) {
         showText();
         return;
     }
