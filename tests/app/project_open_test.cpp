@@ -466,7 +466,9 @@ TEST_F(ProjectOpenTest, ValuesTheScreensRefuseAreRefusedInTheFile) {
         const auto reopened = app::projectFile(p.app).lines;
         EXPECT_EQ(reopened[c.line - 1], c.value);
         for (int line = 1; line <= 179; ++line) {
-            if (resultLine(line)) EXPECT_EQ(reopened[line - 1], "") << "line " << line;
+            if (resultLine(line)) {
+                EXPECT_EQ(reopened[line - 1], "") << "line " << line;
+            }
         }
         auto& tools = p.app.mdi().Toolbar1;
         for (int button : {app::kToolbarSave, app::kToolbarPreview, app::kToolbarPrint})

@@ -94,7 +94,13 @@ void Sheet::labelAt(Point anchorTwips, std::initializer_list<Offset> path, Offse
     if (!text.empty()) t_.print({text});
 }
 
-std::string coverBracket(float coverMm) { return "(" + platform::formatNumber(coverMm, "0") + ")"; }
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal put before a temporary string.
+std::string coverBracket(float coverMm) {
+    std::string bracket = "(";
+    bracket += platform::formatNumber(coverMm, "0");
+    bracket += ')';
+    return bracket;
+}
 
 std::string mainBarLabel(const section::SectionDesign& s, const DrawingChoices& ch, Position bar,
                          Position cover) {
