@@ -168,20 +168,25 @@ bool Form7::memberRun(DesignPosition p) {
     const Row r = row(p);
     if (const auto refusal = memberRunRefusal(p)) {
         platform::present(app_.ui(), *refusal);
-        // A row that was not run has no bar of its own.
+        // A row that was not run has no bar of its own, nor the results of an earlier one.
         r.bar->setText("");
+        dropRun(p);
         return false;
     }
     // Whatever the run ends on, the row's earlier spacing and results are no longer the screen's.
-    completedRuns_[p].reset();
-    r.computedSpacing->setCaption("");
-    clearResults(p);
-    undoCalculation();
+    dropRun(p);
     // A run that fails stores nothing, and its row shows nothing.
     section::memberRun(p, rowInput(p), readChoices(), records());
     r.computedSpacing->setCaption(computedSpacingCaption(app_.section.computedSpacing[p]));
     completedRuns_[p] = runInputs(p);
     return true;
+}
+
+void Form7::dropRun(DesignPosition p) {
+    completedRuns_[p].reset();
+    row(p).computedSpacing->setCaption("");
+    clearResults(p);
+    undoCalculation();
 }
 
 Form7::RunInputs Form7::runInputs(DesignPosition p) {

@@ -369,6 +369,8 @@ private:
     };
     RunInputs runInputs(DesignPosition p);
     bool runStands(DesignPosition p);
+    // Forgets a row's run: its computed spacing and results go, and the calculation with them.
+    void dropRun(DesignPosition p);
     // Empties the computed spacing and the results of every row whose member run does not stand (one
     // that failed, one a failure stopped before it, one whose cover changed with nothing rerun),
     // undoing the calculation when it empties any.

@@ -214,6 +214,19 @@ TEST(FailedSectionRun, EveryTriggerUndoesTheCalculationAndNoRowShowsAnotherInput
              EXPECT_EQ(w.f().Label34.caption(), "");
              EXPECT_EQ(w.f().lbl_t4.caption(), "");
          }},
+        {"a section KA that is no number typed by keys, then the key's bar",
+         [](Wall& w) {
+             // Keys alone keep the key's row, which does not use the KA; its new run is refused.
+             in::focus(w.f().Text7);
+             w.f().Text7.selectAll();
+             in::type(w.f().Text7, "abc");
+             in::choose(w.f().Combo7, 4);
+         },
+         [](Wall& w, const std::vector<std::string>& m) {
+             EXPECT_EQ(m.size(), 1u);
+             EXPECT_EQ(w.f().Label34.caption(), "") << "no spacing of the earlier run beside an empty bar";
+             EXPECT_EQ(w.f().lbl_t4.caption(), "");
+         }},
         {"a design spacing that is no number", [](Wall& w) { w.spacingThenCalculate(w.f().Text2, "abc"); },
          [](Wall& w, const std::vector<std::string>& m) {
              EXPECT_EQ(m.size(), 1u);

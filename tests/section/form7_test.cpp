@@ -69,9 +69,10 @@ TEST(SectionScreen, ClearingEmptiesTheWholeDesign) {
     platform::ScriptedUi ui;
     app::Application app(ui);
     auto& toolbar = app.mdi().Toolbar1;
-    toolbar.setButtonEnabled(app::kToolbarPreview, true);
     Form7& f = app.form<Form7>();
     calculated(app, f);
+    // After the fixture's bar choices, whose runs (without a KA) are refused and withdraw it.
+    toolbar.setButtonEnabled(app::kToolbarPreview, true);
     f.show();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
