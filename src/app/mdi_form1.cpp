@@ -263,7 +263,7 @@ void MDIForm1::Men_S_Click() {
     Toolbar1.setVisible(false);
     // Reading the standard must not create the design-conditions screen when no project is open.
     const auto* form3 = app_.loaded<conditions::Form3>();
-    platform::Form& window = form3 && form3->opt_D.value()
+    platform::Form& window = form3 && form3->designStandard() == conditions::DesignStandard::roadEarthwork
                                  ? static_cast<platform::Form&>(app_.form<Form9>())
                                  : static_cast<platform::Form&>(app_.form<Form10>());
     window.setTop(0);

@@ -201,7 +201,7 @@ private:
     // coefficients as the OK of their dialog checks them.
     std::optional<platform::Refusal> conditionsRefusal() {
         if (auto r = form3().handOverRefusal()) return r;
-        if (form3().opt4.value()) return form25().okRefusal();
+        if (form3().calculationCase() == conditions::CalculationCase::seismic) return form25().okRefusal();
         return std::nullopt;
     }
 
@@ -324,13 +324,13 @@ private:
         attempt([&] { form3().show(); });
         attempt([&] { form3().Text1.setFocus(); });
         if (f.opt1.value()) f.Text15.setBorderStyle(platform::BorderStyle::fixedSingle);
-        if (f.opt3.value()) {
+        if (f.calculationCase() == conditions::CalculationCase::normal) {
             f.Label11.setVisible(false);
             f.Label12.setVisible(false);
             f.Text13.setVisible(false);
             f.cmd7.setEnabled(false);
         }
-        if (f.opt4.value()) {
+        if (f.calculationCase() == conditions::CalculationCase::seismic) {
             f.cmd4.setEnabled(true);
             f.cmd7.setEnabled(true);
         }

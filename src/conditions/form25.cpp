@@ -3,12 +3,11 @@
 #include <utility>
 
 #include "app/application.h"
+#include "app/withdrawals.h"
 #include "conditions/form3.h"
 #include "platform/box_number.h"
 #include "platform/checked.h"
 #include "platform/number_text.h"
-#include "section/form7.h"
-#include "stability/form4.h"
 
 namespace conditions {
 namespace {
@@ -115,7 +114,8 @@ std::optional<platform::Refusal> Form25::okRefusal() {
     if (!loadMethod()) return inputError("地震時水平荷重の計算方法を選択してください。", &opt_K1);
     if (auto r = platform::requireNumber(Text1, "水平震度を入力して下さい。")) return r;
     if (auto r = platform::requireNumber(Text2, "鉛直震度を入力して下さい。")) return r;
-    if (app_.form<Form3>().opt_D.value() && !opt_A.value() && !opt_B.value() && !opt_C.value())
+    if (app_.form<Form3>().designStandard() == DesignStandard::roadEarthwork && !opt_A.value() &&
+        !opt_B.value() && !opt_C.value())
         return inputError("地域別補正係数を選択して下さい。", &opt_A);
     return platform::firstOutside({{&Text1, platform::kNotNegative}, {&Text2, platform::kBelowOne}});
 }
@@ -138,10 +138,7 @@ void Form25::cmd1_Click() {
         form3.cmd5.setEnabled(true);
         form3.opt1.setEnabled(true);
     }
-    auto& form4 = app_.form<stability::Form4>();
-    form4.Hihyouji_1();
-    form4.Hihyouji_2();
-    app_.form<section::Form7>().Hihyouji_3();
+    app::withdrawEveryResult(app_);
 }
 
 void Form25::cmd2_Click() {

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/input_screen.h"
+#include "app/withdrawals.h"
 #include "calc/allowable_stresses.h"
 #include "calc/earth_pressure.h"
 #include "conditions/form25.h"
@@ -12,7 +13,6 @@
 #include "platform/number_text.h"
 #include "platform/text_behaviour.h"
 #include "report/conditions/chapter1.h"
-#include "section/form7.h"
 #include "stability/form14.h"
 #include "stability/form21.h"
 #include "stability/form4.h"
@@ -81,8 +81,7 @@ void Form3::Form_Load() {
 }
 
 void Form3::Form_Activate() {
-    app_.form<stability::Form4>().hide();
-    app_.form<section::Form7>().hide();
+    app::hideDimensionsAndSection(app_);
     app_.state.currentScreen = app::kConditionsScreen;
 }
 
@@ -128,7 +127,7 @@ void Form3::HENSUU() {
     d.stabilityWallFrictionAngle = platform::readSingle(Text10, "安定計算時の壁面摩擦角");
     d.sectionWallFrictionAngle = platform::readSingle(Text12, "断面計算時の壁面摩擦角");
     d.activePressureCoefficient = platform::readSingle(Text15, "主働土圧係数");
-    deriveAllowableStresses(d, designStandard(), calculationCase());
+    deriveAllowableStresses(d, standard, calculationCase());
 }
 
 void Form3::KEISAN() {
@@ -164,7 +163,8 @@ void Form3::Ippan(platform::ReportTarget& target) {
     choices.kaComputed = opt2.value();
     choices.muTyped = opt5.value();
     choices.muTanPhi = opt6.value();
-    if (opt4.value()) choices.loadMethod = app_.form<Form25>().loadMethod();
+    if (choices.calculationCase == CalculationCase::seismic)
+        choices.loadMethod = app_.form<Form25>().loadMethod();
     printChapter1(target, app_.design, choices);
 }
 
@@ -178,19 +178,8 @@ std::string Form3::frictionAngleMessage() const {
 // ---- Results withdrawn by the inputs
 
 void Form3::fullReset() {
-    auto& form4 = app_.form<stability::Form4>();
-    form4.Hihyouji_1();
-    form4.Hihyouji_2();
-    auto& form7 = app_.form<section::Form7>();
-    form7.Hihyouji_3();
-    form4.hide();
-    form7.hide();
-}
-
-void Form3::sectionReset() {
-    auto& form7 = app_.form<section::Form7>();
-    form7.Hihyouji_3();
-    form7.hide();
+    app::withdrawEveryResult(app_);
+    app::hideDimensionsAndSection(app_);
 }
 
 void Form3::kaReset() {
@@ -202,9 +191,7 @@ void Form3::withdrawKa() {
     Text15.setText("");
     opt1.setValue(false);
     opt2.setValue(false);
-    auto& form7 = app_.form<section::Form7>();
-    form7.opt1.setValue(false);
-    form7.opt2.setValue(false);
+    app::withdrawSectionKaMode(app_);
 }
 
 // ---- Standard
@@ -285,8 +272,7 @@ void Form3::cmd5_Click() {
     focusWithTextSelected(Text15);
     Text15.setBorderStyle(platform::BorderStyle::fixedSingle);
     opt1.setValue(true);
-    app_.form<stability::Form4>().Hihyouji_1();
-    app_.form<section::Form7>().Hihyouji_3();
+    app::withdrawStabilityAndSection(app_);
 }
 
 void Form3::cmd6_Click() { computeKA(); }
@@ -339,12 +325,10 @@ bool Form3::computeKA() {
         throw;
     }
     opt2.setValue(true);
-    auto& form4 = app_.form<stability::Form4>();
-    form4.Hihyouji_2();
+    app_.form<stability::Form4>().Hihyouji_2();
     Text15.setBorderStyle(platform::BorderStyle::none);
     Text15.setText(platform::formatNumber(app_.design.activePressureCoefficient, "0.00#"));
-    form4.Hihyouji_1();
-    app_.form<section::Form7>().Hihyouji_3();
+    app::withdrawStabilityAndSection(app_);
     cmd3.setFocus();
     return true;
 }
@@ -370,8 +354,7 @@ void Form3::opt2_ClickedByPerson() {
 void Form3::opt5_Click() {
     focusWithTextSelected(Text9);
     Text9.setBorderStyle(platform::BorderStyle::fixedSingle);
-    app_.form<stability::Form4>().Hihyouji_1();
-    app_.form<section::Form7>().Hihyouji_3();
+    app::withdrawStabilityAndSection(app_);
 }
 
 std::optional<platform::Refusal> Form3::tanPhiRefusal() {
@@ -391,24 +374,19 @@ void Form3::opt6_Click() {
     Masatu();
     Text9.setText(platform::formatNumber(app_.design.baseFrictionCoefficient, "0.00#"));
     cmd1.setFocus();
-    auto& form4 = app_.form<stability::Form4>();
-    form4.Hihyouji_1();
-    form4.Hihyouji_2();
-    app_.form<section::Form7>().Hihyouji_3();
+    app::withdrawEveryResult(app_);
 }
 
 void Form3::opt7_Click() {
     Text14.setBorderStyle(platform::BorderStyle::fixedSingle);
     focusWithTextSelected(Text14);
-    app_.form<stability::Form4>().Hihyouji_1();
-    app_.form<section::Form7>().Hihyouji_3();
+    app::withdrawStabilityAndSection(app_);
 }
 
 void Form3::opt8_Click() {
     Text14.setBorderStyle(platform::BorderStyle::none);
     Text14.setText("0");
-    app_.form<stability::Form4>().Hihyouji_1();
-    app_.form<section::Form7>().Hihyouji_3();
+    app::withdrawStabilityAndSection(app_);
 }
 
 // ---- Soil kinds
@@ -419,14 +397,12 @@ void Form3::cbo2_Click() { app_.form<stability::Form4>().Hihyouji_1(); }
 
 void Form3::cbo1_KeyPress(int& keyAscii) {
     if (!platform::enterMovesTo(keyAscii, Text7)) return;
-    app_.form<stability::Form4>().Hihyouji_1();
-    app_.form<section::Form7>().Hihyouji_3();
+    app::withdrawStabilityAndSection(app_);
 }
 
 void Form3::cbo2_KeyPress(int& keyAscii) {
     if (!platform::enterMovesTo(keyAscii, Text14)) return;
-    app_.form<stability::Form4>().Hihyouji_1();
-    app_.form<section::Form7>().Hihyouji_3();
+    app::withdrawStabilityAndSection(app_);
 }
 
 // ---- δ

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "app/withdrawals.h"
 #include "platform/box_rules.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -150,7 +151,8 @@ public:
 
     platform::CommandButton cmd3{*this, "cmd3", {9060, 6390, 1800, 420}, "寸法の入力 >"};
 
-    // The choices as the option buttons hold them now (opt_T before opt_D, opt3 before opt4).
+    // The choices as the option buttons hold them now (opt_T before opt_D, opt3 before opt4); the other
+    // screens ask these, never the buttons.
     std::optional<DesignStandard> designStandard() const;
     std::optional<CalculationCase> calculationCase() const;
 
@@ -230,8 +232,6 @@ private:
 
     // Withdraws every result after a design condition changed and takes the later screens off view.
     void fullReset();
-    // Withdraws the section design only and takes the section screen off view.
-    void sectionReset();
     // A computed KA no longer matches the inputs: it goes, and with it the computed mode.
     void kaReset();
     // KA withdrawn: the box emptied and no mode chosen, here and on the section screen.
@@ -278,7 +278,7 @@ private:
          }},
         {Text10, 10, Text12, [this] { fullReset(); }},
         // Only the section design uses this δ.
-        {Text12, 10, cbo2, [this] { sectionReset(); }},
+        {Text12, 10, cbo2, [this] { app::withdrawSection(app_); }},
         {Text14, 10, Text11, [this] { fullReset(); }},
         {Text11, 10, {}, [this] { fullReset(); }},
         {Text9, 10, {}, [this] { fullReset(); }},

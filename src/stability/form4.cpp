@@ -8,6 +8,7 @@
 #include "app/form23.h"
 #include "app/input_screen.h"
 #include "app/mdi_form1.h"
+#include "app/withdrawals.h"
 #include "calc/stability_engine.h"
 #include "conditions/form25.h"
 #include "conditions/form3.h"
@@ -137,12 +138,12 @@ void Form4::Form_Activate() {
     // Read without creating the conditions screen, whose creation would make it the current one.
     const auto* form3 = app_.loaded<conditions::Form3>();
     if (!form3) return;
-    if (form3->opt3.value()) {
+    if (form3->calculationCase() == conditions::CalculationCase::normal) {
         // A fence can be entered again after a visit in the seismic case hid the box.
         chk_F.setEnabled(true);
         chk_F.setVisible(true);
     }
-    if (form3->opt4.value()) {
+    if (form3->calculationCase() == conditions::CalculationCase::seismic) {
         // The fence load counts in the normal case only.
         chk_F.setValue(0);
         chk_F.setVisible(false);
@@ -192,7 +193,7 @@ void Form4::cmd2_Click() {
 void Form4::cmd4_Click() {
     const auto& form3 = app_.form<conditions::Form3>();
     const bool cohesion = app_.design.foundationCohesion != 0;
-    if (form3.opt3.value()) {
+    if (form3.calculationCase() == conditions::CalculationCase::normal) {
         auto& form14 = app_.form<Form14>();
         if (!cohesion) {
             form14.opt4.setValue(false);
@@ -203,7 +204,7 @@ void Form4::cmd4_Click() {
             c->setEnabled(cohesion);
         form14.showModal();
     }
-    if (form3.opt4.value()) {
+    if (form3.calculationCase() == conditions::CalculationCase::seismic) {
         auto& form21 = app_.form<Form21>();
         if (!cohesion) {
             form21.opt7.setValue(false);
@@ -250,20 +251,18 @@ void Form4::opt5_Click() {
     app_.unload<Form19>();
     app_.geometry.keyHeight = 0;
     cmd5.setVisible(false);
-    Hihyouji_3();
-    Hihyouji_2();
-    app_.form<section::Form7>().Hihyouji_3();
+    withdrawForKeyChoice();
 }
 
 void Form4::opt6_Click() {
     cmd5.setVisible(true);
-    Hihyouji_3();
-    Hihyouji_2();
-    app_.form<section::Form7>().Hihyouji_3();
+    withdrawForKeyChoice();
 }
 
-void Form4::withdrawResults() {
-    Hihyouji_1();
+void Form4::withdrawResults() { app::withdrawEveryResult(app_); }
+
+void Form4::withdrawForKeyChoice() {
+    Hihyouji_3();
     Hihyouji_2();
     app_.form<section::Form7>().Hihyouji_3();
 }
@@ -314,9 +313,9 @@ void Form4::readBoxes(CheckedDimensions dimensions) {
 // From the dialog of the chosen standard; with neither standard the key keeps its values.
 void Form4::readKeyBoxes() {
     const auto& form3 = app_.form<conditions::Form3>();
-    if (form3.opt_T.value()) {
+    if (form3.designStandard() == conditions::DesignStandard::residentialLand) {
         readKeyDialog<Form19>(app_, app_.geometry);
-    } else if (form3.opt_D.value()) {
+    } else if (form3.designStandard() == conditions::DesignStandard::roadEarthwork) {
         readKeyDialog<Form26>(app_, app_.geometry);
     }
 }

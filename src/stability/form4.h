@@ -274,6 +274,9 @@ private:
     void showFence(bool on);
     // The withdrawal of every result an input of the stability calculation feeds.
     void withdrawResults();
+    // The key switched on or off: the verdicts go but the finished check stays (the check without key
+    // holds either way); the save, preview and print buttons and the section design go.
+    void withdrawForKeyChoice();
     // Whether a run reads the five dimensions "安定性の検討" stores before its checks, or takes them
     // as stored.
     enum class CheckedDimensions { read, stored };

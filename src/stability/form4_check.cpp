@@ -156,7 +156,7 @@ std::optional<platform::Refusal> Form4::checkMethodRefusal(const CheckMethods& m
     };
     const auto& form3 = app_.form<conditions::Form3>();
     const bool cohesion = app_.design.foundationCohesion != 0;
-    if (form3.opt3.value()) {
+    if (form3.calculationCase() == conditions::CalculationCase::normal) {
         const auto open = [this] { app_.form<Form14>().showModal(); };
         if (!methods.normalOverturning) return opening(kOverturning, open);
         if (cohesion && methods.normalEffectiveWidth == EffectiveWidth::none) {
@@ -169,7 +169,7 @@ std::optional<platform::Refusal> Form4::checkMethodRefusal(const CheckMethods& m
             });
         }
     }
-    if (form3.opt4.value()) {
+    if (form3.calculationCase() == conditions::CalculationCase::seismic) {
         const auto open = [this] { app_.form<Form21>().showModal(); };
         if (!methods.seismicOverturning) return opening(kOverturning, open);
         if (!methods.seismicSliding) return opening("滑動に対する検討方法を選択してください。", open);
@@ -255,7 +255,9 @@ void Form4::writeVerdicts(const CheckMethods& methods) {
     const Row second{Label50, Label51, Label52};
     const Row sliding{Label38, Label39, Label40};
     const Row withoutKey{Label46, Label47, Label48};
-    const bool normal = form3.opt3.value(), seismic = form3.opt4.value();
+    const std::optional<conditions::CalculationCase> calculationCase = form3.calculationCase();
+    const bool normal = calculationCase == conditions::CalculationCase::normal;
+    const bool seismic = calculationCase == conditions::CalculationCase::seismic;
 
     std::optional<OverturningLimits> limits;
     if (normal && methods.normalOverturning) limits = overturningLimits(*methods.normalOverturning);
@@ -286,7 +288,7 @@ void Form4::writeVerdicts(const CheckMethods& methods) {
     Label36.setCaption(bearing ? "∴O.K" : "∴NG");
 
     const float fs = r.slidingSafety;
-    const std::optional<float> slidingK = slidingLimit(form3.calculationCase(), methods.seismicSliding);
+    const std::optional<float> slidingK = slidingLimit(calculationCase, methods.seismicSliding);
     if (slidingK) {
         Verdict v = factor(fs, *slidingK);
         // With a key the row is judged again below; a failure without it is no verdict yet.
@@ -297,7 +299,9 @@ void Form4::writeVerdicts(const CheckMethods& methods) {
     }
 
     if (opt6.value()) {
-        const bool residential = form3.opt_T.value(), road = form3.opt_D.value();
+        const std::optional<conditions::DesignStandard> standard = form3.designStandard();
+        const bool residential = standard == conditions::DesignStandard::residentialLand;
+        const bool road = standard == conditions::DesignStandard::roadEarthwork;
         // A key is asked for until its dialog holds what its "計算" takes: a text there that is no
         // number, or a number no key has, gives no verdict.
         const auto asked = [](const KeyBoxes& key) {
@@ -360,12 +364,12 @@ void Form4::showKeyDialog() {
         dialog.lbl5.setCaption(platform::formatNumber(platform::toSingle(half + sixth), "0.000"));
         dialog.surface.clear();
     };
-    if (form3.opt_T.value()) {
+    if (form3.designStandard() == conditions::DesignStandard::residentialLand) {
         auto& dialog = app_.form<Form19>();
         fillGuides(dialog);
         Ouryoku_T();
         dialog.showModal();
-    } else if (form3.opt_D.value()) {
+    } else if (form3.designStandard() == conditions::DesignStandard::roadEarthwork) {
         auto& dialog = app_.form<Form26>();
         fillGuides(dialog);
         Ouryoku_D();

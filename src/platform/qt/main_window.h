@@ -13,6 +13,9 @@ class QMdiSubWindow;
 
 namespace platform::qt {
 
+// The main window and its child windows know each other, as an MDI area and its sub-windows do: a
+// child places itself in the area and has the menu bar follow it; the main window shows the active
+// child's menus and activates its form. So each source includes the other's header.
 class ChildFormWindow;
 class MdiKeys;
 
