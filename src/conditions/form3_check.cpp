@@ -24,46 +24,41 @@ void Form3::cmd3_Click() {
 std::optional<platform::Refusal> Form3::handOverRefusal() {
     using platform::inputError;
     using platform::requireNumber;
+    const auto kaTyped = [this](platform::Refusal r) {
+        r.then = [this] { opt1.setValue(true); };
+        return r;
+    };
     if (Text1.text().empty()) return inputError("築造地を入力してください。", &Text1);
     if (!opt_T.value() && !opt_D.value())
         return inputError("材料の許容応力度の計算方法を選択してください。", &opt_T);
     if (auto r = requireNumber(Text2, "コンクリートの設計基準強度を入力してください。")) return r;
     if (opt_D.value() && platform::typedValue(Text2) < 21)
         return inputError("コンクリートの設計基準強度を21N/mm2以上にしてください。", &Text2);
-    if (auto r = requireNumber(text3, "鉄筋の許容引張応力度を入力してください。")) return r;
-    if (auto r = requireNumber(text4, "許容地耐力度を入力してください。")) return r;
-    if (auto r = requireNumber(Text5, "土の単位体積重量を入力してください。")) return r;
-    if (auto r = requireNumber(Text6, "鉄筋コンクリートの単位体積重量を入力してください。")) return r;
-    if (cbo1.text().empty()) return inputError(kSoilKindMissing, &cbo1);
-    if (auto r = requireNumber(Text7, "地平面と水平面とのなす角度を入力してください。")) return r;
-    if (auto r = requireNumber(Text8, frictionAngleMessage())) return r;
-    if (auto r = requireNumber(Text10, kWallFrictionMissing)) return r;
-    if (auto r = requireNumber(Text12, kWallFrictionMissing)) return r;
-    if (cbo2.text().empty()) return inputError(kSoilKindMissing, &cbo2);
-    // A missing C or φB sends KA to the typed mode, whichever mode was chosen.
-    const auto kaTyped = [this] { opt1.setValue(true); };
-    if (auto r = requireNumber(Text14, "土の粘着力を入力してください。")) {
-        if (Text14.text().empty()) r->then = kaTyped;
+    platform::Refusal kaMissing = inputError("主働土圧係数を入力又は計算してください。", &Text15);
+    kaMissing.caret = platform::Caret::wholeText;
+    kaMissing.then = [this] {
+        Text15.setBorderStyle(platform::BorderStyle::fixedSingle);
+        opt1.setValue(true);
+    };
+    if (auto r = platform::firstMissing({
+            {text3, "鉄筋の許容引張応力度を入力してください。"},
+            {text4, "許容地耐力度を入力してください。"},
+            {Text5, "土の単位体積重量を入力してください。"},
+            {Text6, "鉄筋コンクリートの単位体積重量を入力してください。"},
+            {cbo1, kSoilKindMissing},
+            {Text7, "地平面と水平面とのなす角度を入力してください。"},
+            {Text8, frictionAngleMessage()},
+            {Text10, kWallFrictionMissing},
+            {Text12, kWallFrictionMissing},
+            {cbo2, kSoilKindMissing},
+            // A missing C or φB sends KA to the typed mode, whichever mode was chosen.
+            {Text14, kaTyped(inputError("土の粘着力を入力してください。", &Text14))},
+            {Text11, kaTyped(inputError(frictionAngleMessage(), &Text11))},
+            {Text9, inputError("底面の摩擦係数を入力又は計算してください。",
+                               opt5.value() ? static_cast<platform::Control*>(&Text9) : &opt5)},
+            {Text15, kaMissing},
+        }))
         return r;
-    }
-    if (auto r = requireNumber(Text11, frictionAngleMessage())) {
-        if (Text11.text().empty()) r->then = kaTyped;
-        return r;
-    }
-    if (Text9.text().empty())
-        return inputError("底面の摩擦係数を入力又は計算してください。",
-                          opt5.value() ? static_cast<platform::Control*>(&Text9) : &opt5);
-    if (auto r = platform::refuseNonNumber(Text9)) return r;
-    if (Text15.text().empty()) {
-        platform::Refusal r = inputError("主働土圧係数を入力又は計算してください。", &Text15);
-        r.caret = platform::Caret::wholeText;
-        r.then = [this] {
-            Text15.setBorderStyle(platform::BorderStyle::fixedSingle);
-            opt1.setValue(true);
-        };
-        return r;
-    }
-    if (auto r = platform::refuseNonNumber(Text15)) return r;
     // The short-term steel stress counts in the seismic case only (the normal case hides its box).
     const bool seismic = opt4.value();
     if (seismic) {

@@ -108,13 +108,25 @@ std::optional<platform::Refusal> Form4::stabilityCheckRefusal(const CheckMethods
     constexpr const char* kDimensionMissing = "寸法を入力してください。";
     constexpr const char* kSurchargeMissing = "上載荷重を入力してください。";
 
-    if (Text1.text().empty()) return inputError("§番号を入力してください。", &Text1);
-    if (Text2.text().empty()) return inputError("擁壁の記号を入力してください。", &Text2);
-    for (platform::TextBox* box : {&text3, &text4, &Text5, &Text10, &Text14, &Text11, &Text12, &Text6, &Text7,
-                                   &Text13, &Text16, &Text17}) {
-        if (auto r = requireNumber(*box, kDimensionMissing)) return r;
-    }
-    if (auto r = requireNumber(Text18, kSurchargeMissing)) return r;
+    using platform::Required;
+    if (auto r = platform::firstMissing({
+            Required::anyText(Text1, "§番号を入力してください。"),
+            Required::anyText(Text2, "擁壁の記号を入力してください。"),
+            {text3, kDimensionMissing},
+            {text4, kDimensionMissing},
+            {Text5, kDimensionMissing},
+            {Text10, kDimensionMissing},
+            {Text14, kDimensionMissing},
+            {Text11, kDimensionMissing},
+            {Text12, kDimensionMissing},
+            {Text6, kDimensionMissing},
+            {Text7, kDimensionMissing},
+            {Text13, kDimensionMissing},
+            {Text16, kDimensionMissing},
+            {Text17, kDimensionMissing},
+            {Text18, kSurchargeMissing},
+        }))
+        return r;
     if (auto r = platform::firstNonNumber({&Text9, &Text19})) return r;
     // As the stored fields compare them.
     const bool heel = platform::typedValue(Text12) != 0 || platform::typedValue(Text7) != 0;
