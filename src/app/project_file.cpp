@@ -1,6 +1,7 @@
 #include "app/project_file.h"
 
 #include "app/application.h"
+#include "calc/bar_table.h"
 #include "conditions/form25.h"
 #include "conditions/form3.h"
 #include "platform/calc_error.h"
@@ -306,6 +307,15 @@ void ProjectReader::sectionInputs() {
 void ProjectReader::sectionRows() {
     Reader r(lines_, 128);
     sectionRowLines(app_.form<section::Form7>(), r);
+}
+
+std::optional<int> ProjectReader::bar(int position) const {
+    try {
+        const int index = wholeNumber(lines_.at(121 + static_cast<std::size_t>(position)));
+        if (index >= -1 && index < section::kBarKindCount) return index;
+    } catch (const platform::CalcError&) {
+    }
+    return std::nullopt;
 }
 
 int ProjectReader::deltaDerivedFlag() const {

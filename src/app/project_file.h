@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     void sectionRows();     // Form7: spacings, covers, results and the single-layer box
     // The δ-computed flag: 1 when its line is the whole number 1, else 0.
     int deltaDerivedFlag() const;
+    // The bar the file chooses at design position `position` (0 for A): its list index, or none
+    // when the line is not one.
+    std::optional<int> bar(int position) const;
 
 private:
     Application& app_;

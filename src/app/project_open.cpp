@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,9 +14,13 @@
 #include "platform/input_check.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
+#include "section/form22.h"
 #include "section/form7.h"
+#include "stability/form19.h"
 #include "stability/form21.h"
+#include "stability/form26.h"
 #include "stability/form4.h"
+#include "stability/key_dialog.h"
 
 namespace app {
 namespace {
@@ -78,7 +83,7 @@ public:
         attempt([&] { form25().Jisin(); });
         attempt([&] { form3().HENSUU(); });
         // As "突起の計算" runs it: the check methods are not read yet.
-        if (!conditionsRefusal() && !form4().keyCalculationRefusal()) {
+        if (!conditionsRefusal() && !form4().keyCalculationRefusal() && !keyRefusal()) {
             attempt([&] { form4().DANMEM_1(); });
         } else {
             app_.stability.slidingSafety = 0;
@@ -93,6 +98,7 @@ public:
             attempt([&] { form7().TEKKIN(); });
             if (form7().opt2.value()) attempt([&] { form7().Doatu(); });
         }
+        restoreBars();
         read_.sectionRows();
         dropFileResults();
 
@@ -102,7 +108,7 @@ public:
             attempt([&] { form4().DANMEM_1(); });
             attempt([&] { form4().GamenHyouji(); });
         }
-        if (app_.stabilityCheckDone()) memberRuns();
+        if (app_.stabilityCheckDone()) memberRuns(false);
         designConditions();
         stabilityCheck();
         attempt([&] { form4().hide(); });
@@ -139,8 +145,11 @@ private:
         const std::string message = platform::calculationFailureMessage(e.quantity());
         return message.substr(0, message.find('\n'));
     }
+    // A step that could not be computed, named once.
     void failed(const std::string& step, const std::string& reason) {
-        failures_.push_back(step + "：" + reason);
+        const std::string failure = step + "：" + reason;
+        if (std::find(failures_.begin(), failures_.end(), failure) == failures_.end())
+            failures_.push_back(failure);
     }
 
     // Looked up at every use: a reaction may have unloaded and recreated a form.
@@ -172,9 +181,9 @@ private:
         for (const Position& p : kPositions) emptyRow(p.position);
     }
 
-    // A refusal in the engineer's words: the screen's message, and where the box is with the text
-    // the file gave it.
-    void refused(const std::string& step, const platform::Refusal& r) {
+    // A refusal in the engineer's words: the screen's message, and where the input is with the text
+    // the file gave a box.
+    static std::string reason(const platform::Refusal& r) {
         static const std::pair<const char*, const char*> kScreens[] = {
             {"Form3", "設計条件"},
             {"Form25", "水平震度"},
@@ -187,15 +196,16 @@ private:
             {"Form7", "断面計算"},
         };
         std::string where;
-        if (r.focus) {
+        if (r.focus && r.focus->kind() != platform::ControlKind::commandButton) {
             for (const auto& [form, screen] : kScreens) {
                 if (r.focus->form().name() == form) where = screen;
             }
             const auto* box = dynamic_cast<const platform::TextBox*>(r.focus);
             if (box && !box->text().empty()) where += "：「" + box->text() + "」";
         }
-        failed(step, where.empty() ? r.message : r.message + "（" + where + "）");
+        return where.empty() ? r.message : r.message + "（" + where + "）";
     }
+    void refused(const std::string& step, const platform::Refusal& r) { failed(step, reason(r)); }
 
     // The design conditions as "寸法の入力 >" checks them, and in the seismic case the seismic
     // coefficients as the OK of their dialog checks them.
@@ -206,12 +216,30 @@ private:
     }
 
     // The checks a stability check of the wall passes through: the conditions handed over, then
-    // "安定性の検討" after its stores, with the front soil's choice as the hand-over leaves it.
+    // "安定性の検討" after its stores, with the front soil's choice as the hand-over leaves it, the
+    // seismic criteria as their dialog's OK checks them, and the key as its dialog computes it.
     std::optional<platform::Refusal> stabilityRefusal() {
         if (auto r = conditionsRefusal()) return r;
         form4().storeCheckedDimensions();
         frontSoilRule();
-        return form4().stabilityCheckRefusal();
+        if (auto r = form4().stabilityCheckRefusal()) return r;
+        if (form3().opt4.value()) {
+            if (auto r = app_.form<stability::Form21>().okRefusal()) return r;
+        }
+        return keyRefusal();
+    }
+
+    // The key of the chosen standard as "計算" of its dialog checks it. Without a height there is
+    // nothing to check: the stability check asks for the key.
+    std::optional<platform::Refusal> keyRefusal() {
+        if (!form4().opt6.value()) return std::nullopt;
+        const auto check = [](auto& dialog) -> std::optional<platform::Refusal> {
+            if (dialog.txt1.text().empty()) return std::nullopt;
+            return stability::keyDialogRefusal({dialog.txt1, dialog.txt2, dialog.txt3});
+        };
+        if (form3().opt_T.value()) return check(app_.form<stability::Form19>());
+        if (form3().opt_D.value()) return check(app_.form<stability::Form26>());
+        return std::nullopt;
     }
 
     // A wall without toe has no front soil to load: the frame and its choice go.
@@ -261,46 +289,114 @@ private:
         }
     }
 
-    void memberRuns() {
+    std::string rowStep(const char* step, section::DesignPosition p) {
+        return std::string(step) + "（" + form7().row(p).caption->caption() + "）";
+    }
+
+    // The cover a row's member run reads, held to what the cover dialog takes for its member.
+    std::optional<std::string> coverRefusal(section::DesignPosition p) {
+        using namespace section;
+        static const std::vector<DesignPosition> kMembers[kPositionCount] = {{kPositionA, kPositionB},
+                                                                             {kPositionA, kPositionB},
+                                                                             {kPositionC, kPositionD},
+                                                                             {kPositionC, kPositionD},
+                                                                             {kPositionE, kPositionF},
+                                                                             {kPositionE, kPositionF},
+                                                                             {kPositionG}};
+        const std::string text = form7().coverLabel(p).caption();
+        const std::optional<double> cover = platform::readWholeTypedNumber(text);
+        const platform::Range range = app_.form<Form22>().coverRange(kMembers[p]);
+        if (cover && range.holds(*cover)) return std::nullopt;
+        return std::string(cover ? range.message() : platform::kNotANumber) + "（鉄筋のかぶり厚さ：「" +
+               text + "」）";
+    }
+
+    // A bar the file chooses, whose member run the section screen refused while the lines were
+    // read (and so left unchosen), is chosen again once the run is accepted: a section KA there only
+    // after its computation. One still refused stays unchosen, as the screen leaves it.
+    void restoreBars() {
         for (const Position& p : kPositions) {
-            if (runnable(p.position)) attempt([&] { (form7().*p.memberRun)(); });
+            const std::optional<int> bar = read_.bar(p.position);
+            platform::ComboBox& combo = *form7().row(p.position).bar;
+            if (!bar || *bar < 0 || combo.listIndex() == *bar || form7().memberRunRefusal(p.position))
+                continue;
+            attempt([&] { combo.setListIndex(*bar); });
         }
     }
 
-    // What every row of the section calculation needs; false when it cannot be had.
+    // The member run of each row with a bar, after the checks the section screen makes of it. A
+    // refusal of the section KA or the stem's inertia height is the section's, a cover's its row's;
+    // a bar the file chose and a refusal left unchosen is named by that refusal. True when no run
+    // was refused or failed.
+    bool memberRuns(bool lastPass) {
+        bool done = true;
+        for (const Position& p : kPositions) {
+            const std::optional<int> fileBar = read_.bar(p.position);
+            const bool barLost = form7().row(p.position).bar->listIndex() < 0 && fileBar && *fileBar >= 0;
+            if (!runnable(p.position) && !(barLost && section::positionExists(p.position, app_.geometry)))
+                continue;
+            const std::string step = rowStep("断面計算", p.position);
+            std::optional<std::string> refusal;
+            if (const auto r = form7().memberRunRefusal(p.position)) {
+                refusal = reason(*r);
+                if (lastPass) failed("断面計算", *refusal);
+            } else if (!barLost && (refusal = coverRefusal(p.position)) && lastPass) {
+                failed(step, *refusal);
+            }
+            const auto run = [&] { (form7().*p.memberRun)(); };
+            if (refusal || barLost) {
+                emptyRow(p.position);
+                done = false;
+            } else if (!lastPass) {
+                attempt(run);
+            } else if (!compute(step, run)) {
+                emptyRow(p.position);
+                done = false;
+            }
+        }
+        return done;
+    }
+
+    // What every row of the section calculation needs, after "断面計算 >" has handed the wall over:
+    // the rows of the wall shown, the section KA computed when so chosen, the common set-up.
     bool sectionSetUp() {
-        if (!app_.stabilityCheckDone()) {
-            failed("断面計算", "安定性の検討をしてください。");
+        if (auto r = form4().sectionHandOverRefusal()) {
+            refused("断面計算", *r);
             return false;
         }
+        form7().showRowsOfTheWall();
         attempt([&] { app_.section.sectionSurchargeInertiaHeight = platform::readSingle(form7().txt_1); });
         if (form7().opt2.value() && !compute("主働土圧係数の計算", [&] { form7().Doatu(); })) return false;
         return compute("断面計算", [&] { form7().TEKKIN(); });
     }
 
-    std::string rowStep(const char* step, section::DesignPosition p) {
-        return std::string(step) + "（" + form7().row(p).caption->caption() + "）";
-    }
-
     // The section calculation on the checked wall: the set-up, each row's bar and spacing, then the
-    // stresses of every row that can be judged. Without a stability check there is none.
+    // stresses, when "応力度計算" would take the rows as they stand. Without a stability check there
+    // is none.
     void sectionCalculation() {
         if (!sectionSetUp()) {
             for (const Position& p : kPositions) emptyRow(p.position);
             return;
         }
+        const bool runsDone = memberRuns(true);
+        const auto judged = [&](const Position& p) {
+            return section::positionExists(p.position, app_.geometry) &&
+                   !form7().row(p.position).computedSpacing->caption().empty();
+        };
         for (const Position& p : kPositions) {
-            if (!runnable(p.position)) continue;
-            if (!compute(rowStep("断面計算", p.position), [&] { (form7().*p.memberRun)(); }))
-                emptyRow(p.position);
+            if (!judged(p)) emptyRow(p.position);
+        }
+        if (const auto r = form7().stressRefusal()) {
+            // Where a member run was refused the stress calculation is not reached: that refusal
+            // names the cause.
+            if (runsDone) refused("応力度計算", *r);
+            for (const Position& p : kPositions) {
+                for (platform::Label* result : form7().row(p.position).results) result->setCaption("");
+            }
+            return;
         }
         for (const Position& p : kPositions) {
-            if (!section::positionExists(p.position, app_.geometry)) continue;
-            if (!runnable(p.position) || form7().row(p.position).computedSpacing->caption().empty()) {
-                emptyRow(p.position);
-                continue;
-            }
-            if (!compute(rowStep("応力度計算", p.position), [&] { (form7().*p.stressCheck)(); }))
+            if (judged(p) && !compute(rowStep("応力度計算", p.position), [&] { (form7().*p.stressCheck)(); }))
                 emptyRow(p.position);
         }
     }

@@ -50,14 +50,13 @@ public:
     // The checks of OK in their order: each shown box filled with a number, then each cover not
     // negative and thinner than its member. The first input refused, with nothing touched.
     std::optional<platform::Refusal> okRefusal();
+    // The covers a member's box takes: 0 up to the thinnest of its positions the wall has.
+    platform::Range coverRange(const std::vector<DesignPosition>& member) const;
 
     HANDLER(cmd1, Click);
     HANDLER(cmd2, Click);
 
 private:
-    // The covers a member's box takes: 0 up to the thinnest of its positions the wall has.
-    platform::Range coverRange(const std::vector<DesignPosition>& member) const;
-
     // The next shown box of the chain after `from`, else OK.
     platform::Control& nextShown(std::initializer_list<platform::TextBox*> after);
 

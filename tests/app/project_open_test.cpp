@@ -247,6 +247,22 @@ const std::vector<Kind>& projectKinds() {
     return kinds;
 }
 
+// Saves the project under `name` (in place of what is there) and returns the file's lines.
+std::vector<std::string> saveProject(projecttest::Project& p, const std::string& name) {
+    fs::remove(name);
+    p.ui.files.push_back(name);
+    input::menu(p.app.mdi().Men_FSav);
+    return platform::readTextLines(name);
+}
+
+// Opens `name` as the menu does, the Close question answered OK, with a fresh log.
+void reopen(projecttest::Project& p, const std::string& name) {
+    p.ui.clearLog();
+    p.ui.answers = {kOk};
+    p.ui.files.push_back(name);
+    input::menu(p.app.mdi().Men_FOpn);
+}
+
 // Lines of the file that hold results: the verdict rows of the dimensions screen, the computed
 // spacings and the stresses and verdicts of the section screen.
 bool resultLine(int line) {
@@ -261,19 +277,14 @@ TEST_F(ProjectOpenTest, ResultsComeFromTheRecomputationNeverFromTheFile) {
         SCOPED_TRACE(kind.name);
         projecttest::Project p;
         kind.build(p);
-        const std::string name = (dir / (std::string(kind.name) + ".rcy")).string();
-        p.ui.files.push_back(name);
-        input::menu(p.app.mdi().Men_FSav);
-        const auto saved = platform::readTextLines(name);
+        const std::string name = path("wall.rcy");
+        const auto saved = saveProject(p, name);
         auto lines = saved;
         for (int line = 1, i = 0; line <= 179; ++line) {
             if (resultLine(line)) lines[line - 1] = hostile[i++ % std::size(hostile)];
         }
         writeLines(name, lines);
-        p.ui.clearLog();
-        p.ui.answers = {kOk};
-        p.ui.files.push_back(name);
-        input::menu(p.app.mdi().Men_FOpn);
+        reopen(p, name);
         EXPECT_EQ(p.ui.messages().size(), 1u) << "the Close question alone";
         const auto reopened = app::projectFile(p.app).lines;
         for (int line = 1; line <= 179; ++line)
@@ -289,12 +300,9 @@ TEST_F(ProjectOpenTest, VerdictRowsAreThoseOfALiveCheck) {
         SCOPED_TRACE(kind.name);
         projecttest::Project p;
         kind.build(p);
-        const std::string name = (dir / (std::string(kind.name) + ".rcy")).string();
-        p.ui.files.push_back(name);
-        input::menu(p.app.mdi().Men_FSav);
-        p.ui.answers = {kOk};
-        p.ui.files.push_back(name);
-        input::menu(p.app.mdi().Men_FOpn);
+        const std::string name = path("wall.rcy");
+        saveProject(p, name);
+        reopen(p, name);
         auto rows = [&p] {
             auto& f = p.app.form<stability::Form4>();
             std::vector<std::string> out;
@@ -349,13 +357,13 @@ TEST_F(ProjectOpenTest, AFailedStepLeavesItsResultsEmptyAndIsNamed) {
          false,
          {},
          {"Men_FNew", "Men_FOpn", "Men_FCls", "Men_FEnd"}},
-        // Row C's cover deeper than its slab.
+        // Row C's cover deeper than its slab: its run refused, so "応力度計算" judges no row.
         {145,
          "900",
-         "次の計算ができませんでした。\n断面計算（Ｃ 固定部）：数値を計算できませんでした（0 "
-         "による割り算、範囲を超える値など）。",
+         "次の計算ができませんでした。\n断面計算（Ｃ 固定部）：0以上400未満の数値を入力してください。（鉄筋の"
+         "かぶり厚さ：「900」）",
          true,
-         {"Ａ 中央部", "Ｂ 固定部", "Ｄ 中央部", "Ｅ 固定部", "Ｆ 中央部", "Ｇ 固定部"},
+         {},
          {"Men_FNew", "Men_FOpn", "Men_FCls", "Men_FImg", "Men_FPrn", "Men_FEnd"}},
         {0, "", "", true, allRows, everything},
     };
@@ -385,10 +393,8 @@ TEST_F(ProjectOpenTest, AFailedStepLeavesItsResultsEmptyAndIsNamed) {
         Names judged;
         for (int p = 0; p < section::kPositionCount; ++p) {
             const auto row = f7.row(static_cast<section::DesignPosition>(p));
-            const bool anyResult =
-                !row.computedSpacing->caption().empty() ||
-                std::any_of(row.results.begin(), row.results.end(),
-                            [](const platform::Label* l) { return !l->caption().empty(); });
+            const bool anyResult = std::any_of(row.results.begin(), row.results.end(),
+                                               [](const platform::Label* l) { return !l->caption().empty(); });
             if (!anyResult) continue;
             judged.push_back(row.caption->caption());
             for (const platform::Label* l : row.results) EXPECT_FALSE(l->caption().empty()) << l->name();
@@ -436,24 +442,21 @@ TEST_F(ProjectOpenTest, ValuesTheScreensRefuseAreRefusedInTheFile) {
         {0, 37, "0", "0より大きい数値を入力してください。（寸法：「0」）"},
         {0, 44, "-5", "0以上の数値を入力してください。（寸法：「-5」）"},
         {0, 92, "False", "転倒に対する検討方法を選択してください。"},
+        {1, 108, " 1 ", "上載荷重の慣性力の作用位置を入力して下さい。（安全性の検討方法（地震時））"},
+        {0, 80, "-1", "0以上の数値を入力してください。（突起の計算：「-1」）"},
+        {0, 82, "0", "0より大きい数値を入力してください。（突起の計算：「0」）"},
+        {3, 180, "-1", "0以上の数値を入力してください。（突起の計算：「-1」）"},
     };
-    std::vector<std::string> saved(projectKinds().size());
     for (const Case& c : cases) {
         const Kind& kind = projectKinds()[c.kind];
         SCOPED_TRACE(std::string(kind.name) + ", line " + std::to_string(c.line) + " " + c.value);
         projecttest::Project p;
         kind.build(p);
         const std::string name = path("wall.rcy");
-        fs::remove(name);
-        p.ui.files.push_back(name);
-        input::menu(p.app.mdi().Men_FSav);
-        auto lines = platform::readTextLines(name);
+        auto lines = saveProject(p, name);
         lines[c.line - 1] = c.value;
         writeLines(name, lines);
-        p.ui.clearLog();
-        p.ui.answers = {kOk};
-        p.ui.files.push_back(name);
-        input::menu(p.app.mdi().Men_FOpn);
+        reopen(p, name);
         // The Close question, a screen's own message where a restored choice reacts to the value
         // (μ from φB), then the one message of Open.
         const auto msgs = p.ui.messages();
@@ -476,9 +479,80 @@ TEST_F(ProjectOpenTest, ValuesTheScreensRefuseAreRefusedInTheFile) {
     }
 }
 
-// A row the file gives no bar or no usable spacing is neither computed nor judged, and the section
-// calculation is not done until it is.
-TEST_F(ProjectOpenTest, ARowWithoutBarOrSpacingStaysEmptyAndTheCalculationUndone) {
+// The section screen's own checks hold too: the section KA and the stem's inertia height as a
+// member run checks them, a row's cover as the cover dialog takes it; with a row's run refused,
+// "応力度計算" judges no row. A section KA the program computes again replaces the file's text, and
+// no bar of the file is lost to it.
+TEST_F(ProjectOpenTest, SectionValuesTheScreensRefuseAreRefusedInTheFile) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        int kind;
+        std::vector<std::pair<int, const char*>> lines;
+        const char* reason;  // "" when nothing is refused
+        Names judged;        // the rows with verdicts
+    };
+    const Names all = {"A", "B", "C", "D", "E", "F", "G"};
+    const std::vector<Case> cases = {
+        {0, {{121, "-1"}}, "", all},
+        {0,
+         {{119, "True"}, {120, "False"}, {121, "-1"}},
+         "断面計算：0より大きい数値を入力してください。（断面計算：「-1」）",
+         {}},
+        {0,
+         {{119, "True"}, {120, "False"}, {121, "KA"}},
+         "断面計算：数値を入力してください。（断面計算：「KA」）",
+         {}},
+        {1, {{118, "-90"}}, "断面計算：0以上の数値を入力してください。（断面計算：「-90」）", {}},
+        {0,
+         {{143, "-5"}},
+         "断面計算（Ａ 中央部）：0以上350未満の数値を入力してください。（鉄筋のかぶり厚さ：「-5」）",
+         {}},
+        {0,
+         {{149, "abc"}},
+         "断面計算（Ｇ 固定部）：数値を入力してください。（鉄筋のかぶり厚さ：「abc」）",
+         {}},
+    };
+    for (const Case& c : cases) {
+        const Kind& kind = projectKinds()[c.kind];
+        SCOPED_TRACE(std::string(kind.name) + ", line " + std::to_string(c.lines.back().first) + " " +
+                     c.lines.back().second);
+        projecttest::Project p;
+        kind.build(p);
+        const std::string name = path("wall.rcy");
+        const auto saved = saveProject(p, name);
+        auto lines = saved;
+        for (const auto& [line, value] : c.lines) lines[line - 1] = value;
+        writeLines(name, lines);
+        reopen(p, name);
+        const auto msgs = p.ui.messages();
+        ASSERT_FALSE(msgs.empty());
+        if (*c.reason) {
+            EXPECT_EQ(msgs.back().text, std::string("次の計算ができませんでした。\n") + c.reason);
+        } else {
+            EXPECT_EQ(msgs.back().text.find("次の計算"), std::string::npos) << msgs.back().text;
+        }
+        EXPECT_TRUE(p.app.stabilityCheckDone());
+        auto& f7 = p.app.form<section::Form7>();
+        Names judged;
+        for (int i = 0; i < section::kPositionCount; ++i) {
+            if (!f7.row(static_cast<section::DesignPosition>(i)).results[3]->caption().empty())
+                judged.push_back(std::string(1, static_cast<char>('A' + i)));
+        }
+        EXPECT_EQ(judged, c.judged);
+        EXPECT_EQ(p.app.state.sectionCalcDone, judged == all ? 1 : 0);
+        const auto reopened = app::projectFile(p.app).lines;
+        if (judged == all) {
+            EXPECT_EQ(reopened, saved) << "every line as saved";
+        } else {
+            for (const auto& [line, value] : c.lines) EXPECT_EQ(reopened[line - 1], value) << line;
+        }
+    }
+}
+
+// A row the file gives no bar or no usable spacing is not computed, and "応力度計算" refuses it as
+// it would on the screen: no row is judged, the other rows keep their computed spacings, and the
+// section calculation is not done.
+TEST_F(ProjectOpenTest, ARowWithoutBarOrSpacingStopsTheStressCalculation) {
     s.residentialWithKey();
     const std::string name = path("wall.rcy");
     saveAs(name);
@@ -486,23 +560,41 @@ TEST_F(ProjectOpenTest, ARowWithoutBarOrSpacingStaysEmptyAndTheCalculationUndone
     struct Case {
         int line;
         const char* value;
+        const char* reason;
+        bool rowCComputed = false;
     };
-    // Row C: its bar (line 124) or its design spacing (line 138).
-    for (const Case c : {Case{124, "-1 "}, Case{138, "0"}, Case{138, "-5"}, Case{138, "間隔"}}) {
+    // Row C: its bar (line 124) or its design spacing (line 138); the bar is a D19.
+    const Case cases[] = {
+        {124, "-1 ", "鉄筋の種類を選択してください。（断面計算）"},
+        {138, "0", "設計上の鉄筋の間隔を入力してください。（断面計算：「0」）"},
+        {138, "-5", "設計上の鉄筋の間隔を入力してください。（断面計算：「-5」）"},
+        {138, "間隔", "数値を入力してください。（断面計算：「間隔」）"},
+        {138, "1", "19以上の数値を入力してください。（断面計算：「1」）", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + " " + c.value);
         auto lines = good;
         lines[c.line - 1] = c.value;
         writeLines(name, lines);
+        s.ui.clearLog();
         open(name);
+        ASSERT_EQ(s.ui.messages().size(), 2u);
+        EXPECT_EQ(s.ui.messages()[1].text,
+                  std::string("次の計算ができませんでした。\n応力度計算：") + c.reason);
         auto& f7 = app.form<section::Form7>();
-        const auto rowC = f7.row(section::kPositionC);
-        EXPECT_EQ(rowC.computedSpacing->caption(), "") << c.line << c.value;
-        for (const platform::Label* result : rowC.results)
-            EXPECT_EQ(result->caption(), "") << c.line << c.value;
-        EXPECT_EQ(f7.lbl19.caption(), "O.K") << c.line << c.value;  // row A judged
-        EXPECT_FALSE(f7.Label28.caption().empty()) << c.line << c.value;
-        EXPECT_EQ(app.state.sectionCalcDone, 0) << c.line << c.value;
-        EXPECT_FALSE(f7.cmd7.enabled()) << c.line << c.value;
-        EXPECT_FALSE(f7.chk1.enabled()) << c.line << c.value;
+        for (int p = 0; p < section::kPositionCount; ++p) {
+            const auto position = static_cast<section::DesignPosition>(p);
+            const auto row = f7.row(position);
+            EXPECT_EQ(row.computedSpacing->caption().empty(),
+                      position == section::kPositionC && !c.rowCComputed)
+                << p;
+            for (const platform::Label* result : row.results) EXPECT_EQ(result->caption(), "") << p;
+        }
+        EXPECT_EQ(app::projectFile(app).lines[c.line - 1], c.value);
+        EXPECT_TRUE(app.stabilityCheckDone());
+        EXPECT_EQ(app.state.sectionCalcDone, 0);
+        EXPECT_FALSE(f7.cmd7.enabled());
+        EXPECT_FALSE(f7.chk1.enabled());
     }
 }
 
