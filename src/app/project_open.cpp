@@ -75,6 +75,7 @@ public:
 
         read_.conditions();
         read_.dimensions();
+        attempt([&] { form4().deductionFollowsKa(form3().opt1.value(), form3().opt2.value()); });
         read_.residentialKey();
         // The road standard's key is read where the residential one is, before the first pass uses it.
         read_.roadKey();
@@ -94,6 +95,9 @@ public:
         });
         read_.covers();
         read_.sectionInputs();
+        // A section KA the program computes is a result: the file's is dropped, and the set-up that
+        // finds the stem's back face for its computation never reads it.
+        if (form7().opt2.value()) attempt([&] { form7().Text7.setText(""); });
         if (app_.stabilityCheckDone()) {
             attempt([&] { form7().TEKKIN(); });
             if (form7().opt2.value()) attempt([&] { form7().Doatu(); });
@@ -173,6 +177,13 @@ private:
         const section::Form7::Row row = form7().row(p);
         row.computedSpacing->setCaption("");
         for (platform::Label* result : row.results) result->setCaption("");
+    }
+
+    // No row judged.
+    void emptyResults() {
+        for (const Position& p : kPositions) {
+            for (platform::Label* result : form7().row(p.position).results) result->setCaption("");
+        }
     }
 
     // The results the file holds are never shown: each is computed again or stays empty.
@@ -366,7 +377,11 @@ private:
         }
         form7().showRowsOfTheWall();
         attempt([&] { app_.section.sectionSurchargeInertiaHeight = platform::readSingle(form7().txt_1); });
-        if (form7().opt2.value() && !compute("主働土圧係数の計算", [&] { form7().Doatu(); })) return false;
+        if (form7().opt2.value()) {
+            // The stem's back face of this wall first, as the hand-over finds it before the KA.
+            attempt([&] { form7().TEKKIN(); });
+            if (!compute("主働土圧係数の計算", [&] { form7().Doatu(); })) return false;
+        }
         return compute("断面計算", [&] { form7().TEKKIN(); });
     }
 
@@ -386,14 +401,13 @@ private:
         for (const Position& p : kPositions) {
             if (!judged(p)) emptyRow(p.position);
         }
+        // "応力度計算" stores every design spacing before its checks; one it cannot store stops it.
+        if (!compute("応力度計算", [&] { form7().storeDesignSpacings(); })) return emptyResults();
         if (const auto r = form7().stressRefusal()) {
             // Where a member run was refused the stress calculation is not reached: that refusal
             // names the cause.
             if (runsDone) refused("応力度計算", *r);
-            for (const Position& p : kPositions) {
-                for (platform::Label* result : form7().row(p.position).results) result->setCaption("");
-            }
-            return;
+            return emptyResults();
         }
         for (const Position& p : kPositions) {
             if (judged(p) && !compute(rowStep("応力度計算", p.position), [&] { (form7().*p.stressCheck)(); }))

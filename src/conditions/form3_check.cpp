@@ -95,13 +95,7 @@ void Form3::handOverToDimensions() {
     form4.show();
     form4.Text1.setFocus();
     platform::selectAllText(form4.Text1);
-    if (opt1.value()) {
-        form4.chk1.setEnabled(true);
-    } else if (opt2.value()) {
-        // The 5 kN/m2 deduction belongs to a typed KA.
-        form4.chk1.setValue(0);
-        form4.chk1.setEnabled(false);
-    }
+    form4.deductionFollowsKa(opt1.value(), opt2.value());
     if (form4.opt5.value()) form4.cmd5.setVisible(false);
     // No toe yet (as before the first stability run): no front soil to load.
     if (app_.geometry.toeLength == 0) {

@@ -411,12 +411,15 @@ std::optional<platform::Refusal> Form7::stressRefusal() {
     return std::nullopt;
 }
 
-void Form7::cmd1_Click() {
-    auto& section = app_.section;
+void Form7::storeDesignSpacings() {
     for (int p = 0; p < kPositionCount; ++p) {
-        section.designSpacing[p] =
+        app_.section.designSpacing[p] =
             platform::readSingle(*row(static_cast<DesignPosition>(p)).designSpacing, "設計上の鉄筋の間隔");
     }
+}
+
+void Form7::cmd1_Click() {
+    storeDesignSpacings();
     if (const auto refusal = stressRefusal()) return platform::present(app_.ui(), *refusal);
     app_.state.sectionCalcDone = 1;
     for (int p = 0; p < kPositionCount; ++p) {

@@ -242,6 +242,8 @@ public:
     // spacings.
     std::optional<platform::Refusal> memberRunRefusal(DesignPosition p);
     std::optional<platform::Refusal> stressRefusal();
+    // What "応力度計算" stores before its checks: every row's design spacing, shown or not.
+    void storeDesignSpacings();
 
     // Whether the section report may be made: the stress calculation has run on the screen as it
     // stands, and every position the wall has holds its verdict.

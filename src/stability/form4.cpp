@@ -259,6 +259,15 @@ void Form4::opt6_Click() {
     withdrawForKeyChoice();
 }
 
+void Form4::deductionFollowsKa(bool kaTyped, bool kaComputed) {
+    if (kaTyped) {
+        chk1.setEnabled(true);
+    } else if (kaComputed) {
+        chk1.setValue(0);
+        chk1.setEnabled(false);
+    }
+}
+
 void Form4::withdrawResults() { app::withdrawEveryResult(app_); }
 
 void Form4::withdrawForKeyChoice() {

@@ -207,6 +207,9 @@ public:
     // The five dimensions "安定性の検討" stores before its checks: the heel and toe lengths and end
     // thicknesses and the back surcharge, read as the calculation reads them.
     void storeCheckedDimensions();
+    // The 5 kN/m2 deduction belongs to a KA typed on the conditions screen: offered with it, unticked
+    // and withdrawn with a computed one. As "寸法の入力 >" leaves it.
+    void deductionFollowsKa(bool kaTyped, bool kaComputed);
 
     // Runs the stability calculation and shows its verdicts; asks for the key when a key is chosen
     // without its data. A run that fails shows no verdict and offers nothing to save or print.

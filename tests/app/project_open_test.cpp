@@ -494,6 +494,9 @@ TEST_F(ProjectOpenTest, SectionValuesTheScreensRefuseAreRefusedInTheFile) {
     const Names all = {"A", "B", "C", "D", "E", "F", "G"};
     const std::vector<Case> cases = {
         {0, {{121, "-1"}}, "", all},
+        // A computed section KA is computed again from the stem, whatever the file gives it.
+        {0, {{121, "1e39"}}, "", all},
+        {1, {{121, "abc"}}, "", all},
         {0,
          {{119, "True"}, {120, "False"}, {121, "-1"}},
          "断面計算：0より大きい数値を入力してください。（断面計算：「-1」）",
@@ -570,6 +573,8 @@ TEST_F(ProjectOpenTest, ARowWithoutBarOrSpacingStopsTheStressCalculation) {
         {138, "-5", "設計上の鉄筋の間隔を入力してください。（断面計算：「-5」）"},
         {138, "間隔", "数値を入力してください。（断面計算：「間隔」）"},
         {138, "1", "19以上の数値を入力してください。（断面計算：「1」）", true},
+        // Stored before the checks, as the command stores it.
+        {138, "1e39", "数値を計算できませんでした：設計上の鉄筋の間隔", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.line) + " " + c.value);
@@ -692,6 +697,27 @@ TEST_F(ProjectOpenTest, ScreensFollowTheRestoredChoices) {
     EXPECT_FALSE(f4.opt3.value());
     EXPECT_FALSE(f4.opt4.value());
     EXPECT_EQ(app.geometry.toeLength, 0);
+}
+
+// The 5 kN/m2 deduction of the back surcharge belongs to a KA typed on the conditions screen, and
+// "寸法の入力 >" unticks it under a computed one: a file that ticks it with a computed KA opens as the
+// screens hold it, to the verdicts of the project as saved.
+TEST_F(ProjectOpenTest, TheSurchargeDeductionFollowsTheKaMode) {
+    s.residentialWithKey();
+    ASSERT_TRUE(app.form<conditions::Form3>().opt2.value()) << "KA computed";
+    const std::string name = path("wall.rcy");
+    saveAs(name);
+    const Snapshot before = snapshot();
+    auto lines = platform::readTextLines(name);
+    lines[70] = "True";  // Form4.chk1
+    writeLines(name, lines);
+    s.ui.clearLog();
+    open(name);
+    EXPECT_EQ(s.ui.messages().size(), 1u) << "the Close question alone";
+    EXPECT_EQ(snapshot(), before);
+    auto& f4 = app.form<stability::Form4>();
+    EXPECT_EQ(f4.chk1.value(), 0);
+    EXPECT_FALSE(f4.chk1.enabled());
 }
 
 TEST_F(ProjectOpenTest, SeismicProjectOpensWithItsSeismicControls) {
