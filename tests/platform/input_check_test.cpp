@@ -114,7 +114,9 @@ TEST_F(InputCheck, RequiredInputsAreAskedRowByRow) {
         f.Text2.setText(r.text2);
         const auto refusal = table();
         EXPECT_EQ(refusal ? std::optional(refusal->message) : std::nullopt, r.message);
-        if (refusal) EXPECT_EQ(refusal->focus, r.focus);
+        if (refusal) {
+            EXPECT_EQ(refusal->focus, r.focus);
+        }
     }
     // A refusal of its own for an empty box keeps its focus, caret and what it does besides; a text
     // that is no number there is refused as in any box.
