@@ -49,6 +49,10 @@ double toRadians(double degrees) { return degrees * kPi / 180; }
 
 double toDegrees(double radians) { return radians * 180 / kPi; }
 
+double toRadiansByFactor(double degrees) { return degrees * (kPi / 180); }
+
+double toDegreesDividingFirst(double radians) { return radians / kPi * 180; }
+
 void computeCompositeAngle(DesignConditions& d) {
     const double kh = d.horizontalSeismicCoefficient;
     const double kv = d.verticalSeismicCoefficient;

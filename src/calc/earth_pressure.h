@@ -11,8 +11,13 @@ namespace conditions {
 
 // Angles are converted with 3.14159, as the design calculations of the practice do, not with π.
 inline constexpr double kPi = 3.14159;
-double toRadians(double degrees);
-double toDegrees(double radians);
+double toRadians(double degrees);  // degrees × kPi / 180
+double toDegrees(double radians);  // radians × 180 / kPi
+// The same conversions in the order the earth-pressure page's sines and cosines and the stem's
+// stored angle have always been worked out. The results can differ from the two above in the last
+// bit, and a stored float or a printed digit follows that bit, so each order keeps its own.
+double toRadiansByFactor(double degrees);       // degrees × (kPi / 180)
+double toDegreesDividingFirst(double radians);  // radians / kPi × 180
 
 // θ = arctan(Kh / (1 − Kv)) into seismicCompositeAngleRad, and in degrees into seismicCompositeAngle.
 void computeCompositeAngle(DesignConditions& d);

@@ -21,8 +21,6 @@ using stability::WallGeometry;
 
 float st(double v) { return platform::toSingle(v); }
 
-double radians(double degrees) { return degrees * 3.14159 / 180; }
-
 // Bars of this area and more ("D25,D29" up) are the large bars of the steel-stress rule.
 constexpr float kLargeBarArea = 5.745f;
 constexpr float kLargeBarSteelStress = 195;
@@ -324,7 +322,7 @@ void setUp(const SectionChoices& c, SectionRecords r) {
     const double back = static_cast<double>(g.stemBottomWidth) - g.stemTopWidth - g.frontBatter;
     const double height = static_cast<double>(g.wallHeight) - g.slabThicknessAtStem + g.stemTopAboveGround;
     s.stemBackFaceAngleRad = st(platform::arcTangent(divide(back, height)));
-    s.stemBackFaceAngle = st(s.stemBackFaceAngleRad / 3.14159 * 180);
+    s.stemBackFaceAngle = st(conditions::toDegreesDividingFirst(s.stemBackFaceAngleRad));
 }
 
 void stemForces(DesignPosition p, const SectionChoices& c, SectionRecords r) {
@@ -336,8 +334,8 @@ void stemForces(DesignPosition p, const SectionChoices& c, SectionRecords r) {
     const bool atA = p == kPositionA;
     const double h = soilHeightAbove(p, g);
     const double ka = s.sectionKA, gs = dc.soilUnitWeight, q = g.backSurcharge;
-    const double cosine =
-        std::cos(radians(static_cast<double>(s.stemBackFaceAngle) + dc.sectionWallFrictionAngle));
+    const double cosine = std::cos(
+        conditions::toRadians(static_cast<double>(s.stemBackFaceAngle) + dc.sectionWallFrictionAngle));
     s.stemEarthPressure[p] = st(h * h * (ka * 0.5 * gs) * cosine);
     if (c.reduceBackSurchargeBy5) {
         const float dpa = st(h * (q - 5) * ka * cosine);

@@ -4,19 +4,18 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/earth_pressure.h"
 #include "platform/checked.h"
 
 namespace stability {
 namespace {
 
 using conditions::DesignConditions;
+using conditions::toRadians;
 using platform::divide;
 
 // Every formula is evaluated in double and rounded when its result is stored.
 float st(double v) { return platform::toSingle(v); }
-
-// Degrees to radians with the constant the calculation has always used.
-double radians(double degrees) { return degrees * 3.14159 / 180; }
 
 double stemHeight(const WallGeometry& g) {
     return static_cast<double>(g.stemRetainedHeight) + g.stemTopAboveGround;
@@ -45,7 +44,7 @@ void computeEarthPressure(const WallGeometry& g, const DesignConditions& dc, con
     r.partArea.fill(0);
     const double hv = g.virtualBackHeight;
     const double ka = dc.activePressureCoefficient;
-    const double delta = radians(dc.stabilityWallFrictionAngle);
+    const double delta = toRadians(dc.stabilityWallFrictionAngle);
     r.activeEarthPressure = st(hv * hv * (ka * 0.5 * dc.soilUnitWeight));
     r.activeEarthPressureH = st(r.activeEarthPressure * std::cos(delta));
     r.activeEarthPressureV = st(r.activeEarthPressure * std::sin(delta));
@@ -411,7 +410,7 @@ double meanContactReaction(double s1, double s2, const WallGeometry& g, const St
 }
 
 void computeKeyWedge(const WallGeometry& g, const DesignConditions& dc, StabilityResults& r) {
-    const double t = std::tan(radians(45 + static_cast<double>(dc.foundationFrictionAngle) / 2));
+    const double t = std::tan(toRadians(45 + static_cast<double>(dc.foundationFrictionAngle) / 2));
     r.keyWedgeLength = st(g.keyHeight * t);
     const double B = g.baseWidth, b1 = g.keyPosition, L = r.keyWedgeLength;
     // A wedge reaching past the toe end is carried by the base only up to the toe end.
@@ -465,7 +464,7 @@ void computeResidentialKey(const WallGeometry& g, const DesignConditions& dc, co
 }
 
 void computeRoadKey(const WallGeometry& g, const DesignConditions& dc, StabilityResults& r) {
-    const double t = std::tan(radians(dc.foundationFrictionAngle));
+    const double t = std::tan(toRadians(dc.foundationFrictionAngle));
     const double B = g.baseWidth, l1 = g.keyPosition;
     const double q1 = r.maxGroundReaction, q2 = r.minGroundReaction, q3 = r.keyPressure;
     const bool trapezoid = isTrapezoid(r.eccentricity, g.baseWidth);
@@ -539,7 +538,7 @@ void deriveGeometry(WallGeometry& g, const DesignConditions& dc) {
         g.stemRetainedHeight = st(static_cast<double>(g.wallHeight) - g.slabThicknessAtStem);
         g.frontSoilDepth = st(static_cast<double>(g.embedmentDepth) - g.slabThicknessAtStem);
         g.slopeRise =
-            dc.backSlopeAngle == 0 ? 0.0f : st(backGroundRun(g) * std::tan(radians(dc.backSlopeAngle)));
+            dc.backSlopeAngle == 0 ? 0.0f : st(backGroundRun(g) * std::tan(toRadians(dc.backSlopeAngle)));
         g.virtualBackHeight = st(static_cast<double>(g.slopeRise) + g.wallHeight);
     });
 }

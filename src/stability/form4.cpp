@@ -9,6 +9,7 @@
 #include "app/input_screen.h"
 #include "app/mdi_form1.h"
 #include "app/withdrawals.h"
+#include "calc/earth_pressure.h"
 #include "calc/stability_engine.h"
 #include "conditions/form25.h"
 #include "conditions/form3.h"
@@ -155,7 +156,7 @@ void Form4::Form_Activate() {
 // The back ground rises with the backfill's slope from the stem's back edge; the surcharge symbol
 // stands on it.
 void Form4::drawBackGround() {
-    const double t = std::tan(app_.design.backSlopeAngle * 3.14159 / 180);
+    const double t = std::tan(conditions::toRadians(app_.design.backSlopeAngle));
     // Kept on a drawable range: a slope near vertical would send the line off to infinity.
     auto y = [](double v) { return static_cast<int>(std::lround(std::clamp(v, -1.0e6, 1.0e6))); };
     linBackGround.setPoints(4210, 2470, 6200, y(2470 - 2000 * t));

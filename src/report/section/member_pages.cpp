@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/earth_pressure.h"
 #include "platform/checked.h"
 #include "platform/number_text.h"
 #include "report/page_conventions.h"
@@ -158,8 +159,8 @@ void MemberPage::stem(DesignPosition p) {
     const std::string delta = fmt(dc_.sectionWallFrictionAngle, "0.00");
     const std::string theta = fmt(s_.stemBackFaceAngle, "0.00#");
     const std::string ka = fmt(s_.sectionKA, "0.00#");
-    const double cosine =
-        std::cos((static_cast<double>(s_.stemBackFaceAngle) + dc_.sectionWallFrictionAngle) * 3.14159 / 180);
+    const double cosine = std::cos(
+        conditions::toRadians(static_cast<double>(s_.stemBackFaceAngle) + dc_.sectionWallFrictionAngle));
     const std::string cosText = fmt(cosine, "0.0000");
     const std::string PA = fmt(s_.stemEarthPressure[p], "0.000");
     const std::string dPA = fmt(s_.stemSurchargePressure[p], "0.000");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/earth_pressure.h"
 #include "calc/stability_checks.h"
 #include "platform/checked.h"
 #include "platform/number_text.h"
@@ -15,14 +16,12 @@ namespace {
 
 using conditions::CalculationCase;
 using conditions::DesignStandard;
+using conditions::toRadians;
 using platform::formatNumber;
 
 // Every number of the page goes through its mask; an infinity or NaN throws rather than print.
 std::string n3(double v) { return formatNumber(v, "0.000"); }
 std::string n3(float v) { return formatNumber(v, "0.000"); }
-
-// Degrees to radians with the constant the calculation has always used.
-double radians(double degrees) { return degrees * 3.14159 / 180; }
 
 // A length of the base that carries a reaction, as printed: the part in contact, never negative.
 std::string contact(double v) { return n3(platform::toSingle(inContact(v))); }
@@ -362,7 +361,7 @@ private:
     }
 
     void residentialKey() {
-        const double t = std::tan(radians(static_cast<double>(d_.foundationFrictionAngle) / 2 + 45));
+        const double t = std::tan(toRadians(static_cast<double>(d_.foundationFrictionAngle) / 2 + 45));
         wedgeLines(t, true);
 
         const double B = g_.baseWidth, b1 = g_.keyPosition;
@@ -475,10 +474,10 @@ private:
     }
 
     void roadKey() {
-        const double tKey = std::tan(radians(static_cast<double>(d_.foundationFrictionAngle) / 2 + 45));
+        const double tKey = std::tan(toRadians(static_cast<double>(d_.foundationFrictionAngle) / 2 + 45));
         wedgeLines(tKey, false);
 
-        const double t = std::tan(radians(d_.foundationFrictionAngle));
+        const double t = std::tan(toRadians(d_.foundationFrictionAngle));
         const double B = g_.baseWidth, b1 = g_.keyPosition;
         const bool cohesive = d_.foundationCohesion != 0;
         const bool trap = trapezoid();

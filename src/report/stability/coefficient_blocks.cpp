@@ -3,16 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include "calc/earth_pressure.h"
 #include "platform/number_text.h"
 
 namespace stability {
 namespace {
 
+using conditions::toRadians;
 using platform::formatNumber;
 
-constexpr double kPi = 3.14159;  // the report's value of π: the factors agree with the stored results
-
-double r(double degrees) { return degrees * kPi / 180; }
 std::string angle(float degrees) { return formatNumber(degrees, "0.00"); }
 std::string factor(double v) { return formatNumber(v, "0.0000"); }
 
@@ -79,12 +78,12 @@ void printCoulombBlock(platform::ReportTarget& t, const CoulombInputs& in, const
     b.rootSign(6075, 2200, 10900);
     b.brackets(5800, 10950, 1750);
 
-    const double c1 = std::pow(std::cos(r(double(in.phi) - in.theta)), 2);
-    const double s1 = std::sin(r(double(in.delta) + in.phi));
-    const double s2 = std::sin(r(std::fabs(double(in.phi) - in.beta)));
-    const double c2 = std::pow(std::cos(r(in.theta)), 2);
-    const double c3 = std::cos(r(double(in.delta) + in.theta));
-    const double c4 = std::cos(r(std::fabs(double(in.theta) - in.beta)));
+    const double c1 = std::pow(std::cos(toRadians(double(in.phi) - in.theta)), 2);
+    const double s1 = std::sin(toRadians(double(in.delta) + in.phi));
+    const double s2 = std::sin(toRadians(std::fabs(double(in.phi) - in.beta)));
+    const double c2 = std::pow(std::cos(toRadians(in.theta)), 2);
+    const double c3 = std::cos(toRadians(double(in.delta) + in.theta));
+    const double c4 = std::cos(toRadians(std::fabs(double(in.theta) - in.beta)));
     const std::string K = formatNumber(in.K, "0.000");
     if (in.phi < in.beta) {
         b.row(2150, 2500, {factor(c1)});
@@ -144,13 +143,13 @@ void printSeismicBlock(platform::ReportTarget& t, const SeismicInputs& in, const
     b.brackets(6100, 11030, 1750);
 
     const double a1 = 1 - double(in.Kv);
-    const double c1 = std::pow(std::cos(r(double(in.phi) - in.theta - in.thetaK)), 2);
-    const double s1 = std::sin(r(std::fabs(double(in.phi) - in.beta - in.thetaK)));
-    const double s2 = std::sin(r(double(in.delta) + in.phi));
-    const double c0 = std::cos(r(in.thetaK));
-    const double c2 = std::pow(std::cos(r(in.theta)), 2);
-    const double c3 = std::cos(r(double(in.delta) + in.theta + in.thetaK));
-    const double c4 = std::cos(r(std::fabs(double(in.theta) - in.beta)));
+    const double c1 = std::pow(std::cos(toRadians(double(in.phi) - in.theta - in.thetaK)), 2);
+    const double s1 = std::sin(toRadians(std::fabs(double(in.phi) - in.beta - in.thetaK)));
+    const double s2 = std::sin(toRadians(double(in.delta) + in.phi));
+    const double c0 = std::cos(toRadians(in.thetaK));
+    const double c2 = std::pow(std::cos(toRadians(in.theta)), 2);
+    const double c3 = std::cos(toRadians(double(in.delta) + in.theta + in.thetaK));
+    const double c4 = std::cos(toRadians(std::fabs(double(in.theta) - in.beta)));
     const std::string K = formatNumber(in.K, "0.000");
     const std::string first = formatNumber(a1, "0.00") + "×" + factor(c1);
     if (in.beta + in.thetaK > in.phi) {  // the sum in single precision

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/earth_pressure.h"
 #include "platform/checked.h"
 #include "platform/number_text.h"
 #include "report/page_conventions.h"
@@ -12,9 +13,8 @@ namespace stability {
 namespace {
 
 using conditions::SeismicLoadMethod;
+using conditions::toRadiansByFactor;
 using platform::formatNumber;
-
-constexpr double kRadiansPerDegree = 3.14159 / 180;
 
 std::string f4(double v) { return formatNumber(v, "0.0000"); }
 std::string f4(float v) { return formatNumber(v, "0.0000"); }
@@ -128,11 +128,11 @@ private:
     // ---- resultants and points of application
 
     void resultants() {
-        const double k = kRadiansPerDegree;
         const float delta = d_.stabilityWallFrictionAngle;
         const std::string ka = formatNumber(d_.activePressureCoefficient, "0.00#");
         const std::string h = formatNumber(g_.virtualBackHeight, "0.000");
-        const std::string cosDelta = f4(std::cos(delta * k)), sinDelta = f4(std::sin(delta * k));
+        const std::string cosDelta = f4(std::cos(toRadiansByFactor(delta))),
+                          sinDelta = f4(std::sin(toRadiansByFactor(delta)));
         const std::string pa = f4(r_.activeEarthPressure), dpa = f4(r_.surchargeEarthPressure);
 
         t_.print({" 　　　　　　　 背面土による土圧"});
@@ -399,7 +399,6 @@ void printEarthPressurePage(platform::ReportTarget& t, const WallGeometry& g,
 }
 
 void printWallFrictionDerivation(platform::ReportTarget& t, const conditions::DesignConditions& d) {
-    const double k = kRadiansPerDegree;
     const float beta = d.backSlopeAngle, thetaK = d.seismicCompositeAngle, phi = d.backfillFrictionAngle;
     const float delta = d.stabilityWallFrictionAngle, aux = d.virtualBackAuxAngle;
     at(t, 1925, 2100, {"土(仮想背面)と土との摩擦角"});
@@ -409,8 +408,8 @@ void printWallFrictionDerivation(platform::ReportTarget& t, const conditions::De
         at(t, 2125, 2700, {"∴δ=", a2(phi), "ﾟ"});
         return;
     }
-    const double sinPhi = std::sin(phi * k);
-    const double turned = (double(aux) + thetaK - beta) * k;
+    const double sinPhi = std::sin(toRadiansByFactor(phi));
+    const double turned = toRadiansByFactor(double(aux) + thetaK - beta);
     t.setFontSize(10);
     at(t, 1925, 2540, {"sinΔ="});
     at(t, 2700, 2400, {"sin(β＋θk)"});
@@ -421,7 +420,7 @@ void printWallFrictionDerivation(platform::ReportTarget& t, const conditions::De
     at(t, 4600, 2650, {"sin", a2(phi), "ﾟ"});
     t.line(4100, 2625, 6100, 2625);
     at(t, 6150, 2540, {"="});
-    at(t, 6350, 2400, {f4(std::sin((double(thetaK) + beta) * k))});
+    at(t, 6350, 2400, {f4(std::sin(toRadiansByFactor(double(thetaK) + beta)))});
     at(t, 6350, 2650, {f4(sinPhi)});
     t.line(6300, 2625, 7100, 2625);
     at(t, 7150, 2540, {"=", f4(d.virtualBackAuxSin), "　∴Δ=", a2(aux), "ﾟ"});

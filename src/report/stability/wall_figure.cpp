@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/earth_pressure.h"
 #include "platform/checked.h"
 #include "platform/number_text.h"
 #include "report/figure_labels.h"
@@ -13,7 +14,6 @@ namespace {
 
 using platform::formatNumber;
 
-constexpr double kPi = 3.14159;  // the report's own value of π, for the tangents it draws with
 constexpr double kOriginX = 2850;
 constexpr double kOriginY = 2600;
 
@@ -108,7 +108,7 @@ private:
     double toeEndTopDepth() const { return baseDepth() - g_.toeEndThickness; }
     double virtualBackTopDepth() const { return backGroundDepth() - g_.slopeRise; }
 
-    double tanBeta() const { return std::tan(d_.backSlopeAngle * kPi / 180); }
+    double tanBeta() const { return std::tan(conditions::toRadians(d_.backSlopeAngle)); }
     bool hasToe() const { return g_.toeLength != 0; }
     bool hasHaunch() const { return g_.haunchWidth != 0 || g_.haunchHeight != 0; }
     bool fenceTicked() const { return c_.run.fencePresent; }
@@ -171,7 +171,9 @@ private:
                                    double(g_.stemRetainedHeight) + g_.stemTopAboveGround + g_.fenceHeight);
             t_.line(xg, yg, X(heelEndX()) + 900, yg - S(a * t) - 800 * t);
         } else {
-            t_.line(xg, yg, X(fenceBackFaceX()) + 2000, yg - 1200 * std::tan(d_.backSlopeAngle * kPi / 120));
+            // The figure has always drawn this run at the slope's angle over 120, not 180.
+            t_.line(xg, yg, X(fenceBackFaceX()) + 2000,
+                    yg - 1200 * std::tan(d_.backSlopeAngle * conditions::kPi / 120));
         }
     }
 
