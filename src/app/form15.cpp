@@ -4,17 +4,10 @@
 #include "app/mdi_form1.h"
 #include "app/report_pages.h"
 #include "platform/box_number.h"
+#include "platform/input_check.h"
 #include "platform/ui.h"
 
 namespace app {
-namespace {
-
-void inputError(Application& app, const char* text) {
-    app.ui().messageBox(text, platform::msg::kOkOnly | platform::msg::kDefaultButton2,
-                        std::string("エラーメッセージ"));
-}
-
-}  // namespace
 
 Form15::Form15(Application& app) : platform::Form(app, "Form15", 4620, 4320), app_(app) {
     setCaption(platform::kApplicationTitle);
@@ -71,12 +64,13 @@ bool Form15::needsSection() const { return opt3.value() || opt4.value() || opt5.
 
 void Form15::cmd1_Click() {
     if (choices().range == 0) {
-        inputError(app_, "印刷範囲を指定してください。");
+        platform::present(app_.ui(), platform::inputError("印刷範囲を指定してください。"));
         return;
     }
     if (chk_P.value() == 1 && txt_P.text().empty()) {
-        inputError(app_, "最初のページ番号を入力してください。");
-        txt_P.setFocus();
+        platform::Refusal refusal = platform::inputError("最初のページ番号を入力してください。", &txt_P);
+        refusal.caret = platform::Caret::unchanged;
+        platform::present(app_.ui(), refusal);
         return;
     }
     // The section pages and the drawing print the section results as they stand: only a complete,

@@ -65,9 +65,7 @@ std::string withProjectExtension(const std::string& name) {
 }  // namespace
 
 void MDIForm1::saveFailed(const std::string& path, const std::string& reason) {
-    app_.ui().messageBox("保存できませんでした。\n" + path + "\n" + reason,
-                         platform::msg::kOkOnly | platform::msg::kDefaultButton2,
-                         std::string("エラーメッセージ"));
+    platform::showError(app_.ui(), "保存できませんでした。\n" + path + "\n" + reason);
 }
 
 bool MDIForm1::writeProject(const std::string& path) {
@@ -302,8 +300,7 @@ void MDIForm1::FilePrint() {
     const std::string failure =
         report::printReport(app_.printer(), pages, app_.geometry, app_.state, app_.form<Form15>().choices());
     if (failure.empty()) return;
-    app_.ui().messageBox(failure, platform::msg::kOkOnly | platform::msg::kDefaultButton2,
-                         std::string("エラーメッセージ"));
+    platform::showError(app_.ui(), failure);
 }
 
 void MDIForm1::Toolbar1_ButtonClick(int index) {

@@ -55,10 +55,8 @@ void drawPage(Application& app, PageWindow& window, const std::vector<report::Re
     platform::Canvas& picture = window.Picture2;
     picture.clear();
     const auto failed = [&app, &window](const std::string& why) {
-        app.ui().messageBox("「" + std::string(report::pageTitle(window.page())) +
-                                "」のページを最後まで作れませんでした。\n" + why,
-                            platform::msg::kOkOnly | platform::msg::kDefaultButton2,
-                            std::string("エラーメッセージ"));
+        platform::showError(app.ui(), "「" + std::string(report::pageTitle(window.page())) +
+                                          "」のページを最後まで作れませんでした。\n" + why);
     };
     try {
         for (report::Recompute r : recomputations) recompute(app, r);

@@ -63,8 +63,7 @@ bool sectionReportReady(Application& app) {
 
 bool requireSectionReport(Application& app) {
     if (sectionReportReady(app)) return true;
-    app.ui().messageBox("断面の計算をしてください。", platform::msg::kOkOnly | platform::msg::kDefaultButton2,
-                        std::string("エラーメッセージ"));
+    platform::showError(app.ui(), "断面の計算をしてください。");
     return false;
 }
 

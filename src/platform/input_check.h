@@ -20,7 +20,6 @@ class ComboBox;
 class Control;
 class TextBox;
 
-inline constexpr const char* kInputErrorTitle = "エラーメッセージ";
 inline constexpr const char* kNotANumber = "数値を入力してください。";
 
 // What a refusal does to the text of the box it focuses.
@@ -36,7 +35,7 @@ struct Refusal {
     // Gets the focus after the message; none leaves the focus where it is.
     Control* focus = nullptr;
     Caret caret = Caret::atStart;
-    std::string title = kInputErrorTitle;
+    std::string title = kErrorTitle;
     int style = msg::kOkOnly | msg::kDefaultButton2;
     // What the command does besides, after the message and before the focus moves (an option
     // switched on, a dialog opened); empty for most.

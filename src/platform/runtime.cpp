@@ -5,11 +5,6 @@
 #include "platform/calc_error.h"
 
 namespace platform {
-namespace {
-
-constexpr const char* kErrorTitle = "エラーメッセージ";
-
-}  // namespace
 
 Runtime::Runtime(Ui& ui) : ui_(ui) {}
 
@@ -133,9 +128,7 @@ void Runtime::run(Form& form, const std::function<void()>& handler, bool catchEr
     leave();
 }
 
-void Runtime::reportFailure(const std::string& text) {
-    ui_.messageBox(text, msg::kOkOnly | msg::kDefaultButton2, std::string(kErrorTitle));
-}
+void Runtime::reportFailure(const std::string& text) { showError(ui_, text); }
 
 void Runtime::moveFocus(Control& target) {
     if (focused_ == &target) return;

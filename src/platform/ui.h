@@ -46,4 +46,12 @@ public:
     virtual void quit() = 0;
 };
 
+// The title of the program's error boxes.
+inline constexpr const char* kErrorTitle = "エラーメッセージ";
+
+// An error box: the text and an OK button under the title "エラーメッセージ".
+inline void showError(Ui& ui, const std::string& text) {
+    ui.messageBox(text, msg::kOkOnly | msg::kDefaultButton2, kErrorTitle);
+}
+
 }  // namespace platform
