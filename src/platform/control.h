@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/color.h"
@@ -30,6 +31,9 @@ struct Font {
     bool underline = false;
     friend bool operator==(const Font&, const Font&) = default;
 };
+
+// A plain font of a face and size.
+inline Font fontOf(std::string name, double size) { return Font{std::move(name), size}; }
 
 enum class ControlKind {
     textBox,

@@ -50,6 +50,8 @@ float typedValue(const TextBox& box) {
     }
 }
 
+bool emptyOrZero(const TextBox& box) { return box.text().empty() || box.text() == "0"; }
+
 Refusal inputError(std::string message, Control* focus) {
     Refusal refusal;
     refusal.message = std::move(message);

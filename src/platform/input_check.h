@@ -73,6 +73,9 @@ std::optional<double> typedNumber(const TextBox& box);
 // empty box or other text, an infinity of its sign beyond the float range.
 float typedValue(const TextBox& box);
 
+// A box left empty or holding exactly "0": the text is compared, so "0.0" or " 0" is neither.
+bool emptyOrZero(const TextBox& box);
+
 // An input error on a control: `message`, then the focus on `focus` (none: unchanged) with the
 // caret before the first character of a text box.
 Refusal inputError(std::string message, Control* focus = nullptr);

@@ -3,11 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/number_text.h"
+
 namespace report {
 
 void printBlankLines(platform::ReportTarget& target, int count) {
     for (int i = 0; i < count; ++i) target.print();
 }
+
+std::string n3(double v) { return platform::formatNumber(v, "0.000"); }
+
+std::string n3(float v) { return platform::formatNumber(v, "0.000"); }
+
+std::string f4(double v) { return platform::formatNumber(v, "0.0000"); }
+
+std::string f4(float v) { return platform::formatNumber(v, "0.0000"); }
+
+std::string a2(float degrees) { return platform::formatNumber(degrees, "0.00"); }
+
+std::string n3Widened(double v) { return n3(v); }
 
 double round4(double v) { return std::floor(v * 10000 + 0.5) / 10000; }
 

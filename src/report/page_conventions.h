@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/report_target.h"
@@ -12,6 +13,18 @@ namespace report {
 
 // The empty lines that put a page's heading on the sixth line (five; four on one page variant).
 void printBlankLines(platform::ReportTarget& target, int count = 5);
+
+// Numbers in the report's fixed forms: three decimals, four decimals, an angle's two. Every number
+// goes through its mask, so an infinity or NaN throws rather than print. A float prints the digits
+// it was stored with; a double prints its own.
+std::string n3(double v);
+std::string n3(float v);
+std::string f4(double v);
+std::string f4(float v);
+std::string a2(float degrees);
+// Three decimals of a stored value widened to double, as the section pages have always printed
+// them: a float whose shortest digits end in 5 at the fourth decimal rounds the other way than n3.
+std::string n3Widened(double v);
 
 // Cuts a value to four (three) decimals before printing: floor(v x 10^n + 0.5) / 10^n, so a fifth
 // (fourth) decimal of exactly 5 goes up, for negative values toward zero.

@@ -12,24 +12,12 @@
 #include "platform/number_text.h"
 #include "section/form22.h"
 #include "stability/form4.h"
+#include "stability/option_choice.h"
 
 namespace section {
 namespace {
 
 const platform::Color kTitleGreen{0, 128, 0};
-
-platform::Font fontOf(const char* name, double size) {
-    platform::Font f;
-    f.name = name;
-    f.size = size;
-    return f;
-}
-
-stability::Choice choice(const platform::OptionButton& yes, const platform::OptionButton& no) {
-    if (yes.value()) return stability::Choice::yes;
-    if (no.value()) return stability::Choice::no;
-    return stability::Choice::none;
-}
 
 platform::Color verdictColor(bool fails) { return fails ? platform::kLightMagenta : platform::kBlack; }
 
@@ -37,9 +25,9 @@ platform::Color verdictColor(bool fails) { return fails ? platform::kLightMagent
 
 Form7::Form7(app::Application& app) : platform::Form(app, "Form7", 10920, 6945), app_(app) {
     app::frameInputScreen(*this);
-    Label72.setFont(fontOf("ＭＳ ゴシック", 11.25));
+    Label72.setFont(platform::fontOf("ＭＳ ゴシック", 11.25));
     Label72.setForeColor(kTitleGreen);
-    const platform::Font coefficientFont = fontOf("ＭＳ 明朝", 9.75);
+    const platform::Font coefficientFont = platform::fontOf("ＭＳ 明朝", 9.75);
     Frame1.setFont(coefficientFont);
     for (platform::Control* c :
          std::initializer_list<platform::Control*>{&Label10, &Label81, &Text7, &opt1, &cmd4, &opt2, &cmd5}) {
@@ -130,7 +118,7 @@ SectionChoices Form7::readChoices() {
         c.seismicLoadMethod = form25->loadMethod();
     }
     if (const auto* form4 = static_cast<const stability::Form4*>(app_.find(typeid(stability::Form4)))) {
-        c.frontSoilIncluded = choice(form4->opt3, form4->opt4);
+        c.frontSoilIncluded = stability::choice(form4->opt3, form4->opt4);
         c.reduceBackSurchargeBy5 = form4->chk1.value() == 1;
         c.fencePresent = form4->chk_F.value() == 1;
     }

@@ -22,6 +22,7 @@
 #include "stability/form21.h"
 #include "stability/form26.h"
 #include "stability/key_dialog.h"
+#include "stability/option_choice.h"
 
 namespace stability {
 namespace {
@@ -29,13 +30,6 @@ namespace {
 constexpr platform::Color kGreen{0, 128, 0};
 constexpr platform::Color kToeColor{0, 255, 255};
 constexpr platform::Color kHeelColor{255, 255, 192};
-
-platform::Font fontOf(const char* name, double size) {
-    platform::Font f;
-    f.name = name;
-    f.size = size;
-    return f;
-}
 
 // A dialog read while it is not loaded is one with nothing chosen and empty boxes, as a newly
 // created one would be; reading it does not create it. Boxes that its "計算" would refuse are no
@@ -49,12 +43,6 @@ void readKeyDialog(app::Application& app, WallGeometry& g) {
     g.keyWidth = key ? platform::readSingle(dialog->txt3) : 0;
 }
 
-Choice choice(const platform::OptionButton& yes, const platform::OptionButton& no) {
-    if (yes.value()) return Choice::yes;
-    if (no.value()) return Choice::no;
-    return Choice::none;
-}
-
 }  // namespace
 
 Form4::Form4(app::Application& app) : platform::Form(app, "Form4", 10920, 6945), app_(app) {
@@ -63,9 +51,9 @@ Form4::Form4(app::Application& app) : platform::Form(app, "Form4", 10920, 6945),
 }
 
 void Form4::setDesignTimeState() {
-    Label1.setFont(fontOf("ＭＳ ゴシック", 11.25));
+    Label1.setFont(platform::fontOf("ＭＳ ゴシック", 11.25));
     Label1.setForeColor(kGreen);
-    Label2.setFont(fontOf("ＭＳ Ｐゴシック", 11.25));
+    Label2.setFont(platform::fontOf("ＭＳ Ｐゴシック", 11.25));
     Label2.setForeColor(kGreen);
     lblShapeNote.setForeColor({0, 0, 128});
 
@@ -75,7 +63,7 @@ void Form4::setDesignTimeState() {
                                    &Text13, &Text14, &Text16, &Text17, &Text18, &Text19}) {
         box->setImeMode(platform::ImeMode::off);
     }
-    Text6.setFont(fontOf("ＭＳ 明朝", 9));
+    Text6.setFont(platform::fontOf("ＭＳ 明朝", 9));
 
     for (platform::Line* line :
          {&linStemTop, &linStemFront, &linStemBack, &linHaunch, &linHeelTop, &linHeelEnd, &linBaseBottom,

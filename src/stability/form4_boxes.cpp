@@ -5,12 +5,6 @@
 #include "stability/form4.h"
 
 namespace stability {
-namespace {
-
-// The tests compare the text exactly: "0.0" or " 0" is neither.
-bool emptyOrZero(const platform::TextBox& box) { return box.text().empty() || box.text() == "0"; }
-
-}  // namespace
 
 void Form4::toeFrameRule(const platform::TextBox& box, bool clearChoice) {
     if (!emptyOrZero(box)) {

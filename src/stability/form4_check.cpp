@@ -26,8 +26,6 @@
 namespace stability {
 namespace {
 
-bool emptyOrZero(const platform::TextBox& box) { return box.text().empty() || box.text() == "0"; }
-
 constexpr platform::Color kPass = platform::qbColor(0);
 constexpr platform::Color kFail = platform::qbColor(13);
 

@@ -21,8 +21,8 @@ using conditions::DesignStandard;
 using conditions::SeismicLoadMethod;
 using platform::formatNumber;
 using platform::toSingle;
+using report::n3Widened;
 
-std::string n3(double v) { return formatNumber(v, "0.000"); }
 // A figure dimension: metres printed as whole millimetres.
 std::string mm(float metres) { return formatNumber(static_cast<double>(metres) * 1000, "##,###"); }
 
@@ -461,10 +461,10 @@ void OpeningPage::dimensionFigures() {
 
 void OpeningPage::neutralAxis() {
     t_.print({"            中立軸までの距離"});
-    const std::string B = n3(B_), e = n3(std::fabs(sr_.eccentricity));
+    const std::string B = n3Widened(B_), e = n3Widened(std::fabs(sr_.eccentricity));
     // A centred resultant has no zero point.
     const float Xn = sr_.neutralAxisDistance;
-    const std::string X = std::isinf(Xn) ? "∞" : n3(Xn);
+    const std::string X = std::isinf(Xn) ? "∞" : n3Widened(Xn);
     if (reaction_ == Reaction::trapezoidToe || reaction_ == Reaction::trapezoidHeel) {
         t_.print({"            Xn=(B/2)･[1＋{B/(6e)}]=(", B, "/2)×[1＋{", B, "/(6×", e, ")}]=", X, "m"});
     } else {
@@ -479,7 +479,7 @@ void OpeningPage::reactionValues() {
         std::string s;
         bool first = true;
         for (int k : ks) {
-            s += (first ? "            V" : "  V") + std::to_string(k) + "=" + n3(V(k)) + "kN/m2";
+            s += (first ? "            V" : "  V") + std::to_string(k) + "=" + n3Widened(V(k)) + "kN/m2";
             first = false;
         }
         t_.print({s});
@@ -539,19 +539,19 @@ void OpeningPage::reactionValues() {
 void OpeningPage::slabLoads() {
     const std::string gs = formatNumber(dc_.soilUnitWeight, "0.0#"),
                       gc = formatNumber(dc_.concreteUnitWeight, "0.0#");
-    const std::string t = n3(t_s_);
+    const std::string t = n3Widened(t_s_);
     if (Lh_ != 0) {
         const std::string q = formatNumber(g_.backSurcharge, "0.00");
-        t_.print(
-            {"            W1=(", n3(hs_), "×", gs, ")＋(", t, "×", gc, ")＋", q, "=", n3(W(1)), "kN/m2"});
+        t_.print({"            W1=(", n3Widened(hs_), "×", gs, ")＋(", t, "×", gc, ")＋", q, "=",
+                  n3Widened(W(1)), "kN/m2"});
         if (W(1) != W(2)) {
             const double soil = static_cast<double>(hs_) + t_s_ - tH_ + g_.slopeRise;
-            t_.print({"            W2=(", n3(soil), "×", gs, ")＋(", n3(tH_), "×", gc, ")＋", q, "=",
-                      n3(W(2)), "kN/m2"});
+            t_.print({"            W2=(", n3Widened(soil), "×", gs, ")＋(", n3Widened(tH_), "×", gc, ")＋", q,
+                      "=", n3Widened(W(2)), "kN/m2"});
         }
         if (pvShown()) {
-            t_.print({"            Pv=PAY＋△PAY=", n3(sr_.countedActiveVertical), "＋",
-                      n3(sr_.countedSurchargeVertical), "=", n3(pv()), "kN/m"});
+            t_.print({"            Pv=PAY＋△PAY=", n3Widened(sr_.countedActiveVertical), "＋",
+                      n3Widened(sr_.countedSurchargeVertical), "=", n3Widened(pv()), "kN/m"});
         }
     }
     if (L_ != 0) {
@@ -560,16 +560,17 @@ void OpeningPage::slabLoads() {
             // The soil over the toe as the calculation counts it: none below the toe's top.
             const double root = std::max(0.0, static_cast<double>(g_.frontSoilDepth));
             const double end = std::max(0.0, static_cast<double>(g_.frontSoilDepth) + t_s_ - tE_);
-            t_.print({"            W3=(", n3(root), "×", gs, ")＋(", t, "×", gc, ")＋", q, "=", n3(W(3)),
-                      "kN/m2"});
+            t_.print({"            W3=(", n3Widened(root), "×", gs, ")＋(", t, "×", gc, ")＋", q, "=",
+                      n3Widened(W(3)), "kN/m2"});
             if (W(3) != W(4)) {
-                t_.print({"            W4=(", n3(end), "×", gs, ")＋(", n3(tE_), "×", gc, ")＋", q, "=",
-                          n3(W(4)), "kN/m2"});
+                t_.print({"            W4=(", n3Widened(end), "×", gs, ")＋(", n3Widened(tE_), "×", gc, ")＋",
+                          q, "=", n3Widened(W(4)), "kN/m2"});
             }
         } else if (c_.run.frontSoilIncluded == stability::Choice::no) {
-            t_.print({"            W3=(", t, "×", gc, ")＋", q, "=", n3(W(3)), "kN/m2"});
+            t_.print({"            W3=(", t, "×", gc, ")＋", q, "=", n3Widened(W(3)), "kN/m2"});
             if (W(3) != W(4))
-                t_.print({"            W4=(", n3(tE_), "×", gc, ")＋", q, "=", n3(W(4)), "kN/m2"});
+                t_.print(
+                    {"            W4=(", n3Widened(tE_), "×", gc, ")＋", q, "=", n3Widened(W(4)), "kN/m2"});
         }
     }
     t_.print();

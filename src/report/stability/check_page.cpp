@@ -18,10 +18,7 @@ using conditions::CalculationCase;
 using conditions::DesignStandard;
 using conditions::toRadians;
 using platform::formatNumber;
-
-// Every number of the page goes through its mask; an infinity or NaN throws rather than print.
-std::string n3(double v) { return formatNumber(v, "0.000"); }
-std::string n3(float v) { return formatNumber(v, "0.000"); }
+using report::n3;
 
 // A length of the base that carries a reaction, as printed: the part in contact, never negative.
 std::string contact(double v) { return n3(platform::toSingle(inContact(v))); }

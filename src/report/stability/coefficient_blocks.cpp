@@ -5,15 +5,15 @@
 
 #include "calc/earth_pressure.h"
 #include "platform/number_text.h"
+#include "report/page_conventions.h"
 
 namespace stability {
 namespace {
 
 using conditions::toRadians;
 using platform::formatNumber;
-
-std::string angle(float degrees) { return formatNumber(degrees, "0.00"); }
-std::string factor(double v) { return formatNumber(v, "0.0000"); }
+using report::a2;
+using report::f4;
 
 // Rows and strokes placed relative to a block's title.
 class Block {
@@ -52,8 +52,7 @@ private:
 
 void printCoulombBlock(platform::ReportTarget& t, const CoulombInputs& in, const CoulombLayout& at) {
     Block b(t, at.y0);
-    const std::string phi = angle(in.phi), delta = angle(in.delta), beta = angle(in.beta),
-                      theta = angle(in.theta);
+    const std::string phi = a2(in.phi), delta = a2(in.delta), beta = a2(in.beta), theta = a2(in.theta);
 
     b.row(at.titleX, 0, {"主働土圧係数"});
     b.row(3800, 200, {"cos^2(φ－θ）"});
@@ -86,20 +85,20 @@ void printCoulombBlock(platform::ReportTarget& t, const CoulombInputs& in, const
     const double c4 = std::cos(toRadians(std::fabs(double(in.theta) - in.beta)));
     const std::string K = formatNumber(in.K, "0.000");
     if (in.phi < in.beta) {
-        b.row(2150, 2500, {factor(c1)});
+        b.row(2150, 2500, {f4(c1)});
         b.row(1500, 2700, {"=────────"});
-        b.row(1700, 2900, {factor(c2), "×", factor(c3)});
+        b.row(1700, 2900, {f4(c2), "×", f4(c3)});
         b.row(1500, 3200, {"=", K});
         return;
     }
-    b.row(3500, 2500, {factor(c1)});
+    b.row(3500, 2500, {f4(c1)});
     b.row(1500, 2700, {"=─────────────────────"});
-    b.row(4350, 2950, {factor(s1), "×", factor(s2)});
+    b.row(4350, 2950, {f4(s1), "×", f4(s2)});
     b.row(6250, 2950, {"2"});
-    b.row(1700, 3150, {factor(c2), "×", factor(c3), "×"});
+    b.row(1700, 3150, {f4(c2), "×", f4(c3), "×"});
     b.row(3675, 3150, {"1＋"});
     b.row(4250, 3150, {"────────"});
-    b.row(4350, 3350, {factor(c3), "×", factor(c4)});
+    b.row(4350, 3350, {f4(c3), "×", f4(c4)});
     b.row(1500, at.resultDy, {"=", K});
     b.rootSign(3975, 3350, 6000);
     b.brackets(3675, 6050, 2900);
@@ -107,8 +106,8 @@ void printCoulombBlock(platform::ReportTarget& t, const CoulombInputs& in, const
 
 void printSeismicBlock(platform::ReportTarget& t, const SeismicInputs& in, const SeismicLayout& at) {
     Block b(t, at.y0);
-    const std::string phi = angle(in.phi), delta = angle(in.delta), beta = angle(in.beta),
-                      theta = angle(in.theta), thetaK = angle(in.thetaK), kv = formatNumber(in.Kv, "0.00");
+    const std::string phi = a2(in.phi), delta = a2(in.delta), beta = a2(in.beta), theta = a2(in.theta),
+                      thetaK = a2(in.thetaK), kv = formatNumber(in.Kv, "0.00");
 
     b.row(at.titleX, 0, {"地震時主働土圧係数"});
     t.setFontSize(9);
@@ -151,21 +150,21 @@ void printSeismicBlock(platform::ReportTarget& t, const SeismicInputs& in, const
     const double c3 = std::cos(toRadians(double(in.delta) + in.theta + in.thetaK));
     const double c4 = std::cos(toRadians(std::fabs(double(in.theta) - in.beta)));
     const std::string K = formatNumber(in.K, "0.000");
-    const std::string first = formatNumber(a1, "0.00") + "×" + factor(c1);
+    const std::string first = formatNumber(a1, "0.00") + "×" + f4(c1);
     if (in.beta + in.thetaK > in.phi) {  // the sum in single precision
         b.row(1680, 2550, {first});
         b.row(1030, 2720, {"="});
-        b.row(1230, 2900, {factor(c0), "×", factor(c2), "×", factor(c3)});
+        b.row(1230, 2900, {f4(c0), "×", f4(c2), "×", f4(c3)});
         b.row(1030, 3200, {"=", K});
         b.stroke(1180, 2800, at.shortBarEndX, 2800);
     } else {
         b.row(3030, 2550, {first});
         b.row(1030, 2720, {"="});
-        b.row(4230, 2950, {factor(s1), "×", factor(s2)});
+        b.row(4230, 2950, {f4(s1), "×", f4(s2)});
         b.row(5780, 2950, {"2"});
-        b.row(1230, 3150, {factor(c0), "×", factor(c2), "×", factor(c3), "×"});
+        b.row(1230, 3150, {f4(c0), "×", f4(c2), "×", f4(c3), "×"});
         b.row(3555, 3150, {"1＋"});
-        b.row(4230, 3350, {factor(c3), "×", factor(c4)});
+        b.row(4230, 3350, {f4(c3), "×", f4(c4)});
         b.row(1030, 3650, {"=", K});
         b.stroke(1180, 2800, at.valuesBarEndX, 2800);
         b.stroke(4130, 3230, 5530, 3230);

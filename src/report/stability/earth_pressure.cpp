@@ -15,10 +15,8 @@ namespace {
 using conditions::SeismicLoadMethod;
 using conditions::toRadiansByFactor;
 using platform::formatNumber;
-
-std::string f4(double v) { return formatNumber(v, "0.0000"); }
-std::string f4(float v) { return formatNumber(v, "0.0000"); }
-std::string a2(float degrees) { return formatNumber(degrees, "0.00"); }
+using report::a2;
+using report::f4;
 
 void at(platform::ReportTarget& t, double x, double y, std::initializer_list<std::string_view> items) {
     t.setCurrentX(x);

@@ -13,8 +13,7 @@ namespace {
 
 using conditions::SeismicLoadMethod;
 using platform::formatNumber;
-
-std::string m3(float v) { return formatNumber(v, "0.000"); }
+using report::n3;
 
 // Start of a rounded cell by its value: below 10, below 100, below 1000, and 1000 or more.
 double bandX(const double (&bands)[4], double rounded) {
@@ -129,13 +128,13 @@ private:
         at(6000, y, {formatNumber(gamma, "0.0")});
         const double weight = double(gamma) * area;
         rounded(kWeightBands, y, weight);
-        at(7700, y, {m3(r_.partCentroidX[part])});
+        at(7700, y, {n3(r_.partCentroidX[part])});
         rounded(kMomentXBands, y, weight * r_.partCentroidX[part]);
         if (dashRule()) {
             dash(8500, 8800, top + 250);
             dash(10500, 10800, top + 250);
         } else if (inertiaRule()) {
-            at(8400, y, {m3(r_.partCentroidY[part])});
+            at(8400, y, {n3(r_.partCentroidY[part])});
             rounded(kMomentYBands, y, weight * r_.partCentroidY[part]);
         }
     }
@@ -145,34 +144,34 @@ private:
         switch (part) {
             case kStem:
                 if (g.stemTopWidth == g.stemBottomWidth)
-                    at(2100, y, {m3(g.stemTopWidth), "×", m3(g.stemTopAboveGround + g.wallHeight)});
+                    at(2100, y, {n3(g.stemTopWidth), "×", n3(g.stemTopAboveGround + g.wallHeight)});
                 if (g.frontBatter != 0 || g.backBatter != 0) {
                     at(2100, 9550,
-                       {m3(g.stemRetainedHeight + g.stemTopAboveGround), "×(", m3(g.stemTopWidth), "＋",
-                        m3(g.stemBottomWidth), ")/2"});
-                    at(3150, 9750, {"＋", m3(g.stemBottomWidth), "×", m3(g.slabThicknessAtStem)});
+                       {n3(g.stemRetainedHeight + g.stemTopAboveGround), "×(", n3(g.stemTopWidth), "＋",
+                        n3(g.stemBottomWidth), ")/2"});
+                    at(3150, 9750, {"＋", n3(g.stemBottomWidth), "×", n3(g.slabThicknessAtStem)});
                 }
                 break;
             case kHeel:
                 if (uniformHeel())
-                    at(2100, y, {m3(g.heelLength), "×", m3(g.slabThicknessAtStem)});
+                    at(2100, y, {n3(g.heelLength), "×", n3(g.slabThicknessAtStem)});
                 else
                     at(2100, y,
-                       {m3(g.heelLength), "×(", m3(g.slabThicknessAtStem), "＋", m3(g.heelEndThickness),
+                       {n3(g.heelLength), "×(", n3(g.slabThicknessAtStem), "＋", n3(g.heelEndThickness),
                         ")/2"});
                 break;
             case kToe:
                 if (uniformToe())
-                    at(2100, y, {m3(g.toeLength), "×", m3(g.slabThicknessAtStem)});
+                    at(2100, y, {n3(g.toeLength), "×", n3(g.slabThicknessAtStem)});
                 else
                     at(2100, y,
-                       {m3(g.toeLength), "×(", m3(g.slabThicknessAtStem), "＋", m3(g.toeEndThickness),
+                       {n3(g.toeLength), "×(", n3(g.slabThicknessAtStem), "＋", n3(g.toeEndThickness),
                         ")/2"});
                 break;
-            case kHaunch: at(2100, y, {m3(g.haunchWidth), "×", m3(g.haunchHeight), "/2"}); break;
+            case kHaunch: at(2100, y, {n3(g.haunchWidth), "×", n3(g.haunchHeight), "/2"}); break;
             case kBackfill: backfillFormula(); break;
             case kSlopeSoil:
-                at(2100, y, {formatNumber(backRunAtGround(), "0.000"), "×", m3(g.slopeRise), "/2"});
+                at(2100, y, {formatNumber(backRunAtGround(), "0.000"), "×", n3(g.slopeRise), "/2"});
                 break;
             case kFrontSoil: frontSoilFormula(y); break;
         }
@@ -180,7 +179,7 @@ private:
 
     void backfillFormula() {
         const WallGeometry& g = g_;
-        const std::string lh = m3(g.heelLength), hs = m3(g.stemRetainedHeight);
+        const std::string lh = n3(g.heelLength), hs = n3(g.stemRetainedHeight);
         const std::string run = formatNumber(backRunAtGround(), "0.000");
         if (g.heelLength == 0) {
             if (!noBackBatter()) at(2100, 11650, {run, "×", hs, "/2"});
@@ -188,7 +187,7 @@ private:
         }
         const float haunch = r_.partArea[kHaunch];
         const std::string minusHaunch = formatNumber(haunch, "0.0000");
-        const std::string farEnd = m3(g.slabThicknessAtStem + g.stemRetainedHeight - g.heelEndThickness);
+        const std::string farEnd = n3(g.slabThicknessAtStem + g.stemRetainedHeight - g.heelEndThickness);
         if (noBackBatter() && uniformHeel()) {
             if (haunch != 0)
                 at(2100, 11650, {lh, "×", hs, "－", minusHaunch});
@@ -209,7 +208,7 @@ private:
                 at(2100, 11650, {lh, "×(", hs, "＋", farEnd, ")/2"});
             }
         } else {
-            const std::string taper = m3(g.slabThicknessAtStem - g.heelEndThickness);
+            const std::string taper = n3(g.slabThicknessAtStem - g.heelEndThickness);
             at(2100, 11550, {hs, "×(", lh, "＋", run, ")/2"});
             if (haunch != 0)
                 at(2100, 11750, {"＋", lh, "×", taper, "/2－", minusHaunch});
@@ -220,7 +219,7 @@ private:
 
     void frontSoilFormula(double y) {
         const WallGeometry& g = g_;
-        const std::string lt = m3(g.toeLength), df = m3(g.frontSoilDepth);
+        const std::string lt = n3(g.toeLength), df = n3(g.frontSoilDepth);
         const std::string width = formatNumber(frontWidthAtGround(), "0.000");
         if (noFrontBatter() && uniformToe()) {
             at(2100, y, {lt, "×", df});
@@ -228,10 +227,10 @@ private:
             at(2100, y, {df, "×(", lt, "＋", width, ")/2"});
         } else if (noFrontBatter()) {
             at(2100, y,
-               {lt, "×(", df, "＋", m3(g.slabThicknessAtStem + g.frontSoilDepth - g.toeEndThickness), ")/2"});
+               {lt, "×(", df, "＋", n3(g.slabThicknessAtStem + g.frontSoilDepth - g.toeEndThickness), ")/2"});
         } else {
             at(2100, 12550, {df, "×(", lt, "＋", width, ")/2"});
-            at(2900, 12750, {"＋", lt, "×", m3(g.slabThicknessAtStem - g.toeEndThickness), "/2"});
+            at(2900, 12750, {"＋", lt, "×", n3(g.slabThicknessAtStem - g.toeEndThickness), "/2"});
         }
     }
 
