@@ -1,5 +1,7 @@
 #include "app/form15.h"
 
+#include <utility>
+
 #include "app/application.h"
 #include "app/mdi_form1.h"
 #include "app/report_pages.h"
@@ -25,9 +27,12 @@ Form15::Form15(Application& app) : platform::Form(app, "Form15", 4620, 4320), ap
 
 report::PrintChoices Form15::choices() const {
     report::PrintChoices c;
-    const platform::OptionButton* ranges[] = {&opt1, &opt2, &opt3, &opt4, &opt5, &opt6};
-    for (int i = 0; i < 6; ++i) {
-        if (ranges[i]->value()) c.range = i + 1;
+    const std::pair<const platform::OptionButton*, report::PrintRange> ranges[] = {
+        {&opt1, report::kConditionsRange},  {&opt2, report::kStabilityRange},
+        {&opt3, report::kSectionRange},     {&opt4, report::kStabilityAndSectionRange},
+        {&opt5, report::kWholeReportRange}, {&opt6, report::kDrawingRange}};
+    for (const auto& [option, range] : ranges) {
+        if (option->value()) c.range = range;
     }
     c.drawingAddOn = chk1.value() == 1 || chk2.value() == 1 || chk3.value() == 1;
     c.numbered = chk_P.value() == 1;
@@ -63,7 +68,7 @@ void Form15::chk_P_Click() {
 bool Form15::needsSection() const { return opt3.value() || opt4.value() || opt5.value() || opt6.value(); }
 
 void Form15::cmd1_Click() {
-    if (choices().range == 0) {
+    if (choices().range == report::kNoRange) {
         platform::present(app_.ui(), platform::inputError("印刷範囲を指定してください。"));
         return;
     }

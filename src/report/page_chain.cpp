@@ -1,5 +1,7 @@
 #include "report/page_chain.h"
 
+#include "records/app_state.h"
+
 namespace report {
 namespace {
 
@@ -79,9 +81,9 @@ std::vector<Content> pageContent(ReportPage page, const stability::WallGeometry&
 
 std::optional<Link> entryLink(int currentScreen) {
     switch (currentScreen) {
-        case 1: return Link{P::conditions, {}};
-        case 2: return Link{P::wallFigure, {R::wall}};
-        case 3: return Link{P::sectionFirst, {R::wall}, false, true};
+        case app::kConditionsScreen: return Link{P::conditions, {}};
+        case app::kDimensionsScreen: return Link{P::wallFigure, {R::wall}};
+        case app::kSectionScreen: return Link{P::sectionFirst, {R::wall}, false, true};
         default: return std::nullopt;
     }
 }

@@ -25,14 +25,14 @@ bool PrintJob::range(std::initializer_list<int> ranges) const {
 }
 
 void PrintJob::run() {
-    if (range({1, 5})) Pri_Ippan();
-    if (range({2, 4, 5})) Pri_Keisan();
-    if (range({3, 4, 5})) Pri_Haikin();
+    if (range({kConditionsRange, kWholeReportRange})) Pri_Ippan();
+    if (range({kStabilityRange, kStabilityAndSectionRange, kWholeReportRange})) Pri_Keisan();
+    if (range({kSectionRange, kStabilityAndSectionRange, kWholeReportRange})) Pri_Haikin();
     if (choices_.drawingAddOn) {
         printer_.newPage();
         Pri_Haikinzu();
     }
-    if (range({6})) Pri_Haikinzu();
+    if (range({kDrawingRange})) Pri_Haikinzu();
 }
 
 void PrintJob::begin(ReportPage page) {
@@ -63,7 +63,7 @@ void PrintJob::Pri_Ippan() {
 
 void PrintJob::Pri_Keisan() {
     // After the design conditions, the chapter numbers on from the second page.
-    const int s = choices_.range == 5 ? 1 : 0;
+    const int s = choices_.range == kWholeReportRange ? 1 : 0;
     begin(ReportPage::wallFigure);
     maker_.recompute(Recompute::wall);
     maker_.fill(ReportPage::wallFigure, printer_.target());
@@ -78,7 +78,9 @@ void PrintJob::Pri_Keisan() {
 }
 
 void PrintJob::Pri_Haikin() {
-    int offset = choices_.range == 5 ? 4 : choices_.range == 4 ? 3 : 0;
+    int offset = choices_.range == kWholeReportRange           ? 4
+                 : choices_.range == kStabilityAndSectionRange ? 3
+                                                               : 0;
     bool first = true;
     for (ReportPage page : {ReportPage::sectionFirst, ReportPage::stemMembers, ReportPage::heelMembers,
                             ReportPage::toeMembers, ReportPage::keyMember}) {

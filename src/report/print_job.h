@@ -11,9 +11,20 @@
 // The print job: which pages a chosen range prints, in which order, with which page numbers.
 namespace report {
 
+// The print ranges, numbered as the dialog's options opt1 to opt6; none while no option is on.
+enum PrintRange : int {
+    kNoRange = 0,
+    kConditionsRange = 1,           // 設計条件
+    kStabilityRange = 2,            // 安定計算
+    kSectionRange = 3,              // 断面計算
+    kStabilityAndSectionRange = 4,  // 安定計算・断面計算
+    kWholeReportRange = 5,          // 設計条件・安定計算・断面計算
+    kDrawingRange = 6,              // 略配筋図
+};
+
 // The print-range dialog as its OK leaves it.
 struct PrintChoices {
-    int range = 0;              // the range option set, 1 to 6 (opt1 to opt6); 0 none
+    int range = kNoRange;       // a PrintRange
     bool drawingAddOn = false;  // one of the three "略配筋図" boxes ticked
     bool numbered = false;      // "ページ番号を付ける": each page numbered from firstPageNumber
 };
