@@ -15,10 +15,7 @@ using conditions::CalculationCase;
 using conditions::DesignStandard;
 using conditions::SeismicLoadMethod;
 using platform::formatNumber;
-
-// Every number goes through its mask; an infinity or NaN throws rather than print.
-std::string fmt(double v, std::string_view mask) { return formatNumber(v, mask); }
-std::string fmt(float v, std::string_view mask) { return formatNumber(v, mask); }
+using report::n3Widened;
 
 // Kh with the digits it has, so that the printed products check.
 constexpr std::string_view kKhMask = "0.00##";
@@ -74,29 +71,30 @@ void MemberPage::verdict(bool fails, bool headingFirst, const std::string& headi
 
 void MemberPage::checkBlock(DesignPosition p) {
     const float D = s_.sectionThickness[p], d = s_.effectiveDepth[p], j = s_.leverArm[p];
-    const std::string M = fmt(s_.sectionMoment[p], "0"), S = fmt(s_.sectionShear[p], "0");
-    t_.print({"                  D=", fmt(D, "0.00#"), "cm    d=", fmt(d, "0.00#"),
-              "cm    j=", fmt(j, "0.000"), "cm"});
+    const std::string M = formatNumber(s_.sectionMoment[p], "0"), S = formatNumber(s_.sectionShear[p], "0");
+    t_.print({"                  D=", formatNumber(D, "0.00#"), "cm    d=", formatNumber(d, "0.00#"),
+              "cm    j=", formatNumber(j, "0.000"), "cm"});
     // The allowable stresses this position was calculated and checked with, by the engine's own rule.
     const StressLimits limits = stressLimits(p, dc_, c_.run, s_);
     const float sigmaSa = limits.steel;
-    const std::string jText = fmt(j, "0.000");
-    t_.print({"                 at=M/(ft･j)=", M, "/(", fmt(100.0 * sigmaSa, "0"), "×", jText,
-              ")=", fmt(s_.requiredSteelArea[p], "0.000"), "cm2/m"});
-    t_.print({"                 φ=S/(fa･j)=", S, "/(", fmt(100.0 * dc_.allowableBondStress, "0.00"), "×",
-              jText, ")=", fmt(s_.requiredBarPerimeter[p], "0.000"), "cm/m"});
+    const std::string jText = formatNumber(j, "0.000");
+    t_.print({"                 at=M/(ft･j)=", M, "/(", formatNumber(100.0 * sigmaSa, "0"), "×", jText,
+              ")=", formatNumber(s_.requiredSteelArea[p], "0.000"), "cm2/m"});
+    t_.print({"                 φ=S/(fa･j)=", S, "/(", formatNumber(100.0 * dc_.allowableBondStress, "0.00"),
+              "×", jText, ")=", formatNumber(s_.requiredBarPerimeter[p], "0.000"), "cm/m"});
     t_.print();
     const std::string& bar = s_.barName[p];
     const double spacing = c_.designSpacing[p];
-    t_.print({"                 配筋 ", bar, "-", fmt(std::floor(s_.computedSpacing[p]), "0"), "@  -----> ∴ ",
-              bar, "-", fmt(spacing, "0"), "@  とする"});
+    t_.print({"                 配筋 ", bar, "-", formatNumber(std::floor(s_.computedSpacing[p]), "0"),
+              "@  -----> ∴ ", bar, "-", formatNumber(spacing, "0"), "@  とする"});
     t_.print({"                ───────────────────────"});
     t_.print({"                 n=15    b=100cm"});
     const double As = 100 * platform::divide(1000, spacing, "design spacing") * s_.barArea[p];
-    const std::string AsText = fmt(As, "0.000");
-    const std::string dmm = fmt(10.0 * d, "0.00");
-    const std::string pText = fmt(s_.steelRatio[p], "0.00000");
-    const std::string k = fmt(s_.neutralAxisRatio[p], "0.000"), j1 = fmt(s_.leverArmRatio[p], "0.000");
+    const std::string AsText = formatNumber(As, "0.000");
+    const std::string dmm = formatNumber(10.0 * d, "0.00");
+    const std::string pText = formatNumber(s_.steelRatio[p], "0.00000");
+    const std::string k = formatNumber(s_.neutralAxisRatio[p], "0.000"),
+                      j1 = formatNumber(s_.leverArmRatio[p], "0.000");
     t_.print({"                 p=As/(b･d)=", AsText, "/(1000×", dmm, ")=", pText});
     t_.print({"                 k=sqr{2n･p＋(n･p)^2}－n･p=sqr{2×15×", pText, "＋(15×", pText, ")^2}－15×",
               pText, "=", k});
@@ -105,35 +103,35 @@ void MemberPage::checkBlock(DesignPosition p) {
 
     // The stem middle prints its first two headings before judging them.
     const bool headingFirst = p == kPositionA;
-    const std::string sigmaCa = fmt(dc_.allowableConcreteCompression, "0.0");
+    const std::string sigmaCa = formatNumber(dc_.allowableConcreteCompression, "0.0");
     verdict(limits.concreteFails, headingFirst, "                 ・コンクリートの曲げ圧縮応力度",
             "                   σc=2M/(k･j1･b･d^2)=2×(" + M + "×10)/(" + k + "×" + j1 + "×1000×" + dmm +
-                "^2)=" + fmt(s_.concreteStress[p], "0.000") + "N/mm2",
+                "^2)=" + formatNumber(s_.concreteStress[p], "0.000") + "N/mm2",
             "                                     <σca=" + sigmaCa + "N/mm2  ∴ O.K",
             "                                     >σca=" + sigmaCa + "N/mm2");
     if (residential()) t_.print();
-    const std::string sa = fmt(sigmaSa, "0");
+    const std::string sa = formatNumber(sigmaSa, "0");
     verdict(limits.steelFails, headingFirst, "                 ・鉄筋の引張応力度",
             "                   σs=M/(As･j1･d)=(" + M + "×10)/(" + AsText + "×" + j1 + "×" + dmm +
-                ")=" + fmt(s_.steelStress[p], "0.000") + "N/mm2",
+                ")=" + formatNumber(s_.steelStress[p], "0.000") + "N/mm2",
             "                                 <σsa=" + sa + "N/mm2  ∴ O.K",
             "                                 >σsa=" + sa + "N/mm2");
     if (residential() && p != kPositionC) t_.print();
     t_.print({"                 ・コンクリートのせん断応力度"});
-    const std::string tau = fmt(s_.shearStress[p], "0.000");
-    const std::string tauA = fmt(dc_.allowableConcreteShear, "0.0##");
+    const std::string tau = formatNumber(s_.shearStress[p], "0.000");
+    const std::string tauA = formatNumber(dc_.allowableConcreteShear, "0.0##");
     if (residential()) {
         verdict(limits.shearFails, true, {},
                 "                   τc=S/(b･j1･d)=" + S + "/(1000×" + j1 + "×" + dmm + ")=" + tau + "N/mm2",
                 "                                <τca=" + tauA + "N/mm2  ∴ O.K",
                 "                                >τca=" + tauA + "N/mm2");
     } else if (road()) {
-        const std::string ce = fmt(s_.effectiveDepthFactor[p], "0.00#");
-        const std::string cpt = fmt(s_.steelRatioFactor[p], "0.00#");
+        const std::string ce = formatNumber(s_.effectiveDepthFactor[p], "0.00#");
+        const std::string cpt = formatNumber(s_.steelRatioFactor[p], "0.00#");
         t_.print({"                   部材断面の有効高に関する補正係数Ce=", ce});
         t_.print({"                   軸方向引張鉄筋比Ptに関する補正係数Cpt=", cpt});
         const std::string limit = "τca=τa1･Ce･Cpt=" + tauA + "×(" + ce + "×" + cpt +
-                                  ")=" + fmt(s_.allowableShearCorrected[p], "0.0##") + "N/mm2";
+                                  ")=" + formatNumber(s_.allowableShearCorrected[p], "0.0##") + "N/mm2";
         verdict(limits.shearFails, true, {},
                 "                   τc=S/(b･d)=" + S + "/(1000×" + dmm + ")=" + tau + "N/mm2",
                 "                                <" + limit + "  ∴ O.K",
@@ -155,18 +153,18 @@ void MemberPage::stem(DesignPosition p) {
 
     const double hs = g_.stemTopAboveGround, hr = g_.stemRetainedHeight;
     const double h = section::soilHeightAbove(p, g_);
-    const std::string hText = fmt(h, "0.000");
-    const std::string delta = fmt(dc_.sectionWallFrictionAngle, "0.00");
-    const std::string theta = fmt(s_.stemBackFaceAngle, "0.00#");
-    const std::string ka = fmt(s_.sectionKA, "0.00#");
+    const std::string hText = formatNumber(h, "0.000");
+    const std::string delta = formatNumber(dc_.sectionWallFrictionAngle, "0.00");
+    const std::string theta = formatNumber(s_.stemBackFaceAngle, "0.00#");
+    const std::string ka = formatNumber(s_.sectionKA, "0.00#");
     const double cosine = std::cos(
         conditions::toRadians(static_cast<double>(s_.stemBackFaceAngle) + dc_.sectionWallFrictionAngle));
-    const std::string cosText = fmt(cosine, "0.0000");
-    const std::string PA = fmt(s_.stemEarthPressure[p], "0.000");
-    const std::string dPA = fmt(s_.stemSurchargePressure[p], "0.000");
+    const std::string cosText = formatNumber(cosine, "0.0000");
+    const std::string PA = formatNumber(s_.stemEarthPressure[p], "0.000");
+    const std::string dPA = formatNumber(s_.stemSurchargePressure[p], "0.000");
     t_.print({"                  PAX=1/2･KA･γ･H^2･cos(", delta, "ﾟ", "＋", theta, "ﾟ)=1/2×", ka, "×",
-              fmt(dc_.soilUnitWeight, "0.0#"), "×", hText, "^2×", cosText, "=", PA, "kN/m"});
-    const std::string q = fmt(g_.backSurcharge, "0.0");
+              formatNumber(dc_.soilUnitWeight, "0.0#"), "×", hText, "^2×", cosText, "=", PA, "kN/m"});
+    const std::string q = formatNumber(g_.backSurcharge, "0.0");
     if (!c_.run.reduceBackSurchargeBy5) {
         t_.print({"                △PAX=KA･q･H･cos(", delta, "ﾟ", "＋", theta, "ﾟ)=", ka, "×", q, "×", hText,
                   "×", cosText, "=", dPA, "kN/m"});
@@ -175,7 +173,7 @@ void MemberPage::stem(DesignPosition p) {
                   hText, "×", cosText, "=", dPA, "kN/m"});
     }
 
-    const std::string M = fmt(s_.sectionMoment[p], "0"), S = fmt(s_.sectionShear[p], "0");
+    const std::string M = formatNumber(s_.sectionMoment[p], "0"), S = formatNumber(s_.sectionShear[p], "0");
     const std::string earth = PA + "×(" + hText + "/3)＋" + dPA + "×(" + hText + "/2)";
     const bool plain = (normal() && !c_.run.fencePresent) ||
                        (seismic() && c_.run.seismicLoadMethod == SeismicLoadMethod::seismicEarthPressure);
@@ -190,14 +188,15 @@ void MemberPage::stem(DesignPosition p) {
         const double fenceArm = atA ? (hs + hr) / 2 + g_.fenceHeight : hs + hr + g_.fenceHeight;
         t_.print({atA ? "                 フェンス荷重 H=1kN/m" : "                 フェンス荷重H=1kN/m"});
         t_.print({"                  M=PAX･n＋△PAX･n＋H･y"});
-        t_.print({"                   ={", earth, "＋1.000×", fmt(fenceArm, "0.000"), "}×10^5=", M, "Ncm/m"});
+        t_.print({"                   ={", earth, "＋1.000×", formatNumber(fenceArm, "0.000"), "}×10^5=", M,
+                  "Ncm/m"});
         t_.print({"                  S=PAX＋△PAX＋H=(", PA, "＋", dPA, "＋1.000)×10^3=", S, "N/m"});
     } else if (inertia) {
         const double W = atA ? static_cast<double>(s_.stemWeight[kPositionA])
                              : static_cast<double>(s_.stemWeight[kPositionB]) + s_.haunchWeight;
-        const std::string WText = fmt(W, "0.000");
-        const std::string kh = fmt(dc_.horizontalSeismicCoefficient, kKhMask);
-        const std::string y1 = fmt(s_.stemWeightArm[p], "0.000");
+        const std::string WText = formatNumber(W, "0.000");
+        const std::string kh = formatNumber(dc_.horizontalSeismicCoefficient, kKhMask);
+        const std::string y1 = formatNumber(s_.stemWeightArm[p], "0.000");
         if (!inertiaSurcharge) {
             t_.print({"                 たて壁重量 W=", WText, "kN/m"});
             t_.print({"                  M=PAX･n＋△PAX･n＋W･Kh･y"});
@@ -209,17 +208,17 @@ void MemberPage::stem(DesignPosition p) {
             const double soilArea =
                 atA ? static_cast<double>(area[stability::kSlopeSoil]) + s_.backfillBlockArea
                     : static_cast<double>(area[stability::kSlopeSoil]) + area[stability::kBackfill];
-            const std::string W2 = fmt(soilArea * dc_.soilUnitWeight, "0.000");
-            const std::string y2 = fmt(s_.backfillArm[p], "0.000");
+            const std::string W2 = formatNumber(soilArea * dc_.soilUnitWeight, "0.000");
+            const std::string y2 = formatNumber(s_.backfillArm[p], "0.000");
             // The back surcharge's load Wq acts at the height given above the base bottom.
             const double hq = s_.sectionSurchargeInertiaHeight, t = g_.slabThicknessAtStem;
             const double y3 = atA ? platform::divide(hq, t + hr, "wall height") * h : hq - t;
-            const std::string wq = fmt(sr_.backSurchargeLoad, "0.000");
+            const std::string wq = formatNumber(sr_.backSurchargeLoad, "0.000");
             t_.print({"                 たて壁重量 W1=", WText, "kN/m　  背面土重量 W2=", W2, "kN/m"});
             t_.print({"                  M=PAX･n＋△PAX･n＋W1･Kh･y1＋W2･Kh･y2＋Wq･Kh･y3"});
             t_.print({"                   ={", earth, "＋", WText, "×", kh, "×", y1});
             t_.print({"                    ＋", W2, "×", kh, "×", y2, "＋", wq, "×", kh, "×",
-                      fmt(y3, "0.000"), "}×10^5=", M, "Ncm/m"});
+                      formatNumber(y3, "0.000"), "}×10^5=", M, "Ncm/m"});
             t_.print({"                  S=PAX＋△PAX＋W1･Kh＋W2･Kh＋Wq･Kh"});
             t_.print({"                   =(", PA, "＋", dPA, "＋", WText, "×", kh, "＋", W2, "×", kh, "＋",
                       wq, "×", kh, ")×10^3"});
@@ -239,36 +238,35 @@ void MemberPage::heel(DesignPosition p) {
     if (atC) report::printBlankLines(t_, shortEnd ? 4 : 5);
     t_.print({atC ? "              ３）かかと版（固定部）" : "              ４）かかと版（中央部）"});
     t_.print();
-    const auto n3 = [](double v) { return fmt(v, "0.000"); };
     const float W1 = s_.slabLoadW[0], W2 = s_.slabLoadW[1];
     const float V2 = s_.groundReactionV[1], V3 = s_.groundReactionV[2], V5 = s_.groundReactionV[4];
     const double Lh = g_.heelLength, half = Lh / 2;
-    const std::string M1 = n3(s_.slabLoadMoment[p]), S1 = n3(s_.slabLoadShear[p]);
-    const std::string M2 = n3(s_.slabReactionMoment[p]), S2 = n3(s_.slabReactionShear[p]);
-    const std::string L = n3(atC ? Lh : half);
+    const std::string M1 = n3Widened(s_.slabLoadMoment[p]), S1 = n3Widened(s_.slabLoadShear[p]);
+    const std::string M2 = n3Widened(s_.slabReactionMoment[p]), S2 = n3Widened(s_.slabReactionShear[p]);
+    const std::string L = n3Widened(atC ? Lh : half);
     const char* B = atC ? "B" : "(B/2)";
 
     // The vertical earth pressure on the virtual back face rests on the heel end.
     const double pv = static_cast<double>(sr_.countedActiveVertical) + sr_.countedSurchargeVertical;
     const bool withPv = pv != 0;
-    const std::string Pv = n3(pv);
+    const std::string Pv = n3Widened(pv);
     const std::string pvM = withPv ? std::string("＋Pv･") + B : "", pvMv = withPv ? "＋" + Pv + "×" + L : "";
     const std::string pvS = withPv ? "＋Pv" : "", pvSv = withPv ? "＋" + Pv : "";
     if (W1 == W2) {
-        t_.print({"                 M1=(W1･", B, "^2)/2", pvM, "=(", n3(W1), "×", L, "^2)/2", pvMv, "=", M1,
-                  "kNm/m"});
-        t_.print({"                 S1=W1･", B, pvS, "=", n3(W1), "×", L, pvSv, "=", S1, "kN/m"});
+        t_.print({"                 M1=(W1･", B, "^2)/2", pvM, "=(", n3Widened(W1), "×", L, "^2)/2", pvMv,
+                  "=", M1, "kNm/m"});
+        t_.print({"                 S1=W1･", B, pvS, "=", n3Widened(W1), "×", L, pvSv, "=", S1, "kN/m"});
     } else if (atC) {
-        t_.print({"                 M1=(W1＋2･W2)･B^2/6", pvM, "=(", n3(W1), "＋2×", n3(W2), ")×", L, "^2/6",
-                  pvMv, "=", M1, "kNm/m"});
-        t_.print({"                 S1=(W1＋W2)･B/2", pvS, "=(", n3(W1), "＋", n3(W2), ")×", L, "/2", pvSv,
-                  "=", S1, "kN/m"});
+        t_.print({"                 M1=(W1＋2･W2)･B^2/6", pvM, "=(", n3Widened(W1), "＋2×", n3Widened(W2),
+                  ")×", L, "^2/6", pvMv, "=", M1, "kNm/m"});
+        t_.print({"                 S1=(W1＋W2)･B/2", pvS, "=(", n3Widened(W1), "＋", n3Widened(W2), ")×", L,
+                  "/2", pvSv, "=", S1, "kN/m"});
     } else {
-        const std::string Wc = n3(platform::toSingle((static_cast<double>(W1) + W2) / 2));
-        t_.print({"                 M1={(W1＋W2)/2＋2･W2}･(B/2)^2/6", pvM, "=(", Wc, "＋2×", n3(W2), ")×", L,
-                  "^2/6", pvMv, "=", M1, "kNm/m"});
-        t_.print({"                 S1={(W1＋W2)/2＋W2}･(B/2)/2", pvS, "=(", Wc, "＋", n3(W2), ")×", L, "/2",
-                  pvSv, "=", S1, "kN/m"});
+        const std::string Wc = n3Widened(platform::toSingle((static_cast<double>(W1) + W2) / 2));
+        t_.print({"                 M1={(W1＋W2)/2＋2･W2}･(B/2)^2/6", pvM, "=(", Wc, "＋2×", n3Widened(W2),
+                  ")×", L, "^2/6", pvMv, "=", M1, "kNm/m"});
+        t_.print({"                 S1={(W1＋W2)/2＋W2}･(B/2)/2", pvS, "=(", Wc, "＋", n3Widened(W2), ")×", L,
+                  "/2", pvSv, "=", S1, "kN/m"});
     }
 
     // The reaction as the calculation took it: the trapezoid under the whole portion, the triangle
@@ -278,16 +276,16 @@ void MemberPage::heel(DesignPosition p) {
     const std::string VinName = atC ? "V2" : "V5";
     switch (slabReactionBranch(p, g_, sr_)) {
         case SlabReaction::whole:
-            t_.print({"                 M2=(", VinName, "＋2･V3)･", B, "^2/6=(", n3(Vin), "＋2×", n3(V3),
-                      ")×", L, "^2/6=", M2, "kNm/m"});
-            t_.print({"                 S2=(", VinName, "＋V3)･", B, "/2=(", n3(Vin), "＋", n3(V3), ")×", L,
-                      "/2=", S2, "kN/m"});
+            t_.print({"                 M2=(", VinName, "＋2･V3)･", B, "^2/6=(", n3Widened(Vin), "＋2×",
+                      n3Widened(V3), ")×", L, "^2/6=", M2, "kNm/m"});
+            t_.print({"                 S2=(", VinName, "＋V3)･", B, "/2=(", n3Widened(Vin), "＋",
+                      n3Widened(V3), ")×", L, "/2=", S2, "kN/m"});
             break;
         case SlabReaction::fromFreeEnd:
         case SlabReaction::toFixedEnd: {
             // Pressed at the heel end, the contact ends inside the portion: V3 (the largest
             // reaction, at the heel end) over Xn, as the toe's contact is V1 over Xn.
-            const std::string q = n3(V3), x = n3(X);
+            const std::string q = n3Widened(V3), x = n3Widened(X);
             t_.print({"                 M2=V3･Xn･(3･", B, "－Xn)/6=", q, "×", x, "×(3×", L, "－", x,
                       ")/6=", M2, "kNm/m"});
             t_.print({"                 S2=V3･Xn/2=", q, "×", x, "/2=", S2, "kN/m"});
@@ -295,10 +293,11 @@ void MemberPage::heel(DesignPosition p) {
         }
         case SlabReaction::fromZeroPoint: {
             const double start = atC ? g_.toeLength + g_.stemBottomWidth : g_.baseWidth - half;
-            const std::string l = n3(X - start);
+            const std::string l = n3Widened(X - start);
+            t_.print({"                 M2=", VinName, "･", B, "^2/6=", n3Widened(Vin), "×", l, "^2/6=", M2,
+                      "kNm/m"});
             t_.print(
-                {"                 M2=", VinName, "･", B, "^2/6=", n3(Vin), "×", l, "^2/6=", M2, "kNm/m"});
-            t_.print({"                 S2=", VinName, "･", B, "/2=", n3(Vin), "×", l, "/2=", S2, "kN/m"});
+                {"                 S2=", VinName, "･", B, "/2=", n3Widened(Vin), "×", l, "/2=", S2, "kN/m"});
             break;
         }
         case SlabReaction::none:
@@ -311,10 +310,10 @@ void MemberPage::heel(DesignPosition p) {
     const float M = atC ? platform::toSingle(1e5 * std::fabs(static_cast<double>(s_.slabLoadMoment[p]) -
                                                              s_.slabReactionMoment[p]))
                         : s_.sectionMoment[p];
-    t_.print({"                  M=|M1-M2|=|", M1, "-", M2, "|×10^5=", fmt(M, "0"), "Ncm/m"});
+    t_.print({"                  M=|M1-M2|=|", M1, "-", M2, "|×10^5=", formatNumber(M, "0"), "Ncm/m"});
     if (atC && c_.run.heelMomentCap && M > s_.sectionMoment[kPositionB]) {
         t_.print({"                  かかと版(固定部)M＞たて壁(固定部)Mより M=",
-                  fmt(s_.sectionMoment[kPositionB], "0"), "Ncm/m"});
+                  formatNumber(s_.sectionMoment[kPositionB], "0"), "Ncm/m"});
         const double size = t_.fontSize();
         t_.setFontSize(10);
         t_.print(
@@ -325,7 +324,8 @@ void MemberPage::heel(DesignPosition p) {
              "かかと版(固定部)M＝たて壁(固定部)Mとし、たて壁(固定部)Mを超えないものとする"});
         t_.setFontSize(size);
     }
-    t_.print({"                  S=|S1-S2|=|", S1, "-", S2, "|×10^3=", fmt(s_.sectionShear[p], "0"), "N/m"});
+    t_.print({"                  S=|S1-S2|=|", S1, "-", S2, "|×10^3=", formatNumber(s_.sectionShear[p], "0"),
+              "N/m"});
     t_.print();
     checkBlock(p);
     if (atC) {
@@ -339,32 +339,32 @@ void MemberPage::toe(DesignPosition p) {
     if (atE) report::printBlankLines(t_, 5);
     t_.print({atE ? "              ５）つま先版（固定部）" : "              ６）つま先版（中央部）"});
     t_.print();
-    const auto n3 = [](double v) { return fmt(v, "0.000"); };
     const float W3 = s_.slabLoadW[2], W4 = s_.slabLoadW[3];
     const float V1 = s_.groundReactionV[0], V4 = s_.groundReactionV[3], V6 = s_.groundReactionV[5];
     const double B0 = g_.toeLength;
     const float half = platform::toSingle(B0 / 2);
-    const std::string M1 = n3(s_.slabLoadMoment[p]), S1 = n3(s_.slabLoadShear[p]);
-    const std::string M2 = n3(s_.slabReactionMoment[p]), S2 = n3(s_.slabReactionShear[p]);
-    const std::string L = n3(atE ? B0 : half);
+    const std::string M1 = n3Widened(s_.slabLoadMoment[p]), S1 = n3Widened(s_.slabLoadShear[p]);
+    const std::string M2 = n3Widened(s_.slabReactionMoment[p]), S2 = n3Widened(s_.slabReactionShear[p]);
+    const std::string L = n3Widened(atE ? B0 : half);
     if (W3 == W4) {
         if (atE) {
-            t_.print({"                 M1=(W3･B0^2)/2=(", n3(W3), "×", L, "^2)/2=", M1, "kNm/m"});
-            t_.print({"                 S1=W3･B0=", n3(W3), "×", L, "=", S1, "kN/m"});
+            t_.print({"                 M1=(W3･B0^2)/2=(", n3Widened(W3), "×", L, "^2)/2=", M1, "kNm/m"});
+            t_.print({"                 S1=W3･B0=", n3Widened(W3), "×", L, "=", S1, "kN/m"});
         } else {
-            t_.print({"                 M1=(W3･(B0/2)^2)/2=(", n3(W3), "×", L, "^2)/2=", M1, "kNm/m"});
-            t_.print({"                 S1=W3･B0/2=", n3(W3), "×", L, "=", S1, "kN/m"});
+            t_.print({"                 M1=(W3･(B0/2)^2)/2=(", n3Widened(W3), "×", L, "^2)/2=", M1, "kNm/m"});
+            t_.print({"                 S1=W3･B0/2=", n3Widened(W3), "×", L, "=", S1, "kN/m"});
         }
     } else if (atE) {
-        t_.print({"                 M1=(W3＋2･W4)･B0^2/6=(", n3(W3), "＋2×", n3(W4), ")×", L, "^2/6=", M1,
-                  "kNm/m"});
-        t_.print({"                 S1=(W3＋W4)･B0/2=(", n3(W3), "＋", n3(W4), ")×", L, "/2=", S1, "kN/m"});
-    } else {
-        const std::string Wm = n3(platform::toSingle((static_cast<double>(W3) + W4) / 2));
-        t_.print({"                 M1={(W3＋W4)/2＋2･W4}･(B0/2)^2/6=(", Wm, "＋2×", n3(W4), ")×", L,
+        t_.print({"                 M1=(W3＋2･W4)･B0^2/6=(", n3Widened(W3), "＋2×", n3Widened(W4), ")×", L,
                   "^2/6=", M1, "kNm/m"});
-        t_.print({"                 S1={(W3＋W4)/2＋W4}･(B0/2)/2=(", Wm, "＋", n3(W4), ")×", L, "/2=", S1,
-                  "kN/m"});
+        t_.print({"                 S1=(W3＋W4)･B0/2=(", n3Widened(W3), "＋", n3Widened(W4), ")×", L,
+                  "/2=", S1, "kN/m"});
+    } else {
+        const std::string Wm = n3Widened(platform::toSingle((static_cast<double>(W3) + W4) / 2));
+        t_.print({"                 M1={(W3＋W4)/2＋2･W4}･(B0/2)^2/6=(", Wm, "＋2×", n3Widened(W4), ")×", L,
+                  "^2/6=", M1, "kNm/m"});
+        t_.print({"                 S1={(W3＋W4)/2＋W4}･(B0/2)/2=(", Wm, "＋", n3Widened(W4), ")×", L,
+                  "/2=", S1, "kN/m"});
     }
 
     // The reaction as the calculation took it: the trapezoid under the whole portion, the triangle
@@ -376,13 +376,13 @@ void MemberPage::toe(DesignPosition p) {
     switch (slabReactionBranch(p, g_, sr_)) {
         case SlabReaction::whole:
         case SlabReaction::toFixedEnd:
-            t_.print({"                 M2=(", VinName, "＋2･V1)･", B, "^2/6=(", n3(Vin), "＋2×", n3(V1),
-                      ")×", L, "^2/6=", M2, "kNm/m"});
-            t_.print({"                 S2=(", VinName, "＋V1)･", B, "/2=(", n3(Vin), "＋", n3(V1), ")×", L,
-                      "/2=", S2, "kN/m"});
+            t_.print({"                 M2=(", VinName, "＋2･V1)･", B, "^2/6=(", n3Widened(Vin), "＋2×",
+                      n3Widened(V1), ")×", L, "^2/6=", M2, "kNm/m"});
+            t_.print({"                 S2=(", VinName, "＋V1)･", B, "/2=(", n3Widened(Vin), "＋",
+                      n3Widened(V1), ")×", L, "/2=", S2, "kN/m"});
             break;
         case SlabReaction::fromFreeEnd: {
-            const std::string x = n3(X), v = n3(V1);
+            const std::string x = n3Widened(X), v = n3Widened(V1);
             t_.print({"                 M2=V1･Xn･(3･", B, "－Xn)/6=", v, "×", x, "×(3×", L, "－", x,
                       ")/6=", M2, "kNm/m"});
             t_.print({"                 S2=V1･Xn/2=", v, "×", x, "/2=", S2, "kN/m"});
@@ -390,9 +390,10 @@ void MemberPage::toe(DesignPosition p) {
         }
         case SlabReaction::fromZeroPoint: {
             const double heelSide = static_cast<double>(g_.heelLength) + g_.stemBottomWidth;
-            const std::string l = n3(X - (atE ? heelSide : heelSide + half));
-            t_.print({"                 M2=", VinName, "･B^2/6=", n3(Vin), "×", l, "^2/6=", M2, "kNm/m"});
-            t_.print({"                 S2=", VinName, "･B/2=", n3(Vin), "×", l, "/2=", S2, "kN/m"});
+            const std::string l = n3Widened(X - (atE ? heelSide : heelSide + half));
+            t_.print(
+                {"                 M2=", VinName, "･B^2/6=", n3Widened(Vin), "×", l, "^2/6=", M2, "kNm/m"});
+            t_.print({"                 S2=", VinName, "･B/2=", n3Widened(Vin), "×", l, "/2=", S2, "kN/m"});
             break;
         }
         case SlabReaction::none:
@@ -401,9 +402,10 @@ void MemberPage::toe(DesignPosition p) {
             break;
     }
 
-    t_.print(
-        {"                  M=|M1-M2|=|", M1, "-", M2, "|×10^5=", fmt(s_.sectionMoment[p], "0"), "Ncm/m"});
-    t_.print({"                  S=|S1-S2|=|", S1, "-", S2, "|×10^3=", fmt(s_.sectionShear[p], "0"), "N/m"});
+    t_.print({"                  M=|M1-M2|=|", M1, "-", M2, "|×10^5=", formatNumber(s_.sectionMoment[p], "0"),
+              "Ncm/m"});
+    t_.print({"                  S=|S1-S2|=|", S1, "-", S2, "|×10^3=", formatNumber(s_.sectionShear[p], "0"),
+              "N/m"});
     t_.print();
     checkBlock(p);
     if (atE) {
@@ -415,12 +417,13 @@ void MemberPage::toe(DesignPosition p) {
 void MemberPage::key() {
     report::printBlankLines(t_, 5);
     t_.print({"              ７）突起部"});
-    const std::string P = fmt(sr_.keyPassivePressure, "0.000"), H0 = fmt(g_.keyHeight, "0.000");
+    const std::string P = formatNumber(sr_.keyPassivePressure, "0.000"),
+                      H0 = formatNumber(g_.keyHeight, "0.000");
     t_.print({"                  P=", P, "kN/m2"});
     t_.print({"                  M=P･H0^2/2=(", P, "×", H0,
-              "^2/2)×10^5=", fmt(s_.sectionMoment[kPositionG], "0"), "Ncm/m"});
-    t_.print(
-        {"                  S=P･H0=(", P, "×", H0, ")×10^3=", fmt(s_.sectionShear[kPositionG], "0"), "N/m"});
+              "^2/2)×10^5=", formatNumber(s_.sectionMoment[kPositionG], "0"), "Ncm/m"});
+    t_.print({"                  S=P･H0=(", P, "×", H0,
+              ")×10^3=", formatNumber(s_.sectionShear[kPositionG], "0"), "N/m"});
     t_.print();
     checkBlock(kPositionG);
 }
