@@ -14,7 +14,9 @@ void beepOnPaper(Application& app) {
 }  // namespace
 
 // Not delegating: the own printer must exist before the reference to it is bound.
-Application::Application(platform::Ui& ui) : platform::Runtime(ui), printer_(ownPrinter_) { beepOnPaper(*this); }
+Application::Application(platform::Ui& ui) : platform::Runtime(ui), printer_(ownPrinter_) {
+    beepOnPaper(*this);
+}
 
 Application::Application(platform::Ui& ui, platform::Printer& printer)
     : platform::Runtime(ui), printer_(printer) {

@@ -46,8 +46,8 @@ void conditionsLines(conditions::Form3& f, V& v) {
     v.text(f.Text2);
     v.text(f.cbo1);
     v.text(f.cbo2);
-    for (platform::TextBox* box : {&f.text3, &f.text4, &f.Text5, &f.Text6, &f.Text7, &f.Text8, &f.Text9, &f.Text10,
-                                   &f.Text11, &f.Text12, &f.Text13, &f.Text14, &f.Text15}) {
+    for (platform::TextBox* box : {&f.text3, &f.text4, &f.Text5, &f.Text6, &f.Text7, &f.Text8, &f.Text9,
+                                   &f.Text10, &f.Text11, &f.Text12, &f.Text13, &f.Text14, &f.Text15}) {
         v.text(*box);
     }
     for (platform::OptionButton* o : {&f.opt1, &f.opt2, &f.opt3, &f.opt4, &f.opt5, &f.opt6, &f.opt7, &f.opt8})
@@ -56,15 +56,15 @@ void conditionsLines(conditions::Form3& f, V& v) {
 
 template <class V>
 void dimensionsLines(stability::Form4& f, V& v) {
-    for (platform::TextBox* box :
-         {&f.Text1, &f.Text2, &f.text3, &f.text4, &f.Text5, &f.Text6, &f.Text7, &f.Text9, &f.Text10, &f.Text11,
-          &f.Text12, &f.Text13, &f.Text14, &f.Text15, &f.Text16, &f.Text17, &f.Text18, &f.Text19}) {
+    for (platform::TextBox* box : {&f.Text1, &f.Text2, &f.text3, &f.text4, &f.Text5, &f.Text6, &f.Text7,
+                                   &f.Text9, &f.Text10, &f.Text11, &f.Text12, &f.Text13, &f.Text14, &f.Text15,
+                                   &f.Text16, &f.Text17, &f.Text18, &f.Text19}) {
         v.text(*box);
     }
     for (platform::Label* label :
-         {&f.Label26, &f.Label27, &f.Label28, &f.Label30, &f.Label31, &f.Label32, &f.Label33, &f.Label34, &f.Label35,
-          &f.Label36, &f.Label38, &f.Label39, &f.Label40, &f.Label46, &f.Label47, &f.Label48, &f.Label50, &f.Label51,
-          &f.Label52}) {
+         {&f.Label26, &f.Label27, &f.Label28, &f.Label30, &f.Label31, &f.Label32, &f.Label33, &f.Label34,
+          &f.Label35, &f.Label36, &f.Label38, &f.Label39, &f.Label40, &f.Label46, &f.Label47, &f.Label48,
+          &f.Label50, &f.Label51, &f.Label52}) {
         v.caption(*label);
     }
     for (platform::OptionButton* o : {&f.opt1, &f.opt2, &f.opt3, &f.opt4, &f.opt5, &f.opt6}) v.option(*o);
@@ -126,22 +126,24 @@ void sectionInputLines(section::Form7& f, V& v) {
     v.option(f.opt1);
     v.option(f.opt2);
     v.text(f.Text7);
-    for (platform::ComboBox* c : {&f.Combo1, &f.Combo2, &f.Combo3, &f.Combo4, &f.Combo5, &f.Combo6, &f.Combo7})
+    for (platform::ComboBox* c :
+         {&f.Combo1, &f.Combo2, &f.Combo3, &f.Combo4, &f.Combo5, &f.Combo6, &f.Combo7})
         v.listIndex(*c);
 }
 
 // Lines 129 to 178: the spacings, covers and results of the rows.
 template <class V>
 void sectionRowLines(section::Form7& f, V& v) {
-    for (platform::Label* l : {&f.Label28, &f.Label29, &f.Label30, &f.Label31, &f.Label32, &f.Label33, &f.Label34})
+    for (platform::Label* l :
+         {&f.Label28, &f.Label29, &f.Label30, &f.Label31, &f.Label32, &f.Label33, &f.Label34})
         v.caption(*l);
     for (platform::TextBox* box : {&f.Text1, &f.Text2, &f.text3, &f.text4, &f.Text5, &f.Text6, &f.Text_t1})
         v.text(*box);
     for (platform::Label* l : {&f.lbl_r1, &f.lbl_r2, &f.lbl_r3, &f.lbl_r4, &f.lbl_r5, &f.lbl_r6, &f.lbl_r7})
         v.caption(*l);
-    for (platform::Label* l : {&f.lbl1,  &f.lbl2,  &f.lbl3,  &f.lbl4,  &f.lbl5,   &f.lbl6,   &f.lbl7,
-                               &f.lbl8,  &f.lbl9,  &f.lbl10, &f.lbl11, &f.lbl12,  &f.lbl13,  &f.lbl14,
-                               &f.lbl15, &f.lbl16, &f.lbl17, &f.lbl18, &f.lbl19,  &f.lbl20,  &f.lbl21,
+    for (platform::Label* l : {&f.lbl1,  &f.lbl2,  &f.lbl3,  &f.lbl4,   &f.lbl5,   &f.lbl6,   &f.lbl7,
+                               &f.lbl8,  &f.lbl9,  &f.lbl10, &f.lbl11,  &f.lbl12,  &f.lbl13,  &f.lbl14,
+                               &f.lbl15, &f.lbl16, &f.lbl17, &f.lbl18,  &f.lbl19,  &f.lbl20,  &f.lbl21,
                                &f.lbl22, &f.lbl23, &f.lbl24, &f.lbl_t1, &f.lbl_t2, &f.lbl_t3, &f.lbl_t4}) {
         v.caption(*l);
     }
@@ -260,7 +262,8 @@ ProjectFile projectFile(Application& app) {
     return w.file;
 }
 
-ProjectReader::ProjectReader(Application& app, const std::vector<std::string>& lines) : app_(app), lines_(lines) {}
+ProjectReader::ProjectReader(Application& app, const std::vector<std::string>& lines)
+    : app_(app), lines_(lines) {}
 
 void ProjectReader::conditions() {
     Reader r(lines_, 0);
@@ -313,8 +316,7 @@ std::optional<int> ProjectReader::bar(int position) const {
     try {
         const int index = wholeNumber(lines_.at(121 + static_cast<std::size_t>(position)));
         if (index >= -1 && index < section::kBarKindCount) return index;
-    } catch (const platform::CalcError&) {
-    }
+    } catch (const platform::CalcError&) {}
     return std::nullopt;
 }
 

@@ -33,8 +33,7 @@ template <class Step>
 void attemptStep(Step&& step) {
     try {
         step();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 // Puts the lines of a project file back into the controls they came from, one group at a time in

@@ -96,7 +96,7 @@ void FigureLabels::dimensionLine(double x1, double y1, double x2, double y2) {
         const auto inside = through(p.box, x1, y1, dx, dy);
         if (!inside || length == 0) continue;
         const TextExtent around{p.box.left - kLineClearance, p.box.top - kLineClearance,
-                             p.box.right + kLineClearance, p.box.bottom + kLineClearance};
+                                p.box.right + kLineClearance, p.box.bottom + kLineClearance};
         if (const auto wider = through(around, x1, y1, dx, dy)) hidden.push_back(*wider);
     }
     std::sort(hidden.begin(), hidden.end());

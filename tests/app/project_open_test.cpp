@@ -393,8 +393,9 @@ TEST_F(ProjectOpenTest, AFailedStepLeavesItsResultsEmptyAndIsNamed) {
         Names judged;
         for (int p = 0; p < section::kPositionCount; ++p) {
             const auto row = f7.row(static_cast<section::DesignPosition>(p));
-            const bool anyResult = std::any_of(row.results.begin(), row.results.end(),
-                                               [](const platform::Label* l) { return !l->caption().empty(); });
+            const bool anyResult =
+                std::any_of(row.results.begin(), row.results.end(),
+                            [](const platform::Label* l) { return !l->caption().empty(); });
             if (!anyResult) continue;
             judged.push_back(row.caption->caption());
             for (const platform::Label* l : row.results) EXPECT_FALSE(l->caption().empty()) << l->name();

@@ -418,9 +418,9 @@ TEST(StabilityVerdicts, KeyDataTheDialogRefusesIsAskedForAgain) {
         const char *height, *position, *width;
         bool asked;
     };
-    for (const Row& r : {Row{"1O", "1.1", "0.4", true}, Row{"0.4", "abc", "0.4", true},
-                         Row{"0.4", "1.1", "-0.4", true}, Row{"-0.4", "1.1", "0.4", true},
-                         Row{"0.4", "", "", true}, Row{" 0.4 ", "1.1", "0.4", false}}) {
+    for (const Row& r :
+         {Row{"1O", "1.1", "0.4", true}, Row{"0.4", "abc", "0.4", true}, Row{"0.4", "1.1", "-0.4", true},
+          Row{"-0.4", "1.1", "0.4", true}, Row{"0.4", "", "", true}, Row{" 0.4 ", "1.1", "0.4", false}}) {
         SCOPED_TRACE(std::string(r.height) + " " + r.position + " " + r.width);
         Screen s;
         readyNormal(s);

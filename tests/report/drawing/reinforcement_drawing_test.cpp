@@ -511,7 +511,8 @@ TEST(ReinforcementDrawing, LongLabelsStandClearOfTheirLeaders) {
                     if (!shelf) continue;
                     ++shelves;
                     EXPECT_FALSE(box.left < l.x1 && l.x1 < box.right)
-                        << "\"" << t.text << "\" at " << t.x << ", " << t.y << " over its leader at x " << l.x1;
+                        << "\"" << t.text << "\" at " << t.x << ", " << t.y << " over its leader at x "
+                        << l.x1;
                     EXPECT_LE(std::min(l.x1, l.x2), box.left) << t.text;
                 }
             }
