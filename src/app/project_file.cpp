@@ -24,6 +24,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The line each group of the file begins on, counted from 0: a group begins where the one before it
+// ends, its visitor below walking its controls in file order.
+constexpr std::size_t kConditionsFirstLine = 0;
+constexpr std::size_t kDimensionsFirstLine = 27;
+constexpr std::size_t kResidentialKeyFirstLine = 79;
+constexpr std::size_t kSeismicFirstLine = 83;
+constexpr std::size_t kCheckMethodsFirstLine = 91;
+constexpr std::size_t kCoversFirstLine = 111;
+constexpr std::size_t kSectionInputsFirstLine = 115;
+// The section inputs' seven bar lists, after its two check boxes, its box, two options and KA box.
+constexpr std::size_t kBarsFirstLine = kSectionInputsFirstLine + 6;
+constexpr std::size_t kSectionRowsFirstLine = 128;
+
 // Runs fn on the loaded form, or on a fresh instance that is never loaded: its design-time contents,
 // without creating the window or running any of its handlers.
 template <class F, class Fn>
@@ -266,17 +279,17 @@ ProjectReader::ProjectReader(Application& app, const std::vector<std::string>& l
     : app_(app), lines_(lines) {}
 
 void ProjectReader::conditions() {
-    Reader r(lines_, 0);
+    Reader r(lines_, kConditionsFirstLine);
     conditionsLines(app_.form<conditions::Form3>(), r);
 }
 
 void ProjectReader::dimensions() {
-    Reader r(lines_, 27);
+    Reader r(lines_, kDimensionsFirstLine);
     dimensionsLines(app_.form<stability::Form4>(), r);
 }
 
 void ProjectReader::residentialKey() {
-    Reader r(lines_, 79);
+    Reader r(lines_, kResidentialKeyFirstLine);
     residentialKeyLines(app_.form<stability::Form19>(), r);
 }
 
@@ -287,34 +300,34 @@ void ProjectReader::roadKey() {
 }
 
 void ProjectReader::seismic() {
-    Reader r(lines_, 83);
+    Reader r(lines_, kSeismicFirstLine);
     seismicLines(app_.form<conditions::Form25>(), r);
 }
 
 void ProjectReader::checkMethods() {
-    Reader r(lines_, 91);
+    Reader r(lines_, kCheckMethodsFirstLine);
     normalMethodLines(app_.form<stability::Form14>(), r);
     seismicMethodLines(app_.form<stability::Form21>(), r);
 }
 
 void ProjectReader::covers() {
-    Reader r(lines_, 111);
+    Reader r(lines_, kCoversFirstLine);
     coverLines(app_.form<section::Form22>(), r);
 }
 
 void ProjectReader::sectionInputs() {
-    Reader r(lines_, 115);
+    Reader r(lines_, kSectionInputsFirstLine);
     sectionInputLines(app_.form<section::Form7>(), r);
 }
 
 void ProjectReader::sectionRows() {
-    Reader r(lines_, 128);
+    Reader r(lines_, kSectionRowsFirstLine);
     sectionRowLines(app_.form<section::Form7>(), r);
 }
 
 std::optional<int> ProjectReader::bar(int position) const {
     try {
-        const int index = wholeNumber(lines_.at(121 + static_cast<std::size_t>(position)));
+        const int index = wholeNumber(lines_.at(kBarsFirstLine + static_cast<std::size_t>(position)));
         if (index >= -1 && index < section::kBarKindCount) return index;
     } catch (const platform::CalcError&) {}
     return std::nullopt;

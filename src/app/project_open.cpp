@@ -474,8 +474,7 @@ private:
         if (failures_.empty()) return;
         std::string text = "次の計算ができませんでした。";
         for (const std::string& failure : failures_) text += "\n" + failure;
-        app_.ui().messageBox(text, platform::msg::kOkOnly | platform::msg::kDefaultButton2,
-                             std::string("エラーメッセージ"));
+        platform::showError(app_.ui(), text);
     }
 
     Application& app_;
@@ -503,9 +502,7 @@ void MDIForm1::FileOpen() {
     if (!reason.empty()) {
         // The project on the screens stays, with the file it came from.
         app_.state.currentFileName = previous;
-        app_.ui().messageBox("プロジェクトファイルを開けません。\n" + path + "\n" + reason,
-                             platform::msg::kOkOnly | platform::msg::kDefaultButton2,
-                             std::string("エラーメッセージ"));
+        platform::showError(app_.ui(), "プロジェクトファイルを開けません。\n" + path + "\n" + reason);
         return;
     }
     Restore(app_, lines).run(path);
