@@ -234,7 +234,7 @@ private:
         form4().storeCheckedDimensions();
         frontSoilRule();
         if (auto r = form4().stabilityCheckRefusal()) return r;
-        if (form3().opt4.value()) {
+        if (form3().calculationCase() == conditions::CalculationCase::seismic) {
             if (auto r = app_.form<stability::Form21>().okRefusal()) return r;
         }
         return keyRefusal();
@@ -248,8 +248,11 @@ private:
             if (dialog.txt1.text().empty()) return std::nullopt;
             return stability::keyDialogRefusal({dialog.txt1, dialog.txt2, dialog.txt3});
         };
-        if (form3().opt_T.value()) return check(app_.form<stability::Form19>());
-        if (form3().opt_D.value()) return check(app_.form<stability::Form26>());
+        const auto standard = form3().designStandard();
+        if (standard == conditions::DesignStandard::residentialLand)
+            return check(app_.form<stability::Form19>());
+        if (standard == conditions::DesignStandard::roadEarthwork)
+            return check(app_.form<stability::Form26>());
         return std::nullopt;
     }
 
