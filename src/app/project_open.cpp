@@ -244,16 +244,13 @@ private:
     // nothing to check: the stability check asks for the key.
     std::optional<platform::Refusal> keyRefusal() {
         if (!form4().opt6.value()) return std::nullopt;
-        const auto check = [](auto& dialog) -> std::optional<platform::Refusal> {
-            if (dialog.txt1.text().empty()) return std::nullopt;
-            return stability::keyDialogRefusal({dialog.txt1, dialog.txt2, dialog.txt3});
-        };
-        const auto standard = form3().designStandard();
-        if (standard == conditions::DesignStandard::residentialLand)
-            return check(app_.form<stability::Form19>());
-        if (standard == conditions::DesignStandard::roadEarthwork)
-            return check(app_.form<stability::Form26>());
-        return std::nullopt;
+        std::optional<platform::Refusal> refusal;
+        stability::withKeyDialog(form3().designStandard(), [&]<class F>(std::type_identity<F>) {
+            auto& dialog = app_.form<F>();
+            if (!dialog.txt1.text().empty())
+                refusal = stability::keyDialogRefusal(stability::keyBoxesOf(dialog));
+        });
+        return refusal;
     }
 
     // A wall without toe has no front soil to load: the frame and its choice go.

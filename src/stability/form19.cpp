@@ -14,7 +14,7 @@ Form19::Form19(app::Application& app) : platform::Form(app, "Form19", 5160, 5985
     platform::setTabOrder({&cmd2, &cmd1, &txt3, &txt2, &txt1, &chk1});
 }
 
-void Form19::cmd1_Click() { keyDialogCalculate(app_, *this, {txt1, txt2, txt3}); }
+void Form19::cmd1_Click() { keyDialogCalculate(app_, *this, keyBoxesOf(*this)); }
 void Form19::cmd2_Click() { hide(); }
 void Form19::txt1_Click() { keyBoxClicked(app_); }
 void Form19::txt2_Click() { keyBoxClicked(app_); }

@@ -13,7 +13,7 @@ Form26::Form26(app::Application& app) : platform::Form(app, "Form26", 5160, 5985
     platform::setTabOrder({&txt1, &txt3, &txt2, &cmd1, &cmd2, &chk1});
 }
 
-void Form26::cmd1_Click() { keyDialogCalculate(app_, *this, {txt1, txt2, txt3}); }
+void Form26::cmd1_Click() { keyDialogCalculate(app_, *this, keyBoxesOf(*this)); }
 void Form26::cmd2_Click() { hide(); }
 void Form26::txt1_Click() { keyBoxClicked(app_); }
 void Form26::txt2_Click() { keyBoxClicked(app_); }

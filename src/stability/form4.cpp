@@ -37,7 +37,7 @@ constexpr platform::Color kHeelColor{255, 255, 192};
 template <class F>
 void readKeyDialog(app::Application& app, WallGeometry& g) {
     F* dialog = app.loaded<F>();
-    const bool key = dialog && !keyDialogRefusal({dialog->txt1, dialog->txt2, dialog->txt3});
+    const bool key = dialog && !keyDialogRefusal(keyBoxesOf(*dialog));
     g.keyHeight = key ? platform::readSingle(dialog->txt1) : 0;
     g.keyPosition = key ? platform::readSingle(dialog->txt2) : 0;
     g.keyWidth = key ? platform::readSingle(dialog->txt3) : 0;
@@ -310,12 +310,8 @@ void Form4::readBoxes(CheckedDimensions dimensions) {
 
 // From the dialog of the chosen standard; with neither standard the key keeps its values.
 void Form4::readKeyBoxes() {
-    const auto& form3 = app_.form<conditions::Form3>();
-    if (form3.designStandard() == conditions::DesignStandard::residentialLand) {
-        readKeyDialog<Form19>(app_, app_.geometry);
-    } else if (form3.designStandard() == conditions::DesignStandard::roadEarthwork) {
-        readKeyDialog<Form26>(app_, app_.geometry);
-    }
+    withKeyDialog(app_.form<conditions::Form3>().designStandard(),
+                  [&]<class F>(std::type_identity<F>) { readKeyDialog<F>(app_, app_.geometry); });
 }
 
 void Form4::KENTOU(platform::ReportTarget& target) {

@@ -311,20 +311,14 @@ void Form4::writeVerdicts(const CheckMethods& methods) {
     if (opt6.value()) {
         const std::optional<conditions::DesignStandard> standard = form3.designStandard();
         const bool residential = standard == conditions::DesignStandard::residentialLand;
-        const bool road = standard == conditions::DesignStandard::roadEarthwork;
         // A key is asked for until its dialog holds what its "計算" takes: a text there that is no
         // number, or a number no key has, gives no verdict.
         const auto asked = [](const KeyBoxes& key) {
             return key.height.text().empty() || keyDialogRefusal(key).has_value();
         };
         bool askForKey = false;
-        if (residential) {
-            auto& dialog = app_.form<Form19>();
-            askForKey = asked({dialog.txt1, dialog.txt2, dialog.txt3});
-        } else if (road) {
-            auto& dialog = app_.form<Form26>();
-            askForKey = asked({dialog.txt1, dialog.txt2, dialog.txt3});
-        }
+        withKeyDialog(standard,
+                      [&]<class F>(std::type_identity<F>) { askForKey = asked(keyBoxesOf(app_.form<F>())); });
         if (askForKey) {
             app_.ui().messageBox("突起の計算をしてください。",
                                  platform::msg::kOkOnly | platform::msg::kDefaultButton2, std::string());
@@ -374,17 +368,17 @@ void Form4::showKeyDialog() {
         dialog.lbl5.setCaption(platform::formatNumber(platform::toSingle(half + sixth), "0.000"));
         dialog.surface.clear();
     };
-    if (form3.designStandard() == conditions::DesignStandard::residentialLand) {
-        auto& dialog = app_.form<Form19>();
+    withKeyDialog(form3.designStandard(), [&]<class F>(std::type_identity<F>) {
+        auto& dialog = app_.form<F>();
         fillGuides(dialog);
-        Ouryoku_T();
+        // Each dialog has its own schematic.
+        if constexpr (std::is_same_v<F, Form19>) {
+            Ouryoku_T();
+        } else {
+            Ouryoku_D();
+        }
         dialog.showModal();
-    } else if (form3.designStandard() == conditions::DesignStandard::roadEarthwork) {
-        auto& dialog = app_.form<Form26>();
-        fillGuides(dialog);
-        Ouryoku_D();
-        dialog.showModal();
-    }
+    });
 }
 
 void Form4::Ouryoku_T() {
