@@ -306,17 +306,9 @@ private:
 
     // The cover a row's member run reads, held to what the cover dialog takes for its member.
     std::optional<std::string> coverRefusal(section::DesignPosition p) {
-        using namespace section;
-        static const std::vector<DesignPosition> kMembers[kPositionCount] = {{kPositionA, kPositionB},
-                                                                             {kPositionA, kPositionB},
-                                                                             {kPositionC, kPositionD},
-                                                                             {kPositionC, kPositionD},
-                                                                             {kPositionE, kPositionF},
-                                                                             {kPositionE, kPositionF},
-                                                                             {kPositionG}};
         const std::string text = form7().coverLabel(p).caption();
         const std::optional<double> cover = platform::readWholeTypedNumber(text);
-        const platform::Range range = app_.form<Form22>().coverRange(kMembers[p]);
+        const platform::Range range = app_.form<section::Form22>().coverRange(p);
         if (cover && range.holds(*cover)) return std::nullopt;
         return std::string(cover ? range.message() : platform::kNotANumber) + "（鉄筋のかぶり厚さ：「" +
                text + "」）";

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <vector>
 
 #include "app/application.h"
 #include "platform/box_number.h"
@@ -11,6 +10,10 @@
 
 namespace section {
 namespace {
+
+// The member of each design position, numbered as the dialog's boxes stand: the stem, the heel
+// slab, the toe slab, the key. A member's positions share its one cover.
+constexpr int kMemberOf[kPositionCount] = {0, 0, 1, 1, 2, 2, 3};
 
 // A cover as the section screen shows it: the shortest text that reads back as the stored value.
 std::string coverCaption(float cover) {
@@ -51,11 +54,12 @@ platform::Control& Form22::nextShown(std::initializer_list<platform::TextBox*> a
 
 // A cover lies within its member: from 0 up to (not reaching) the thinnest of the member's design
 // positions that the wall has.
-platform::Range Form22::coverRange(const std::vector<DesignPosition>& member) const {
+platform::Range Form22::coverRange(DesignPosition position) const {
     const auto& g = app_.geometry;
     platform::Range range;
-    for (DesignPosition p : member) {
-        if (!positionExists(p, g)) continue;
+    for (int i = 0; i < kPositionCount; ++i) {
+        const auto p = static_cast<DesignPosition>(i);
+        if (kMemberOf[p] != kMemberOf[position] || !positionExists(p, g)) continue;
         // In mm, from the thickness in cm as the member run stores it.
         range.high = std::min(range.high, 10.0 * platform::toSingle(sectionThickness(p, g)));
     }
@@ -66,13 +70,13 @@ std::optional<platform::Refusal> Form22::okRefusal() {
     struct Member {
         platform::TextBox* box;
         const char* missing;
-        std::vector<DesignPosition> positions;
+        DesignPosition position;  // one of the member's
     };
     const Member members[] = {
-        {&Text1, "たて壁のかぶり厚さを入力してください。", {kPositionA, kPositionB}},
-        {&Text2, "かかと版のかぶり厚さを入力してください。", {kPositionC, kPositionD}},
-        {&text3, "つま先版のかぶり厚さを入力してください。", {kPositionE, kPositionF}},
-        {&text4, "突起のかぶり厚さを入力してください。", {kPositionG}},
+        {&Text1, "たて壁のかぶり厚さを入力してください。", kPositionA},
+        {&Text2, "かかと版のかぶり厚さを入力してください。", kPositionC},
+        {&text3, "つま先版のかぶり厚さを入力してください。", kPositionE},
+        {&text4, "突起のかぶり厚さを入力してください。", kPositionG},
     };
     // A hidden box is a member the wall lacks: never asked for.
     for (const Member& m : members) {
@@ -81,7 +85,7 @@ std::optional<platform::Refusal> Form22::okRefusal() {
     }
     for (const Member& m : members) {
         if (!m.box->visible()) continue;
-        if (auto r = platform::refuseOutside(*m.box, coverRange(m.positions))) return r;
+        if (auto r = platform::refuseOutside(*m.box, coverRange(m.position))) return r;
     }
     return std::nullopt;
 }
@@ -94,10 +98,8 @@ void Form22::cmd1_Click() {
     const float heel = platform::readSingle(Text2, "かかと版のかぶり厚さ");
     const float toe = platform::readSingle(text3, "つま先版のかぶり厚さ");
     const float key = platform::readSingle(text4, "突起のかぶり厚さ");
-    cover[kPositionA] = cover[kPositionB] = stem;
-    cover[kPositionC] = cover[kPositionD] = heel;
-    cover[kPositionE] = cover[kPositionF] = toe;
-    cover[kPositionG] = key;
+    const float byMember[] = {stem, heel, toe, key};
+    for (int p = 0; p < kPositionCount; ++p) cover[p] = byMember[kMemberOf[p]];
     auto& form7 = app_.form<Form7>();
     for (int p = 0; p < kPositionCount; ++p) {
         form7.coverLabel(static_cast<DesignPosition>(p)).setCaption(coverCaption(cover[p]));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "platform/box_rules.h"
 #include "platform/controls.h"
@@ -50,8 +49,9 @@ public:
     // The checks of OK in their order: each shown box filled with a number, then each cover not
     // negative and thinner than its member. The first input refused, with nothing touched.
     std::optional<platform::Refusal> okRefusal();
-    // The covers a member's box takes: 0 up to the thinnest of its positions the wall has.
-    platform::Range coverRange(const std::vector<DesignPosition>& member) const;
+    // The covers the box of the position's member takes: 0 up to the thinnest of the member's
+    // positions the wall has.
+    platform::Range coverRange(DesignPosition position) const;
 
     HANDLER(cmd1, Click);
     HANDLER(cmd2, Click);
