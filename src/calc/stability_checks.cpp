@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calc/stability_engine.h"
+#include "platform/calc_error.h"
 #include "platform/checked.h"
 
 namespace stability {
@@ -50,6 +52,71 @@ std::optional<float> slidingLimit(std::optional<conditions::CalculationCase> cal
     if (calculationCase == conditions::CalculationCase::normal) return 1.5f;
     if (calculationCase != conditions::CalculationCase::seismic || !seismicCriterion) return std::nullopt;
     return *seismicCriterion == SeismicSliding::safety10 ? 1.0f : 1.2f;
+}
+
+namespace {
+
+std::optional<ReactionDecision> reactionOf(float e, float B) {
+    ReactionDecision d;
+    try {
+        d.shape = reactionShape(e, B);
+    } catch (const platform::CalcError&) {
+        return std::nullopt;
+    }
+    d.trapezoid = isTrapezoid(e, B);
+    d.drawnTrapezoid = isDrawnTrapezoid(e, B);
+    d.pressedAtToe = pressedAtToe(e);
+    return d;
+}
+
+void recordOverturning(const WallGeometry& g, const CheckCriteria& c, StabilityResults& r) {
+    StabilityDecisions& d = r.decisions;
+    d.overturningLimits.reset();
+    if (c.calculationCase == conditions::CalculationCase::normal && c.normalOverturning)
+        d.overturningLimits = overturningLimits(*c.normalOverturning);
+    if (c.calculationCase == conditions::CalculationCase::seismic && c.seismicOverturning)
+        d.overturningLimits = overturningLimits(*c.seismicOverturning);
+    d.overturningSafety.reset();
+    d.eccentricity.reset();
+    d.resultant.reset();
+    if (!d.overturningLimits) return;
+    const OverturningLimits& l = *d.overturningLimits;
+    if (l.safety) d.overturningSafety = safetyCheck(r.overturningSafety, *l.safety);
+    if (l.eccentricityDivisor != 0)
+        d.eccentricity = eccentricityCheck(r.eccentricity, g.baseWidth, l.eccentricityDivisor);
+    if (l.resultant) d.resultant = resultantCheck(r.resultantPosition, g.baseWidth);
+}
+
+}  // namespace
+
+void recordDecisions(const WallGeometry& g, float allowableBearing, const CheckCriteria& c,
+                     StabilityResults& r) {
+    StabilityDecisions& d = r.decisions;
+    d.reaction = reactionOf(r.eccentricity, g.baseWidth);
+    d.wedgePastToe = wedgePastToe(g, r);
+    d.contactBeforeWedge = contactBeforeWedge(g, r);
+    d.liftedContactBeforeWedge = liftedContactBeforeWedge(g, r);
+    d.liftedContactBeforeKey = liftedContactBeforeKey(g, r);
+    d.contactBehindKey = contactBehindKey(g, r);
+    d.keyToHeelEnd = inContact(static_cast<double>(g.baseWidth) - g.keyPosition);
+    d.contactRatio.reset();
+    if (d.reaction && !d.reaction->trapezoid) d.contactRatio = contactRatio(g, r);
+
+    recordOverturning(g, c, r);
+    d.bearing = bearingVerdict(r.maxGroundReaction, r.minGroundReaction, allowableBearing);
+    const std::optional<float> limit = slidingLimit(c.calculationCase, c.seismicSliding);
+    d.sliding.reset();
+    d.keySliding.reset();
+    if (limit) {
+        d.sliding = safetyCheck(r.slidingSafety, *limit);
+        d.keySliding = safetyCheck(r.keySlidingSafety, *limit);
+    }
+    d.slidingBeforeKey = safetyCheck(r.slidingSafety, kSlidingLimitBeforeKey);
+}
+
+const ReactionDecision& decidedReaction(const StabilityResults& r) {
+    if (!r.decisions.reaction) throw platform::CalcError("no reaction shape");
+    return *r.decisions.reaction;
 }
 
 }  // namespace stability

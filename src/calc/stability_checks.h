@@ -4,17 +4,13 @@
 
 #include "records/check_methods.h"
 #include "records/choices.h"
+#include "records/stability_results.h"
+#include "records/wall_geometry.h"
 
 namespace stability {
 
-// The verdicts of the stability check, judged here for the screen's rows and the report alike.
-// Each check passes at its limit.
-
-// A limit of a check and whether the value meets it.
-struct LimitCheck {
-    float limit;
-    bool passes;
-};
+// The verdicts of the stability check, judged here once per run for the screen's rows and the report
+// alike. Each check passes at its limit.
 
 // A safety factor F against its limit: F >= limit.
 LimitCheck safetyCheck(float factor, float limit);
@@ -23,17 +19,8 @@ LimitCheck eccentricityCheck(float e, float B, int n);
 // The resultant's distance d from the toe end against B/3: d >= B/3, held as a 4-byte value.
 LimitCheck resultantCheck(float d, float B);
 
-// The ground reaction against the allowable bearing qa: σmax <= qa passes; failing, the page tells
-// whether σmin exceeds qa too.
-enum class BearingVerdict { passes, maxExceeds, bothExceed };
 BearingVerdict bearingVerdict(float maxReaction, float minReaction, float allowable);
 
-// What an overturning criterion holds the wall to: F against a limit, |e| against B/n, d against B/3.
-struct OverturningLimits {
-    std::optional<float> safety;
-    int eccentricityDivisor = 0;  // n of B/n; 0 when the criterion does not look at e
-    bool resultant = false;
-};
 OverturningLimits overturningLimits(NormalOverturning criterion);
 OverturningLimits overturningLimits(SeismicOverturning criterion);
 
@@ -45,5 +32,22 @@ std::optional<float> slidingLimit(std::optional<conditions::CalculationCase> cal
 // With a residential key, the sliding factor of the wall alone is held to 1.0; the key carries the
 // rest.
 inline constexpr float kSlidingLimitBeforeKey = 1.0f;
+
+// The criteria a run judges its checks by, as the screens held them when it started.
+struct CheckCriteria {
+    std::optional<conditions::CalculationCase> calculationCase;
+    std::optional<NormalOverturning> normalOverturning;
+    std::optional<SeismicOverturning> seismicOverturning;
+    std::optional<SeismicSliding> seismicSliding;
+};
+
+// Judges the reaction, the key's contact and every check on the values of `r` and stores the
+// verdicts in r.decisions: the one place they are judged. A base of no width leaves no reaction.
+void recordDecisions(const WallGeometry& g, float allowableBearing, const CheckCriteria& c,
+                     StabilityResults& r);
+
+// The reaction the last run judged; a run whose base had no width left none, and asking throws
+// platform::CalcError.
+const ReactionDecision& decidedReaction(const StabilityResults& r);
 
 }  // namespace stability

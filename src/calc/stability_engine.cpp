@@ -573,6 +573,7 @@ void computeStability(const WallGeometry& g, const DesignConditions& dc, const E
             }
         });
     }
+    recordDecisions(g, dc.allowableBearing, c.criteria(), r);
     results = r;
 }
 

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "calc/stability_checks.h"
+#include "records/check_methods.h"
 #include "records/choices.h"
 #include "records/design_conditions.h"
 #include "records/stability_results.h"
@@ -27,6 +29,14 @@ struct EngineChoices {
     // From either check-method dialog; the no-deduction choice wins when both hold one.
     EffectiveWidth effectiveWidth = EffectiveWidth::none;
     bool includeSurchargeInertia = false;
+    // The criteria of the checks the run judges; none chosen, no verdict.
+    std::optional<NormalOverturning> normalOverturning;
+    std::optional<SeismicOverturning> seismicOverturning;
+    std::optional<SeismicSliding> seismicSliding;
+
+    CheckCriteria criteria() const {
+        return {calculationCase, normalOverturning, seismicOverturning, seismicSliding};
+    }
 
     // The two load methods that add the inertia force of the wall itself.
     bool wallInertiaCounted() const {
@@ -44,19 +54,13 @@ inline constexpr const char* kKeyPassivePressure = "突起の受働土圧";
 void deriveGeometry(WallGeometry& g, const conditions::DesignConditions& dc);
 
 // Earth pressure, self weight and centroids, loads, overturning, ground reaction, sliding and, with
-// a key, the shear-key check, in this order, each stage on the values stored by the earlier ones.
+// a key, the shear-key check, in this order, each stage on the values stored by the earlier ones;
+// then the decisions on them (recordDecisions).
 // Throws platform::CalcError where a formula has no value (division by zero, overflow).
 void computeStability(const WallGeometry& g, const conditions::DesignConditions& dc, const EngineChoices& c,
                       StabilityResults& r);
 
-// The shape of the ground reaction of eccentricity e under base width B: |e| / B, held as a 4-byte
-// value, against 1/6 held the same way. B = 0 throws.
-enum class ReactionShape {
-    uniform,       // e = 0: the same reaction over the whole base
-    trapezoid,     // |e| / B below 1/6
-    fullTriangle,  // |e| / B at 1/6: the smaller edge value is 0, the zero point at the far edge
-    triangle,      // beyond 1/6: the base in contact only up to the zero point
-};
+// The shape of the ground reaction of eccentricity e under base width B. B = 0 throws.
 ReactionShape reactionShape(float e, float B);
 
 // True when the formulas take the reaction as a trapezoid: the whole base in contact, 1/6 included.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "records/stability_decisions.h"
+
 namespace stability {
 
 // The seven parts of the wall section and the soil it carries, in the order of the self-weight
@@ -74,6 +76,8 @@ struct StabilityResults {
     double keyShearResistance = 0;  // Hk (road earthwork)
     float keySlidingSafety = 0;
     float totalHorizontal = 0;  // ΣH
+    // Judged afresh on the values above by every run that finishes.
+    StabilityDecisions decisions;
 };
 
 }  // namespace stability

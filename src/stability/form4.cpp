@@ -371,6 +371,9 @@ EngineChoices Form4::readChoices(const CheckMethods& methods) const {
     c.fencePresent = chk_F.value() == 1;
     c.effectiveWidth = methods.effectiveWidth();
     c.includeSurchargeInertia = methods.includeSurchargeInertia;
+    c.normalOverturning = methods.normalOverturning;
+    c.seismicOverturning = methods.seismicOverturning;
+    c.seismicSliding = methods.seismicSliding;
     return c;
 }
 

@@ -7,7 +7,6 @@
 
 #include "app/application.h"
 #include "app/mdi_form1.h"
-#include "calc/stability_checks.h"
 #include "conditions/form3.h"
 #include "platform/box_number.h"
 #include "platform/checked.h"
@@ -59,17 +58,16 @@ void writeRow(platform::Ui& ui, const Row& row, const Verdict& v) {
     }
 }
 
-// A safety factor against its limit: "> 1.5∴O.K" or "< 1.5∴NG".
-Verdict factor(float f, float limit) {
-    const std::string k = platform::formatNumber(limit, "0.0");
-    return {"F =", f, safetyCheck(f, limit).passes, "> " + k + "∴O.K", "< " + k + "∴NG"};
+// A safety factor against its limit, as the run judged it: "> 1.5∴O.K" or "< 1.5∴NG".
+Verdict factor(float f, const LimitCheck& check) {
+    const std::string k = platform::formatNumber(check.limit, "0.0");
+    return {"F =", f, check.passes, "> " + k + "∴O.K", "< " + k + "∴NG"};
 }
 
 // |e| against B/n: "< B/6∴O.K" or "> B/6∴NG".
-Verdict eccentricity(float e, float B, int n) {
+Verdict eccentricity(float e, int n, const LimitCheck& check) {
     const std::string limit = "B/" + std::to_string(n);
-    return {"e(m)=", std::fabs(e), eccentricityCheck(e, B, n).passes, "< " + limit + "∴O.K",
-            "> " + limit + "∴NG"};
+    return {"e(m)=", std::fabs(e), check.passes, "< " + limit + "∴O.K", "> " + limit + "∴NG"};
 }
 
 }  // namespace
@@ -260,33 +258,31 @@ void Form4::writeVerdicts(const CheckMethods& methods) {
     platform::Ui& ui = app_.ui();
     const auto& form3 = app_.form<conditions::Form3>();
     const StabilityResults& r = app_.stability;
-    const float B = app_.geometry.baseWidth;
     const Row overturning{Label26, Label27, Label28};
     const Row second{Label50, Label51, Label52};
     const Row sliding{Label38, Label39, Label40};
     const Row withoutKey{Label46, Label47, Label48};
+    const StabilityDecisions& decided = r.decisions;
     const std::optional<conditions::CalculationCase> calculationCase = form3.calculationCase();
     const bool normal = calculationCase == conditions::CalculationCase::normal;
     const bool seismic = calculationCase == conditions::CalculationCase::seismic;
 
-    std::optional<OverturningLimits> limits;
-    if (normal && methods.normalOverturning) limits = overturningLimits(*methods.normalOverturning);
-    if (seismic && methods.seismicOverturning) limits = overturningLimits(*methods.seismicOverturning);
-    if (limits && limits->safety) writeRow(ui, overturning, factor(r.overturningSafety, *limits->safety));
-    if (limits && limits->resultant) {
-        const float d = r.resultantPosition;
-        writeRow(ui, overturning, {"d(m)=", d, resultantCheck(d, B).passes, "> B/3∴O.K", "< B/3∴NG"});
+    if (decided.overturningSafety)
+        writeRow(ui, overturning, factor(r.overturningSafety, *decided.overturningSafety));
+    if (decided.resultant) {
+        writeRow(ui, overturning,
+                 {"d(m)=", r.resultantPosition, decided.resultant->passes, "> B/3∴O.K", "< B/3∴NG"});
     }
     // With a safety factor as well, e has a row of its own.
-    if (limits && limits->eccentricityDivisor != 0) {
-        writeRow(ui, limits->safety ? second : overturning,
-                 eccentricity(r.eccentricity, B, limits->eccentricityDivisor));
+    if (decided.eccentricity) {
+        writeRow(ui, decided.overturningSafety ? second : overturning,
+                 eccentricity(r.eccentricity, decided.overturningLimits->eccentricityDivisor,
+                              *decided.eccentricity));
     }
 
     // Bearing: seven labels, never a beep.
     const float qa = app_.design.allowableBearing;
-    const bool bearing =
-        bearingVerdict(r.maxGroundReaction, r.minGroundReaction, qa) == BearingVerdict::passes;
+    const bool bearing = decided.bearing == BearingVerdict::passes;
     for (platform::Label* label : {&Label30, &Label31, &Label32, &Label33, &Label34, &Label35, &Label36})
         label->setForeColor(bearing ? kPass : kFail);
     Label30.setCaption("σmax=");
@@ -298,13 +294,12 @@ void Form4::writeVerdicts(const CheckMethods& methods) {
     Label36.setCaption(bearing ? "∴O.K" : "∴NG");
 
     const float fs = r.slidingSafety;
-    const std::optional<float> slidingK = slidingLimit(calculationCase, methods.seismicSliding);
-    if (slidingK) {
-        Verdict v = factor(fs, *slidingK);
+    if (decided.sliding) {
+        Verdict v = factor(fs, *decided.sliding);
         // With a key the row is judged again below; a failure without it is no verdict yet.
         if (normal) v.writeFailText = opt5.value();
         if (seismic && methods.seismicSliding == SeismicSliding::safety12)
-            v.beepOnFail = app_.geometry.keyHeight == 0 && safetyCheck(fs, 1.0f).passes;
+            v.beepOnFail = app_.geometry.keyHeight == 0 && decided.slidingBeforeKey.passes;
         writeRow(ui, sliding, v);
     }
 
@@ -328,10 +323,10 @@ void Form4::writeVerdicts(const CheckMethods& methods) {
             return;
         }
         if (residential) {
-            writeRow(ui, withoutKey, factor(fs, kSlidingLimitBeforeKey));
+            writeRow(ui, withoutKey, factor(fs, decided.slidingBeforeKey));
             for (platform::Label* label : {&Label46, &Label47, &Label48, &Label49}) label->setVisible(true);
         }
-        if (slidingK) writeRow(ui, sliding, factor(r.keySlidingSafety, *slidingK));
+        if (decided.keySliding) writeRow(ui, sliding, factor(r.keySlidingSafety, *decided.keySliding));
     }
 
     for (platform::Label* label :
@@ -382,13 +377,11 @@ void Form4::showKeyDialog() {
 }
 
 void Form4::Ouryoku_T() {
-    drawReactionSchematic(app_.form<Form19>().surface, KeyDialogKind::residentialLand,
-                          app_.stability.eccentricity, app_.geometry.baseWidth);
+    drawReactionSchematic(app_.form<Form19>().surface, KeyDialogKind::residentialLand, app_.stability);
 }
 
 void Form4::Ouryoku_D() {
-    drawReactionSchematic(app_.form<Form26>().surface, KeyDialogKind::roadEarthwork,
-                          app_.stability.eccentricity, app_.geometry.baseWidth);
+    drawReactionSchematic(app_.form<Form26>().surface, KeyDialogKind::roadEarthwork, app_.stability);
 }
 
 }  // namespace stability

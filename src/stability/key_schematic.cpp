@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "calc/stability_engine.h"
+#include "calc/stability_checks.h"
 
 namespace stability {
 namespace {
@@ -90,10 +90,10 @@ enum Shape { kUniform, kTrapezoidToe, kTrapezoidHeel, kTriangleToe, kTriangleHee
 
 // The dialogs draw the triangle from |e|/B = 1/6 on, where the reaction's zero point reaches the
 // heel end.
-Shape shapeOf(float e, float B) {
-    if (reactionShape(e, B) == ReactionShape::uniform) return kUniform;
-    const bool trapezoid = isDrawnTrapezoid(e, B);
-    if (pressedAtToe(e)) return trapezoid ? kTrapezoidToe : kTriangleToe;
+Shape shapeOf(const ReactionDecision& reaction) {
+    if (reaction.shape == ReactionShape::uniform) return kUniform;
+    const bool trapezoid = reaction.drawnTrapezoid;
+    if (reaction.pressedAtToe) return trapezoid ? kTrapezoidToe : kTriangleToe;
     return trapezoid ? kTrapezoidHeel : kTriangleHeel;
 }
 
@@ -119,9 +119,8 @@ Picture pictureOf(KeyDialogKind kind, Shape shape) {
 
 }  // namespace
 
-void drawReactionSchematic(platform::ReportTarget& target, KeyDialogKind kind, float eccentricity,
-                           float baseWidth) {
-    const Picture picture = pictureOf(kind, shapeOf(eccentricity, baseWidth));
+void drawReactionSchematic(platform::ReportTarget& target, KeyDialogKind kind, const StabilityResults& r) {
+    const Picture picture = pictureOf(kind, shapeOf(decidedReaction(r)));
     target.setDrawStyle(platform::kSolid);
     for (const Segment& s : picture.lines) target.line(s.x1, s.y1, s.x2, s.y2);
     for (const Mark& m : picture.labels) {

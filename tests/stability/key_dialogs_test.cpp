@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app/mdi_form1.h"
+#include "calc/stability_checks.h"
 #include "platform/page_recorder.h"
 #include "stability/key_schematic.h"
 #include "support/dimensions_screen.h"
@@ -228,7 +229,14 @@ struct Drawn {
 
 Drawn draw(stability::KeyDialogKind kind, float e, float B) {
     platform::PageRecorder page({9});
-    stability::drawReactionSchematic(page, kind, e, B);
+    // The reaction as a run with this e and B judges it.
+    stability::StabilityResults r;
+    r.eccentricity = e;
+    stability::WallGeometry g;
+    g.baseWidth = B;
+    g.stemBottomWidth = B;
+    stability::recordDecisions(g, 0, {}, r);
+    stability::drawReactionSchematic(page, kind, r);
     Drawn d;
     for (const auto& op : page.displayList()) {
         if (const auto* l = std::get_if<platform::LineOp>(&op)) d.lines.push_back(*l);

@@ -20,8 +20,8 @@ using conditions::toRadians;
 using platform::formatNumber;
 using report::n3;
 
-// A length of the base that carries a reaction, as printed: the part in contact, never negative.
-std::string contact(double v) { return n3(platform::toSingle(inContact(v))); }
+// A length of the base that carries a reaction, as printed.
+std::string contact(double v) { return n3(platform::toSingle(v)); }
 
 // Lines the figure draws and the labels it places, in twips of the page.
 struct Seg {
@@ -68,12 +68,16 @@ private:
     bool seismic() const { return c_.calculationCase == CalculationCase::seismic; }
 
     float absE() const { return std::fabs(r_.eccentricity); }
-    // The shape of the reaction as the formulas take it and as the sketch draws it; B = 0 throws.
-    bool trapezoid() const { return isTrapezoid(r_.eccentricity, g_.baseWidth); }
-    bool drawnTrapezoid() const { return isDrawnTrapezoid(r_.eccentricity, g_.baseWidth); }
-    bool toeSide() const { return pressedAtToe(r_.eccentricity); }
+    const StabilityDecisions& decided() const { return r_.decisions; }
+    // The shape of the reaction as the formulas take it and as the sketch draws it; a run that left
+    // no shape (B = 0) stops the page.
+    bool trapezoid() const { return decidedReaction(r_).trapezoid; }
+    bool drawnTrapezoid() const { return decidedReaction(r_).drawnTrapezoid; }
+    bool toeSide() const { return decidedReaction(r_).pressedAtToe; }
     // A centred resultant presses the base uniformly: no zero point anywhere.
-    bool uniform() const { return reactionShape(r_.eccentricity, g_.baseWidth) == ReactionShape::uniform; }
+    bool uniform() const { return decidedReaction(r_).shape == ReactionShape::uniform; }
+    // ρ of a triangular reaction, as printed.
+    std::string rho() const { return n3(decided().contactRatio.value()); }
 
     // Mr and Mo cut to thousandths before printing.
     std::string mr() const { return n3(report::round3(r_.resistingMoment)); }
@@ -116,9 +120,9 @@ private:
 
     // e against B/n. The comparison is of |e|: a resultant on the heel side shows its |e| after the
     // signed e of the arithmetic.
-    void eccentricityCheck(int n) {
+    void eccentricityCheck(int n, const LimitCheck& judged) {
         const std::string div = "/" + std::to_string(n) + "=";
-        const auto [limit, passes] = stability::eccentricityCheck(r_.eccentricity, g_.baseWidth, n);
+        const auto [limit, passes] = judged;
         std::vector<std::string> line{"                偏　心　距　離  e=(B/2)－d=(",
                                       n3(g_.baseWidth),
                                       "/2)－",
@@ -140,14 +144,14 @@ private:
         return passes ? " > " + limitText(k) + "  ∴ O.K" : " < " + limitText(k);
     }
 
-    void overturningSafety(float k) {
-        const bool passes = safetyCheck(r_.overturningSafety, k).passes;
+    void overturningSafety(const LimitCheck& judged) {
+        const auto [k, passes] = judged;
         check(passes, {{"                転 倒 安 全 率  F=Mr/Mo=", mr(), "/", mo(), "=",
                         n3(r_.overturningSafety), safetyEnd(passes, k)}});
     }
 
-    void resultantCheck() {
-        const auto [limit, passes] = stability::resultantCheck(r_.resultantPosition, g_.baseWidth);
+    void resultantCheck(const LimitCheck& judged) {
+        const auto [limit, passes] = judged;
         check(passes, {{"                合力の作用位置  d=(Mr－Mo)/ΣV"},
                        {"                                 =(", mr(), "－", mo(), ")/", n3(r_.totalVertical),
                         "=", n3(r_.resultantPosition), passes ? "m > B/3=" : "m < B/3=", n3(g_.baseWidth),
@@ -157,16 +161,13 @@ private:
     void overturning() {
         t_.print({"                抵抗モーメント Mr=ΣV･x=", mr(), "kNm/m"});
         t_.print({"                転倒モーメント Mo=ΣH･y=", mo(), "kNm/m"});
-        std::optional<OverturningLimits> limits;
-        if (normal() && c_.normalOverturning) limits = overturningLimits(*c_.normalOverturning);
-        if (seismic() && c_.seismicOverturning) limits = overturningLimits(*c_.seismicOverturning);
-        if (!limits) return;
-        if (limits->eccentricityDivisor != 0) {
+        const StabilityDecisions& d = decided();
+        if (d.eccentricity) {
             resultantLine();
-            eccentricityCheck(limits->eccentricityDivisor);
+            eccentricityCheck(d.overturningLimits->eccentricityDivisor, *d.eccentricity);
         }
-        if (limits->safety) overturningSafety(*limits->safety);
-        if (limits->resultant) resultantCheck();
+        if (d.overturningSafety) overturningSafety(*d.overturningSafety);
+        if (d.resultant) resultantCheck(*d.resultant);
     }
 
     // ---- bearing
@@ -215,7 +216,7 @@ private:
 
         const float qa = d_.allowableBearing;
         const std::string allowable = formatNumber(qa, "0.0");
-        switch (bearingVerdict(r_.maxGroundReaction, r_.minGroundReaction, qa)) {
+        switch (decided().bearing) {
             case BearingVerdict::passes:
                 t_.print({"                               σmax,σmin < ", allowable, "kN/m2  ∴ O.K"});
                 break;
@@ -249,8 +250,8 @@ private:
             } else {
                 // C × B × ρ is the cohesion over the contact width Xn.
                 t_.print({"                滑動に対する抵抗力 RH=C･Xn＋ΣV･μ=", cohesion(), "×(",
-                          n3(g_.baseWidth), "×", n3(contactRatio(g_, r_)), ")＋", n3(r_.totalVertical), "×",
-                          mu, "=", rh, "kN/m"});
+                          n3(g_.baseWidth), "×", rho(), ")＋", n3(r_.totalVertical), "×", mu, "=", rh,
+                          "kN/m"});
             }
         } else if (deduction()) {
             t_.print({"                底版の有効載荷面積 A'=B-2e=", n3(g_.baseWidth), "－2×", n3(absE()),
@@ -280,22 +281,21 @@ private:
         };
         // Without the key the factor is judged by the case's criterion; with a residential key only
         // against 1.0, the key then carrying the rest.
-        const auto withoutKey = [&](float k) {
-            const bool passes = safetyCheck(f, k).passes;
-            factorLine(passes, safetyEnd(passes, k));
-            return passes;
+        const auto withoutKey = [&](const LimitCheck& judged) {
+            factorLine(judged.passes, safetyEnd(judged.passes, judged.limit));
+            return judged.passes;
         };
         const auto beforeKey = [&] {
-            const bool passes = safetyCheck(f, kSlidingLimitBeforeKey).passes;
+            const bool passes = decided().slidingBeforeKey.passes;
             factorLine(passes, passes ? " > 1.0  ――-> 突起を設ける" : " < 1.0");
         };
-        const std::optional<float> limit = slidingLimit(c_.calculationCase, c_.seismicSliding);
+        const std::optional<LimitCheck>& judged = decided().sliding;
         if (normal()) {
-            if (c_.noKey) return withoutKey(*limit);
+            if (c_.noKey) return withoutKey(judged.value());
             if (c_.key && residential()) beforeKey();
         } else if (seismic()) {
             if (c_.noKey) {
-                if (limit) withoutKey(*limit);
+                if (judged) withoutKey(*judged);
             } else if (c_.key && residential() && c_.seismicSliding) {
                 beforeKey();
             }
@@ -305,10 +305,7 @@ private:
 
     // ---- shear key
 
-    // The threshold of the factor with the key, when the choices give one.
-    std::optional<float> keyThreshold() const { return slidingLimit(c_.calculationCase, c_.seismicSliding); }
-
-    bool wedgePastToe() const { return stability::wedgePastToe(g_, r_); }
+    bool wedgePastToe() const { return decided().wedgePastToe; }
 
     // A wedge reaching beyond the zero point of the reaction: the base is lifted there, so σ0 is the
     // mean of the reaction in contact: half the reaction at the end in contact, over the part up to
@@ -361,13 +358,12 @@ private:
         const double t = std::tan(toRadians(static_cast<double>(d_.foundationFrictionAngle) / 2 + 45));
         wedgeLines(t, true);
 
-        const double B = g_.baseWidth, b1 = g_.keyPosition;
         // At 1/6 the lines are the triangle's.
         const bool strictTrapezoid = drawnTrapezoid();
         const std::string smax = n3(r_.maxGroundReaction), smin = n3(r_.minGroundReaction);
         const std::string s1 = n3(r_.keyWedgeEndPressure), s2 = n3(r_.keyPressure);
         const std::string w1 = n3(r_.keyBaseVerticalLoad);
-        const std::string l1 = contact(contactBeforeWedge(g_, r_)), l2 = contact(B - b1);
+        const std::string l1 = contact(decided().contactBeforeWedge), l2 = contact(decided().keyToHeelEnd);
         if (strictTrapezoid && toeSide()) {
             t_.print({"                 W1={(σmax＋σ1)/2}･L1＋{(σ2＋σmin)/2}･L2"});
             t_.print({"                   ={(", smax, "＋", s1, ")/2}×", l1, "＋{(", s2, "＋", smin, ")/2}×",
@@ -379,11 +375,11 @@ private:
         } else if (toeSide()) {
             t_.print({"                 W1={(σmax＋σ1)/2}･L1＋(σ2/2)･L2"});
             t_.print({"                   ={(", smax, "＋", s1, ")/2}×", l1, "＋(", s2, "/2)×",
-                      contact(contactBehindKey(g_, r_)), "=", w1, "kN/m"});
+                      contact(decided().contactBehindKey), "=", w1, "kN/m"});
         } else {
             t_.print({"                 W1=(σ1)/2･L1＋{(σ2＋σmax)/2}･L2"});
-            t_.print({"                   =(", s1, "/2)×", contact(liftedContactBeforeWedge(g_, r_)), "＋{(",
-                      s2, "＋", smax, ")/2}×", l2, "=", w1, "kN/m"});
+            t_.print({"                   =(", s1, "/2)×", contact(decided().liftedContactBeforeWedge),
+                      "＋{(", s2, "＋", smax, ")/2}×", l2, "=", w1, "kN/m"});
         }
         residentialKeySafety();
     }
@@ -401,8 +397,8 @@ private:
         } else {
             return;
         }
-        const std::optional<float> k = keyThreshold();
-        if (!k) return;
+        const std::optional<LimitCheck>& judged = decided().keySliding;
+        if (!judged) return;
 
         const std::string w1 = n3(r_.keyBaseVerticalLoad), p = n3(r_.keyPassivePressure),
                           h0 = n3(g_.keyHeight);
@@ -434,7 +430,7 @@ private:
                            "×",
                            n3(g_.baseWidth),
                            "×",
-                           n3(contactRatio(g_, r_)),
+                           rho(),
                            "＋",
                            w1,
                            "×",
@@ -464,10 +460,10 @@ private:
                            sh};
                 break;
         }
-        const bool passes = r_.keySlidingSafety >= *k;
+        const auto [k, passes] = *judged;
         check(passes, {label,
                        numbers,
-                       {"                            =", n3(r_.keySlidingSafety), safetyEnd(passes, *k)}});
+                       {"                            =", n3(r_.keySlidingSafety), safetyEnd(passes, k)}});
     }
 
     void roadKey() {
@@ -475,12 +471,11 @@ private:
         wedgeLines(tKey, false);
 
         const double t = std::tan(toRadians(d_.foundationFrictionAngle));
-        const double B = g_.baseWidth, b1 = g_.keyPosition;
         const bool cohesive = d_.foundationCohesion != 0;
         const bool trap = trapezoid();
         const std::string q1 = n3(r_.maxGroundReaction), q2 = n3(r_.minGroundReaction),
                           q3 = n3(r_.keyPressure);
-        const std::string tan = n3(t), l1 = n3(g_.keyPosition), l2 = contact(B - b1);
+        const std::string tan = n3(t), l1 = n3(g_.keyPosition), l2 = contact(decided().keyToHeelEnd);
 
         std::string label;
         if (toeSide()) {
@@ -499,13 +494,13 @@ private:
         } else {
             // Pressed at the heel: in front of the key only the part in contact carries.
             t_.print({"                               =(", q3, "/2)×",
-                      contact(liftedContactBeforeKey(g_, r_)), "×", tan});
+                      contact(decided().liftedContactBeforeKey), "×", tan});
         }
         if (trap) {
             t_.print({"                                ＋{(", toeSide() ? q2 : q1, "＋", q3, ")/2}×", l2, "×",
                       tan});
         } else if (toeSide()) {
-            t_.print({"                                ＋(", q3, "/2)×", contact(contactBehindKey(g_, r_)),
+            t_.print({"                                ＋(", q3, "/2)×", contact(decided().contactBehindKey),
                       "×", tan});
         } else {
             t_.print({"                                ＋{(", q1, "＋", q3, ")/2}×", l2, "×", tan});
@@ -518,10 +513,10 @@ private:
         }
         t_.print();
 
-        if (const std::optional<float> k = keyThreshold()) {
-            const bool passes = r_.keySlidingSafety >= *k;
+        if (const std::optional<LimitCheck>& judged = decided().keySliding) {
+            const auto [k, passes] = *judged;
             check(passes, {{"                  滑動安全率  F=Hk/∑H=", hk, "/", n3(r_.totalHorizontal), "=",
-                            n3(r_.keySlidingSafety), safetyEnd(passes, *k)}});
+                            n3(r_.keySlidingSafety), safetyEnd(passes, k)}});
         }
     }
 

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "calc/stability_checks.h"
 #include "golden.h"
 #include "platform/calc_error.h"
 #include "platform/display_dump.h"
@@ -303,9 +304,18 @@ CheckPageChoices normalChoices(NormalOverturning m) {
     return c;
 }
 
+// Prints the records as a run under the page's criteria leaves them: the numbers with its verdicts.
+void printOn(platform::ReportTarget& page, const Records& x, const CheckPageChoices& c) {
+    stability::StabilityResults r = x.r;
+    stability::recordDecisions(
+        x.g, x.d.allowableBearing,
+        {c.calculationCase, c.normalOverturning, c.seismicOverturning, c.seismicSliding}, r);
+    stability::printCheckPage(page, x.d, x.g, r, c);
+}
+
 platform::DisplayList printed(const Records& x, const CheckPageChoices& c) {
     platform::PageRecorder page;
-    stability::printCheckPage(page, x.d, x.g, x.r, c);
+    printOn(page, x, c);
     return page.displayList();
 }
 
@@ -436,8 +446,7 @@ TEST(CheckPageEdges, LimitsExactlyMetPass) {
     Records x;
     x.at(0.5f, 1.5f);
     platform::PageRecorder page;
-    stability::printCheckPage(page, x.d, x.g, x.r,
-                              normalChoices(NormalOverturning::safety15AndEccentricityB6));
+    printOn(page, x, normalChoices(NormalOverturning::safety15AndEccentricityB6));
     EXPECT_EQ(beeps(page.displayList()), 0);
     expectGolden("check_page_limits_met", paperDump(page.displayList()));
 }
@@ -480,8 +489,7 @@ TEST(CheckPageEdges, ZeroBaseWidthStopsThePage) {
     Records x;
     x.g.baseWidth = 0;
     platform::PageRecorder page;
-    EXPECT_THROW(stability::printCheckPage(page, x.d, x.g, x.r, normalChoices(NormalOverturning::safety15)),
-                 platform::CalcError);
+    EXPECT_THROW(printOn(page, x, normalChoices(NormalOverturning::safety15)), platform::CalcError);
     const std::string dump = platform::dumpDisplayList(page.displayList());
     EXPECT_NE(dump.find("２）地盤支持力"), std::string::npos);
     EXPECT_EQ(dump.find("最 大 接 地 圧"), std::string::npos);
@@ -494,8 +502,7 @@ TEST(CheckPageEdges, ValueThatIsNoNumberStopsThePage) {
     Records x;
     x.r.overturningSafety = std::numeric_limits<float>::infinity();
     platform::PageRecorder page;
-    EXPECT_THROW(stability::printCheckPage(page, x.d, x.g, x.r, normalChoices(NormalOverturning::safety15)),
-                 platform::CalcError);
+    EXPECT_THROW(printOn(page, x, normalChoices(NormalOverturning::safety15)), platform::CalcError);
     EXPECT_EQ(platform::dumpDisplayList(page.displayList()).find("inf"), std::string::npos);
 }
 
