@@ -14,6 +14,7 @@ using conditions::toRadians;
 using platform::formatNumber;
 using report::a2;
 using report::f4;
+using report::n3;
 
 // Rows and strokes placed relative to a block's title.
 class Block {
@@ -83,7 +84,7 @@ void printCoulombBlock(platform::ReportTarget& t, const CoulombInputs& in, const
     const double c2 = std::pow(std::cos(toRadians(in.theta)), 2);
     const double c3 = std::cos(toRadians(double(in.delta) + in.theta));
     const double c4 = std::cos(toRadians(std::fabs(double(in.theta) - in.beta)));
-    const std::string K = formatNumber(in.K, "0.000");
+    const std::string K = n3(in.K);
     if (in.phi < in.beta) {
         b.row(2150, 2500, {f4(c1)});
         b.row(1500, 2700, {"=────────"});
@@ -149,7 +150,7 @@ void printSeismicBlock(platform::ReportTarget& t, const SeismicInputs& in, const
     const double c2 = std::pow(std::cos(toRadians(in.theta)), 2);
     const double c3 = std::cos(toRadians(double(in.delta) + in.theta + in.thetaK));
     const double c4 = std::cos(toRadians(std::fabs(double(in.theta) - in.beta)));
-    const std::string K = formatNumber(in.K, "0.000");
+    const std::string K = n3(in.K);
     const std::string first = formatNumber(a1, "0.00") + "×" + f4(c1);
     if (in.beta + in.thetaK > in.phi) {  // the sum in single precision
         b.row(1680, 2550, {first});

@@ -17,6 +17,7 @@ using conditions::toRadiansByFactor;
 using platform::formatNumber;
 using report::a2;
 using report::f4;
+using report::n3;
 
 void at(platform::ReportTarget& t, double x, double y, std::initializer_list<std::string_view> items) {
     t.setCurrentX(x);
@@ -128,7 +129,7 @@ private:
     void resultants() {
         const float delta = d_.stabilityWallFrictionAngle;
         const std::string ka = formatNumber(d_.activePressureCoefficient, "0.00#");
-        const std::string h = formatNumber(g_.virtualBackHeight, "0.000");
+        const std::string h = n3(g_.virtualBackHeight);
         const std::string cosDelta = f4(std::cos(toRadiansByFactor(delta))),
                           sinDelta = f4(std::sin(toRadiansByFactor(delta)));
         const std::string pa = f4(r_.activeEarthPressure), dpa = f4(r_.surchargeEarthPressure);
@@ -159,9 +160,9 @@ private:
         }
         t_.print();
         t_.print({"                作用点の位置"});
-        const std::string third = formatNumber(double(g_.virtualBackHeight) / 3, "0.000");
-        const std::string half = formatNumber(double(g_.virtualBackHeight) / 2, "0.000");
-        const std::string b = formatNumber(g_.baseWidth, "0.000");
+        const std::string third = n3(double(g_.virtualBackHeight) / 3);
+        const std::string half = n3(double(g_.virtualBackHeight) / 2);
+        const std::string b = n3(g_.baseWidth);
         const bool withVertical = r_.activeEarthPressureV != 0;
         if (r_.activeEarthPressureH != 0) {
             if (withVertical)
@@ -187,7 +188,7 @@ private:
         at(t_, report::alignedX(base, rounded, 2), Y(textY), {f4(rounded)});
     }
     // A point of application: the value as stored, unrounded, at a fixed place.
-    void point(double x, double textY, float v) { at(t_, x, Y(textY), {formatNumber(v, "0.000")}); }
+    void point(double x, double textY, float v) { at(t_, x, Y(textY), {n3(v)}); }
     void dash(double x1, double textY) { t_.line(x1, Y(textY + 100), x1 + 500, Y(textY + 100)); }
 
     enum Column { kV = 3500, kH = 4800, kX = 6100, kY = 7400, kVx = 8700, kHy = 10000 };

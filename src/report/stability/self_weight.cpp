@@ -13,6 +13,7 @@ namespace {
 
 using conditions::SeismicLoadMethod;
 using platform::formatNumber;
+using report::f4;
 using report::n3;
 
 // Start of a rounded cell by its value: below 10, below 100, below 1000, and 1000 or more.
@@ -114,7 +115,7 @@ private:
     // A number cut to four decimals, placed in its column by the value it prints.
     void rounded(const double (&bands)[4], double y, double v) {
         const double r = report::round4(v);
-        at(bandX(bands, r), y, {formatNumber(r, "0.0000")});
+        at(bandX(bands, r), y, {f4(r)});
     }
 
     void partRow(int part) {
@@ -170,9 +171,7 @@ private:
                 break;
             case kHaunch: at(2100, y, {n3(g.haunchWidth), "×", n3(g.haunchHeight), "/2"}); break;
             case kBackfill: backfillFormula(); break;
-            case kSlopeSoil:
-                at(2100, y, {formatNumber(backRunAtGround(), "0.000"), "×", n3(g.slopeRise), "/2"});
-                break;
+            case kSlopeSoil: at(2100, y, {n3(backRunAtGround()), "×", n3(g.slopeRise), "/2"}); break;
             case kFrontSoil: frontSoilFormula(y); break;
         }
     }
@@ -180,13 +179,13 @@ private:
     void backfillFormula() {
         const WallGeometry& g = g_;
         const std::string lh = n3(g.heelLength), hs = n3(g.stemRetainedHeight);
-        const std::string run = formatNumber(backRunAtGround(), "0.000");
+        const std::string run = n3(backRunAtGround());
         if (g.heelLength == 0) {
             if (!noBackBatter()) at(2100, 11650, {run, "×", hs, "/2"});
             return;
         }
         const float haunch = r_.partArea[kHaunch];
-        const std::string minusHaunch = formatNumber(haunch, "0.0000");
+        const std::string minusHaunch = f4(haunch);
         const std::string farEnd = n3(g.slabThicknessAtStem + g.stemRetainedHeight - g.heelEndThickness);
         if (noBackBatter() && uniformHeel()) {
             if (haunch != 0)
@@ -220,7 +219,7 @@ private:
     void frontSoilFormula(double y) {
         const WallGeometry& g = g_;
         const std::string lt = n3(g.toeLength), df = n3(g.frontSoilDepth);
-        const std::string width = formatNumber(frontWidthAtGround(), "0.000");
+        const std::string width = n3(frontWidthAtGround());
         if (noFrontBatter() && uniformToe()) {
             at(2100, y, {lt, "×", df});
         } else if (uniformToe()) {
@@ -249,12 +248,12 @@ private:
     // "<label><moment>/<ΣW>=<quotient>m"; with no weight at all the quotient has no value and the
     // line ends in a dash.
     std::vector<std::string> centroidItems(const char* label, float moment) const {
-        std::vector<std::string> items{label, formatNumber(report::round3(moment), "0.000"), "/",
-                                       formatNumber(report::round3(r_.totalWeight), "0.000"), "="};
+        std::vector<std::string> items{label, n3(report::round3(moment)), "/",
+                                       n3(report::round3(r_.totalWeight)), "="};
         if (r_.totalWeight == 0) {
             items.push_back("－");
         } else {
-            items.push_back(formatNumber(double(moment) / r_.totalWeight, "0.000"));
+            items.push_back(n3(double(moment) / r_.totalWeight));
             items.push_back("m");
         }
         return items;
@@ -282,12 +281,10 @@ private:
         t_.print();
         if (g_.backSurcharge != 0)
             t_.print({"                背面上載荷重･･･W=", formatNumber(g_.backSurcharge, "0.00#"), "×",
-                      formatNumber(backRunAtGround(), "0.000"), "=",
-                      formatNumber(r_.backSurchargeLoad, "0.000"), "kN/m"});
+                      n3(backRunAtGround()), "=", n3(r_.backSurchargeLoad), "kN/m"});
         if (g_.frontSurcharge != 0)
             t_.print({"                前面上載荷重･･･W=", formatNumber(g_.frontSurcharge, "0.00#"), "×",
-                      formatNumber(frontWidthAtGround(), "0.000"), "=",
-                      formatNumber(r_.frontSurchargeLoad, "0.000"), "kN/m"});
+                      n3(frontWidthAtGround()), "=", n3(r_.frontSurchargeLoad), "kN/m"});
         if (g_.backSurcharge == 0 && g_.frontSurcharge == 0) t_.print({"                上載荷重･･･W=0"});
     }
 
