@@ -10,63 +10,33 @@ namespace report {
 namespace {
 
 using platform::TextExtent;
+using Kind = FigureLine::Kind;
+using Place = FigureLabels::Place;
 
-// What a dimension line keeps clear of a number it would pass through, on either side.
+// What a label keeps clear of a line beside it, and a dimension line of a number it would pass
+// through, on either side.
 constexpr double kLineClearance = 40;
 // What a moved label keeps clear of the labels beside it: labels that abut read as one.
 constexpr double kLabelGap = 60;
+// A dimension line that would show less than this beside its number keeps the number outside.
+constexpr double kLeastShown = 100;
+// How far past its line's end a number goes looking for room.
+constexpr double kFarthestOut = 1500;
+// Coordinates reach the page in single precision: a line this close to a box's edge runs along it.
+constexpr double kRounding = 0.5;
 
+TextExtent grown(const TextExtent& b, double by) {
+    return {b.left - by, b.top - by, b.right + by, b.bottom + by};
+}
 // A label's box with the gap it keeps to its sides.
 TextExtent widened(const TextExtent& b) { return {b.left - kLabelGap, b.top, b.right + kLabelGap, b.bottom}; }
-
-}  // namespace
-
-bool FigureLabels::clear(const TextExtent& box) const {
-    return std::none_of(placed_.begin(), placed_.end(),
-                        [&](const PlacedLabel& p) { return widened(p.box).overlaps(box); });
+TextExtent shifted(const TextExtent& b, Place m) {
+    return {b.left + m.dx, b.top + m.dy, b.right + m.dx, b.bottom + m.dy};
 }
-
-FigureLabels::Place FigureLabels::reserve(double x, double y, std::string_view text) {
-    const TextExtent box = platform::textExtent(x, y, text, target_.fontSize());
-    if (box.right <= box.left) return {};
-    Place best;
-    if (!clear(box)) {
-        // The moves that bring an edge of the label to an edge of a label in its way, then the
-        // least of them that clears every label.
-        std::vector<Place> moves;
-        for (const PlacedLabel& p : placed_) {
-            const TextExtent o = widened(p.box);
-            moves.push_back({o.right - box.left, 0});
-            moves.push_back({o.left - box.right, 0});
-            moves.push_back({0, o.bottom - box.top});
-            moves.push_back({0, o.top - box.bottom});
-        }
-        std::sort(moves.begin(), moves.end(), [](const Place& a, const Place& b) {
-            return std::abs(a.dx) + std::abs(a.dy) < std::abs(b.dx) + std::abs(b.dy);
-        });
-        const auto moved = [&](const Place& m) {
-            return TextExtent{box.left + m.dx, box.top + m.dy, box.right + m.dx, box.bottom + m.dy};
-        };
-        const auto fit = std::find_if(moves.begin(), moves.end(), [&](const Place& m) {
-            const TextExtent b = moved(m);
-            return b.left >= 0 && b.top >= 0 && clear(b);
-        });
-        if (fit != moves.end()) best = *fit;
-    }
-    placed_.push_back({{box.left + best.dx, box.top + best.dy, box.right + best.dx, box.bottom + best.dy},
-                       std::string(text)});
-    return best;
+TextExtent hull(const TextExtent& a, const TextExtent& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
 }
-
-FigureLabels::Place FigureLabels::print(double x, double y, std::string_view text) {
-    const Place place = reserve(x, y, text);
-    target_.setCurrentX(x + place.dx);
-    target_.setCurrentY(y + place.dy);
-    target_.print({text});
-    return place;
-}
-
-namespace {
 
 // The stretch [t0, t1] of the segment from (x1, y1) along (dx, dy), t from 0 to 1, that lies inside
 // the box; none when the segment passes outside it or only along its edge.
@@ -84,31 +54,306 @@ std::optional<std::pair<double, double>> through(const TextExtent& b, double x1,
     if (clip(dx, x1, b.left, b.right) && clip(dy, y1, b.top, b.bottom)) return std::pair{t0, t1};
     return std::nullopt;
 }
+std::optional<std::pair<double, double>> through(const TextExtent& b, const FigureLine& l) {
+    return through(b, l.x1, l.y1, l.x2 - l.x1, l.y2 - l.y1);
+}
+bool crosses(const FigureLine& l, const TextExtent& b) { return through(b, l).has_value(); }
+bool crossesInside(const FigureLine& l, const TextExtent& b) { return crosses(l, grown(b, -kRounding)); }
+bool comesNear(const FigureLine& l, const TextExtent& b) {
+    return crosses(l, grown(b, kLineClearance - kRounding));
+}
 
-}  // namespace
+bool horizontal(const FigureLine& l) { return l.y1 == l.y2 && l.x1 != l.x2; }
+bool vertical(const FigureLine& l) { return l.x1 == l.x2 && l.y1 != l.y2; }
 
-void FigureLabels::dimensionLine(double x1, double y1, double x2, double y2) {
+// A dimension line too short to show beside the number over it.
+bool tooShortFor(const FigureLine& l, const TextExtent& b) {
+    const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+    const double across = horizontal(l) ? b.right - b.left : b.bottom - b.top;
+    return length - across - 2 * kLineClearance < kLeastShown;
+}
+
+// What a line keeps clear of in a label: its glyphs, from a tenth of its height below its top down
+// to its baseline; a line may run in the room left for descenders, under the figures.
+TextExtent ink(const TextExtent& b) {
+    const double h = b.bottom - b.top;
+    return {b.left, b.top + h / 10, b.right, b.top + h * 0.8};
+}
+
+// The place of one label among what the figure holds.
+class Search {
+public:
+    // `undrawn`: the first of the lines still to be drawn; `number`: the label is a dimension's
+    // number, which keeps to its dimension line.
+    Search(const FigureContent& c, const TextExtent& box, std::size_t undrawn, bool number)
+        : c_(c), box_(box), ink_(ink(box)) {
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            const FigureLine& l = c.lines[i];
+            // A dimension or extension line not yet drawn can be broken under the label.
+            const bool breakable = l.kind != Kind::outline && i >= undrawn;
+            Rule r;
+            if (crossesInside(l, ink_)) {
+                if (breakable && !(l.kind == Kind::dimension && tooShortFor(l, ink_))) {
+                    r = Rule::underIt;
+                    if (number && !own_ && l.kind == Kind::dimension) own_ = &l;
+                } else {
+                    if (number && l.kind == Kind::dimension && (horizontal(l) || vertical(l)) && !shortOwn_)
+                        shortOwn_ = &l;
+                    r = Rule::offIt;
+                }
+            } else if (comesNear(l, ink_)) {
+                r = Rule::itsSide;
+                if (number && l.kind == Kind::dimension && !own_) own_ = &l;
+            } else {
+                r = Rule::clearOf;
+            }
+            rules_.push_back(r);
+        }
+        if (shortOwn_) own_ = shortOwn_;
+    }
+
+    Place find() const {
+        const std::vector<Place> all = moves();
+        if (!shortOwn_) {
+            if (legal(box_, Keep::sides)) return {};
+            if (const auto m = leastMove(all, Keep::sides)) return *m;
+            if (const auto m = leastMove(twoWays(all), Keep::sides)) return *m;
+        }
+        if (own_ && (horizontal(*own_) || vertical(*own_))) {
+            if (const auto m = beyondAnEnd()) return *m;
+        }
+        // No room in its part of the figure: clear of the lines wherever that is, else clear of
+        // the labels at least.
+        if (const auto m = leastMove(all, Keep::clear)) return *m;
+        return leastMove(all, Keep::labels).value_or(Place{});
+    }
+
+private:
+    // How a label keeps to a line: a dimension or extension line still to be drawn that it lies
+    // over is broken under it (a dimension line too short to show beside it is not); a line it lies
+    // over otherwise it leaves by the shortest way; a line beside it stays on its side; the others
+    // it keeps clear of, never passing over them.
+    enum class Rule { underIt, offIt, itsSide, clearOf };
+
+    bool clearOfLabels(const TextExtent& b) const {
+        return b.left >= 0 && b.top >= 0 &&
+               std::none_of(c_.labels.begin(), c_.labels.end(),
+                            [&](const auto& p) { return widened(p.box).overlaps(b); });
+    }
+
+    // What a place keeps to: the labels only; the lines as well; and its side of every line.
+    enum class Keep { labels, clear, sides };
+
+    bool legal(const TextExtent& b, Keep keep) const {
+        if (!clearOfLabels(b)) return false;
+        if (keep == Keep::labels) return true;
+        const TextExtent swept = keep == Keep::sides ? hull(ink_, ink(b)) : ink(b);
+        for (std::size_t i = 0; i < rules_.size(); ++i) {
+            const FigureLine& l = c_.lines[i];
+            switch (rules_[i]) {
+                case Rule::underIt: break;
+                case Rule::offIt:
+                    if (comesNear(l, ink(b))) return false;
+                    break;
+                case Rule::itsSide:
+                    if (crossesInside(l, ink(b)) || crossesInside(l, swept)) return false;
+                    break;
+                case Rule::clearOf:
+                    if (comesNear(l, ink(b)) || crossesInside(l, swept)) return false;
+                    break;
+            }
+        }
+        return true;
+    }
+
+    // Outside the number's own dimension line: past one of its ends, on its extension, clear of
+    // every other line and label.
+    bool legalOutside(const TextExtent& b) const {
+        if (!clearOfLabels(b)) return false;
+        return std::none_of(c_.lines.begin(), c_.lines.end(),
+                            [&](const FigureLine& l) { return &l != own_ && comesNear(l, ink(b)); });
+    }
+
+    // The moves that bring an edge of the label to an edge of a label in its way or to a line's
+    // clearance, across or along.
+    std::vector<Place> moves() const {
+        std::vector<Place> out;
+        for (const PlacedLabel& p : c_.labels) {
+            const TextExtent o = widened(p.box);
+            out.push_back({o.right - box_.left, 0});
+            out.push_back({o.left - box_.right, 0});
+            out.push_back({0, o.bottom - box_.top});
+            out.push_back({0, o.top - box_.bottom});
+        }
+        constexpr double kFar = 1e7;
+        for (std::size_t i = 0; i < rules_.size(); ++i) {
+            if (rules_[i] == Rule::underIt) continue;
+            const FigureLine& l = c_.lines[i];
+            const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+            const double c = kLineClearance;
+            if (const auto s = through({-kFar, ink_.top - c, kFar, ink_.bottom + c}, l)) {
+                const double xa = l.x1 + dx * s->first, xb = l.x1 + dx * s->second;
+                out.push_back({std::min(xa, xb) - c - ink_.right, 0});
+                out.push_back({std::max(xa, xb) + c - ink_.left, 0});
+            }
+            if (const auto s = through({ink_.left - c, -kFar, ink_.right + c, kFar}, l)) {
+                const double ya = l.y1 + dy * s->first, yb = l.y1 + dy * s->second;
+                out.push_back({0, std::min(ya, yb) - c - ink_.bottom});
+                out.push_back({0, std::max(ya, yb) + c - ink_.top});
+            }
+        }
+        // The least first; of equal ones, the first found.
+        std::stable_sort(out.begin(), out.end(), [](const Place& a, const Place& b) {
+            return std::abs(a.dx) + std::abs(a.dy) < std::abs(b.dx) + std::abs(b.dy);
+        });
+        return out;
+    }
+
+    // The least moves across joined with the least up or down, for a label between two lines.
+    static std::vector<Place> twoWays(const std::vector<Place>& moves) {
+        constexpr std::size_t kEach = 12;
+        std::vector<double> across, down;
+        for (const Place& m : moves) {
+            if (m.dx != 0 && across.size() < kEach) across.push_back(m.dx);
+            if (m.dy != 0 && down.size() < kEach) down.push_back(m.dy);
+        }
+        std::vector<Place> out;
+        for (double dx : across)
+            for (double dy : down) out.push_back({dx, dy});
+        std::stable_sort(out.begin(), out.end(), [](const Place& a, const Place& b) {
+            return std::abs(a.dx) + std::abs(a.dy) < std::abs(b.dx) + std::abs(b.dy);
+        });
+        return out;
+    }
+
+    std::optional<Place> leastMove(const std::vector<Place>& moves, Keep keep) const {
+        for (const Place& m : moves)
+            if (legal(shifted(box_, m), keep)) return m;
+        return std::nullopt;
+    }
+
+    // Along the own line past its nearer end with room: from just past the end outward, to each
+    // edge of what is in the way.
+    std::optional<Place> beyondAnEnd() const {
+        const bool across = horizontal(*own_);
+        const double lo = across ? std::min(own_->x1, own_->x2) : std::min(own_->y1, own_->y2);
+        const double hi = across ? std::max(own_->x1, own_->x2) : std::max(own_->y1, own_->y2);
+        // The label's near and far edge along the line: of its box toward labels, of its ink toward lines.
+        const double from = across ? box_.left : box_.top, to = across ? box_.right : box_.bottom;
+        const double inkFrom = across ? ink_.left : ink_.top, inkTo = across ? ink_.right : ink_.bottom;
+        const double c = kLineClearance;
+        // How far the label goes to stand just before or after each thing in its way.
+        std::vector<double> before{lo - c - inkTo}, after{hi + c - inkFrom};
+        const auto edges = [&](double low, double high, double near, double far) {
+            if (low - far < before.front()) before.push_back(low - far);
+            if (high - near > after.front()) after.push_back(high - near);
+        };
+        for (const PlacedLabel& p : c_.labels) {
+            const TextExtent o = widened(p.box);
+            across ? edges(o.left, o.right, from, to) : edges(o.top, o.bottom, from, to);
+        }
+        constexpr double kFar = 1e7;
+        for (const FigureLine& l : c_.lines) {
+            const TextExtent band = across ? TextExtent{-kFar, ink_.top - c, kFar, ink_.bottom + c}
+                                           : TextExtent{ink_.left - c, -kFar, ink_.right + c, kFar};
+            if (const auto s = through(band, l)) {
+                const double a = across ? l.x1 + (l.x2 - l.x1) * s->first : l.y1 + (l.y2 - l.y1) * s->first;
+                const double b = across ? l.x1 + (l.x2 - l.x1) * s->second : l.y1 + (l.y2 - l.y1) * s->second;
+                edges(std::min(a, b) - c, std::max(a, b) + c, inkFrom, inkTo);
+            }
+        }
+        const auto first = [&](std::vector<double> shifts, bool down) -> std::optional<double> {
+            std::stable_sort(shifts.begin(), shifts.end(),
+                             [&](double a, double b) { return down ? a > b : a < b; });
+            for (double d : shifts) {
+                if (std::abs(d - shifts.front()) > kFarthestOut) break;
+                const Place m = across ? Place{d, 0} : Place{0, d};
+                if (legalOutside(shifted(box_, m))) return d;
+            }
+            return std::nullopt;
+        };
+        const auto b = first(before, true), a = first(after, false);
+        if (!a && !b) return std::nullopt;
+        const double d = !a ? *b : !b ? *a : std::abs(*b) <= std::abs(*a) ? *b : *a;
+        return across ? Place{d, 0} : Place{0, d};
+    }
+
+    const FigureContent& c_;
+    const TextExtent box_, ink_;
+    std::vector<Rule> rules_;
+    const FigureLine* own_ = nullptr;
+    const FigureLine* shortOwn_ = nullptr;
+};
+
+void drawAround(platform::ReportTarget& target, const FigureLine& l, const std::vector<PlacedLabel>& labels) {
     // The stretches of the line that pass through a label, each with a clearance either side.
     std::vector<std::pair<double, double>> hidden;
-    const double dx = x2 - x1, dy = y2 - y1;
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
     const double length = std::hypot(dx, dy);
-    for (const PlacedLabel& p : placed_) {
-        const auto inside = through(p.box, x1, y1, dx, dy);
-        if (!inside || length == 0) continue;
-        const TextExtent around{p.box.left - kLineClearance, p.box.top - kLineClearance,
-                                p.box.right + kLineClearance, p.box.bottom + kLineClearance};
-        if (const auto wider = through(around, x1, y1, dx, dy)) hidden.push_back(*wider);
+    for (const PlacedLabel& p : labels) {
+        if (length == 0 || !through(p.box, l)) continue;
+        if (const auto wider = through(grown(p.box, kLineClearance), l)) hidden.push_back(*wider);
     }
     std::sort(hidden.begin(), hidden.end());
     double from = 0;
     for (const auto& [t0, t1] : hidden) {
-        if (t0 > from) target_.line(x1 + dx * from, y1 + dy * from, x1 + dx * t0, y1 + dy * t0);
+        if (t0 > from) target.line(l.x1 + dx * from, l.y1 + dy * from, l.x1 + dx * t0, l.y1 + dy * t0);
         from = std::max(from, t1);
     }
-    if (from < 1) target_.line(x1 + dx * from, y1 + dy * from, x2, y2);
-    // The position ends at the line's end, as after a line drawn whole.
-    target_.setCurrentX(x2);
-    target_.setCurrentY(y2);
+    if (from < 1) target.line(l.x1 + dx * from, l.y1 + dy * from, l.x2, l.y2);
+}
+
+}  // namespace
+
+FigureLabels::FigureLabels(platform::ReportTarget& target, FigureContent earlier)
+    : target_(target), content_(std::move(earlier)), drawn_(content_.lines.size()) {}
+
+Place FigureLabels::reserve(double x, double y, std::string_view text) { return place(x, y, text, false); }
+
+Place FigureLabels::print(double x, double y, std::string_view text) { return printAt(x, y, text, false); }
+
+Place FigureLabels::printNumber(double x, double y, std::string_view text) {
+    return printAt(x, y, text, true);
+}
+
+Place FigureLabels::place(double x, double y, std::string_view text, bool number) {
+    const TextExtent box = platform::textExtent(x, y, text, target_.fontSize());
+    if (box.right <= box.left) return {};
+    const Place best = Search(content_, box, drawn_, number).find();
+    content_.labels.push_back({shifted(box, best), std::string(text)});
+    return best;
+}
+
+Place FigureLabels::printAt(double x, double y, std::string_view text, bool number) {
+    const Place place = this->place(x, y, text, number);
+    target_.setCurrentX(x + place.dx);
+    target_.setCurrentY(y + place.dy);
+    target_.print({text});
+    return place;
+}
+
+void FigureLabels::line(double x1, double y1, double x2, double y2) {
+    target_.line(x1, y1, x2, y2);
+    content_.lines.push_back({x1, y1, x2, y2, Kind::outline});
+}
+
+void FigureLabels::dimensionLine(double x1, double y1, double x2, double y2) {
+    content_.lines.push_back({x1, y1, x2, y2, Kind::dimension});
+}
+
+void FigureLabels::extensionLine(double x1, double y1, double x2, double y2) {
+    content_.lines.push_back({x1, y1, x2, y2, Kind::extension});
+}
+
+void FigureLabels::drawDimensions() {
+    for (; drawn_ < content_.lines.size(); ++drawn_) {
+        const FigureLine& l = content_.lines[drawn_];
+        if (l.kind == Kind::outline) continue;
+        drawAround(target_, l, content_.labels);
+        // The position ends at the line's end, as after a line drawn whole.
+        target_.setCurrentX(l.x2);
+        target_.setCurrentY(l.y2);
+    }
 }
 
 }  // namespace report

@@ -16,15 +16,34 @@ struct PlacedLabel {
     std::string text;
 };
 
-// The labels of one figure, printed so that none lies over another. A label goes where the figure
-// puts it unless it would lie over one printed before it; then it moves the least distance, across
-// or up or down, that clears all of them, and its leader goes with it. The figure's dimension lines
-// are drawn around its numbers, so that no line runs through a number.
+// A line of a figure that its labels keep clear of.
+struct FigureLine {
+    // An outline (of the wall, the ground, a load) is drawn at once and never broken; a dimension line carries a number, an extension
+    // line marks where a dimension ends. Both are drawn after the numbers, left out under a label.
+    enum class Kind { outline, dimension, extension };
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Kind kind = Kind::outline;
+};
+
+// What a figure holds so far: labels of one procedure keep clear of those printed before them.
+struct FigureContent {
+    std::vector<PlacedLabel> labels;
+    std::vector<FigureLine> lines;
+};
+
+// The labels of one figure, printed so that none lies over another or on a line of the figure.
+// A label goes where the figure puts it unless it would lie over a label printed before it or on a
+// line; then it moves the least distance, across or up or down, that clears all of them without
+// passing over a line (a label stays in its part of the figure and on its side of a dimension
+// line), and its leader goes with it. A number with no such place, or longer than its dimension
+// line, stands outside that line, beyond the nearer end that has room, on the line's extension.
+// Where no place keeps to the lines, the label leaves its part; where none is clear of them, it
+// keeps clear of the labels. The dimension and extension lines are drawn after the labels, left
+// out under a label that lies over them, so that no line runs through a number.
 class FigureLabels {
 public:
-    // `earlier`: the labels of the figure printed before (by another procedure drawing on it).
-    explicit FigureLabels(platform::ReportTarget& target, std::vector<PlacedLabel> earlier = {})
-        : target_(target), placed_(std::move(earlier)) {}
+    // `earlier`: what was printed on the figure before (by another procedure drawing on it).
+    explicit FigureLabels(platform::ReportTarget& target, FigureContent earlier = {});
 
     // How far a label moved from where the figure put it.
     struct Place {
@@ -36,16 +55,27 @@ public:
     Place reserve(double x, double y, std::string_view text);
     // Reserves the label's place and prints it there.
     Place print(double x, double y, std::string_view text);
-    // A dimension line, left out where it would pass through a label reserved so far.
-    void dimensionLine(double x1, double y1, double x2, double y2);
+    // The same for a dimension's number, which keeps to its dimension line.
+    Place printNumber(double x, double y, std::string_view text);
 
-    const std::vector<PlacedLabel>& placed() const { return placed_; }
+    // A line of the outline, drawn now.
+    void line(double x1, double y1, double x2, double y2);
+    // A dimension line or an extension line, drawn by drawDimensions().
+    void dimensionLine(double x1, double y1, double x2, double y2);
+    void extensionLine(double x1, double y1, double x2, double y2);
+    // Draws the dimension and extension lines given so far, each left out where it would pass
+    // through a label reserved so far; the position ends at the last line's end.
+    void drawDimensions();
+
+    const FigureContent& content() const { return content_; }
 
 private:
-    bool clear(const platform::TextExtent& box) const;
+    Place place(double x, double y, std::string_view text, bool number);
+    Place printAt(double x, double y, std::string_view text, bool number);
 
     platform::ReportTarget& target_;
-    std::vector<PlacedLabel> placed_;
+    FigureContent content_;
+    std::size_t drawn_ = 0;  // the lines of content_ drawn so far
 };
 
 }  // namespace report

@@ -1,7 +1,7 @@
 // The printed report held to paper, wall by wall: the whole report (design conditions, stability,
 // section and the drawing, numbered) printed on an A4 sheet of Qt's PDF printer, and every sheet
-// checked as a reader sees it: each text inside the printable area, no text over another, nothing
-// on the page number's band, and the sheet's number on it.
+// checked as a reader sees it: each text inside the printable area, no text over another and no
+// line through a figure's label or number, nothing on the page number's band, and the sheet's number on it.
 
 #include <gtest/gtest.h>
 

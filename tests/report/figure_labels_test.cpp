@@ -8,24 +8,13 @@
 #include <vector>
 
 #include "platform/page_recorder.h"
+#include "support/display_ops.h"
 
 using namespace platform;
+using displaytest::lineOps;
+using displaytest::textRuns;
 
 namespace {
-
-std::vector<TextRun> texts(const PageRecorder& page) {
-    std::vector<TextRun> out;
-    for (const DisplayOp& op : page.displayList())
-        if (const auto* t = std::get_if<TextRun>(&op)) out.push_back(*t);
-    return out;
-}
-
-std::vector<LineOp> lines(const PageRecorder& page) {
-    std::vector<LineOp> out;
-    for (const DisplayOp& op : page.displayList())
-        if (const auto* l = std::get_if<LineOp>(&op)) out.push_back(*l);
-    return out;
-}
 
 // At 9 pt a label "450" is 270 twips wide and 180 high. The later of two labels in each other's
 // way moves the least distance that clears the first with a gap of 60 to its sides; the first
@@ -43,6 +32,8 @@ TEST(FigureLabels, TheLaterLabelMovesTheLeastDistanceClear) {
         {"a little high: up", 4550, 4950, 0, -30},
         {"level, toward its right end: right", 4700, 5100, 4820 - 4700, 0},
         {"level, over its left end: left", 4300, 5100, 4430 - 4480, 0},
+        // Up and down are equally short; the same one is taken every time.
+        {"centred on it: down, the first of equal moves", 4535, 5100, 0, 180},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -53,7 +44,7 @@ TEST(FigureLabels, TheLaterLabelMovesTheLeastDistanceClear) {
         const auto at = labels.print(c.x, c.y, "②");
         EXPECT_DOUBLE_EQ(at.dx, c.dx);
         EXPECT_DOUBLE_EQ(at.dy, c.dy);
-        const std::vector<TextRun> t = texts(page);
+        const std::vector<TextRun> t = textRuns(page.displayList());
         ASSERT_EQ(t.size(), 2u);
         EXPECT_EQ(t[0].x, 4490);
         EXPECT_DOUBLE_EQ(t[1].x, c.x + c.dx);
@@ -70,7 +61,7 @@ TEST(FigureLabels, AMovedLabelClearsEveryLabelBeforeIt) {
     labels.print(1000, 1180, "800");    // right under it
     const auto at = labels.print(1100, 1100, "500");
     const platform::TextExtent moved = platform::textExtent(1100 + at.dx, 1100 + at.dy, "500", 9);
-    for (const TextRun& t : texts(page)) {
+    for (const TextRun& t : textRuns(page.displayList())) {
         if (t.text == "500") continue;
         EXPECT_FALSE(platform::textExtent(t.x, t.y, t.text, 9).overlaps(moved)) << t.text;
     }
@@ -87,7 +78,8 @@ TEST(FigureLabels, ADimensionLineLeavesItsNumbersFree) {
     labels.print(3000, 7000, "1,800");  // over the width line at 7180
     labels.dimensionLine(1350, 2600, 1350, 8000);
     labels.dimensionLine(2850, 7180, 5000, 7180);
-    const std::vector<LineOp> drawn = lines(page);
+    labels.drawDimensions();
+    const std::vector<LineOp> drawn = lineOps(page.displayList());
     ASSERT_EQ(drawn.size(), 4u);
     EXPECT_EQ(drawn[0], (LineOp{1350, 2600, 1350, 4000 - 40, kSolid}));
     EXPECT_EQ(drawn[1], (LineOp{1350, 4180 + 40, 1350, 6000 - 40, kSolid}));
@@ -97,15 +89,100 @@ TEST(FigureLabels, ADimensionLineLeavesItsNumbersFree) {
     EXPECT_EQ(page.currentY(), 7180);
 }
 
+// A label keeps clear of the figure's lines as well: it never passes over a line to get clear (it
+// stays in its part of the figure and on its side of a dimension line); a number with no such
+// place, or longer than its dimension line, goes outside the line past the nearer end with room,
+// on the line's extension, and the line is drawn whole.
+TEST(FigureLabels, ALabelKeepsToTheFiguresLines) {
+    using Kind = report::FigureLine::Kind;
+    struct Label {
+        double x, y;
+        const char* text;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Label> before;  // printed first
+        std::vector<report::FigureLine> lines;
+        Label label;
+        double dx, dy;
+    };
+    const Case cases[] = {
+        // "200" just under its line at 1000; "400" (1900..2170 x 1100..1280) in its way. Up would
+        // cross the line: it goes left.
+        {"keeps its side of its dimension line",
+         {{1900, 1100, "400"}},
+         {{1000, 1000, 3000, 1000, Kind::dimension}},
+         {1800, 1000, "200"},
+         1840 - 2070,
+         0},
+        // The same between extension lines at 1000 and 1300 and the next row's line at 1300: no
+        // room inside, so past the right end (1300 + 40), which is nearer than past the left one
+        // and "400" beside it.
+        {"no room on its side: outside past the nearer end",
+         {{1000, 1100, "400"}},
+         {{1000, 1000, 1300, 1000, Kind::dimension},
+          {1000, 900, 1000, 1600, Kind::extension},
+          {1300, 900, 1300, 1600, Kind::extension},
+          {1000, 1300, 1300, 1300, Kind::dimension}},
+         {1030, 1000, "200"},
+         1340 - 1030,
+         0},
+        // "350" over a vertical dimension of 150: below its lower end, not above its upper one, where
+        // the longer dimension goes on.
+        // Toward a line the label's ink counts, from 18 below its top to 144.
+        {"a number longer than its dimension: outside it",
+         {},
+         {{2000, 400, 2000, 1000, Kind::dimension},
+          {2000, 1000, 2000, 1150, Kind::dimension},
+          {1700, 1000, 2000, 1000, Kind::extension},
+          {1700, 1150, 2000, 1150, Kind::extension}},
+         {1900, 990, "350"},
+         0,
+         1150 + 40 - (990 + 18)},
+        // "②" over the outline's right face (1500) of a part 1000..1500 wide: off it to the inside.
+        {"off the outline, inside its part",
+         {},
+         {{1000, 1000, 1000, 3000, Kind::outline}, {1500, 1000, 1500, 3000, Kind::outline}},
+         {1400, 2000, "②"},
+         1500 - 40 - 1580,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageRecorder page;
+        page.setFontSize(9);
+        report::FigureLabels labels(page);
+        for (const Label& b : c.before) labels.print(b.x, b.y, b.text);
+        for (const report::FigureLine& l : c.lines) {
+            if (l.kind == Kind::outline) labels.line(l.x1, l.y1, l.x2, l.y2);
+            if (l.kind == Kind::dimension) labels.dimensionLine(l.x1, l.y1, l.x2, l.y2);
+            if (l.kind == Kind::extension) labels.extensionLine(l.x1, l.y1, l.x2, l.y2);
+        }
+        // The numbers are dimensions' numbers; "②" names a part of the figure.
+        const auto at = c.label.text == std::string("②")
+                            ? labels.print(c.label.x, c.label.y, c.label.text)
+                            : labels.printNumber(c.label.x, c.label.y, c.label.text);
+        EXPECT_DOUBLE_EQ(at.dx, c.dx);
+        EXPECT_DOUBLE_EQ(at.dy, c.dy);
+        labels.drawDimensions();
+        const std::vector<LineOp> drawn = lineOps(page.displayList());
+        ASSERT_EQ(drawn.size(), c.lines.size()) << "every line drawn whole";
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const report::FigureLine& l = c.lines[i];
+            EXPECT_EQ(drawn[i], (LineOp{l.x1, l.y1, l.x2, l.y2, kSolid}));
+        }
+    }
+}
+
 // Labels printed by an earlier procedure on the same figure count as well.
 TEST(FigureLabels, EarlierLabelsOfTheFigureCount) {
     PageRecorder page;
     page.setFontSize(9);
-    std::vector<report::PlacedLabel> earlier;
+    report::FigureContent earlier;
     {
         report::FigureLabels first(page);
         first.print(1000, 1000, "D16-250@(60)");
-        earlier = first.placed();
+        earlier = first.content();
     }
     report::FigureLabels second(page, earlier);
     EXPECT_NE(second.print(1100, 1050, "D13-300@(60)").dy, 0);

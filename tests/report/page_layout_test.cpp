@@ -11,19 +11,14 @@
 #include <vector>
 
 #include "platform/page_recorder.h"
+#include "support/display_ops.h"
 
 using namespace platform;
+using displaytest::textRuns;
 
 namespace {
 
 constexpr double kWidth = 11500;  // A4 on Qt's PDF printer
-
-std::vector<TextRun> runs(const DisplayList& list) {
-    std::vector<TextRun> out;
-    for (const DisplayOp& op : list)
-        if (const auto* t = std::get_if<TextRun>(&op)) out.push_back(*t);
-    return out;
-}
 
 DisplayList oneLine(const std::string& text, double y = 1100) { return {TextRun{0, y, 11, kBlack, text}}; }
 
@@ -70,7 +65,7 @@ TEST(PageLayout, ALongLineGoesOnAfterAnOperatorUnderItsFirstEquals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_GT(textWidth(c.text, 11), kWidth);
-        const std::vector<TextRun> laid = runs(report::layOutPage(oneLine(c.text), kWidth));
+        const std::vector<TextRun> laid = textRuns(report::layOutPage(oneLine(c.text), kWidth));
         ASSERT_EQ(laid.size(), c.pieces.size());
         for (std::size_t i = 0; i < laid.size(); ++i) {
             EXPECT_EQ(laid[i].text, c.pieces[i]);
@@ -87,7 +82,7 @@ TEST(PageLayout, AVeryLongLineGoesOnOverSeveralLines) {
     std::string text = "                 ΣH=(－1.000)";
     for (int i = 0; i < 24; ++i) text += "＋12.345×(－6.789)";
     text += "=-1234.567kN/m ∴ O.K";
-    const std::vector<TextRun> laid = runs(report::layOutPage(oneLine(text), kWidth));
+    const std::vector<TextRun> laid = textRuns(report::layOutPage(oneLine(text), kWidth));
     ASSERT_GE(laid.size(), 3u);
     std::string joined;
     for (std::size_t i = 0; i < laid.size(); ++i) {
@@ -139,7 +134,7 @@ DisplayList groups(double last) {
 
 double bottom(const DisplayList& page) {
     double b = 0;
-    for (const TextRun& t : runs(page)) b = std::max(b, t.y + lineHeight(t.size));
+    for (const TextRun& t : textRuns(page)) b = std::max(b, t.y + lineHeight(t.size));
     return b;
 }
 
@@ -161,7 +156,7 @@ TEST(PageLayout, BlankLinesShortenFromTheBottomUpToClearTheBand) {
         const DisplayList laid = report::layOutPage(page, kWidth);
         EXPECT_LE(bottom(laid), report::kPageNumberY);
         EXPECT_GE(bottom(laid), report::kPageNumberY - 1);
-        const std::vector<TextRun> before = runs(page), after = runs(laid);
+        const std::vector<TextRun> before = textRuns(page), after = textRuns(laid);
         ASSERT_EQ(before.size(), after.size());
         int moved = 0;
         for (std::size_t i = 1; i < after.size(); ++i) {
@@ -180,7 +175,7 @@ TEST(PageLayout, BlankLinesShortenFromTheBottomUpToClearTheBand) {
 TEST(PageLayout, BlankLinesCloseWhenHalfLinesAreNotEnough) {
     const DisplayList laid = report::layOutPage(groups(20500), kWidth);
     EXPECT_GT(bottom(laid), report::kPageNumberY) << "the page cannot clear the band";
-    const std::vector<TextRun> after = runs(laid);
+    const std::vector<TextRun> after = textRuns(laid);
     for (std::size_t i = 1; i < after.size(); ++i) EXPECT_EQ(after[i].y - after[i - 1].y, 220);
 }
 
@@ -236,8 +231,8 @@ TEST(PageLayout, AContentThatFailsLeavesWhatItPrintedBeforeTheFailure) {
                                           throw std::runtime_error("division by zero");
                                       }),
                  std::runtime_error);
-    ASSERT_EQ(runs(target.displayList()).size(), 1u);
-    EXPECT_EQ(runs(target.displayList())[0].text, "            heading");
+    ASSERT_EQ(textRuns(target.displayList()).size(), 1u);
+    EXPECT_EQ(textRuns(target.displayList())[0].text, "            heading");
 }
 
 }  // namespace

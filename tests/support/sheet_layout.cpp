@@ -10,6 +10,8 @@ namespace {
 // The page number's line: the print job sets it at this position on every numbered sheet.
 constexpr double kNumberX = 5500;
 constexpr double kNumberY = 15600;
+// The size of the figures' labels and numbers.
+constexpr double kFigureTextSize = 9;
 
 std::string describe(const platform::TextRun& run) {
     return "\"" + run.text + "\" at " + platform::formatNumber(run.x, "0") + ", " +
@@ -27,6 +29,19 @@ bool inkOf(const platform::TextRun& run, platform::TextExtent& box) {
     return true;
 }
 
+// Whether the line passes through the box's inside (not only along its edge).
+bool through(const platform::LineOp& l, const platform::TextExtent& b) {
+    double t0 = 0, t1 = 1;
+    const auto clip = [&](double d, double from, double lo, double hi) {
+        if (d == 0) return from > lo && from < hi;
+        const double a = (lo - from) / d, c = (hi - from) / d;
+        t0 = std::max(t0, std::min(a, c));
+        t1 = std::min(t1, std::max(a, c));
+        return t0 < t1;
+    };
+    return clip(l.x2 - l.x1, l.x1, b.left, b.right) && clip(l.y2 - l.y1, l.y1, b.top, b.bottom);
+}
+
 }  // namespace
 
 std::vector<std::string> sheetFaults(const platform::DisplayList& sheet, double width, double height,
@@ -34,6 +49,7 @@ std::vector<std::string> sheetFaults(const platform::DisplayList& sheet, double 
     std::vector<std::string> faults;
     const std::string number = "－ " + std::to_string(pageNumber) + " －";
     std::vector<std::pair<const platform::TextRun*, platform::TextExtent>> inked;
+    std::vector<std::pair<const platform::LineOp*, std::string>> lines;
     int numbers = 0;
     for (const platform::DisplayOp& op : sheet) {
         if (const auto* run = std::get_if<platform::TextRun>(&op)) {
@@ -58,6 +74,7 @@ std::vector<std::string> sheetFaults(const platform::DisplayList& sheet, double 
             if (left < 0 || top < 0 || right > width || bottom > height)
                 faults.push_back("line past the printable area: " + at);
             if (bottom > kNumberY) faults.push_back("line in the page number's band: " + at);
+            lines.emplace_back(line, at);
         }
     }
     if (numbers != 1) faults.push_back("the sheet does not carry its number " + number + " once");
@@ -66,6 +83,23 @@ std::vector<std::string> sheetFaults(const platform::DisplayList& sheet, double 
             if (inked[i].second.overlaps(inked[j].second))
                 faults.push_back("text over text: " + describe(*inked[i].first) + " and " +
                                  describe(*inked[j].first));
+        }
+    }
+    // The figures of the wall, of the section and the drawing: their labels and dimension values
+    // (the formulas draw their root signs over text; the key's schematic is drawn to its own rules).
+    const bool figureSheet = std::any_of(inked.begin(), inked.end(), [](const auto& r) {
+        return r.first->text.find("荷重の計算") != std::string::npos ||
+               r.first->text.find("断面の検討") != std::string::npos ||
+               r.first->text.find("略配筋図") != std::string::npos;
+    });
+    for (const auto& [run, box] : inked) {
+        if (!figureSheet || run->size != kFigureTextSize) continue;
+        // The glyphs' ink: a line may run along a label's foot, in the room left for descenders.
+        const double h = platform::lineHeight(run->size);
+        const platform::TextExtent ink{box.left + h / 20, run->y + h / 10, box.right - h / 20,
+                                       run->y + h * 0.8};
+        for (const auto& [line, at] : lines) {
+            if (through(*line, ink)) faults.push_back("line through text: " + describe(*run) + " by " + at);
         }
     }
     return faults;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Holding a printed sheet to paper: every text inside the printable area, none over another, the
-// page number's band free and the page number on it.
+// Holding a printed sheet to paper: every text inside the printable area, none over another and
+// no line through a figure's label or number, the page number's band free and the page number on it.
 
 #include <string>
 #include <vector>

@@ -29,6 +29,11 @@ void Sheet::dimensionLine(double x1, double y1, double x2, double y2) {
                           static_cast<float>(y2));
 }
 
+void Sheet::extensionLine(double x1, double y1, double x2, double y2) {
+    labels_.extensionLine(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                          static_cast<float>(y2));
+}
+
 void Sheet::text(double x, double y, const std::string& text) {
     if (text.empty()) {
         t_.setCurrentX(static_cast<float>(x));
@@ -36,6 +41,14 @@ void Sheet::text(double x, double y, const std::string& text) {
         return;
     }
     labels_.print(static_cast<float>(x), static_cast<float>(y), text);
+}
+
+void Sheet::number(double x, double y, const std::string& text) {
+    if (text.empty()) {
+        this->text(x, y, text);
+        return;
+    }
+    labels_.printNumber(static_cast<float>(x), static_cast<float>(y), text);
 }
 
 namespace {

@@ -59,19 +59,25 @@ struct Model {
 // single-precision twip.
 class Sheet {
 public:
-    // The frame's labels are those printed on the page before: the sheet's own keep clear of them.
+    // The frame's labels and dimensions are those printed on the page before: the sheet's own labels
+    // keep clear of them.
     Sheet(platform::ReportTarget& target, const DrawingFrame& frame)
-        : t_(target), f_(frame), labels_(target, frame.labels) {}
+        : t_(target), f_(frame), labels_(target, frame.content) {}
 
     double X(double x) const { return f_.X(x); }
     double Y(double y) const { return f_.Y(y); }
     void line(Point a, Point b) { twips(X(a.x), Y(a.y), X(b.x), Y(b.y)); }
     void twips(double x1, double y1, double x2, double y2);
-    // A dimension line in twips, left out under the numbers printed so far.
+    // A dimension line and an extension line in twips, drawn by drawDimensions(): the values keep
+    // clear of them, and they are left out under the values.
     void dimensionLine(double x1, double y1, double x2, double y2);
+    void extensionLine(double x1, double y1, double x2, double y2);
+    void drawDimensions() { labels_.drawDimensions(); }
     // Sets CurrentX and CurrentY, then prints one statement unless the text is empty; a text that
     // would lie over a label printed before moves clear of it.
     void text(double x, double y, const std::string& text);
+    // The same for a dimension's value, which keeps to its dimension line.
+    void number(double x, double y, const std::string& text);
     // A leader from the anchor through the offsets in turn.
     void leader(Point anchor, std::initializer_list<Offset> path);
     // A leader, then its text at an offset from the anchor; a text longer than its shelf slides
@@ -81,7 +87,7 @@ public:
     // The same from an anchor in twips.
     void labelAt(Point anchorTwips, std::initializer_list<Offset> path, Offset at, const std::string& text);
     platform::ReportTarget& target() { return t_; }
-    const std::vector<report::PlacedLabel>& labels() const { return labels_.placed(); }
+    const report::FigureContent& content() const { return labels_.content(); }
 
 private:
     platform::ReportTarget& t_;

@@ -33,8 +33,9 @@ struct DrawingFrame {
     static constexpr double kToeEndX = 4000;   // twips
     static constexpr double kStemTopY = 3500;  // twips
     float figureScale = 0;                     // metres per 1000 twips
-    // The labels on the page so far (dimension values, the note), for the bars' labels to keep clear of.
-    std::vector<report::PlacedLabel> labels;
+    // The labels and dimension lines on the page so far (dimension values, the note), for the bars'
+    // labels to keep clear of.
+    report::FigureContent content;
     double X(double x) const { return x * 1000 / figureScale + kToeEndX; }
     double Y(double y) const { return y * 1000 / figureScale + kStemTopY; }
 };

@@ -46,10 +46,11 @@ public:
         fence();
         loads();
         reaction();
+        // The labels and numbers keep clear of the dimension lines, which are drawn around them.
+        dimensionLines();
         labels();
         dimensionFigures();
-        // After their numbers, so that they can leave them free.
-        dimensionLines();
+        labels_.drawDimensions();
         // The text starts below the figure, however deep the reaction diagram hangs.
         const double top = std::max(kTextTop, lowest_ + kFigureMargin);
         textShift_ = top - kTextTop;
@@ -94,12 +95,21 @@ private:
         t_.line(x1, y1, x2, y2);
         lowest_ = std::max({lowest_, y1, y2});
     }
+    void outlineLine(double x1, double y1, double x2, double y2) {
+        labels_.line(x1, y1, x2, y2);
+        lowest_ = std::max({lowest_, y1, y2});
+    }
     void dimensionLine(double x1, double y1, double x2, double y2) {
         labels_.dimensionLine(x1, y1, x2, y2);
         lowest_ = std::max({lowest_, y1, y2});
     }
-    void text(double x, double y, std::string_view s) {
-        const auto at = labels_.print(x, y, s);
+    void extensionLine(double x1, double y1, double x2, double y2) {
+        labels_.extensionLine(x1, y1, x2, y2);
+        lowest_ = std::max({lowest_, y1, y2});
+    }
+    void text(double x, double y, std::string_view s) { keepLowest(y, labels_.print(x, y, s)); }
+    void number(double x, double y, std::string_view s) { keepLowest(y, labels_.printNumber(x, y, s)); }
+    void keepLowest(double y, report::FigureLabels::Place at) {
         lowest_ = std::max(lowest_, y + at.dy + platform::lineHeight(t_.fontSize()));
     }
 
@@ -181,22 +191,22 @@ void OpeningPage::outline() {
                  toeEnd = static_cast<double>(T5_) + H_ - tE_ + F_;
     const double front = static_cast<double>(L_) + nf_, back = front + t1_,
                  backRoot = static_cast<double>(L_) + t2_;
-    line(X(front), Y(top), X(back), Y(top));
-    line(X(front), Y(top), X(L_), Y(slab));
-    line(X(back), Y(top), X(backRoot), Y(root));
-    line(X(backRoot), Y(root), X(backRoot + Lh_), Y(heelEnd));
-    line(X(B_), Y(heelEnd), X(B_), Y(bottom));
-    line(X(L_), Y(bottom), X(B_), Y(bottom));
+    outlineLine(X(front), Y(top), X(back), Y(top));
+    outlineLine(X(front), Y(top), X(L_), Y(slab));
+    outlineLine(X(back), Y(top), X(backRoot), Y(root));
+    outlineLine(X(backRoot), Y(root), X(backRoot + Lh_), Y(heelEnd));
+    outlineLine(X(B_), Y(heelEnd), X(B_), Y(bottom));
+    outlineLine(X(L_), Y(bottom), X(B_), Y(bottom));
     if (L_ == 0) {
-        line(X(L_), Y(slab), X(L_), Y(bottom));
+        outlineLine(X(L_), Y(slab), X(L_), Y(bottom));
     } else {
-        line(X(L_), Y(slab), X(0), Y(toeEnd));
-        line(X(L_), Y(bottom), X(0), Y(bottom));
-        line(X(0), Y(toeEnd), X(0), Y(bottom));
+        outlineLine(X(L_), Y(slab), X(0), Y(toeEnd));
+        outlineLine(X(L_), Y(bottom), X(0), Y(bottom));
+        outlineLine(X(0), Y(toeEnd), X(0), Y(bottom));
     }
     if (g_.haunchWidth != 0 || g_.haunchHeight != 0) {
-        line(X(backRoot), Y(static_cast<double>(hs_) - g_.haunchHeight + T5_ + F_),
-             X(backRoot + g_.haunchWidth), Y(root));
+        outlineLine(X(backRoot), Y(static_cast<double>(hs_) - g_.haunchHeight + T5_ + F_),
+                    X(backRoot + g_.haunchWidth), Y(root));
     }
 }
 
@@ -294,11 +304,11 @@ void OpeningPage::widthPair(bool heel, double yR) {
     if (heel) {
         dimensionLine(X(static_cast<double>(L_) + t2_), yR + 600, X(B_), yR + 600);
         const float x = X(static_cast<double>(B_) - static_cast<double>(Lh_) / 2);
-        dimensionLine(x, yR + 200, x, yR + 600);
+        extensionLine(x, yR + 200, x, yR + 600);
     } else {
         dimensionLine(2850, yR + 600, X(L_), yR + 600);
         const float x = X(static_cast<double>(L_) / 2);
-        dimensionLine(x, yR + 200, x, yR + 600);
+        extensionLine(x, yR + 200, x, yR + 600);
     }
 }
 
@@ -307,10 +317,10 @@ void OpeningPage::dimensionLines() {
     const double root = static_cast<double>(hs_) + T5_ + F_, bottom = static_cast<double>(T5_) + H_ + F_;
     dimensionLine(1600, Y(top), 1600, Y(bottom));
     dimensionLine(2100, Y(ground), 2100, Y(bottom));
-    dimensionLine(1600, Y(top), 2750, Y(top));
-    if (T5_ != 0) dimensionLine(1600, Y(ground), 2750, Y(ground));
-    dimensionLine(2100, Y(root), 2750, Y(root));
-    dimensionLine(1600, Y(bottom), 2750, Y(bottom));
+    extensionLine(1600, Y(top), 2750, Y(top));
+    if (T5_ != 0) extensionLine(1600, Y(ground), 2750, Y(ground));
+    extensionLine(2100, Y(root), 2750, Y(root));
+    extensionLine(1600, Y(bottom), 2750, Y(bottom));
 
     const float yb = Y(bottom);
     const double yR = referenceDepth(reaction_, yb, ordinate(V(1)), ordinate(V(3)));
@@ -318,13 +328,13 @@ void OpeningPage::dimensionLines() {
     dimensionLine(2850, yR + 900, xB, yR + 900);
     dimensionLine(2850, yR + 1200, xB, yR + 1200);
     if (L_ != 0) {
-        dimensionLine(2850, yR + 200, 2850, yR + 1200);
-        dimensionLine(xt, yR + 200, xt, yR + 900);
+        extensionLine(2850, yR + 200, 2850, yR + 1200);
+        extensionLine(xt, yR + 200, xt, yR + 900);
     } else {
-        dimensionLine(xt, yR + 200, xt, yR + 1200);
+        extensionLine(xt, yR + 200, xt, yR + 1200);
     }
-    dimensionLine(xs, yR + 200, xs, yR + 900);
-    dimensionLine(xB, yR + 200, xB, yR + 1200);
+    extensionLine(xs, yR + 200, xs, yR + 900);
+    extensionLine(xB, yR + 200, xB, yR + 1200);
 
     const float Xn = std::fabs(sr_.neutralAxisDistance);
     switch (reaction_) {
@@ -343,7 +353,7 @@ void OpeningPage::dimensionLines() {
 
     if (c_.run.fencePresent) {
         dimensionLine(1600, Y(top), 1600, 1700);
-        dimensionLine(1600, 1700, 2750, 1700);
+        extensionLine(1600, 1700, 2750, 1700);
     }
 }
 
@@ -415,28 +425,28 @@ void OpeningPage::dimensionFigures() {
     t_.setFontSize(9);
     const float yb = Y(static_cast<double>(T5_) + H_ + F_);
     const double yR = referenceDepth(reaction_, yb, ordinate(V(1)), ordinate(V(3)));
-    text(1900, Y(static_cast<double>(hs_) / 2 + T5_ + F_) - 50, mm(hs_));
-    text(1900, Y(static_cast<double>(t_s_) / 2 + F_ + hs_ + T5_) - 50, mm(t_s_));
-    text(1400, Y(static_cast<double>(H_) / 2 + T5_ + F_) - 50, mm(H_));
-    text(1400, Y(static_cast<double>(T5_) / 2 + F_) - 50, mm(T5_));
+    number(1900, Y(static_cast<double>(hs_) / 2 + T5_ + F_) - 50, mm(hs_));
+    number(1900, Y(static_cast<double>(t_s_) / 2 + F_ + hs_ + T5_) - 50, mm(t_s_));
+    number(1400, Y(static_cast<double>(H_) / 2 + T5_ + F_) - 50, mm(H_));
+    number(1400, Y(static_cast<double>(T5_) / 2 + F_) - 50, mm(T5_));
     const float xt = X(L_), xs = X(static_cast<double>(L_) + t2_), xB = X(B_);
-    if (L_ != 0) text(X(static_cast<double>(L_) / 2) - 250, yR + 700, mm(L_));
-    text((static_cast<double>(xs) + xt) / 2 - 150, yR + 700, mm(t2_));
-    text((static_cast<double>(xs) + xB) / 2 - 150, yR + 700, mm(Lh_));
-    text((static_cast<double>(xB) + 2850) / 2 - 100, yR + 1000, mm(B_));
+    if (L_ != 0) number(X(static_cast<double>(L_) / 2) - 250, yR + 700, mm(L_));
+    number((static_cast<double>(xs) + xt) / 2 - 150, yR + 700, mm(t2_));
+    number((static_cast<double>(xs) + xB) / 2 - 150, yR + 700, mm(Lh_));
+    number((static_cast<double>(xB) + 2850) / 2 - 100, yR + 1000, mm(B_));
 
     const auto heelHalves = [&](double y) {
         const float quarter = toSingle(toSingle(static_cast<double>(Lh_) / 4 * 1000) / figureScale_);
         const float threeQuarters =
             toSingle(toSingle(3 * static_cast<double>(Lh_) / 4 * 1000) / figureScale_);
         const std::string half = mm(toSingle(static_cast<double>(Lh_) / 2));
-        text(static_cast<double>(xs) + quarter - 150, y, half);
-        text(static_cast<double>(xs) + threeQuarters - 150, y, half);
+        number(static_cast<double>(xs) + quarter - 150, y, half);
+        number(static_cast<double>(xs) + threeQuarters - 150, y, half);
     };
     const auto toeHalves = [&](double y) {
         const std::string half = mm(toSingle(static_cast<double>(L_) / 2));
-        text(X(static_cast<double>(L_) / 4) - 150, y, half);
-        text(X(3 * static_cast<double>(L_) / 4) - 150, y, half);
+        number(X(static_cast<double>(L_) / 4) - 150, y, half);
+        number(X(3 * static_cast<double>(L_) / 4) - 150, y, half);
     };
     const float Xn = std::fabs(sr_.neutralAxisDistance);
     switch (reaction_) {
@@ -455,7 +465,7 @@ void OpeningPage::dimensionFigures() {
             break;
     }
     if (L_ >= 1) toeHalves(yR + 400);
-    if (c_.run.fencePresent) text(1400, Y(static_cast<double>(F_) / 2) - 50, mm(F_));
+    if (c_.run.fencePresent) number(1400, Y(static_cast<double>(F_) / 2) - 50, mm(F_));
     t_.setFontSize(11);
 }
 

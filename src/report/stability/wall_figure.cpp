@@ -43,14 +43,16 @@ public:
         frontGroundLine();
         backSurchargeBand();
         frontSurchargeBand();
+        // Before the labels, which keep clear of them as of the outline.
+        dottedLines();
         t_.setFontSize(9);
-        // The numbers first, so that their dimension lines can leave them free.
-        dimensionLabels();
+        // The numbers keep clear of the dimension lines, which are drawn around them.
         dimensionLines();
+        dimensionLabels();
+        labels_.drawDimensions();
         surchargeLabels();
         slopeMark();
         partNumbers();
-        dottedLines();
 
         t_.setDrawStyle(platform::kSolid);
         t_.setFontSize(11);
@@ -116,7 +118,11 @@ private:
     bool frontGroundOverSlab() const { return g_.slabThicknessAtStem <= g_.embedmentDepth; }
 
     void label(double x, double y, std::string_view text) { labels_.print(x, y, text); }
+    void number(double x, double y, std::string_view text) { labels_.printNumber(x, y, text); }
     void dimensionLine(double x1, double y1, double x2, double y2) { labels_.dimensionLine(x1, y1, x2, y2); }
+    void extensionLine(double x1, double y1, double x2, double y2) { labels_.extensionLine(x1, y1, x2, y2); }
+    // A line of the wall, the ground or a load: the labels keep clear of it.
+    void outlineLine(double x1, double y1, double x2, double y2) { labels_.line(x1, y1, x2, y2); }
 
     // ---- headings
 
@@ -134,29 +140,29 @@ private:
 
     void outline() {
         const double xf = X(stemFrontFootX());
-        t_.line(X(stemFrontTopX()), Y(stemTopDepth()), X(stemBackTopX()), Y(stemTopDepth()));
-        t_.line(X(stemFrontTopX()), Y(stemTopDepth()), xf, Y(slabTopDepth()));
-        t_.line(X(stemBackTopX()), Y(stemTopDepth()), X(stemBackFootX()), Y(haunchTopDepth()));
-        t_.line(X(haunchFootX()), Y(slabTopDepth()), X(heelEndX()), Y(heelEndTopDepth()));
-        t_.line(X(heelEndX()), Y(heelEndTopDepth()), X(heelEndX()), Y(baseDepth()));
-        t_.line(xf, Y(baseDepth()), X(heelEndX()), Y(baseDepth()));
+        outlineLine(X(stemFrontTopX()), Y(stemTopDepth()), X(stemBackTopX()), Y(stemTopDepth()));
+        outlineLine(X(stemFrontTopX()), Y(stemTopDepth()), xf, Y(slabTopDepth()));
+        outlineLine(X(stemBackTopX()), Y(stemTopDepth()), X(stemBackFootX()), Y(haunchTopDepth()));
+        outlineLine(X(haunchFootX()), Y(slabTopDepth()), X(heelEndX()), Y(heelEndTopDepth()));
+        outlineLine(X(heelEndX()), Y(heelEndTopDepth()), X(heelEndX()), Y(baseDepth()));
+        outlineLine(xf, Y(baseDepth()), X(heelEndX()), Y(baseDepth()));
         if (!hasToe()) {
-            t_.line(xf, Y(slabTopDepth()), xf, Y(baseDepth()));
+            outlineLine(xf, Y(slabTopDepth()), xf, Y(baseDepth()));
         } else {
-            t_.line(xf, Y(slabTopDepth()), kOriginX, Y(toeEndTopDepth()));
-            t_.line(xf, Y(baseDepth()), kOriginX, Y(baseDepth()));
-            t_.line(kOriginX, Y(toeEndTopDepth()), kOriginX, Y(baseDepth()));
+            outlineLine(xf, Y(slabTopDepth()), kOriginX, Y(toeEndTopDepth()));
+            outlineLine(xf, Y(baseDepth()), kOriginX, Y(baseDepth()));
+            outlineLine(kOriginX, Y(toeEndTopDepth()), kOriginX, Y(baseDepth()));
         }
         if (hasHaunch())
-            t_.line(X(stemBackFootX()), Y(haunchTopDepth()), X(haunchFootX()), Y(slabTopDepth()));
+            outlineLine(X(stemBackFootX()), Y(haunchTopDepth()), X(haunchFootX()), Y(slabTopDepth()));
     }
 
     void fence() {
         if (!fenceTicked()) return;
         const double xc = X(stemFrontTopX() + g_.stemTopWidth / 2.0);
-        t_.line(xc, kOriginY, xc, Y(stemTopDepth()));
-        t_.line(xc, kOriginY, xc + 750, kOriginY);
-        t_.line(xc, kOriginY, xc + 200, 2550);
+        outlineLine(xc, kOriginY, xc, Y(stemTopDepth()));
+        outlineLine(xc, kOriginY, xc + 750, kOriginY);
+        outlineLine(xc, kOriginY, xc + 200, 2550);
         // The figure's first label: the others keep clear of it.
         label(xc + 200, 2350, "フェンス荷重 1kN/m");
     }
@@ -169,26 +175,26 @@ private:
             const double a = g_.stemTopToHeelRun +
                              share(g_.backBatter, double(g_.fenceHeight) + g_.stemTopAboveGround,
                                    double(g_.stemRetainedHeight) + g_.stemTopAboveGround + g_.fenceHeight);
-            t_.line(xg, yg, X(heelEndX()) + 900, yg - S(a * t) - 800 * t);
+            outlineLine(xg, yg, X(heelEndX()) + 900, yg - S(a * t) - 800 * t);
         } else {
             // The figure has always drawn this run at the slope's angle over 120, not 180.
-            t_.line(xg, yg, X(fenceBackFaceX()) + 2000,
-                    yg - 1200 * std::tan(d_.backSlopeAngle * conditions::kPi / 120));
+            outlineLine(xg, yg, X(fenceBackFaceX()) + 2000,
+                        yg - 1200 * std::tan(d_.backSlopeAngle * conditions::kPi / 120));
         }
     }
 
     void frontGroundLine() {
         const double yf = Y(frontGroundDepth());
-        t_.line(1600, yf, frontGroundOverSlab() ? X(stemFrontFootX()) : kOriginX, yf);
+        outlineLine(1600, yf, frontGroundOverSlab() ? X(stemFrontFootX()) : kOriginX, yf);
     }
 
     void backSurchargeBand() {
         const double q = g_.backSurcharge;
         if (q == 0) return;
         const double xg = X(groundBackFaceX()), yg = Y(backGroundDepth()), t = tanBeta();
-        t_.line(xg, yg - 10 * q, X(fenceBackFaceX()) + 1200, yg - (10 * q + 1200 * t));
-        t_.line(xg, yg, X(fenceBackFaceX()), yg - 10 * q);
-        for (int k = 100; k <= 1200; k += 100) t_.line(xg + k, yg - k * t, xg + k, yg - (10 * q + k * t));
+        outlineLine(xg, yg - 10 * q, X(fenceBackFaceX()) + 1200, yg - (10 * q + 1200 * t));
+        outlineLine(xg, yg, X(fenceBackFaceX()), yg - 10 * q);
+        for (int k = 100; k <= 1200; k += 100) outlineLine(xg + k, yg - k * t, xg + k, yg - (10 * q + k * t));
     }
 
     double frontBandBase() const { return frontGroundOverSlab() ? Y(frontGroundDepth()) : Y(slabTopDepth()); }
@@ -196,11 +202,11 @@ private:
     void frontSurchargeBand() {
         if (!hasToe()) return;
         const double q = g_.frontSurcharge, xf = X(stemFrontFootX()), yq = frontBandBase();
-        t_.line(xf - 700, yq - 10 * q, xf, yq - 10 * q);
-        for (int k = 700; k >= 100; k -= 100) t_.line(xf - k, yq, xf - k, yq - 10 * q);
+        outlineLine(xf - 700, yq - 10 * q, xf, yq - 10 * q);
+        for (int k = 700; k >= 100; k -= 100) outlineLine(xf - k, yq, xf - k, yq - 10 * q);
         if (g_.toeLength < 1 && g_.heelLength > 0.5f) return;
-        t_.line(xf - 700, yq - 10 * q, xf - 1200, yq - 10 * q);
-        for (int k = 800; k <= 1200; k += 100) t_.line(xf - k, yq, xf - k, yq - 10 * q);
+        outlineLine(xf - 700, yq - 10 * q, xf - 1200, yq - 10 * q);
+        for (int k = 800; k <= 1200; k += 100) outlineLine(xf - k, yq, xf - k, yq - 10 * q);
     }
 
     void dimensionLines() {
@@ -210,63 +216,63 @@ private:
         const double yVirtual = Y(virtualBackTopDepth());
         if (!fenceTicked()) {
             dimensionLine(xT, yTop - 500, xU, yTop - 500);
-            dimensionLine(xT, yTop - 500, xT, yTop - 100);
-            dimensionLine(xU, yTop - 500, xU, yTop - 100);
+            extensionLine(xT, yTop - 500, xT, yTop - 100);
+            extensionLine(xU, yTop - 500, xU, yTop - 100);
         } else {
             dimensionLine(xT, yTop - 1000, xU, yTop - 1000);
-            dimensionLine(xT, yTop - 1000, xT, yTop - 400);
-            dimensionLine(xU, yTop - 1000, xU, yTop - 400);
+            extensionLine(xT, yTop - 1000, xT, yTop - 400);
+            extensionLine(xU, yTop - 1000, xU, yTop - 400);
         }
         if (g_.frontBatter != 0) {
             dimensionLine(xf, yTop - 500, xT, yTop - 500);
-            dimensionLine(xf, yTop - 500, xf, yTop - 100);
+            extensionLine(xf, yTop - 500, xf, yTop - 100);
         }
         dimensionLine(1350, yTop, 1350, yBase);
         dimensionLine(1850, yBack, 1850, yBase);
-        dimensionLine(1350, yTop, 2750, yTop);
-        dimensionLine(1350, yBase, 2750, yBase);
+        extensionLine(1350, yTop, 2750, yTop);
+        extensionLine(1350, yBase, 2750, yBase);
         dimensionLine(xE + 900, yVirtual, xE + 900, yBase);
-        if (g_.stemTopAboveGround != 0) dimensionLine(1350, yBack, 2750, yBack);
+        if (g_.stemTopAboveGround != 0) extensionLine(1350, yBack, 2750, yBack);
         if (d_.backSlopeAngle != 0) {
             if (g_.backBatter + g_.heelLength != 0) {
                 dimensionLine(xE + 1400, yVirtual, xE + 1400, yBase);
-                dimensionLine(xE + 100, yBack, xE + 900, yBack);
-                dimensionLine(xE + 100, yVirtual, xE + 1400, yVirtual);
-                dimensionLine(xE + 900, yBase, xE + 1400, yBase);
+                extensionLine(xE + 100, yBack, xE + 900, yBack);
+                extensionLine(xE + 100, yVirtual, xE + 1400, yVirtual);
+                extensionLine(xE + 900, yBase, xE + 1400, yBase);
             } else {
-                dimensionLine(xE + 100, yBack, xE + 900, yBack);
+                extensionLine(xE + 100, yBack, xE + 900, yBack);
             }
         }
         dimensionLine(xE + 900, Y(heelEndTopDepth()), xE + 900, yBase);
-        dimensionLine(xE + 100, Y(heelEndTopDepth()), xE + 900, Y(heelEndTopDepth()));
-        dimensionLine(xE + 100, yBase, xE + 900, yBase);
+        extensionLine(xE + 100, Y(heelEndTopDepth()), xE + 900, Y(heelEndTopDepth()));
+        extensionLine(xE + 100, yBase, xE + 900, yBase);
         if (g_.slabThicknessAtStem != g_.heelEndThickness) {
             dimensionLine(xb + 500, Y(slabTopDepth()), xb + 500, yBase);
-            dimensionLine(xb + 100, Y(slabTopDepth()), xb + 500, Y(slabTopDepth()));
+            extensionLine(xb + 100, Y(slabTopDepth()), xb + 500, Y(slabTopDepth()));
         }
         if (hasToe()) {
             dimensionLine(2350, Y(toeEndTopDepth()), 2350, yBase);
-            dimensionLine(2350, Y(toeEndTopDepth()), 2750, Y(toeEndTopDepth()));
+            extensionLine(2350, Y(toeEndTopDepth()), 2750, Y(toeEndTopDepth()));
         }
         dimensionLine(kOriginX, yBase + 900, xE, yBase + 900);
         dimensionLine(kOriginX, yBase + 1200, xE, yBase + 1200);
         if (hasToe()) {
-            dimensionLine(kOriginX, yBase + 1200, kOriginX, yBase + 200);
-            dimensionLine(xf, yBase + 900, xf, yBase + 200);
+            extensionLine(kOriginX, yBase + 1200, kOriginX, yBase + 200);
+            extensionLine(xf, yBase + 900, xf, yBase + 200);
         } else {
-            dimensionLine(xf, yBase + 1200, xf, yBase + 200);
+            extensionLine(xf, yBase + 1200, xf, yBase + 200);
         }
-        dimensionLine(xb, yBase + 900, xb, yBase + 200);
-        dimensionLine(xE, yBase + 1200, xE, yBase + 200);
+        extensionLine(xb, yBase + 900, xb, yBase + 200);
+        extensionLine(xE, yBase + 1200, xE, yBase + 200);
         if (hasHaunch()) {
             dimensionLine(xb + 500, Y(haunchTopDepth()), xb + 500, Y(slabTopDepth()));
-            dimensionLine(xb + 100, Y(haunchTopDepth()), xb + 500, Y(haunchTopDepth()));
+            extensionLine(xb + 100, Y(haunchTopDepth()), xb + 500, Y(haunchTopDepth()));
             dimensionLine(xb, yBase + 600, xh, yBase + 600);
-            dimensionLine(xh, yBase + 600, xh, yBase + 200);
+            extensionLine(xh, yBase + 600, xh, yBase + 200);
         }
         if (fenceTicked()) {
             dimensionLine(1350, yTop, 1350, kOriginY);
-            dimensionLine(1350, kOriginY, 2750, kOriginY);
+            extensionLine(1350, kOriginY, 2750, kOriginY);
         }
     }
 
@@ -275,33 +281,33 @@ private:
         const double xb = X(stemBackFootX()), xh = X(haunchFootX()), xE = X(heelEndX());
         const double yTop = Y(stemTopDepth()), yBase = Y(baseDepth()), yBack = Y(backGroundDepth());
         const float rise = g_.slopeRise;
-        label((xT + xU) / 2 - 100, fenceTicked() ? yTop - 1200 : yTop - 700, millimetres(g_.stemTopWidth));
-        if (g_.frontBatter != 0) label(xf - 300, yTop - 700, millimetres(g_.frontBatter));
-        label(1650, (Y(frontGroundDepth()) + yBack) / 2 - 50, millimetres(g_.exposedHeight));
-        label(1650, (yBase - S(g_.embedmentDepth) + yBase) / 2 - 75, millimetres(g_.embedmentDepth));
+        number((xT + xU) / 2 - 100, fenceTicked() ? yTop - 1200 : yTop - 700, millimetres(g_.stemTopWidth));
+        if (g_.frontBatter != 0) number(xf - 300, yTop - 700, millimetres(g_.frontBatter));
+        number(1650, (Y(frontGroundDepth()) + yBack) / 2 - 50, millimetres(g_.exposedHeight));
+        number(1650, (yBase - S(g_.embedmentDepth) + yBase) / 2 - 75, millimetres(g_.embedmentDepth));
         if (g_.stemTopAboveGround != 0)
-            label(1150, (yBack + yTop) / 2 - 50, millimetres(g_.stemTopAboveGround));
-        label(1150, (yBase + yBack) / 2 - 50, millimetres(g_.wallHeight));
+            number(1150, (yBack + yTop) / 2 - 50, millimetres(g_.stemTopAboveGround));
+        number(1150, (yBase + yBack) / 2 - 50, millimetres(g_.wallHeight));
         if (rise != 0) {
-            label(xE + 1200, (yBase + Y(stemTopDepth() - rise)) / 2 - 50, millimetres(rise + g_.wallHeight));
-            label(xE + 700, (Y(stemTopDepth() - rise) + yBack) / 2 - 50, millimetres(rise));
+            number(xE + 1200, (yBase + Y(stemTopDepth() - rise)) / 2 - 50, millimetres(rise + g_.wallHeight));
+            number(xE + 700, (Y(stemTopDepth() - rise) + yBack) / 2 - 50, millimetres(rise));
         }
-        label(xE + 700, (Y(frontGroundDepth() + g_.frontSoilDepth) + yTop) / 2 - 50,
-              millimetres(g_.wallHeight - g_.heelEndThickness));
+        number(xE + 700, (Y(frontGroundDepth() + g_.frontSoilDepth) + yTop) / 2 - 50,
+               millimetres(g_.wallHeight - g_.heelEndThickness));
         if (g_.slabThicknessAtStem != g_.heelEndThickness)
-            label(xb + 350, (Y(slabTopDepth()) + yBase) / 2 - 75, millimetres(g_.slabThicknessAtStem));
-        label(xE + 700, (Y(heelEndTopDepth()) + yBase) / 2 - 75, millimetres(g_.heelEndThickness));
-        if (hasToe()) label(2400, (Y(toeEndTopDepth()) + yBase) / 2 - 75, millimetres(g_.toeEndThickness));
-        label((xb + xf) / 2 - 150, yBase + 700, millimetres(g_.stemBottomWidth));
-        label((xb + xE) / 2 - 200, yBase + 700, millimetres(g_.heelLength));
-        if (hasToe()) label(X(g_.toeLength / 2.0) - 200, yBase + 700, millimetres(g_.toeLength));
-        label((xE + kOriginX) / 2 - 200, yBase + 1000, millimetres(g_.baseWidth));
+            number(xb + 350, (Y(slabTopDepth()) + yBase) / 2 - 75, millimetres(g_.slabThicknessAtStem));
+        number(xE + 700, (Y(heelEndTopDepth()) + yBase) / 2 - 75, millimetres(g_.heelEndThickness));
+        if (hasToe()) number(2400, (Y(toeEndTopDepth()) + yBase) / 2 - 75, millimetres(g_.toeEndThickness));
+        number((xb + xf) / 2 - 150, yBase + 700, millimetres(g_.stemBottomWidth));
+        number((xb + xE) / 2 - 200, yBase + 700, millimetres(g_.heelLength));
+        if (hasToe()) number(X(g_.toeLength / 2.0) - 200, yBase + 700, millimetres(g_.toeLength));
+        number((xE + kOriginX) / 2 - 200, yBase + 1000, millimetres(g_.baseWidth));
         if (hasHaunch()) {
-            label(xb + 350, (Y(haunchTopDepth()) + Y(baseDepth() - g_.haunchHeight)) / 2 - 150,
-                  millimetres(g_.haunchHeight));
-            label((xh + xb) / 2 - 150, yBase + 400, millimetres(g_.haunchWidth));
+            number(xb + 350, (Y(haunchTopDepth()) + Y(baseDepth() - g_.haunchHeight)) / 2 - 150,
+                   millimetres(g_.haunchHeight));
+            number((xh + xb) / 2 - 150, yBase + 400, millimetres(g_.haunchWidth));
         }
-        if (fenceTicked()) label(1150, Y(g_.fenceHeight / 2.0) - 50, millimetres(g_.fenceHeight));
+        if (fenceTicked()) number(1150, Y(g_.fenceHeight / 2.0) - 50, millimetres(g_.fenceHeight));
     }
 
     void surchargeLabels() {
@@ -327,9 +333,9 @@ private:
         if (d_.backSlopeAngle == 0) return;
         const double xm = X(markBackFaceX()), yg = Y(backGroundDepth()), t = tanBeta();
         t_.setDrawStyle(platform::kDashDotDot);
-        t_.line(xm, yg, X(heelEndX()), yg);
+        outlineLine(xm, yg, X(heelEndX()), yg);
         t_.setDrawStyle(platform::kSolid);
-        t_.line(((xm + 1500) - xm) / 3 + xm, yg, xm + 1500 / 3.5, yg - (1050 + 3150.0 / 12) * t / 4 - 30);
+        outlineLine(((xm + 1500) - xm) / 3 + xm, yg, xm + 1500 / 3.5, yg - (1050 + 3150.0 / 12) * t / 4 - 30);
         label(xm + 500, S(backGroundDepth()) + (d_.backSlopeAngle > 20 ? 2400 : 2650), "β");
     }
 
@@ -352,13 +358,14 @@ private:
     void dottedLines() {
         const double xf = X(stemFrontFootX()), xb = X(stemBackFootX());
         t_.setDrawStyle(platform::kDotted);
-        t_.line(X(heelEndX()), Y(heelEndTopDepth()), X(heelEndX()), Y(virtualBackTopDepth()));
-        if (r_.partArea[kFrontSoil] > 0) t_.line(kOriginX, Y(baseDepth()), kOriginX, Y(frontGroundDepth()));
-        if (hasToe()) t_.line(xf, Y(baseDepth()), xf, Y(slabTopDepth()));
-        if (g_.heelLength != 0) t_.line(xb, Y(baseDepth()), xb, Y(slabTopDepth()));
+        outlineLine(X(heelEndX()), Y(heelEndTopDepth()), X(heelEndX()), Y(virtualBackTopDepth()));
+        if (r_.partArea[kFrontSoil] > 0)
+            outlineLine(kOriginX, Y(baseDepth()), kOriginX, Y(frontGroundDepth()));
+        if (hasToe()) outlineLine(xf, Y(baseDepth()), xf, Y(slabTopDepth()));
+        if (g_.heelLength != 0) outlineLine(xb, Y(baseDepth()), xb, Y(slabTopDepth()));
         if (hasHaunch()) {
-            t_.line(xb, Y(slabTopDepth()), xb, Y(haunchTopDepth()));
-            t_.line(xb, Y(slabTopDepth()), X(haunchFootX()), Y(slabTopDepth()));
+            outlineLine(xb, Y(slabTopDepth()), xb, Y(haunchTopDepth()));
+            outlineLine(xb, Y(slabTopDepth()), X(haunchFootX()), Y(slabTopDepth()));
         }
         t_.setDrawStyle(platform::kSolid);
     }

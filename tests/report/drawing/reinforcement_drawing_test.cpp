@@ -15,10 +15,13 @@
 #include "platform/utf8.h"
 #include "report/drawing/reinforcement_drawing.h"
 #include "report/page_layout.h"
+#include "support/display_ops.h"
 #include "support/drawing_walls.h"
 
 namespace {
 
+using displaytest::lineOps;
+using displaytest::textRuns;
 using drawingtest::Bar;
 using drawingtest::Bars;
 using drawingtest::Dimensions;
@@ -36,22 +39,8 @@ PageRecorder pageOf(const drawingtest::Drawing& d) {
 
 PageRecorder pageOf(const drawingtest::Fixture& f) { return pageOf(drawingOf(f.dimensions, f.bars)); }
 
-std::vector<TextRun> textsOf(const PageRecorder& page) {
-    std::vector<TextRun> out;
-    for (const auto& op : page.displayList())
-        if (const auto* t = std::get_if<TextRun>(&op)) out.push_back(*t);
-    return out;
-}
-
-std::vector<LineOp> linesOf(const PageRecorder& page) {
-    std::vector<LineOp> out;
-    for (const auto& op : page.displayList())
-        if (const auto* l = std::get_if<LineOp>(&op)) out.push_back(*l);
-    return out;
-}
-
 std::optional<TextRun> findText(const PageRecorder& page, const std::string& text) {
-    for (const TextRun& t : textsOf(page))
+    for (const TextRun& t : textRuns(page.displayList()))
         if (t.text == text) return t;
     return std::nullopt;
 }
@@ -64,12 +53,12 @@ drawing::DrawingFrame frameOf(const drawingtest::Drawing& d) {
 
 int countText(const PageRecorder& page, const std::string& text) {
     int n = 0;
-    for (const TextRun& t : textsOf(page)) n += t.text == text;
+    for (const TextRun& t : textRuns(page.displayList())) n += t.text == text;
     return n;
 }
 
 bool hasLine(const PageRecorder& page, double x1, double y1, double x2, double y2) {
-    for (const LineOp& l : linesOf(page))
+    for (const LineOp& l : lineOps(page.displayList()))
         if (std::abs(l.x1 - x1) < 0.01 && std::abs(l.y1 - y1) < 0.01 && std::abs(l.x2 - x2) < 0.01 &&
             std::abs(l.y2 - y2) < 0.01)
             return true;
@@ -107,7 +96,7 @@ TEST(ReinforcementDrawing, ScaleFollowsTheBaseWidth) {
         const drawing::DrawingFrame frame = drawing::Haikinzu(page, drawing.wall, drawing.choices);
         EXPECT_NEAR(frame.X(drawing.wall.baseWidth), c.heelEndX, 0.05);
         // The heel end face stands there.
-        const LineOp endFace = linesOf(page).at(4);
+        const LineOp endFace = lineOps(page.displayList()).at(4);
         EXPECT_NEAR(endFace.x1, c.heelEndX, 0.05);
         EXPECT_NEAR(endFace.x2, c.heelEndX, 0.05);
     }
@@ -119,11 +108,11 @@ TEST(ReinforcementDrawing, HeadingIsTheSixthLineAndNothingChangesFontOrColour) {
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->x, 0);
     EXPECT_EQ(heading->y, 5 * 220);
-    for (const TextRun& t : textsOf(page)) {
+    for (const TextRun& t : textRuns(page.displayList())) {
         EXPECT_EQ(t.size, platform::kPrinterFontSize) << t.text;
         EXPECT_EQ(t.color, platform::kBlack) << t.text;
     }
-    for (const LineOp& l : linesOf(page)) EXPECT_EQ(l.style, platform::kSolid);
+    for (const LineOp& l : lineOps(page.displayList())) EXPECT_EQ(l.style, platform::kSolid);
 }
 
 // Only 0 and 1 of the single-layer box name a bar procedure.
@@ -183,7 +172,7 @@ TEST(ReinforcementDrawing, DistributionLabelBandsFollowTheStemBarKind) {
         EXPECT_TRUE(hasLine(page, static_cast<float>(ax), static_cast<float>(ay),
                             static_cast<float>(ax - 2000), static_cast<float>(ay)));
         int found = 0;
-        for (const TextRun& t : textsOf(page))
+        for (const TextRun& t : textRuns(page.displayList()))
             if (t.text.ends_with("(40)")) {
                 ++found;
                 EXPECT_EQ(t.text, c.text);
@@ -378,7 +367,7 @@ TEST(ReinforcementDrawing, HaunchWithoutHeelIsLeftOut) {
         const PageRecorder without = pageOf(drawingOf(plain, f.bars));
         // The outline's haunch line is the only difference.
         EXPECT_EQ(with.displayList().size(), without.displayList().size() + 1);
-        for (const LineOp& l : linesOf(with)) {
+        for (const LineOp& l : lineOps(with.displayList())) {
             EXPECT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) &&
                         std::isfinite(l.y2));
         }
@@ -398,7 +387,7 @@ TEST(ReinforcementDrawing, HaunchBarFollowsTheHaunchFace) {
         // Stem back face at the slab top 1.4, slab top 3.0 below the stem top, haunch 0.2 x 0.2.
         const drawing::DrawingFrame frame = frameOf(d);
         bool found = false;
-        for (const LineOp& l : linesOf(page)) {
+        for (const LineOp& l : lineOps(page.displayList())) {
             const double x1 = (l.x1 - 4000) * frame.figureScale / 1000,
                          y1 = (l.y1 - 3500) * frame.figureScale / 1000;
             const double x2 = (l.x2 - 4000) * frame.figureScale / 1000,
@@ -434,7 +423,7 @@ TEST(ReinforcementDrawing, ShortHeelWithAHaunchKeepsItsLabelsApart) {
         bars.toeReaction = 5;
         bars.singleLayerCheck = layer;
         const PageRecorder page = pageOf(drawingOf(d, bars));
-        const std::vector<TextRun> texts = textsOf(page);
+        const std::vector<TextRun> texts = textRuns(page.displayList());
         for (std::size_t i = 0; i < texts.size(); ++i)
             for (std::size_t j = i + 1; j < texts.size(); ++j)
                 EXPECT_FALSE(
@@ -445,7 +434,7 @@ TEST(ReinforcementDrawing, ShortHeelWithAHaunchKeepsItsLabelsApart) {
         const auto haunchLabel = std::find_if(texts.rbegin(), texts.rend(),
                                               [](const TextRun& t) { return t.text == "D13-300@(60)"; });
         ASSERT_NE(haunchLabel, texts.rend());
-        const std::vector<LineOp> all = linesOf(page);
+        const std::vector<LineOp> all = lineOps(page.displayList());
         EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const LineOp& l) {
             return l.y1 == l.y2 && std::abs(l.y1 - (haunchLabel->y + 200)) < 0.01 &&
                    std::abs(std::min(l.x1, l.x2) - (haunchLabel->x - 50)) < 0.01;
@@ -464,12 +453,12 @@ TEST(ReinforcementDrawing, TallWallIsDrawnWholeAboveThePageNumber) {
         bars.singleLayerCheck = layer;
         const PageRecorder page = pageOf(drawingOf(d, bars));
         double lowest = 0;
-        for (const LineOp& l : linesOf(page)) {
+        for (const LineOp& l : lineOps(page.displayList())) {
             for (double x : {l.x1, l.x2}) EXPECT_TRUE(x >= 0 && x <= drawingtest::kPageWidth) << x;
             for (double y : {l.y1, l.y2}) EXPECT_TRUE(y >= 0 && y <= report::kPageNumberY) << y;
             lowest = std::max({lowest, l.y1, l.y2});
         }
-        for (const TextRun& t : textsOf(page)) {
+        for (const TextRun& t : textRuns(page.displayList())) {
             EXPECT_GE(t.x, 0);
             EXPECT_LE(t.x + platform::textWidth(t.text, t.size), drawingtest::kPageWidth) << t.text;
             EXPECT_LE(t.y + platform::lineHeight(t.size), report::kPageNumberY) << t.text;
@@ -501,9 +490,9 @@ TEST(ReinforcementDrawing, LongLabelsStandClearOfTheirLeaders) {
             f.bars.singleLayerCheck = layer;
             const PageRecorder page = pageOf(f);
             int shelves = 0;
-            for (const TextRun& t : textsOf(page)) {
+            for (const TextRun& t : textRuns(page.displayList())) {
                 const platform::TextExtent box = platform::textExtent(t.x, t.y, t.text, t.size);
-                for (const LineOp& l : linesOf(page)) {
+                for (const LineOp& l : lineOps(page.displayList())) {
                     // A shelf: the leader's last stretch, 200 under its label's top, from the leader's
                     // corner (its first end) to beyond the label's start.
                     const bool shelf = l.y1 == l.y2 && std::abs(l.y1 - (t.y + 200)) < 0.01 &&

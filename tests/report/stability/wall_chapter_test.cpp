@@ -18,12 +18,15 @@
 #include "report/stability/earth_pressure.h"
 #include "report/stability/self_weight.h"
 #include "report/stability/wall_figure.h"
+#include "support/display_ops.h"
 
 namespace {
 
 using conditions::CalculationCase;
 using conditions::DesignStandard;
 using conditions::SeismicLoadMethod;
+using displaytest::lineOps;
+using displaytest::textRuns;
 using platform::LineOp;
 using platform::TextRun;
 using stability::StabilityReportChoices;
@@ -81,34 +84,20 @@ struct Wall {
     }
 };
 
-std::vector<TextRun> texts(const platform::DisplayList& list) {
-    std::vector<TextRun> out;
-    for (const auto& op : list)
-        if (const auto* t = std::get_if<TextRun>(&op)) out.push_back(*t);
-    return out;
-}
-
-std::vector<LineOp> lines(const platform::DisplayList& list) {
-    std::vector<LineOp> out;
-    for (const auto& op : list)
-        if (const auto* l = std::get_if<LineOp>(&op)) out.push_back(*l);
-    return out;
-}
-
 std::optional<TextRun> find(const platform::DisplayList& list, const std::string& part) {
-    for (const TextRun& t : texts(list))
+    for (const TextRun& t : textRuns(list))
         if (t.text.find(part) != std::string::npos) return t;
     return std::nullopt;
 }
 
 std::optional<TextRun> at(const platform::DisplayList& list, double x, double y) {
-    for (const TextRun& t : texts(list))
+    for (const TextRun& t : textRuns(list))
         if (t.x == x && t.y == y) return t;
     return std::nullopt;
 }
 
 bool hasLine(const platform::DisplayList& list, double x1, double y1, double x2, double y2) {
-    const auto all = lines(list);
+    const auto all = lineOps(list);
     return std::any_of(all.begin(), all.end(),
                        [&](const LineOp& l) { return l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2; });
 }
@@ -172,7 +161,7 @@ TEST(WallFigure, ScaleFollowsTheHeights) {
         // The left outer height line runs from the stem top to the base underside (left out only
         // under its numbers).
         double bottom = 0;
-        for (const LineOp& l : lines(page)) {
+        for (const LineOp& l : lineOps(page)) {
             if (l.x1 == 1350 && l.x2 == 1350) bottom = std::max({bottom, l.y1, l.y2});
         }
         EXPECT_NEAR(bottom, row.baseY, 0.01);
@@ -197,7 +186,7 @@ TEST(WallFigure, BackGroundLineAtTheHeelLimitIsDrawnAsForAWideHeel) {
         << "the wall sits on the limit";
     const auto page = w.wallPage();
     const double yg = 2600;
-    const auto all = lines(page);
+    const auto all = lineOps(page);
     EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const LineOp& l) {
         return std::abs(l.x1 - double(platform::toSingle(0.3) * 1000 / scale + 2850)) < 0.01 && l.y1 == yg &&
                std::abs(l.x2 - (heelEnd + 900)) < 0.01 && l.y2 == yg;
@@ -218,7 +207,7 @@ TEST(WallFigure, BackfillOfAWallWithoutHeelOrBackBatter) {
         const auto page = w.wallPage();
         const bool vanishes = bottom == 0.4f;
         EXPECT_EQ(w.r.partArea[stability::kBackfill], vanishes ? 0 : 0.123f);
-        const auto all = texts(page);
+        const auto all = textRuns(page);
         EXPECT_EQ(std::any_of(all.begin(), all.end(), [](const TextRun& t) { return t.text == "⑤"; }),
                   !vanishes);
         EXPECT_EQ(bool(at(page, 4700, 11650)), !vanishes) << "the backfill row's numbers";
@@ -316,7 +305,7 @@ TEST(LoadTable, FenceRowOnlyWhereTheTotalsCountIt) {
         EXPECT_EQ(bool(at(page, 4800, 12400)), !seismic);
         const double sum = double(w.r.activeEarthPressureH) + w.r.surchargeEarthPressureH + (seismic ? 0 : 1);
         const std::string total = platform::formatNumber(std::floor(sum * 10000 + 0.5) / 10000, "0.0000");
-        const auto all = texts(page);
+        const auto all = textRuns(page);
         EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const TextRun& t) {
             return t.y == 12800 && t.text == total;
         })) << total;
@@ -410,7 +399,7 @@ TEST(CoefficientBlocks, FullFormUpToTheLimit) {
         ASSERT_TRUE(k);
         EXPECT_EQ(k->y, 1500 + (row.full ? 3550 : 3200));
         EXPECT_EQ(bool(find(page.displayList(), "×0.0000")), row.phi == row.beta) << "s2 at φ = β";
-        EXPECT_EQ(lines(page.displayList()).size(), row.full ? 30u : 20u);
+        EXPECT_EQ(lineOps(page.displayList()).size(), row.full ? 30u : 20u);
     }
     for (const Row& row : {Row{31.25f, 20, true}, Row{30, 20, false}}) {
         platform::PageRecorder page;
@@ -419,9 +408,9 @@ TEST(CoefficientBlocks, FullFormUpToTheLimit) {
         const auto k = find(page.displayList(), "=0.500");
         ASSERT_TRUE(k);
         EXPECT_EQ(k->y, 2100 + (row.full ? 3650 : 3200));
-        EXPECT_EQ(texts(page.displayList()).front().size, 10) << "the title in the page's size";
+        EXPECT_EQ(textRuns(page.displayList()).front().size, 10) << "the title in the page's size";
         EXPECT_EQ(page.fontSize(), 11);
-        const auto all = lines(page.displayList());
+        const auto all = lineOps(page.displayList());
         EXPECT_EQ(all.back().x2, row.full ? 5580 : 3180);
     }
 }
@@ -569,7 +558,7 @@ TEST(SelfWeight, FormulaTextsByShape) {
         w.run();
         const auto page = w.wallPage();
         std::vector<std::string> found;
-        for (const TextRun& t : texts(page))
+        for (const TextRun& t : textRuns(page))
             if (t.x >= 2100 && t.x < 4700 && t.y > row.bandTop && t.y < row.bandBottom)
                 found.push_back(t.text);
         std::vector<std::string> expected;
@@ -600,7 +589,7 @@ TEST(WallFigure, BackGroundLineOverAWideAndAShortHeel) {
         const double scale = double(platform::toSingle(double(w.g.wallHeight) * 3 / 10));
         const double xg = (0.6 + 0.1 + 0.3) * 1000 / scale + 2850;  // vertical back face, no fence
         const double heelEnd = double(w.g.baseWidth) * 1000 / scale + 2850;
-        const auto all = lines(w.wallPage());
+        const auto all = lineOps(w.wallPage());
         const auto ground = std::find_if(all.begin(), all.end(), [&](const LineOp& l) {
             return std::abs(l.x1 - xg) < 0.01 && l.y1 == 2600 && l.y2 < 2600;
         });
