@@ -162,7 +162,7 @@ Terms slabReaction(DesignPosition p, const WallGeometry& g, const stability::Sta
     const double V1 = V[0], V2 = V[1], V3 = V[2], V4 = V[3], V5 = V[4], V6 = V[5];
     const double q = sr.maxGroundReaction;
     const double X = std::fabs(sr.neutralAxisDistance);
-    const SlabReaction branch = slabReactionBranch(p, g, sr);
+    const SlabReaction branch = s.slabReaction[p];
     if (branch == SlabReaction::none) return {0, 0};
     const bool fromFreeEnd = branch == SlabReaction::fromFreeEnd;
     const bool fromZeroPoint = branch == SlabReaction::fromZeroPoint;
@@ -318,6 +318,8 @@ void setUp(const SectionChoices& c, SectionRecords r) {
     if (std::fabs(r.stability.eccentricity) >= g.baseWidth / 2) throw platform::CalcError("division by zero");
     s.sectionKA = st(platform::readNumber(c.sectionKAText));
     groundReaction(g, r.stability, s);
+    for (DesignPosition p : {kPositionC, kPositionD, kPositionE, kPositionF})
+        s.slabReaction[p] = slabReactionBranch(p, g, r.stability);
     slabLoads(g, r.design, c, s);
     const double back = static_cast<double>(g.stemBottomWidth) - g.stemTopWidth - g.frontBatter;
     const double height = static_cast<double>(g.wallHeight) - g.slabThicknessAtStem + g.stemTopAboveGround;
@@ -545,7 +547,8 @@ StressVerdict checkStresses(DesignPosition p, const RowInput& row, const Section
     s.concreteStress[p] = st(platform::readNumber(v.concreteCaption));
     s.steelStress[p] = st(platform::readNumber(v.steelCaption));
     s.shearStress[p] = st(platform::readNumber(v.shearCaption));
-    const StressLimits limits = stressLimits(p, dc, c, s);
+    s.stressLimits[p] = stressLimits(p, dc, c, s);
+    const StressLimits& limits = s.stressLimits[p];
     v.concreteFails = limits.concreteFails;
     v.steelFails = limits.steelFails;
     v.shearFails = limits.shearFails;

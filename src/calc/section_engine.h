@@ -64,23 +64,13 @@ bool positionExists(DesignPosition p, const stability::WallGeometry& g);
 double sectionThickness(DesignPosition p, const stability::WallGeometry& g);
 
 // ---- Set-up shared by every member run: the section KA from its box, the ground-reaction
-// ordinates V1..V6 with the neutral-axis distance, the slab loads W1..W4 and the stem back-face
-// angle. A base of no width or a resultant at or beyond the base edge (no contact) throws before
+// ordinates V1..V6 with the neutral-axis distance and how the reaction bears on each slab portion,
+// the slab loads W1..W4 and the stem back-face angle. A base of no width or a resultant at or beyond the base edge (no contact) throws before
 // anything is written. A resultant exactly at the centre gives a uniform reaction.
 void setUp(const SectionChoices& c, SectionRecords r);
 
-// How the ground reaction bears on slab portion p (C to F), as the forces take it and the member
-// pages print it. Expects the set-up to have run; another position throws.
-enum class SlabReaction {
-    whole,          // the diagram covers the portion: its trapezoid
-    fromFreeEnd,    // pressed at the portion's free end, the contact ends inside it: the triangle
-    toFixedEnd,     // C pressed at the heel end, the contact ending exactly at the stem: the forces
-                    // take the trapezoid, whose value there is 0; the page prints the same load as
-                    // the triangle in contact
-    fromZeroPoint,  // pressed at the other end, the contact reaches into the portion from its zero
-                    // point: the triangle from there
-    none,           // the contact does not reach the portion
-};
+// How the ground reaction bears on slab portion p (C to F); the set-up records it for each portion.
+// Expects the ground reaction of the set-up; another position throws.
 SlabReaction slabReactionBranch(DesignPosition p, const stability::WallGeometry& g,
                                 const stability::StabilityResults& sr);
 
@@ -122,17 +112,13 @@ struct StressVerdict {
 
 // The allowable stresses of position p's stress check, and its verdicts on the stresses stored: σca;
 // the position's σsa (see positionSteelStress); τa, under the road standard the position's corrected
-// τca. A stress fails above its allowable value.
-struct StressLimits {
-    float concrete, steel, shear;
-    bool concreteFails, steelFails, shearFails;
-};
+// τca. A stress fails above its allowable value. The stress check records them.
 StressLimits stressLimits(DesignPosition p, const conditions::DesignConditions& dc, const SectionChoices& c,
                           const SectionDesign& s);
 
 // Writes designSpacing, p, k, j1, σc, σs, τc (and under the road standard Ce, As', pt, Cpt, τca),
 // applies the position's steel stress, and stores the stresses as shown, three decimals; the
-// verdict judges those shown values. A spacing of 0 or less, no effective depth or no bar throws
+// verdict judges those shown values and is recorded with its limits. A spacing of 0 or less, no effective depth or no bar throws
 // after designSpacing is stored.
 StressVerdict checkStresses(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r);
 

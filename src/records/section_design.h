@@ -19,6 +19,25 @@ enum DesignPosition : int {
 
 using PositionValues = std::array<float, kPositionCount>;
 
+// How the ground reaction bears on slab portion p (C to F), as the forces take it and the member
+// pages print it.
+enum class SlabReaction {
+    whole,          // the diagram covers the portion: its trapezoid
+    fromFreeEnd,    // pressed at the portion's free end, the contact ends inside it: the triangle
+    toFixedEnd,     // C pressed at the heel end, the contact ending exactly at the stem: the forces
+                    // take the trapezoid, whose value there is 0; the page prints the same load as
+                    // the triangle in contact
+    fromZeroPoint,  // pressed at the other end, the contact reaches into the portion from its zero
+                    // point: the triangle from there
+    none,           // the contact does not reach the portion
+};
+
+// The allowable stresses of a position's stress check and its verdicts on the stresses stored.
+struct StressLimits {
+    float concrete = 0, steel = 0, shear = 0;
+    bool concreteFails = false, steelFails = false, shearFails = false;
+};
+
 // Everything the section (member) calculation computes: the values shared by all positions, the
 // stem and slab terms, and per position the section, the bar, the counts, the spacings and the
 // stresses. One instance lives for the whole run, created zeroed and never reset as a whole (not by
@@ -88,6 +107,10 @@ struct SectionDesign {
     PositionValues tensionSteelRatio{};        // pt, percent
     PositionValues steelRatioFactor{};         // Cpt
     PositionValues allowableShearCorrected{};  // τca, N/mm2
+
+    // ---- What the runs judged, printed as judged.
+    std::array<SlabReaction, kPositionCount> slabReaction{};  // C..F, by every set-up
+    std::array<StressLimits, kPositionCount> stressLimits{};  // by each position's stress check
 };
 
 }  // namespace section

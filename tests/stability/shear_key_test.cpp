@@ -234,6 +234,9 @@ TEST(ShearKeyStandard, AWedgeLiftedAsAWholeGivesNoPassivePressure) {
         EXPECT_EQ(p.results().slidingSafety, 0.0f) << road;
         EXPECT_EQ(p.results().keyPassivePressure, before.keyPassivePressure) << road;
         EXPECT_EQ(p.results().keyMeanPressure, before.keyMeanPressure) << road;
+        // The judgements stay those of the last whole run, as its numbers do.
+        EXPECT_EQ(p.results().decisions.contactBeforeWedge, before.decisions.contactBeforeWedge) << road;
+        EXPECT_EQ(p.results().decisions.keyToHeelEnd, before.decisions.keyToHeelEnd) << road;
     }
 }
 

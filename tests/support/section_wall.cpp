@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/stability_checks.h"
 #include "platform/number_text.h"
 #include "support/check_page_walls.h"
 
@@ -55,7 +56,11 @@ section::SectionRecords Wall::records() {
 
 void Wall::setUp() {
     ASSERT_TRUE(p.run()) << p.ui.messages().back().text;
-    if (eccentricity) p.app.stability.eccentricity = *eccentricity;
+    if (eccentricity) {
+        // The reaction judged afresh for the eccentricity set by hand.
+        p.app.stability.eccentricity = *eccentricity;
+        stability::recordDecisions(p.app.geometry, p.app.design.allowableBearing, {}, p.app.stability);
+    }
     if (kaComputed) {
         // The screen computes the stem's KA after a set-up and shows it with three decimals.
         section::setUp(c.run, records());

@@ -36,6 +36,19 @@ private:
     bool normal() const { return c_.run.calculationCase == CalculationCase::normal; }
     bool seismic() const { return c_.run.calculationCase == CalculationCase::seismic; }
 
+    // A slab portion's reaction as the formulas name it: the portion's length (its name, "B" or
+    // "(B/2)", and value), the reaction at the position and at the free end, and the contact from
+    // the zero point (the length's name and value).
+    struct SlabTerms {
+        std::string span, length;
+        std::string inner;
+        float innerValue;
+        std::string edge;
+        float edgeValue;
+        std::string zeroSpan;
+        double zeroContact;
+    };
+    void slabReactionLines(DesignPosition p, const SlabTerms& t);
     void checkBlock(DesignPosition p);
     void verdict(bool fails, bool headingFirst, const std::string& heading, const std::string& formula,
                  const std::string& passLine, const std::string& failLine);
@@ -69,13 +82,49 @@ void MemberPage::verdict(bool fails, bool headingFirst, const std::string& headi
     });
 }
 
+// M2 and S2 of the ground reaction on a slab portion as the set-up judged it bears there: the
+// trapezoid under the whole portion, the triangle in contact from the free end where the diagram
+// ends inside it, the triangle from the zero point, or nothing where it does not reach it.
+void MemberPage::slabReactionLines(DesignPosition p, const SlabTerms& t) {
+    const std::string M2 = n3Widened(s_.slabReactionMoment[p]), S2 = n3Widened(s_.slabReactionShear[p]);
+    const std::string inner = n3Widened(t.innerValue), edge = n3Widened(t.edgeValue);
+    switch (s_.slabReaction[p]) {
+        case SlabReaction::whole:
+            t_.print({"                 M2=(", t.inner, "＋2･", t.edge, ")･", t.span, "^2/6=(", inner, "＋2×",
+                      edge, ")×", t.length, "^2/6=", M2, "kNm/m"});
+            t_.print({"                 S2=(", t.inner, "＋", t.edge, ")･", t.span, "/2=(", inner, "＋", edge,
+                      ")×", t.length, "/2=", S2, "kN/m"});
+            break;
+        case SlabReaction::fromFreeEnd:
+        case SlabReaction::toFixedEnd: {
+            const std::string x = n3Widened(std::fabs(sr_.neutralAxisDistance));
+            t_.print({"                 M2=", t.edge, "･Xn･(3･", t.span, "－Xn)/6=", edge, "×", x, "×(3×",
+                      t.length, "－", x, ")/6=", M2, "kNm/m"});
+            t_.print({"                 S2=", t.edge, "･Xn/2=", edge, "×", x, "/2=", S2, "kN/m"});
+            break;
+        }
+        case SlabReaction::fromZeroPoint: {
+            const std::string l = n3Widened(t.zeroContact);
+            t_.print({"                 M2=", t.inner, "･", t.zeroSpan, "^2/6=", inner, "×", l, "^2/6=", M2,
+                      "kNm/m"});
+            t_.print(
+                {"                 S2=", t.inner, "･", t.zeroSpan, "/2=", inner, "×", l, "/2=", S2, "kN/m"});
+            break;
+        }
+        case SlabReaction::none:
+            t_.print({"                 M2=0.000kNm/m"});
+            t_.print({"                 S2=0.000kN/m"});
+            break;
+    }
+}
+
 void MemberPage::checkBlock(DesignPosition p) {
     const float D = s_.sectionThickness[p], d = s_.effectiveDepth[p], j = s_.leverArm[p];
     const std::string M = formatNumber(s_.sectionMoment[p], "0"), S = formatNumber(s_.sectionShear[p], "0");
     t_.print({"                  D=", formatNumber(D, "0.00#"), "cm    d=", formatNumber(d, "0.00#"),
               "cm    j=", formatNumber(j, "0.000"), "cm"});
     // The allowable stresses this position was calculated and checked with, by the engine's own rule.
-    const StressLimits limits = stressLimits(p, dc_, c_.run, s_);
+    const StressLimits& limits = s_.stressLimits[p];
     const float sigmaSa = limits.steel;
     const std::string jText = formatNumber(j, "0.000");
     t_.print({"                 at=M/(ft･j)=", M, "/(", formatNumber(100.0 * sigmaSa, "0"), "×", jText,
@@ -269,42 +318,11 @@ void MemberPage::heel(DesignPosition p) {
                   "/2", pvSv, "=", S1, "kN/m"});
     }
 
-    // The reaction as the calculation took it: the trapezoid under the whole portion, the triangle
-    // in contact where the diagram ends inside it, or nothing where it does not reach it.
-    const double X = std::fabs(sr_.neutralAxisDistance);
-    const float Vin = atC ? V2 : V5;
-    const std::string VinName = atC ? "V2" : "V5";
-    switch (slabReactionBranch(p, g_, sr_)) {
-        case SlabReaction::whole:
-            t_.print({"                 M2=(", VinName, "＋2･V3)･", B, "^2/6=(", n3Widened(Vin), "＋2×",
-                      n3Widened(V3), ")×", L, "^2/6=", M2, "kNm/m"});
-            t_.print({"                 S2=(", VinName, "＋V3)･", B, "/2=(", n3Widened(Vin), "＋",
-                      n3Widened(V3), ")×", L, "/2=", S2, "kN/m"});
-            break;
-        case SlabReaction::fromFreeEnd:
-        case SlabReaction::toFixedEnd: {
-            // Pressed at the heel end, the contact ends inside the portion: V3 (the largest
-            // reaction, at the heel end) over Xn, as the toe's contact is V1 over Xn.
-            const std::string q = n3Widened(V3), x = n3Widened(X);
-            t_.print({"                 M2=V3･Xn･(3･", B, "－Xn)/6=", q, "×", x, "×(3×", L, "－", x,
-                      ")/6=", M2, "kNm/m"});
-            t_.print({"                 S2=V3･Xn/2=", q, "×", x, "/2=", S2, "kN/m"});
-            break;
-        }
-        case SlabReaction::fromZeroPoint: {
-            const double start = atC ? g_.toeLength + g_.stemBottomWidth : g_.baseWidth - half;
-            const std::string l = n3Widened(X - start);
-            t_.print({"                 M2=", VinName, "･", B, "^2/6=", n3Widened(Vin), "×", l, "^2/6=", M2,
-                      "kNm/m"});
-            t_.print(
-                {"                 S2=", VinName, "･", B, "/2=", n3Widened(Vin), "×", l, "/2=", S2, "kN/m"});
-            break;
-        }
-        case SlabReaction::none:
-            t_.print({"                 M2=0.000kNm/m"});
-            t_.print({"                 S2=0.000kN/m"});
-            break;
-    }
+    // Pressed at the heel end, the contact may end inside the portion: V3, the largest reaction,
+    // at the free end.
+    const double start = atC ? g_.toeLength + g_.stemBottomWidth : g_.baseWidth - half;
+    slabReactionLines(
+        p, {B, L, atC ? "V2" : "V5", atC ? V2 : V5, "V3", V3, B, std::fabs(sr_.neutralAxisDistance) - start});
 
     // The moment of the load less that of the reaction; at C it may be held at the stem base's.
     const float M = atC ? platform::toSingle(1e5 * std::fabs(static_cast<double>(s_.slabLoadMoment[p]) -
@@ -367,40 +385,11 @@ void MemberPage::toe(DesignPosition p) {
                   "/2=", S1, "kN/m"});
     }
 
-    // The reaction as the calculation took it: the trapezoid under the whole portion, the triangle
-    // in contact where the diagram ends inside it, or nothing where it does not reach it.
-    const double X = std::fabs(sr_.neutralAxisDistance);
-    const std::string B = atE ? "B0" : "(B0/2)";
-    const float Vin = atE ? V4 : V6;
-    const std::string VinName = atE ? "V4" : "V6";
-    switch (slabReactionBranch(p, g_, sr_)) {
-        case SlabReaction::whole:
-        case SlabReaction::toFixedEnd:
-            t_.print({"                 M2=(", VinName, "＋2･V1)･", B, "^2/6=(", n3Widened(Vin), "＋2×",
-                      n3Widened(V1), ")×", L, "^2/6=", M2, "kNm/m"});
-            t_.print({"                 S2=(", VinName, "＋V1)･", B, "/2=(", n3Widened(Vin), "＋",
-                      n3Widened(V1), ")×", L, "/2=", S2, "kN/m"});
-            break;
-        case SlabReaction::fromFreeEnd: {
-            const std::string x = n3Widened(X), v = n3Widened(V1);
-            t_.print({"                 M2=V1･Xn･(3･", B, "－Xn)/6=", v, "×", x, "×(3×", L, "－", x,
-                      ")/6=", M2, "kNm/m"});
-            t_.print({"                 S2=V1･Xn/2=", v, "×", x, "/2=", S2, "kN/m"});
-            break;
-        }
-        case SlabReaction::fromZeroPoint: {
-            const double heelSide = static_cast<double>(g_.heelLength) + g_.stemBottomWidth;
-            const std::string l = n3Widened(X - (atE ? heelSide : heelSide + half));
-            t_.print(
-                {"                 M2=", VinName, "･B^2/6=", n3Widened(Vin), "×", l, "^2/6=", M2, "kNm/m"});
-            t_.print({"                 S2=", VinName, "･B/2=", n3Widened(Vin), "×", l, "/2=", S2, "kN/m"});
-            break;
-        }
-        case SlabReaction::none:
-            t_.print({"                 M2=0.000kNm/m"});
-            t_.print({"                 S2=0.000kN/m"});
-            break;
-    }
+    // Pressed at the toe end, the contact may end inside the portion: V1, the largest reaction, at
+    // the free end.
+    const double heelSide = static_cast<double>(g_.heelLength) + g_.stemBottomWidth;
+    slabReactionLines(p, {atE ? "B0" : "(B0/2)", L, atE ? "V4" : "V6", atE ? V4 : V6, "V1", V1, "B",
+                          std::fabs(sr_.neutralAxisDistance) - (atE ? heelSide : heelSide + half)});
 
     t_.print({"                  M=|M1-M2|=|", M1, "-", M2, "|×10^5=", formatNumber(s_.sectionMoment[p], "0"),
               "Ncm/m"});

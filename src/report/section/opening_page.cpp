@@ -178,8 +178,9 @@ void OpeningPage::scales() {
     const double k = q1 <= 100 ? 100 : 500 * (std::ceil(static_cast<double>(q1) / 100) - 1);
     pressureScale_ = toSingle(static_cast<double>(q1) * 10 / k);
 
-    const bool trapezoid = stability::isTrapezoid(sr_.eccentricity, B_);
-    const bool toe = stability::pressedAtToe(sr_.eccentricity);
+    const stability::ReactionDecision& judged = stability::decidedReaction(sr_);
+    const bool trapezoid = judged.trapezoid;
+    const bool toe = judged.pressedAtToe;
     reaction_ = trapezoid ? (toe ? Reaction::trapezoidToe : Reaction::trapezoidHeel)
                           : (toe ? Reaction::triangleToe : Reaction::triangleHeel);
 }

@@ -120,7 +120,7 @@ private:
 
     // e against B/n. The comparison is of |e|: a resultant on the heel side shows its |e| after the
     // signed e of the arithmetic.
-    void eccentricityCheck(int n, const LimitCheck& judged) {
+    void eccentricityLines(int n, const LimitCheck& judged) {
         const std::string div = "/" + std::to_string(n) + "=";
         const auto [limit, passes] = judged;
         std::vector<std::string> line{"                偏　心　距　離  e=(B/2)－d=(",
@@ -150,7 +150,7 @@ private:
                         n3(r_.overturningSafety), safetyEnd(passes, k)}});
     }
 
-    void resultantCheck(const LimitCheck& judged) {
+    void resultantLines(const LimitCheck& judged) {
         const auto [limit, passes] = judged;
         check(passes, {{"                合力の作用位置  d=(Mr－Mo)/ΣV"},
                        {"                                 =(", mr(), "－", mo(), ")/", n3(r_.totalVertical),
@@ -164,10 +164,10 @@ private:
         const StabilityDecisions& d = decided();
         if (d.eccentricity) {
             resultantLine();
-            eccentricityCheck(d.overturningLimits->eccentricityDivisor, *d.eccentricity);
+            eccentricityLines(d.overturningLimits->eccentricityDivisor, *d.eccentricity);
         }
         if (d.overturningSafety) overturningSafety(*d.overturningSafety);
-        if (d.resultant) resultantCheck(*d.resultant);
+        if (d.resultant) resultantLines(*d.resultant);
     }
 
     // ---- bearing
@@ -305,8 +305,6 @@ private:
 
     // ---- shear key
 
-    bool wedgePastToe() const { return decided().wedgePastToe; }
-
     // A wedge reaching beyond the zero point of the reaction: the base is lifted there, so σ0 is the
     // mean of the reaction in contact: half the reaction at the end in contact, over the part up to
     // the zero point, by similar triangles σ/(σ1－σ2) of the wedge's part on the base.
@@ -319,7 +317,7 @@ private:
         const std::string formula = "(" + name + "/2)･{" + name + "/(" + name + "－" + other + ")}";
         const std::string numbers = "(" + v + "/2)×(" + v + "/" + n3(static_cast<double>(high) - low) + ")";
         const std::string s0 = n3(r_.keyMeanPressure);
-        if (wedgePastToe()) {
+        if (decided().wedgePastToe) {
             // With the part past the toe end too the line would leave the sheet: two lines, as P.
             t_.print({"                σ0=", formula, "･(B1/L)"});
             t_.print({"                   =", numbers, "×(", n3(g_.keyPosition), "/", n3(r_.keyWedgeLength),
@@ -343,7 +341,7 @@ private:
         t_.print({"                σ1=", s1, "kN/m2   σ2=", s2, "kN/m2"});
         if (r_.keyWedgeEndPressure < 0 || r_.keyPressure < 0) {
             liftedWedgeLine();
-        } else if (wedgePastToe()) {
+        } else if (decided().wedgePastToe) {
             t_.print({"                σ0={(σ1＋σ2)/2}･(B1/L)={(", s1, "＋", s2, ")/2}×(", n3(g_.keyPosition),
                       "/", n3(r_.keyWedgeLength), ")=", s0, "kN/m2"});
         } else {

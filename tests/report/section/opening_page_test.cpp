@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "calc/stability_checks.h"
 #include "golden.h"
 #include "platform/calc_error.h"
 #include "platform/display_dump.h"
@@ -234,6 +235,8 @@ TEST(OpeningPageErrors, NoWidthOrNoHeight) {
             g.stemRetainedHeight = 0;
             g.stemTopAboveGround = 0;
         }
+        // Judged afresh on the wall set by hand: a base of no width has no reaction shape.
+        stability::recordDecisions(g, w.p.app.design.allowableBearing, {}, w.p.app.stability);
         platform::PageRecorder recorder;
         EXPECT_THROW(section::printSectionOpeningPage(recorder, w.pageRecords(), w.openingChoices()),
                      platform::CalcError);
