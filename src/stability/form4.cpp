@@ -184,24 +184,12 @@ void Form4::cmd4_Click() {
     const bool cohesion = app_.design.foundationCohesion != 0;
     if (form3.calculationCase() == conditions::CalculationCase::normal) {
         auto& form14 = app_.form<Form14>();
-        if (!cohesion) {
-            form14.opt4.setValue(false);
-            form14.opt5.setValue(false);
-        }
-        for (platform::Control* c :
-             std::initializer_list<platform::Control*>{&form14.lbl1, &form14.opt4, &form14.opt5})
-            c->setEnabled(cohesion);
+        offerEffectiveWidth(form14.lbl1, form14.opt4, form14.opt5, cohesion);
         form14.showModal();
     }
     if (form3.calculationCase() == conditions::CalculationCase::seismic) {
         auto& form21 = app_.form<Form21>();
-        if (!cohesion) {
-            form21.opt7.setValue(false);
-            form21.opt8.setValue(false);
-        }
-        for (platform::Control* c :
-             std::initializer_list<platform::Control*>{&form21.lbl1, &form21.opt7, &form21.opt8})
-            c->setEnabled(cohesion);
+        offerEffectiveWidth(form21.lbl1, form21.opt7, form21.opt8, cohesion);
         const auto* form25 = app_.loaded<conditions::Form25>();
         const auto method = form25 ? form25->loadMethod() : std::nullopt;
         if (method == conditions::SeismicLoadMethod::inertiaPlusNormalPressure ||

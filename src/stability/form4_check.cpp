@@ -21,6 +21,7 @@
 #include "stability/form4.h"
 #include "stability/key_dialog.h"
 #include "stability/key_schematic.h"
+#include "stability/option_choice.h"
 
 namespace stability {
 namespace {
@@ -170,9 +171,7 @@ std::optional<platform::Refusal> Form4::checkMethodRefusal(const CheckMethods& m
         if (cohesion && methods.normalEffectiveWidth == EffectiveWidth::none) {
             return opening(kEffectiveArea, [this, open] {
                 auto& form14 = app_.form<Form14>();
-                for (platform::Control* c :
-                     std::initializer_list<platform::Control*>{&form14.lbl1, &form14.opt4, &form14.opt5})
-                    c->setEnabled(true);
+                offerEffectiveWidth(form14.lbl1, form14.opt4, form14.opt5, true);
                 open();
             });
         }
@@ -184,9 +183,7 @@ std::optional<platform::Refusal> Form4::checkMethodRefusal(const CheckMethods& m
         if (cohesion && methods.seismicEffectiveWidth == EffectiveWidth::none) {
             return opening(kEffectiveArea, [this, open] {
                 auto& form21 = app_.form<Form21>();
-                for (platform::Control* c :
-                     std::initializer_list<platform::Control*>{&form21.lbl1, &form21.opt7, &form21.opt8})
-                    c->setEnabled(true);
+                offerEffectiveWidth(form21.lbl1, form21.opt7, form21.opt8, true);
                 open();
             });
         }
