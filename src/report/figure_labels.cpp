@@ -114,11 +114,11 @@ public:
 
     Place find() const {
         const std::vector<Place> all = moves();
-        if (!shortOwn_) {
-            if (legal(box_, Keep::sides)) return {};
-            if (const auto m = leastMove(all, Keep::sides)) return *m;
-            if (const auto m = leastMove(twoWays(all), Keep::sides)) return *m;
-        }
+        // A number over a line too short to show beside it is never legal there: it moves off the
+        // line, beside it or past an end, as any label.
+        if (legal(box_, Keep::sides)) return {};
+        if (const auto m = leastMove(all, Keep::sides)) return *m;
+        if (const auto m = leastMove(twoWays(all), Keep::sides)) return *m;
         if (own_ && (horizontal(*own_) || vertical(*own_))) {
             if (const auto m = beyondAnEnd()) return *m;
         }

@@ -35,8 +35,9 @@ struct FigureContent {
 // A label goes where the figure puts it unless it would lie over a label printed before it or on a
 // line; then it moves the least distance, across or up or down, that clears all of them without
 // passing over a line (a label stays in its part of the figure and on its side of a dimension
-// line), and its leader goes with it. A number with no such place, or longer than its dimension
-// line, stands outside that line, beyond the nearer end that has room, on the line's extension.
+// line), and its leader goes with it; a number longer than its dimension line moves off it so. A
+// number with no such place stands outside its line, beyond the nearer end that has room, on the
+// line's extension.
 // Where no place keeps to the lines, the label leaves its part; where none is clear of them, it
 // keeps clear of the labels. The dimension and extension lines are drawn after the labels, left
 // out under a label that lies over them, so that no line runs through a number.

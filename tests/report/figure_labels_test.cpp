@@ -127,18 +127,17 @@ TEST(FigureLabels, ALabelKeepsToTheFiguresLines) {
          {1030, 1000, "200"},
          1340 - 1030,
          0},
-        // "350" over a vertical dimension of 150: below its lower end, not above its upper one, where
-        // the longer dimension goes on.
-        // Toward a line the label's ink counts, from 18 below its top to 144.
-        {"a number longer than its dimension: outside it",
+        // "350" (1900..2170) over a vertical dimension of 150 at 2000: off the line, the shorter way,
+        // beside it (its ink, from 18 below its top to 144, would fit between the extension lines).
+        {"a number longer than its dimension: beside it",
          {},
          {{2000, 400, 2000, 1000, Kind::dimension},
           {2000, 1000, 2000, 1150, Kind::dimension},
           {1700, 1000, 2000, 1000, Kind::extension},
           {1700, 1150, 2000, 1150, Kind::extension}},
          {1900, 990, "350"},
-         0,
-         1150 + 40 - (990 + 18)},
+         2000 + 40 - 1900,
+         0},
         // "②" over the outline's right face (1500) of a part 1000..1500 wide: off it to the inside.
         {"off the outline, inside its part",
          {},

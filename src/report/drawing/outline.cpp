@@ -83,8 +83,11 @@ void dimensionLines(Sheet& s, const Model& m, double base) {
     // Left: heights.
     const double groundY = s.Y(w.stemTopAboveGround);
     const double bottomY = s.Y(m.baseBottomY);
-    s.dimensionLine(1200, 3500, 1200, bottomY);
-    s.dimensionLine(1700, groundY, 1700, bottomY);
+    // Each dimension on its own line, so that a short one keeps its value outside it.
+    if (w.stemTopAboveGround != 0) s.dimensionLine(1200, 3500, 1200, groundY);
+    s.dimensionLine(1200, groundY, 1200, bottomY);
+    s.dimensionLine(1700, groundY, 1700, s.Y(m.slabTopY));
+    s.dimensionLine(1700, s.Y(m.slabTopY), 1700, bottomY);
     s.extensionLine(1200, 3500, 2350, 3500);
     if (w.stemTopAboveGround != 0) s.extensionLine(1200, groundY, 2350, groundY);
     s.extensionLine(1700, s.Y(m.slabTopY), 2350, s.Y(m.slabTopY));

@@ -316,8 +316,11 @@ void OpeningPage::widthPair(bool heel, double yR) {
 void OpeningPage::dimensionLines() {
     const double top = F_, ground = static_cast<double>(F_) + T5_;
     const double root = static_cast<double>(hs_) + T5_ + F_, bottom = static_cast<double>(T5_) + H_ + F_;
-    dimensionLine(1600, Y(top), 1600, Y(bottom));
-    dimensionLine(2100, Y(ground), 2100, Y(bottom));
+    // Each dimension on its own line, so that a short one keeps its number outside it.
+    if (T5_ != 0) dimensionLine(1600, Y(top), 1600, Y(ground));
+    dimensionLine(1600, Y(ground), 1600, Y(bottom));
+    dimensionLine(2100, Y(ground), 2100, Y(root));
+    dimensionLine(2100, Y(root), 2100, Y(bottom));
     extensionLine(1600, Y(top), 2750, Y(top));
     if (T5_ != 0) extensionLine(1600, Y(ground), 2750, Y(ground));
     extensionLine(2100, Y(root), 2750, Y(root));

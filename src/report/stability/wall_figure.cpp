@@ -227,11 +227,15 @@ private:
             dimensionLine(xf, yTop - 500, xT, yTop - 500);
             extensionLine(xf, yTop - 500, xf, yTop - 100);
         }
-        dimensionLine(1350, yTop, 1350, yBase);
-        dimensionLine(1850, yBack, 1850, yBase);
+        // Each dimension on its own line, so that a short one keeps its number outside it.
+        if (g_.stemTopAboveGround != 0) dimensionLine(1350, yTop, 1350, yBack);
+        dimensionLine(1350, yBack, 1350, yBase);
+        dimensionLine(1850, yBack, 1850, Y(frontGroundDepth()));
+        dimensionLine(1850, Y(frontGroundDepth()), 1850, yBase);
         extensionLine(1350, yTop, 2750, yTop);
         extensionLine(1350, yBase, 2750, yBase);
-        dimensionLine(xE + 900, yVirtual, xE + 900, yBase);
+        if (d_.backSlopeAngle != 0) dimensionLine(xE + 900, yVirtual, xE + 900, yBack);
+        dimensionLine(xE + 900, d_.backSlopeAngle != 0 ? yBack : yVirtual, xE + 900, Y(heelEndTopDepth()));
         if (g_.stemTopAboveGround != 0) extensionLine(1350, yBack, 2750, yBack);
         if (d_.backSlopeAngle != 0) {
             if (g_.backBatter + g_.heelLength != 0) {
