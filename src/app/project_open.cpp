@@ -426,13 +426,14 @@ private:
         attempt([&] { form3().show(); });
         attempt([&] { form3().Text1.setFocus(); });
         if (f.opt1.value()) f.Text15.setBorderStyle(platform::BorderStyle::fixedSingle);
-        if (f.calculationCase() == conditions::CalculationCase::normal) {
+        const auto calculationCase = f.calculationCase();
+        if (calculationCase == conditions::CalculationCase::normal) {
             f.Label11.setVisible(false);
             f.Label12.setVisible(false);
             f.Text13.setVisible(false);
             f.cmd7.setEnabled(false);
         }
-        if (f.calculationCase() == conditions::CalculationCase::seismic) {
+        if (calculationCase == conditions::CalculationCase::seismic) {
             f.cmd4.setEnabled(true);
             f.cmd7.setEnabled(true);
         }

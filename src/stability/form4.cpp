@@ -127,12 +127,13 @@ void Form4::Form_Activate() {
     // Read without creating the conditions screen, whose creation would make it the current one.
     const auto* form3 = app_.loaded<conditions::Form3>();
     if (!form3) return;
-    if (form3->calculationCase() == conditions::CalculationCase::normal) {
+    const auto calculationCase = form3->calculationCase();
+    if (calculationCase == conditions::CalculationCase::normal) {
         // A fence can be entered again after a visit in the seismic case hid the box.
         chk_F.setEnabled(true);
         chk_F.setVisible(true);
     }
-    if (form3->calculationCase() == conditions::CalculationCase::seismic) {
+    if (calculationCase == conditions::CalculationCase::seismic) {
         // The fence load counts in the normal case only.
         chk_F.setValue(0);
         chk_F.setVisible(false);
@@ -182,12 +183,13 @@ void Form4::cmd2_Click() {
 void Form4::cmd4_Click() {
     const auto& form3 = app_.form<conditions::Form3>();
     const bool cohesion = app_.design.foundationCohesion != 0;
-    if (form3.calculationCase() == conditions::CalculationCase::normal) {
+    const auto calculationCase = form3.calculationCase();
+    if (calculationCase == conditions::CalculationCase::normal) {
         auto& form14 = app_.form<Form14>();
         offerEffectiveWidth(form14.lbl1, form14.opt4, form14.opt5, cohesion);
         form14.showModal();
     }
-    if (form3.calculationCase() == conditions::CalculationCase::seismic) {
+    if (calculationCase == conditions::CalculationCase::seismic) {
         auto& form21 = app_.form<Form21>();
         offerEffectiveWidth(form21.lbl1, form21.opt7, form21.opt8, cohesion);
         const auto* form25 = app_.loaded<conditions::Form25>();

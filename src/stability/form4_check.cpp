@@ -165,7 +165,8 @@ std::optional<platform::Refusal> Form4::checkMethodRefusal(const CheckMethods& m
     };
     const auto& form3 = app_.form<conditions::Form3>();
     const bool cohesion = app_.design.foundationCohesion != 0;
-    if (form3.calculationCase() == conditions::CalculationCase::normal) {
+    const auto calculationCase = form3.calculationCase();
+    if (calculationCase == conditions::CalculationCase::normal) {
         const auto open = [this] { app_.form<Form14>().showModal(); };
         if (!methods.normalOverturning) return opening(kOverturning, open);
         if (cohesion && methods.normalEffectiveWidth == EffectiveWidth::none) {
@@ -176,7 +177,7 @@ std::optional<platform::Refusal> Form4::checkMethodRefusal(const CheckMethods& m
             });
         }
     }
-    if (form3.calculationCase() == conditions::CalculationCase::seismic) {
+    if (calculationCase == conditions::CalculationCase::seismic) {
         const auto open = [this] { app_.form<Form21>().showModal(); };
         if (!methods.seismicOverturning) return opening(kOverturning, open);
         if (!methods.seismicSliding) return opening("滑動に対する検討方法を選択してください。", open);

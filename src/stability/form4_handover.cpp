@@ -21,13 +21,14 @@ using conditions::SeismicLoadMethod;
 void surchargeInertiaByCase(section::Form7& f, const conditions::Form3& form3,
                             const conditions::Form25* form25) {
     const std::initializer_list<platform::Control*> height{&f.txt_1, &f.lbl_1, &f.lbl_2};
-    if (form3.calculationCase() == conditions::CalculationCase::normal) {
+    const auto calculationCase = form3.calculationCase();
+    if (calculationCase == conditions::CalculationCase::normal) {
         f.chk_1.setVisible(false);
         f.txt_1.setText("");
         for (platform::Control* c : height) c->setVisible(false);
         return;
     }
-    if (form3.calculationCase() != conditions::CalculationCase::seismic || !form25) return;
+    if (calculationCase != conditions::CalculationCase::seismic || !form25) return;
     const auto method = form25->loadMethod();
     if (!method) return;
     if (*method == SeismicLoadMethod::seismicEarthPressure) {
