@@ -20,6 +20,8 @@ constexpr double kLineClearance = 40;
 constexpr double kLabelGap = 60;
 // A dimension line that would show less than this beside its number keeps the number outside.
 constexpr double kLeastShown = 100;
+// How far from its dimension line a number may stand.
+constexpr double kOwnReach = 300;
 // How far past its line's end a number goes looking for room.
 constexpr double kFarthestOut = 1500;
 // Coordinates reach the page in single precision: a line this close to a box's edge runs along it.
@@ -64,6 +66,22 @@ bool comesNear(const FigureLine& l, const TextExtent& b) {
 }
 
 bool horizontal(const FigureLine& l) { return l.y1 == l.y2 && l.x1 != l.x2; }
+
+bool onADimensionLine(const FigureContent& c, double x, double y) {
+    const TextExtent dot{x - 1, y - 1, x + 1, y + 1};
+    return std::any_of(c.lines.begin(), c.lines.end(),
+                       [&](const FigureLine& l) { return l.kind == Kind::dimension && crosses(l, dot); });
+}
+
+// An extension line may lose its free end under a label, but not the stretch that reaches its
+// dimension line, nor all of itself.
+bool freeEndUnder(const FigureContent& c, const FigureLine& l, const TextExtent& ink) {
+    const auto s = through(grown(ink, kLineClearance), l);
+    if (!s || (s->first <= 0 && s->second >= 1)) return false;
+    if (s->first <= 0) return !onADimensionLine(c, l.x1, l.y1);
+    if (s->second >= 1) return !onADimensionLine(c, l.x2, l.y2);
+    return false;
+}
 bool vertical(const FigureLine& l) { return l.x1 == l.x2 && l.y1 != l.y2; }
 
 // A dimension line too short to show beside the number over it.
@@ -89,8 +107,10 @@ public:
         : c_(c), box_(box), ink_(ink(box)) {
         for (std::size_t i = 0; i < c.lines.size(); ++i) {
             const FigureLine& l = c.lines[i];
-            // A dimension or extension line not yet drawn can be broken under the label.
-            const bool breakable = l.kind != Kind::outline && i >= undrawn;
+            // A dimension line not yet drawn can be broken under the label, an extension line at its
+            // free end.
+            const bool breakable = i >= undrawn && (l.kind == Kind::dimension ||
+                                                    (l.kind == Kind::extension && freeEndUnder(c, l, ink_)));
             Rule r;
             if (crossesInside(l, ink_)) {
                 if (breakable && !(l.kind == Kind::dimension && tooShortFor(l, ink_))) {
@@ -110,6 +130,7 @@ public:
             rules_.push_back(r);
         }
         if (shortOwn_) own_ = shortOwn_;
+        if (number && !own_) own_ = nearestDimension();
     }
 
     Place find() const {
@@ -139,6 +160,22 @@ private:
         return b.left >= 0 && b.top >= 0 &&
                std::none_of(c_.labels.begin(), c_.labels.end(),
                             [&](const auto& p) { return widened(p.box).overlaps(b); });
+    }
+
+    // The dimension line a number stands beside, a little off it: the nearest that runs along it.
+    const FigureLine* nearestDimension() const {
+        const FigureLine* best = nullptr;
+        double least = kOwnReach;
+        for (const FigureLine& l : c_.lines) {
+            if (l.kind != Kind::dimension) continue;
+            double d = kOwnReach;
+            if (horizontal(l) && std::max(l.x1, l.x2) > ink_.left && std::min(l.x1, l.x2) < ink_.right)
+                d = std::min(std::abs(l.y1 - ink_.top), std::abs(l.y1 - ink_.bottom));
+            if (vertical(l) && std::max(l.y1, l.y2) > ink_.top && std::min(l.y1, l.y2) < ink_.bottom)
+                d = std::min(std::abs(l.x1 - ink_.left), std::abs(l.x1 - ink_.right));
+            if (d < least) least = d, best = &l;
+        }
+        return best;
     }
 
     // What a place keeps to: the labels only; the lines as well; and its side of every line.

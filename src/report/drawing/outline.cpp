@@ -99,7 +99,10 @@ void dimensionLines(Sheet& s, const Model& m, double base) {
     }
     // Bottom: widths.
     const double endX = s.X(w.baseWidth);
-    s.dimensionLine(4000, base + 2000, endX, base + 2000);
+    // The toe, the stem and the heel each on its own stretch of the row.
+    if (m.hasToe()) s.dimensionLine(4000, base + 2000, s.X(m.stemFrontX), base + 2000);
+    s.dimensionLine(s.X(m.stemFrontX), base + 2000, s.X(m.stemBackX), base + 2000);
+    if (m.hasHeel()) s.dimensionLine(s.X(m.stemBackX), base + 2000, endX, base + 2000);
     s.dimensionLine(4000, base + 2500, endX, base + 2500);
     if (m.hasToe()) {
         s.extensionLine(4000, base + 1000, 4000, base + 2500);

@@ -91,11 +91,8 @@ private:
     }
     double ordinate(float v) const { return static_cast<double>(v) * pressureScale_; }
 
+    // A line of the wall, a load or the ground reaction: the labels keep clear of it.
     void line(double x1, double y1, double x2, double y2) {
-        t_.line(x1, y1, x2, y2);
-        lowest_ = std::max({lowest_, y1, y2});
-    }
-    void outlineLine(double x1, double y1, double x2, double y2) {
         labels_.line(x1, y1, x2, y2);
         lowest_ = std::max({lowest_, y1, y2});
     }
@@ -192,22 +189,22 @@ void OpeningPage::outline() {
                  toeEnd = static_cast<double>(T5_) + H_ - tE_ + F_;
     const double front = static_cast<double>(L_) + nf_, back = front + t1_,
                  backRoot = static_cast<double>(L_) + t2_;
-    outlineLine(X(front), Y(top), X(back), Y(top));
-    outlineLine(X(front), Y(top), X(L_), Y(slab));
-    outlineLine(X(back), Y(top), X(backRoot), Y(root));
-    outlineLine(X(backRoot), Y(root), X(backRoot + Lh_), Y(heelEnd));
-    outlineLine(X(B_), Y(heelEnd), X(B_), Y(bottom));
-    outlineLine(X(L_), Y(bottom), X(B_), Y(bottom));
+    line(X(front), Y(top), X(back), Y(top));
+    line(X(front), Y(top), X(L_), Y(slab));
+    line(X(back), Y(top), X(backRoot), Y(root));
+    line(X(backRoot), Y(root), X(backRoot + Lh_), Y(heelEnd));
+    line(X(B_), Y(heelEnd), X(B_), Y(bottom));
+    line(X(L_), Y(bottom), X(B_), Y(bottom));
     if (L_ == 0) {
-        outlineLine(X(L_), Y(slab), X(L_), Y(bottom));
+        line(X(L_), Y(slab), X(L_), Y(bottom));
     } else {
-        outlineLine(X(L_), Y(slab), X(0), Y(toeEnd));
-        outlineLine(X(L_), Y(bottom), X(0), Y(bottom));
-        outlineLine(X(0), Y(toeEnd), X(0), Y(bottom));
+        line(X(L_), Y(slab), X(0), Y(toeEnd));
+        line(X(L_), Y(bottom), X(0), Y(bottom));
+        line(X(0), Y(toeEnd), X(0), Y(bottom));
     }
     if (g_.haunchWidth != 0 || g_.haunchHeight != 0) {
-        outlineLine(X(backRoot), Y(static_cast<double>(hs_) - g_.haunchHeight + T5_ + F_),
-                    X(backRoot + g_.haunchWidth), Y(root));
+        line(X(backRoot), Y(static_cast<double>(hs_) - g_.haunchHeight + T5_ + F_),
+             X(backRoot + g_.haunchWidth), Y(root));
     }
 }
 
@@ -303,12 +300,14 @@ double referenceDepth(Reaction r, float yb, double v1, double v3) {
 
 void OpeningPage::widthPair(bool heel, double yR) {
     if (heel) {
-        dimensionLine(X(static_cast<double>(L_) + t2_), yR + 600, X(B_), yR + 600);
         const float x = X(static_cast<double>(B_) - static_cast<double>(Lh_) / 2);
+        dimensionLine(X(static_cast<double>(L_) + t2_), yR + 600, x, yR + 600);
+        dimensionLine(x, yR + 600, X(B_), yR + 600);
         extensionLine(x, yR + 200, x, yR + 600);
     } else {
-        dimensionLine(2850, yR + 600, X(L_), yR + 600);
         const float x = X(static_cast<double>(L_) / 2);
+        dimensionLine(2850, yR + 600, x, yR + 600);
+        dimensionLine(x, yR + 600, X(L_), yR + 600);
         extensionLine(x, yR + 200, x, yR + 600);
     }
 }
@@ -329,7 +328,10 @@ void OpeningPage::dimensionLines() {
     const float yb = Y(bottom);
     const double yR = referenceDepth(reaction_, yb, ordinate(V(1)), ordinate(V(3)));
     const float xt = X(L_), xs = X(static_cast<double>(L_) + t2_), xB = X(B_);
-    dimensionLine(2850, yR + 900, xB, yR + 900);
+    // The toe, the stem and the heel each on its own stretch of the row.
+    if (L_ != 0) dimensionLine(2850, yR + 900, xt, yR + 900);
+    dimensionLine(xt, yR + 900, xs, yR + 900);
+    if (Lh_ != 0) dimensionLine(xs, yR + 900, xB, yR + 900);
     dimensionLine(2850, yR + 1200, xB, yR + 1200);
     if (L_ != 0) {
         extensionLine(2850, yR + 200, 2850, yR + 1200);

@@ -1,5 +1,6 @@
 #include "report/stability/wall_figure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -258,7 +259,10 @@ private:
             dimensionLine(2350, Y(toeEndTopDepth()), 2350, yBase);
             extensionLine(2350, Y(toeEndTopDepth()), 2750, Y(toeEndTopDepth()));
         }
-        dimensionLine(kOriginX, yBase + 900, xE, yBase + 900);
+        // The toe, the stem and the heel each on its own stretch of the row.
+        if (hasToe()) dimensionLine(kOriginX, yBase + 900, xf, yBase + 900);
+        dimensionLine(xf, yBase + 900, xb, yBase + 900);
+        if (g_.heelLength != 0) dimensionLine(xb, yBase + 900, xE, yBase + 900);
         dimensionLine(kOriginX, yBase + 1200, xE, yBase + 1200);
         if (hasToe()) {
             extensionLine(kOriginX, yBase + 1200, kOriginX, yBase + 200);
@@ -350,13 +354,24 @@ private:
         if (a[kStem] != 0) label(X(stemFrontTopX()) + 50, midExposed, "①");
         if (a[kHeel] != 0) label(X(stemBackFootX()) + S(g_.heelLength) / 2 - 100, slabMid, "②");
         if (a[kToe] != 0) label(X(g_.toeLength / 2.0) - 100, slabMid, "③");
-        if (hasHaunch()) label(X(stemBackFootX()) + 50, Y(slabTopDepth()) - 200, "④");
+        if (hasHaunch()) haunchNumber();
         if (backfillVanishes(g_)) r_.partArea[kBackfill] = 0;
         if (a[kBackfill] != 0) label(X(stemBackFootX()) + S(g_.heelLength) / 2 - 100, midExposed, "⑤");
         if (a[kSlopeSoil] != 0)
             label(X(heelEndX()) - 300, (Y(-double(g_.slopeRise)) + Y(backGroundDepth())) / 2, "⑥");
         if (a[kFrontSoil] > 0)
             label(X(g_.toeLength / 2.0) - 100, Y(frontGroundDepth() + g_.frontSoilDepth / 2.0) - 50, "⑦");
+    }
+
+    // A haunch too small for its number has it beside, with a leader from the haunch's middle.
+    void haunchNumber() {
+        const double x = X(stemBackFootX()) + 50, y = Y(slabTopDepth()) - 200;
+        const auto at = labels_.print(x, y, "④");
+        if (at.dx == 0 && at.dy == 0) return;
+        const double cx = (2 * X(stemBackFootX()) + X(haunchFootX())) / 3;
+        const double cy = (Y(haunchTopDepth()) + 2 * Y(slabTopDepth())) / 3;
+        const platform::TextExtent box = platform::textExtent(x + at.dx, y + at.dy, "④", t_.fontSize());
+        outlineLine(cx, cy, std::clamp(cx, box.left, box.right), std::clamp(cy, box.top, box.bottom));
     }
 
     void dottedLines() {
