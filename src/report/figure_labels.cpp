@@ -92,10 +92,16 @@ bool tooShortFor(const FigureLine& l, const TextExtent& b) {
 }
 
 // What a line keeps clear of in a label: its glyphs, from a tenth of its height below its top down
-// to its baseline; a line may run in the room left for descenders, under the figures.
-TextExtent ink(const TextExtent& b) {
+// to its baseline; a line may run in the room left for descenders, under the figures. A full-width
+// glyph (a circled number, a kanji) fills its whole box.
+TextExtent ink(const TextExtent& b, bool fullWidth) {
+    if (fullWidth) return b;
     const double h = b.bottom - b.top;
     return {b.left, b.top + h / 10, b.right, b.top + h * 0.8};
+}
+bool hasFullWidth(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
 }
 
 // The place of one label among what the figure holds.
@@ -103,8 +109,9 @@ class Search {
 public:
     // `undrawn`: the first of the lines still to be drawn; `number`: the label is a dimension's
     // number, which keeps to its dimension line.
-    Search(const FigureContent& c, const TextExtent& box, std::size_t undrawn, bool number)
-        : c_(c), box_(box), ink_(ink(box)) {
+    Search(const FigureContent& c, const TextExtent& box, std::string_view text, std::size_t undrawn,
+           bool number)
+        : c_(c), box_(box), fullWidth_(hasFullWidth(text)), ink_(ink(box)) {
         for (std::size_t i = 0; i < c.lines.size(); ++i) {
             const FigureLine& l = c.lines[i];
             // A dimension line not yet drawn can be broken under the label, an extension line at its
@@ -122,7 +129,7 @@ public:
                     r = Rule::offIt;
                 }
             } else if (comesNear(l, ink_)) {
-                r = Rule::itsSide;
+                r = breakable && l.kind == Kind::extension ? Rule::overItsEnd : Rule::itsSide;
                 if (number && l.kind == Kind::dimension && !own_) own_ = &l;
             } else {
                 r = Rule::clearOf;
@@ -131,6 +138,7 @@ public:
         }
         if (shortOwn_) own_ = shortOwn_;
         if (number && !own_) own_ = nearestDimension();
+        if (own_ && (horizontal(*own_) || vertical(*own_))) findColumns();
     }
 
     Place find() const {
@@ -141,7 +149,9 @@ public:
         if (const auto m = leastMove(all, Keep::sides)) return *m;
         if (const auto m = leastMove(twoWays(all), Keep::sides)) return *m;
         if (own_ && (horizontal(*own_) || vertical(*own_))) {
-            if (const auto m = beyondAnEnd()) return *m;
+            if (const auto m = beyondAnEnd(true)) return *m;
+            if (const auto m = acrossOwn()) return *m;
+            if (const auto m = beyondAnEnd(false)) return *m;
         }
         // No room in its part of the figure: clear of the lines wherever that is, else clear of
         // the labels at least.
@@ -152,9 +162,10 @@ public:
 private:
     // How a label keeps to a line: a dimension or extension line still to be drawn that it lies
     // over is broken under it (a dimension line too short to show beside it is not); a line it lies
-    // over otherwise it leaves by the shortest way; a line beside it stays on its side; the others
-    // it keeps clear of, never passing over them.
-    enum class Rule { underIt, offIt, itsSide, clearOf };
+    // over otherwise it leaves by the shortest way; a line beside it stays on its side (an extension
+    // line whose free end it meets may lose that end under it); the others it keeps clear of, never
+    // passing over them.
+    enum class Rule { underIt, offIt, itsSide, overItsEnd, clearOf };
 
     bool clearOfLabels(const TextExtent& b) const {
         return b.left >= 0 && b.top >= 0 &&
@@ -162,18 +173,24 @@ private:
                             [&](const auto& p) { return widened(p.box).overlaps(b); });
     }
 
-    // The dimension line a number stands beside, a little off it: the nearest that runs along it.
+    // The dimension line a number stands beside, a little off it: the nearest that runs along it;
+    // of a row of lines, the one it stands most over.
     const FigureLine* nearestDimension() const {
         const FigureLine* best = nullptr;
-        double least = kOwnReach;
+        double least = kOwnReach, most = 0;
         for (const FigureLine& l : c_.lines) {
             if (l.kind != Kind::dimension) continue;
-            double d = kOwnReach;
-            if (horizontal(l) && std::max(l.x1, l.x2) > ink_.left && std::min(l.x1, l.x2) < ink_.right)
-                d = std::min(std::abs(l.y1 - ink_.top), std::abs(l.y1 - ink_.bottom));
-            if (vertical(l) && std::max(l.y1, l.y2) > ink_.top && std::min(l.y1, l.y2) < ink_.bottom)
-                d = std::min(std::abs(l.x1 - ink_.left), std::abs(l.x1 - ink_.right));
-            if (d < least) least = d, best = &l;
+            double d = kOwnReach, over = 0;
+            if (horizontal(l)) {
+                over = std::min(std::max(l.x1, l.x2), ink_.right) - std::max(std::min(l.x1, l.x2), ink_.left);
+                if (over > 0) d = std::min(std::abs(l.y1 - ink_.top), std::abs(l.y1 - ink_.bottom));
+            }
+            if (vertical(l)) {
+                over = std::min(std::max(l.y1, l.y2), ink_.bottom) - std::max(std::min(l.y1, l.y2), ink_.top);
+                if (over > 0) d = std::min(std::abs(l.x1 - ink_.left), std::abs(l.x1 - ink_.right));
+            }
+            if (d < least - kRounding || (d < least + kRounding && over > most))
+                least = d, most = over, best = &l;
         }
         return best;
     }
@@ -184,6 +201,7 @@ private:
     bool legal(const TextExtent& b, Keep keep) const {
         if (!clearOfLabels(b)) return false;
         if (keep == Keep::labels) return true;
+        if (inAnotherColumn(b)) return false;
         const TextExtent swept = keep == Keep::sides ? hull(ink_, ink(b)) : ink(b);
         for (std::size_t i = 0; i < rules_.size(); ++i) {
             const FigureLine& l = c_.lines[i];
@@ -195,6 +213,9 @@ private:
                 case Rule::itsSide:
                     if (crossesInside(l, ink(b)) || crossesInside(l, swept)) return false;
                     break;
+                case Rule::overItsEnd:
+                    if (comesNear(l, ink(b)) && !freeEndUnder(c_, l, ink(b))) return false;
+                    break;
                 case Rule::clearOf:
                     if (comesNear(l, ink(b)) || crossesInside(l, swept)) return false;
                     break;
@@ -203,10 +224,59 @@ private:
         return true;
     }
 
+    // The field between the extension lines of each dimension parallel to the number's own, up to
+    // its line: a number that moves into another dimension's field reads as that one's. A field
+    // that holds the own line (an overall width over its parts) is the number's too.
+    void findColumns() {
+        const bool across = horizontal(*own_);
+        const auto at = [&](double v, double w) { return across ? std::pair{v, w} : std::pair{w, v}; };
+        const auto reach = [&](double along, double level) -> std::optional<std::pair<double, double>> {
+            for (const FigureLine& e : c_.lines) {
+                if (e.kind != Kind::extension || !(across ? vertical(e) : horizontal(e))) continue;
+                const auto [v1, w1] = at(e.x1, e.y1);
+                const double w2 = across ? e.y2 : e.x2;
+                if (std::abs(v1 - along) < kRounding && std::min(w1, w2) - kRounding <= level &&
+                    level <= std::max(w1, w2) + kRounding)
+                    return std::pair{std::min(w1, w2), std::max(w1, w2)};
+            }
+            return std::nullopt;
+        };
+        const auto [ownV, ownW] = at((own_->x1 + own_->x2) / 2, (own_->y1 + own_->y2) / 2);
+        for (const FigureLine& l : c_.lines) {
+            if (&l == own_ || l.kind != Kind::dimension || !(across ? horizontal(l) : vertical(l))) continue;
+            const auto [v1, level] = at(l.x1, l.y1);
+            const double v2 = across ? l.x2 : l.y2;
+            const auto a = reach(std::min(v1, v2), level), b = reach(std::max(v1, v2), level);
+            if (!a || !b) continue;
+            const double w0 = std::max(a->first, b->first), w1 = std::min(a->second, b->second);
+            const double v0 = std::min(v1, v2), vEnd = std::max(v1, v2);
+            if (ownV > v0 - kRounding && ownV < vEnd + kRounding && ownW > w0 - kRounding &&
+                ownW < w1 + kRounding)
+                continue;
+            columns_.push_back(across ? TextExtent{v0, w0, vEnd, w1} : TextExtent{w0, v0, w1, vEnd});
+        }
+    }
+
+    // A moved number whose middle stands in another dimension's field.
+    bool inAnotherColumn(const TextExtent& b) const {
+        if (b.left == box_.left && b.top == box_.top) return false;
+        const TextExtent i = ink(b);
+        const double x = (i.left + i.right) / 2, y = (i.top + i.bottom) / 2;
+        return std::any_of(columns_.begin(), columns_.end(), [&](const TextExtent& c) {
+            return x > c.left && x < c.right && y > c.top && y < c.bottom;
+        });
+    }
+
+    // A dimension line on the same row or column as the number's own.
+    bool alongOwn(const FigureLine& l) const {
+        if (horizontal(*own_)) return horizontal(l) && std::abs(l.y1 - own_->y1) < kRounding;
+        return vertical(l) && std::abs(l.x1 - own_->x1) < kRounding;
+    }
+
     // Outside the number's own dimension line: past one of its ends, on its extension, clear of
     // every other line and label.
     bool legalOutside(const TextExtent& b) const {
-        if (!clearOfLabels(b)) return false;
+        if (!clearOfLabels(b) || inAnotherColumn(b)) return false;
         return std::none_of(c_.lines.begin(), c_.lines.end(),
                             [&](const FigureLine& l) { return &l != own_ && comesNear(l, ink(b)); });
     }
@@ -269,9 +339,23 @@ private:
         return std::nullopt;
     }
 
+    // Over its own stretch still, on the other side of its line: for a number in a row of short
+    // lines, where past an end it would pass another's number.
+    std::optional<Place> acrossOwn() const {
+        const double c = kLineClearance;
+        Place m;
+        if (horizontal(*own_)) {
+            m.dy = ink_.bottom <= own_->y1 ? own_->y1 + c - ink_.top : own_->y1 - c - ink_.bottom;
+        } else {
+            m.dx = ink_.right <= own_->x1 ? own_->x1 + c - ink_.left : own_->x1 - c - ink_.right;
+        }
+        if (legal(shifted(box_, m), Keep::clear)) return m;
+        return std::nullopt;
+    }
+
     // Along the own line past its nearer end with room: from just past the end outward, to each
-    // edge of what is in the way.
-    std::optional<Place> beyondAnEnd() const {
+    // edge of what is in the way. `inOrder`: no farther than the next line of its row.
+    std::optional<Place> beyondAnEnd(bool inOrder) const {
         const bool across = horizontal(*own_);
         const double lo = across ? std::min(own_->x1, own_->x2) : std::min(own_->y1, own_->y2);
         const double hi = across ? std::max(own_->x1, own_->x2) : std::max(own_->y1, own_->y2);
@@ -299,27 +383,44 @@ private:
                 edges(std::min(a, b) - c, std::max(a, b) + c, inkFrom, inkTo);
             }
         }
-        const auto first = [&](std::vector<double> shifts, bool down) -> std::optional<double> {
+        // The row goes on past an end in the next dimension line along it: a number goes no farther
+        // than that line's near end, so that numbers past the ends keep the order of their lines,
+        // and none stands past an end its neighbour's line joins.
+        double lowest = -kFar, highest = kFar;
+        for (const FigureLine& l : c_.lines) {
+            if (&l == own_ || l.kind != Kind::dimension || !alongOwn(l)) continue;
+            const double l0 = across ? std::min(l.x1, l.x2) : std::min(l.y1, l.y2);
+            const double l1 = across ? std::max(l.x1, l.x2) : std::max(l.y1, l.y2);
+            if (l1 <= lo + kRounding) lowest = std::max(lowest, l1);
+            if (l0 >= hi - kRounding) highest = std::min(highest, l0);
+        }
+        const auto first = [&](std::vector<double> shifts, bool down, bool inOrder) -> std::optional<double> {
             std::stable_sort(shifts.begin(), shifts.end(),
                              [&](double a, double b) { return down ? a > b : a < b; });
             for (double d : shifts) {
                 if (std::abs(d - shifts.front()) > kFarthestOut) break;
+                if (inOrder && (down ? inkFrom + d < lowest : inkTo + d > highest)) break;
                 const Place m = across ? Place{d, 0} : Place{0, d};
                 if (legalOutside(shifted(box_, m))) return d;
             }
             return std::nullopt;
         };
-        const auto b = first(before, true), a = first(after, false);
+        const auto b = first(before, true, inOrder), a = first(after, false, inOrder);
         if (!a && !b) return std::nullopt;
         const double d = !a ? *b : !b ? *a : std::abs(*b) <= std::abs(*a) ? *b : *a;
         return across ? Place{d, 0} : Place{0, d};
     }
 
+    TextExtent ink(const TextExtent& b) const { return report::ink(b, fullWidth_); }
+
     const FigureContent& c_;
-    const TextExtent box_, ink_;
+    const TextExtent box_;
+    const bool fullWidth_;
+    const TextExtent ink_;
     std::vector<Rule> rules_;
     const FigureLine* own_ = nullptr;
     const FigureLine* shortOwn_ = nullptr;
+    std::vector<TextExtent> columns_;  // other dimensions' fields
 };
 
 void drawAround(platform::ReportTarget& target, const FigureLine& l, const std::vector<PlacedLabel>& labels) {
@@ -332,12 +433,19 @@ void drawAround(platform::ReportTarget& target, const FigureLine& l, const std::
         if (const auto wider = through(grown(p.box, kLineClearance), l)) hidden.push_back(*wider);
     }
     std::sort(hidden.begin(), hidden.end());
+    // A piece of an extension line left shorter than a label's clearance reads as a stray mark:
+    // it goes too.
+    const auto piece = [&](double t0, double t1) {
+        if (hidden.empty() || l.kind != Kind::extension || (t1 - t0) * length >= kLineClearance)
+            target.line(l.x1 + dx * t0, l.y1 + dy * t0, t1 < 1 ? l.x1 + dx * t1 : l.x2,
+                        t1 < 1 ? l.y1 + dy * t1 : l.y2);
+    };
     double from = 0;
     for (const auto& [t0, t1] : hidden) {
-        if (t0 > from) target.line(l.x1 + dx * from, l.y1 + dy * from, l.x1 + dx * t0, l.y1 + dy * t0);
+        if (t0 > from) piece(from, t0);
         from = std::max(from, t1);
     }
-    if (from < 1) target.line(l.x1 + dx * from, l.y1 + dy * from, l.x2, l.y2);
+    if (from < 1) piece(from, 1);
 }
 
 }  // namespace
@@ -356,7 +464,7 @@ Place FigureLabels::printNumber(double x, double y, std::string_view text) {
 Place FigureLabels::place(double x, double y, std::string_view text, bool number) {
     const TextExtent box = platform::textExtent(x, y, text, target_.fontSize());
     if (box.right <= box.left) return {};
-    const Place best = Search(content_, box, drawn_, number).find();
+    const Place best = Search(content_, box, text, drawn_, number).find();
     content_.labels.push_back({shifted(box, best), std::string(text)});
     return best;
 }

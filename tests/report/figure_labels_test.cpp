@@ -89,6 +89,19 @@ TEST(FigureLabels, ADimensionLineLeavesItsNumbersFree) {
     EXPECT_EQ(page.currentY(), 7180);
 }
 
+// An extension line cut under a label leaves no stray stub beside it.
+TEST(FigureLabels, AnExtensionLineLeavesNoStubUnderALabel) {
+    PageRecorder page;
+    page.setFontSize(9);
+    report::FigureLabels labels(page);
+    labels.print(900, 1045, "800");  // 900..1170 x 1045..1225: hides 1005..1265
+    labels.extensionLine(1000, 1000, 1000, 2000);
+    labels.drawDimensions();
+    const std::vector<LineOp> drawn = lineOps(page.displayList());
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0], (LineOp{1000, 1225 + 40, 1000, 2000, kSolid}));
+}
+
 // A label keeps clear of the figure's lines as well: it never passes over a line to get clear (it
 // stays in its part of the figure and on its side of a dimension line); a number with no such
 // place, or longer than its dimension line, goes outside the line past the nearer end with room,
@@ -138,6 +151,41 @@ TEST(FigureLabels, ALabelKeepsToTheFiguresLines) {
          {1900, 990, "350"},
          2000 + 40 - 1900,
          0},
+        // "200" over the middle of a row of three stretches (1300..1450), under the part's bottom
+        // at 1500: past either end it would pass the number of the next stretch, so it stands
+        // under its line, over its own stretch.
+        {"a middle stretch's number across its line, over its stretch",
+         {},
+         {{900, 1500, 1850, 1500, Kind::outline},
+          {1000, 2000, 1300, 2000, Kind::dimension},
+          {1300, 2000, 1450, 2000, Kind::dimension},
+          {1450, 2000, 1750, 2000, Kind::dimension},
+          {1000, 1500, 1000, 2000, Kind::extension},
+          {1300, 1500, 1300, 2000, Kind::extension},
+          {1450, 1500, 1450, 2000, Kind::extension},
+          {1750, 1500, 1750, 2000, Kind::extension}},
+         {1240, 1800, "200"},
+         0,
+         2000 + 40 - 1818},
+        // "300" over a short width 1300..1450 beside a wide one 700..1300 on the next row down: left
+        // of its stretch is nearer but lies in the wide one's field; it goes right instead.
+        {"a number keeps out of another dimension's field",
+         {},
+         {{700, 3000, 1300, 3000, Kind::dimension},
+          {1300, 2700, 1450, 2700, Kind::dimension},
+          {700, 2000, 700, 3000, Kind::extension},
+          {1300, 2000, 1300, 3000, Kind::extension},
+          {1450, 2000, 1450, 2700, Kind::extension}},
+         {1220, 2500, "300"},
+         1450 + 40 - 1220,
+         0},
+        // An outline 10 under the top of "②" (1000..1180 high) runs through the circle: it moves off.
+        {"a full-width glyph fills its box",
+         {},
+         {{1000, 1010, 3000, 1010, Kind::outline}},
+         {1400, 1000, "②"},
+         0,
+         50},
         // "②" over the outline's right face (1500) of a part 1000..1500 wide: off it to the inside.
         {"off the outline, inside its part",
          {},
