@@ -110,8 +110,14 @@ public:
     // `undrawn`: the first of the lines still to be drawn; `number`: the label is a dimension's
     // number, which keeps to its dimension line.
     Search(const FigureContent& c, const TextExtent& box, std::string_view text, std::size_t undrawn,
-           bool number)
-        : c_(c), box_(box), fullWidth_(hasFullWidth(text)), ink_(ink(box)) {
+           bool number, const std::vector<LeaderPoint>& leader)
+        : c_(c), box_(box), fullWidth_(hasFullWidth(text)), ink_(ink(box)), leader_(leader) {
+        // A label its leader starts at or beside cannot be cleared by moving.
+        if (!leader.empty()) {
+            const TextExtent anchor{leader[0].x, leader[0].y, leader[0].x, leader[0].y};
+            for (std::size_t i = 0; i < c.labels.size(); ++i)
+                if (!grown(c.labels[i].box, kLineClearance).overlaps(anchor)) leaderKeepsOff_.push_back(i);
+        }
         for (std::size_t i = 0; i < c.lines.size(); ++i) {
             const FigureLine& l = c.lines[i];
             // A dimension line not yet drawn can be broken under the label, an extension line at its
@@ -170,7 +176,49 @@ private:
     bool clearOfLabels(const TextExtent& b) const {
         return b.left >= 0 && b.top >= 0 &&
                std::none_of(c_.labels.begin(), c_.labels.end(),
-                            [&](const auto& p) { return widened(p.box).overlaps(b); });
+                            [&](const auto& p) { return widened(p.box).overlaps(b); }) &&
+               leaderClear({b.left - box_.left, b.top - box_.top});
+    }
+
+    // The leader's stretches once its label moves by m: the first from the anchor, which stays.
+    std::vector<FigureLine> legs(Place m) const {
+        std::vector<FigureLine> out;
+        for (std::size_t i = 1; i < leader_.size(); ++i) {
+            const Place from = i == 1 ? Place{} : m;
+            out.push_back({leader_[i - 1].x + from.dx, leader_[i - 1].y + from.dy, leader_[i].x + m.dx,
+                           leader_[i].y + m.dy});
+        }
+        return out;
+    }
+
+    bool leaderClear(Place m) const {
+        for (const FigureLine& l : legs(m))
+            for (std::size_t i : leaderKeepsOff_)
+                if (comesNear(l, c_.labels[i].box)) return false;
+        return true;
+    }
+
+    // The moves that bring the leader to pass a label in its way at its clearance: its first
+    // stretch turns about the anchor past a corner; the others go with the label past an edge.
+    void leaderMoves(std::vector<Place>& out) const {
+        if (leader_.size() < 2) return;
+        const LeaderPoint a = leader_[0], p = leader_[1];
+        for (std::size_t i : leaderKeepsOff_) {
+            const TextExtent g = grown(c_.labels[i].box, kLineClearance);
+            for (const double cx : {g.left, g.right}) {
+                for (const double cy : {g.top, g.bottom}) {
+                    if (cy != a.y) out.push_back({a.x + (cx - a.x) * (p.y - a.y) / (cy - a.y) - p.x, 0});
+                    if (cx != a.x) out.push_back({0, a.y + (cy - a.y) * (p.x - a.x) / (cx - a.x) - p.y});
+                }
+            }
+            for (std::size_t k = 2; k < leader_.size(); ++k) {
+                const LeaderPoint u = leader_[k - 1], v = leader_[k];
+                out.push_back({g.right - std::min(u.x, v.x), 0});
+                out.push_back({g.left - std::max(u.x, v.x), 0});
+                out.push_back({0, g.bottom - std::min(u.y, v.y)});
+                out.push_back({0, g.top - std::max(u.y, v.y)});
+            }
+        }
     }
 
     // The dimension line a number stands beside, a little off it: the nearest that runs along it;
@@ -292,6 +340,7 @@ private:
             out.push_back({0, o.bottom - box_.top});
             out.push_back({0, o.top - box_.bottom});
         }
+        leaderMoves(out);
         constexpr double kFar = 1e7;
         for (std::size_t i = 0; i < rules_.size(); ++i) {
             if (rules_[i] == Rule::underIt) continue;
@@ -417,6 +466,8 @@ private:
     const TextExtent box_;
     const bool fullWidth_;
     const TextExtent ink_;
+    const std::vector<LeaderPoint>& leader_;
+    std::vector<std::size_t> leaderKeepsOff_;  // the labels the leader keeps clear of
     std::vector<Rule> rules_;
     const FigureLine* own_ = nullptr;
     const FigureLine* shortOwn_ = nullptr;
@@ -453,7 +504,10 @@ void drawAround(platform::ReportTarget& target, const FigureLine& l, const std::
 FigureLabels::FigureLabels(platform::ReportTarget& target, FigureContent earlier)
     : target_(target), content_(std::move(earlier)), drawn_(content_.lines.size()) {}
 
-Place FigureLabels::reserve(double x, double y, std::string_view text) { return place(x, y, text, false); }
+Place FigureLabels::reserve(double x, double y, std::string_view text,
+                            const std::vector<LeaderPoint>& leader) {
+    return place(x, y, text, false, leader);
+}
 
 Place FigureLabels::print(double x, double y, std::string_view text) { return printAt(x, y, text, false); }
 
@@ -461,10 +515,11 @@ Place FigureLabels::printNumber(double x, double y, std::string_view text) {
     return printAt(x, y, text, true);
 }
 
-Place FigureLabels::place(double x, double y, std::string_view text, bool number) {
+Place FigureLabels::place(double x, double y, std::string_view text, bool number,
+                          const std::vector<LeaderPoint>& leader) {
     const TextExtent box = platform::textExtent(x, y, text, target_.fontSize());
     if (box.right <= box.left) return {};
-    const Place best = Search(content_, box, text, drawn_, number).find();
+    const Place best = Search(content_, box, text, drawn_, number, leader).find();
     content_.labels.push_back({shifted(box, best), std::string(text)});
     return best;
 }

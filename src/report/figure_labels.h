@@ -16,6 +16,11 @@ struct PlacedLabel {
     std::string text;
 };
 
+// A point of a label's leader.
+struct LeaderPoint {
+    double x = 0, y = 0;
+};
+
 // A line of a figure that its labels keep clear of.
 struct FigureLine {
     // An outline (of the wall, the ground, a load) is drawn at once and never broken; a dimension line carries a number, an extension
@@ -52,8 +57,10 @@ public:
     };
 
     // Finds the label's place in the target's current font size and keeps it for the labels after
-    // it; prints nothing (for a label whose leader is drawn first).
-    Place reserve(double x, double y, std::string_view text);
+    // it; prints nothing (for a label whose leader is drawn first). `leader`: the leader's points
+    // from its anchor, which stays where it is, to the label, with which the rest goes; the label
+    // moves, if need be, so that its leader too keeps clear of the labels before it.
+    Place reserve(double x, double y, std::string_view text, const std::vector<LeaderPoint>& leader = {});
     // Reserves the label's place and prints it there.
     Place print(double x, double y, std::string_view text);
     // The same for a dimension's number, which keeps to its dimension line.
@@ -71,7 +78,8 @@ public:
     const FigureContent& content() const { return content_; }
 
 private:
-    Place place(double x, double y, std::string_view text, bool number);
+    Place place(double x, double y, std::string_view text, bool number,
+                const std::vector<LeaderPoint>& leader = {});
     Place printAt(double x, double y, std::string_view text, bool number);
 
     platform::ReportTarget& target_;

@@ -24,6 +24,8 @@ TEST(FigureLabels, TheLaterLabelMovesTheLeastDistanceClear) {
         const char* name;
         double x, y;    // where the second label "②" (180 wide) is put
         double dx, dy;  // how far it goes
+        // Its leader from an anchor that stays to the label's corner, which goes with it.
+        std::vector<report::LeaderPoint> leader = {};
     };
     // "450" stands at 4490..4760 x 5100..5280; with its gap 4430..4820.
     const Case cases[] = {
@@ -34,6 +36,14 @@ TEST(FigureLabels, TheLaterLabelMovesTheLeastDistanceClear) {
         {"level, over its left end: left", 4300, 5100, 4430 - 4480, 0},
         // Up and down are equally short; the same one is taken every time.
         {"centred on it: down, the first of equal moves", 4535, 5100, 0, 180},
+        // The label is clear, but its leader from (4900, 5000) runs through "450": the label goes
+        // right until the leader passes the corner of "450" 40 off, (4800, 5320).
+        {"clear, its leader not: right, the leader turning about its anchor",
+         4000,
+         5600,
+         4900 - (4900 - 4800) * 800 / 320 - 4200,
+         0,
+         {{4900, 5000}, {4200, 5800}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -41,7 +51,14 @@ TEST(FigureLabels, TheLaterLabelMovesTheLeastDistanceClear) {
         page.setFontSize(9);
         report::FigureLabels labels(page);
         EXPECT_EQ(labels.print(4490, 5100, "450").dx, 0);
-        const auto at = labels.print(c.x, c.y, "②");
+        // A label with a leader is printed after it, as a drawing does.
+        const auto at =
+            c.leader.empty() ? labels.print(c.x, c.y, "②") : labels.reserve(c.x, c.y, "②", c.leader);
+        if (!c.leader.empty()) {
+            page.setCurrentX(c.x + at.dx);
+            page.setCurrentY(c.y + at.dy);
+            page.print({"②"});
+        }
         EXPECT_DOUBLE_EQ(at.dx, c.dx);
         EXPECT_DOUBLE_EQ(at.dy, c.dy);
         const std::vector<TextRun> t = textRuns(page.displayList());

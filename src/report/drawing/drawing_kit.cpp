@@ -99,8 +99,10 @@ void Sheet::labelAt(Point anchorTwips, std::initializer_list<Offset> path, Offse
     std::vector<Offset> legs(path);
     if (!text.empty()) keepOffOwnLeg(legs, at, platform::textExtent(0, 0, text, t_.fontSize()));
     const float x = static_cast<float>(anchorTwips.x + at.dx), y = static_cast<float>(anchorTwips.y + at.dy);
+    std::vector<report::LeaderPoint> leader{{anchorTwips.x, anchorTwips.y}};
+    for (Offset o : legs) leader.push_back({anchorTwips.x + o.dx, anchorTwips.y + o.dy});
     const report::FigureLabels::Place place =
-        text.empty() ? report::FigureLabels::Place{} : labels_.reserve(x, y, text);
+        text.empty() ? report::FigureLabels::Place{} : labels_.reserve(x, y, text, leader);
     drawPath(*this, anchorTwips, legs, {place.dx, place.dy});
     t_.setCurrentX(static_cast<float>(x + place.dx));
     t_.setCurrentY(static_cast<float>(y + place.dy));

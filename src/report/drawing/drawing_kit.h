@@ -82,7 +82,8 @@ public:
     void leader(Point anchor, std::initializer_list<Offset> path);
     // A leader, then its text at an offset from the anchor; a text longer than its shelf slides
     // along it clear of the leader's leg, the shelf growing under it; a text that would lie over a
-    // label printed before moves clear of it, and the leader's path (not its anchor) with it.
+    // label printed before, or whose leader would pass through one, moves clear of it, and the
+    // leader's path (not its anchor) with it.
     void label(Point anchor, std::initializer_list<Offset> path, Offset at, const std::string& text);
     // The same from an anchor in twips.
     void labelAt(Point anchorTwips, std::initializer_list<Offset> path, Offset at, const std::string& text);
