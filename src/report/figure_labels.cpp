@@ -24,8 +24,17 @@ constexpr double kLeastShown = 100;
 constexpr double kOwnReach = 300;
 // How far past its line's end a number goes looking for room.
 constexpr double kFarthestOut = 1500;
+// Farther than any page reaches: a band across the whole figure.
+constexpr double kFar = 1e7;
 // Coordinates reach the page in single precision: a line this close to a box's edge runs along it.
 constexpr double kRounding = 0.5;
+
+// Moves, the least first; of equal ones, the first found.
+void leastFirst(std::vector<Place>& moves) {
+    std::stable_sort(moves.begin(), moves.end(), [](const Place& a, const Place& b) {
+        return std::abs(a.dx) + std::abs(a.dy) < std::abs(b.dx) + std::abs(b.dy);
+    });
+}
 
 TextExtent grown(const TextExtent& b, double by) {
     return {b.left - by, b.top - by, b.right + by, b.bottom + by};
@@ -341,27 +350,23 @@ private:
             out.push_back({0, o.top - box_.bottom});
         }
         leaderMoves(out);
-        constexpr double kFar = 1e7;
         for (std::size_t i = 0; i < rules_.size(); ++i) {
             if (rules_[i] == Rule::underIt) continue;
             const FigureLine& l = c_.lines[i];
             const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
             const double c = kLineClearance;
-            if (const auto s = through({-kFar, ink_.top - c, kFar, ink_.bottom + c}, l)) {
+            if (const auto s = through(band(true), l)) {
                 const double xa = l.x1 + dx * s->first, xb = l.x1 + dx * s->second;
                 out.push_back({std::min(xa, xb) - c - ink_.right, 0});
                 out.push_back({std::max(xa, xb) + c - ink_.left, 0});
             }
-            if (const auto s = through({ink_.left - c, -kFar, ink_.right + c, kFar}, l)) {
+            if (const auto s = through(band(false), l)) {
                 const double ya = l.y1 + dy * s->first, yb = l.y1 + dy * s->second;
                 out.push_back({0, std::min(ya, yb) - c - ink_.bottom});
                 out.push_back({0, std::max(ya, yb) + c - ink_.top});
             }
         }
-        // The least first; of equal ones, the first found.
-        std::stable_sort(out.begin(), out.end(), [](const Place& a, const Place& b) {
-            return std::abs(a.dx) + std::abs(a.dy) < std::abs(b.dx) + std::abs(b.dy);
-        });
+        leastFirst(out);
         return out;
     }
 
@@ -376,9 +381,7 @@ private:
         std::vector<Place> out;
         for (double dx : across)
             for (double dy : down) out.push_back({dx, dy});
-        std::stable_sort(out.begin(), out.end(), [](const Place& a, const Place& b) {
-            return std::abs(a.dx) + std::abs(a.dy) < std::abs(b.dx) + std::abs(b.dy);
-        });
+        leastFirst(out);
         return out;
     }
 
@@ -422,11 +425,8 @@ private:
             const TextExtent o = widened(p.box);
             across ? edges(o.left, o.right, from, to) : edges(o.top, o.bottom, from, to);
         }
-        constexpr double kFar = 1e7;
         for (const FigureLine& l : c_.lines) {
-            const TextExtent band = across ? TextExtent{-kFar, ink_.top - c, kFar, ink_.bottom + c}
-                                           : TextExtent{ink_.left - c, -kFar, ink_.right + c, kFar};
-            if (const auto s = through(band, l)) {
+            if (const auto s = through(band(across), l)) {
                 const double a = across ? l.x1 + (l.x2 - l.x1) * s->first : l.y1 + (l.y2 - l.y1) * s->first;
                 const double b = across ? l.x1 + (l.x2 - l.x1) * s->second : l.y1 + (l.y2 - l.y1) * s->second;
                 edges(std::min(a, b) - c, std::max(a, b) + c, inkFrom, inkTo);
@@ -461,6 +461,13 @@ private:
     }
 
     TextExtent ink(const TextExtent& b) const { return report::ink(b, fullWidth_); }
+
+    // The strip the label's ink sweeps, with its clearance, moving across (or up and down) the figure.
+    TextExtent band(bool across) const {
+        const double c = kLineClearance;
+        return across ? TextExtent{-kFar, ink_.top - c, kFar, ink_.bottom + c}
+                      : TextExtent{ink_.left - c, -kFar, ink_.right + c, kFar};
+    }
 
     const FigureContent& c_;
     const TextExtent box_;
