@@ -42,14 +42,43 @@ bool through(const platform::LineOp& l, const platform::TextExtent& b) {
     return clip(l.x2 - l.x1, l.x1, b.left, b.right) && clip(l.y2 - l.y1, l.y1, b.top, b.bottom);
 }
 
+using Inked = std::vector<std::pair<const platform::TextRun*, platform::TextExtent>>;
+using Lines = std::vector<std::pair<const platform::LineOp*, std::string>>;
+
+// Text over text anywhere; on a figure, lines through its labels and numbers as well.
+void overlaps(const Inked& inked, const Lines& lines, bool figure, std::vector<std::string>& faults) {
+    for (std::size_t i = 0; i < inked.size(); ++i) {
+        for (std::size_t j = i + 1; j < inked.size(); ++j) {
+            if (inked[i].second.overlaps(inked[j].second))
+                faults.push_back("text over text: " + describe(*inked[i].first) + " and " +
+                                 describe(*inked[j].first));
+        }
+    }
+    for (const auto& [run, box] : inked) {
+        if (!figure || run->size != kFigureTextSize) continue;
+        // The glyphs' ink: a line may run along a label's foot, in the room left for descenders.
+        const double h = platform::lineHeight(run->size);
+        const platform::TextExtent ink{box.left + h / 20, run->y + h / 10, box.right - h / 20,
+                                       run->y + h * 0.8};
+        for (const auto& [line, at] : lines) {
+            if (through(*line, ink)) faults.push_back("line through text: " + describe(*run) + " by " + at);
+        }
+    }
+}
+
+std::string describe(const platform::LineOp& l) {
+    return platform::formatNumber(l.x1, "0") + ", " + platform::formatNumber(l.y1, "0") + " - " +
+           platform::formatNumber(l.x2, "0") + ", " + platform::formatNumber(l.y2, "0");
+}
+
 }  // namespace
 
 std::vector<std::string> sheetFaults(const platform::DisplayList& sheet, double width, double height,
                                      int pageNumber) {
     std::vector<std::string> faults;
     const std::string number = "－ " + std::to_string(pageNumber) + " －";
-    std::vector<std::pair<const platform::TextRun*, platform::TextExtent>> inked;
-    std::vector<std::pair<const platform::LineOp*, std::string>> lines;
+    Inked inked;
+    Lines lines;
     int numbers = 0;
     for (const platform::DisplayOp& op : sheet) {
         if (const auto* run = std::get_if<platform::TextRun>(&op)) {
@@ -68,9 +97,7 @@ std::vector<std::string> sheetFaults(const platform::DisplayList& sheet, double 
         } else if (const auto* line = std::get_if<platform::LineOp>(&op)) {
             const double top = std::min(line->y1, line->y2), bottom = std::max(line->y1, line->y2);
             const double left = std::min(line->x1, line->x2), right = std::max(line->x1, line->x2);
-            const std::string at =
-                platform::formatNumber(line->x1, "0") + ", " + platform::formatNumber(line->y1, "0") + " - " +
-                platform::formatNumber(line->x2, "0") + ", " + platform::formatNumber(line->y2, "0");
+            const std::string at = describe(*line);
             if (left < 0 || top < 0 || right > width || bottom > height)
                 faults.push_back("line past the printable area: " + at);
             if (bottom > kNumberY) faults.push_back("line in the page number's band: " + at);
@@ -78,30 +105,30 @@ std::vector<std::string> sheetFaults(const platform::DisplayList& sheet, double 
         }
     }
     if (numbers != 1) faults.push_back("the sheet does not carry its number " + number + " once");
-    for (std::size_t i = 0; i < inked.size(); ++i) {
-        for (std::size_t j = i + 1; j < inked.size(); ++j) {
-            if (inked[i].second.overlaps(inked[j].second))
-                faults.push_back("text over text: " + describe(*inked[i].first) + " and " +
-                                 describe(*inked[j].first));
-        }
-    }
-    // The figures of the wall, of the section and the drawing: their labels and dimension values
-    // (the formulas draw their root signs over text; the key's schematic is drawn to its own rules).
+    // The figures of the wall, of the section, of the stability check's base and the drawing: their
+    // labels and dimension values (the formulas draw their root signs over text).
     const bool figureSheet = std::any_of(inked.begin(), inked.end(), [](const auto& r) {
         return r.first->text.find("荷重の計算") != std::string::npos ||
                r.first->text.find("断面の検討") != std::string::npos ||
+               r.first->text.find("安定性の検討") != std::string::npos ||
                r.first->text.find("略配筋図") != std::string::npos;
     });
-    for (const auto& [run, box] : inked) {
-        if (!figureSheet || run->size != kFigureTextSize) continue;
-        // The glyphs' ink: a line may run along a label's foot, in the room left for descenders.
-        const double h = platform::lineHeight(run->size);
-        const platform::TextExtent ink{box.left + h / 20, run->y + h / 10, box.right - h / 20,
-                                       run->y + h * 0.8};
-        for (const auto& [line, at] : lines) {
-            if (through(*line, ink)) faults.push_back("line through text: " + describe(*run) + " by " + at);
-        }
+    overlaps(inked, lines, figureSheet, faults);
+    return faults;
+}
+
+std::vector<std::string> figureFaults(const platform::DisplayList& page) {
+    Inked inked;
+    Lines lines;
+    for (const platform::DisplayOp& op : page) {
+        platform::TextExtent box;
+        if (const auto* run = std::get_if<platform::TextRun>(&op); run && inkOf(*run, box))
+            inked.emplace_back(run, box);
+        else if (const auto* line = std::get_if<platform::LineOp>(&op))
+            lines.emplace_back(line, describe(*line));
     }
+    std::vector<std::string> faults;
+    overlaps(inked, lines, true, faults);
     return faults;
 }
 

@@ -20,4 +20,7 @@ inline constexpr platform::PageMetrics kA4Pdf{11900, 16840, 200, 200, 11500, 164
 std::vector<std::string> sheetFaults(const platform::DisplayList& sheet, double width, double height,
                                      int pageNumber);
 
+// Text over text, and lines through a figure's labels and numbers, on one page of figures.
+std::vector<std::string> figureFaults(const platform::DisplayList& page);
+
 }  // namespace layouttest

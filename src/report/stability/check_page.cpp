@@ -1,6 +1,7 @@
 #include "report/stability/check_page.h"
 
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "calc/stability_checks.h"
 #include "platform/checked.h"
 #include "platform/number_text.h"
+#include "report/figure_labels.h"
 #include "report/page_conventions.h"
 
 namespace stability {
@@ -520,18 +522,17 @@ private:
 
     // ---- the sketch of the base
 
+    // The sketch's labels stand where the page puts them unless one would lie over a label before
+    // it or on a line; at 9 points the heel-side maximum of the key sketch meets its neighbours.
     void draw(const std::vector<Seg>& lines) {
-        for (const Seg& s : lines) t_.line(s.x1, s.y1, s.x2, s.y2);
+        for (const Seg& s : lines) sketch_->line(s.x1, s.y1, s.x2, s.y2);
     }
     void place(const std::vector<Label>& labels) {
-        for (const Label& l : labels) {
-            t_.setCurrentX(l.x);
-            t_.setCurrentY(l.y);
-            t_.print({l.text});
-        }
+        for (const Label& l : labels) sketch_->print(l.x, l.y, l.text);
     }
 
     void figure() {
+        sketch_.emplace(t_);
         if (c_.noKey) {
             t_.setFontSize(9);
             sketchWithoutKey();
@@ -684,6 +685,7 @@ private:
     const WallGeometry& g_;
     const StabilityResults& r_;
     const CheckPageChoices& c_;
+    std::optional<report::FigureLabels> sketch_;
 };
 
 }  // namespace
