@@ -590,8 +590,8 @@ private:
               {10450, 3800, 10450, 4050},
               {10250, 4050, 10450, 4050}});
         if (res) {
-            draw({{10250, 4050, 9900, 3800}, {10130, 3950, 10250, 3900}, {10180, 3910, 10050, 3650}});
-            place({{10000, 3500, "45ﾟ＋φB/2"}});
+            draw({{10250, 4050, 9900, 3800}, {10130, 3950, 10250, 3900}});
+            angleLabel();
         }
         draw({{10800, 3800, 10800, 4050}, {10800, 4050, 10550, 4050}});
         place({{10600, 3850, "H0"}});
@@ -599,6 +599,18 @@ private:
         place({{10150, 5230, "Ｂ"}});
         divisionRow(res);
         keyDiagram(res);
+    }
+
+    // The wedge angle's label with its leader from the angle mark, which ends in the label: the
+    // leader goes with the label if it moves.
+    void angleLabel() {
+        constexpr double x = 10000, y = 3500;
+        const report::LeaderPoint mark{10180, 3910}, end{10050, 3650};
+        const report::FigureLabels::Place at = sketch_->reserve(x, y, "45ﾟ＋φB/2", {mark, end});
+        t_.line(mark.x, mark.y, end.x + at.dx, end.y + at.dy);
+        t_.setCurrentX(x + at.dx);
+        t_.setCurrentY(y + at.dy);
+        t_.print({"45ﾟ＋φB/2"});
     }
 
     // The labels of the design standard: residential, road, or none without a standard.
