@@ -75,6 +75,13 @@ bool comesNear(const FigureLine& l, const TextExtent& b) {
 }
 
 bool horizontal(const FigureLine& l) { return l.y1 == l.y2 && l.x1 != l.x2; }
+bool vertical(const FigureLine& l) { return l.x1 == l.x2 && l.y1 != l.y2; }
+
+// An outline up a label's side touches its glyphs even where it only meets the box's edge.
+bool alongItsSide(const FigureLine& l, const TextExtent& b) {
+    return l.kind == Kind::outline && vertical(l) &&
+           crosses(l, {b.left - kRounding, b.top + kRounding, b.right + kRounding, b.bottom - kRounding});
+}
 
 bool onADimensionLine(const FigureContent& c, double x, double y) {
     const TextExtent dot{x - 1, y - 1, x + 1, y + 1};
@@ -91,8 +98,6 @@ bool freeEndUnder(const FigureContent& c, const FigureLine& l, const TextExtent&
     if (s->second >= 1) return !onADimensionLine(c, l.x2, l.y2);
     return false;
 }
-bool vertical(const FigureLine& l) { return l.x1 == l.x2 && l.y1 != l.y2; }
-
 // A dimension line too short to show beside the number over it.
 bool tooShortFor(const FigureLine& l, const TextExtent& b) {
     const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
@@ -268,7 +273,8 @@ private:
                     if (comesNear(l, ink(b))) return false;
                     break;
                 case Rule::itsSide:
-                    if (crossesInside(l, ink(b)) || crossesInside(l, swept)) return false;
+                    if (crossesInside(l, ink(b)) || alongItsSide(l, ink(b)) || crossesInside(l, swept))
+                        return false;
                     break;
                 case Rule::overItsEnd:
                     if (comesNear(l, ink(b)) && !freeEndUnder(c_, l, ink(b))) return false;

@@ -210,6 +210,14 @@ TEST(FigureLabels, ALabelKeepsToTheFiguresLines) {
          {1400, 2000, "②"},
          1500 - 40 - 1580,
          0},
+        // "②" whose right edge meets that face (1320 + 180 = 1500): the face runs up its glyph; it
+        // steps inside, clear of it.
+        {"an outline up its side: off it, inside its part",
+         {},
+         {{1000, 1000, 1000, 3000, Kind::outline}, {1500, 1000, 1500, 3000, Kind::outline}},
+         {1320, 2000, "②"},
+         -40,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
