@@ -70,5 +70,7 @@ void expectGolden(const std::string& name, const std::string& actual) {
 }
 
 std::string paperDump(const platform::DisplayList& page) {
-    return platform::dumpDisplayList(report::layOutPage(page, layouttest::kA4Pdf.printableWidth));
+    const platform::DisplayList laidOut = report::layOutPage(page, layouttest::kA4Pdf.printableWidth);
+    EXPECT_EQ(layouttest::figureFaults(laidOut), std::vector<std::string>{});
+    return platform::dumpDisplayList(laidOut);
 }

@@ -15,5 +15,6 @@ void expectGolden(const std::string& name, const std::string& actual);
 std::string describeFirstDifference(const std::string& expected, const std::string& actual);
 
 // A page's golden text as it goes on paper: laid out for an A4 sheet of Qt's PDF printer as the
-// page's owner lays it out, then dumped.
+// page's owner lays it out, then dumped. The page holds on paper as well: no text over text and, on
+// a page with a figure, no line through a text.
 std::string paperDump(const platform::DisplayList& page);

@@ -10,8 +10,6 @@ namespace {
 // The page number's line: the print job sets it at this position on every numbered sheet.
 constexpr double kNumberX = 5500;
 constexpr double kNumberY = 15600;
-// The size of the figures' labels and numbers.
-constexpr double kFigureTextSize = 9;
 
 std::string describe(const platform::TextRun& run) {
     return "\"" + run.text + "\" at " + platform::formatNumber(run.x, "0") + ", " +
@@ -45,8 +43,20 @@ bool through(const platform::LineOp& l, const platform::TextExtent& b) {
 using Inked = std::vector<std::pair<const platform::TextRun*, platform::TextExtent>>;
 using Lines = std::vector<std::pair<const platform::LineOp*, std::string>>;
 
-// Text over text anywhere; on a figure, lines through its labels and numbers as well.
-void overlaps(const Inked& inked, const Lines& lines, bool figure, std::vector<std::string>& faults) {
+// The pages with the figures of the wall, of the section, of the stability check's base and the
+// drawing (the formulas of the other pages draw their root signs over text).
+bool figurePage(const Inked& inked) {
+    return std::any_of(inked.begin(), inked.end(), [](const auto& r) {
+        return r.first->text.find("荷重の計算") != std::string::npos ||
+               r.first->text.find("断面の検討") != std::string::npos ||
+               r.first->text.find("安定性の検討") != std::string::npos ||
+               r.first->text.find("略配筋図") != std::string::npos;
+    });
+}
+
+// Text over text anywhere; on a page with a figure, lines through its texts as well.
+void overlaps(const Inked& inked, const Lines& lines, std::vector<std::string>& faults) {
+    const bool figure = figurePage(inked);
     for (std::size_t i = 0; i < inked.size(); ++i) {
         for (std::size_t j = i + 1; j < inked.size(); ++j) {
             if (inked[i].second.overlaps(inked[j].second))
@@ -55,7 +65,7 @@ void overlaps(const Inked& inked, const Lines& lines, bool figure, std::vector<s
         }
     }
     for (const auto& [run, box] : inked) {
-        if (!figure || run->size != kFigureTextSize) continue;
+        if (!figure) continue;
         // The glyphs' ink: a line may run along a label's foot, in the room left for descenders.
         const double h = platform::lineHeight(run->size);
         const platform::TextExtent ink{box.left + h / 20, run->y + h / 10, box.right - h / 20,
@@ -105,15 +115,7 @@ std::vector<std::string> sheetFaults(const platform::DisplayList& sheet, double 
         }
     }
     if (numbers != 1) faults.push_back("the sheet does not carry its number " + number + " once");
-    // The figures of the wall, of the section, of the stability check's base and the drawing: their
-    // labels and dimension values (the formulas draw their root signs over text).
-    const bool figureSheet = std::any_of(inked.begin(), inked.end(), [](const auto& r) {
-        return r.first->text.find("荷重の計算") != std::string::npos ||
-               r.first->text.find("断面の検討") != std::string::npos ||
-               r.first->text.find("安定性の検討") != std::string::npos ||
-               r.first->text.find("略配筋図") != std::string::npos;
-    });
-    overlaps(inked, lines, figureSheet, faults);
+    overlaps(inked, lines, faults);
     return faults;
 }
 
@@ -128,7 +130,7 @@ std::vector<std::string> figureFaults(const platform::DisplayList& page) {
             lines.emplace_back(line, describe(*line));
     }
     std::vector<std::string> faults;
-    overlaps(inked, lines, true, faults);
+    overlaps(inked, lines, faults);
     return faults;
 }
 

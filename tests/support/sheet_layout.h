@@ -20,7 +20,7 @@ inline constexpr platform::PageMetrics kA4Pdf{11900, 16840, 200, 200, 11500, 164
 std::vector<std::string> sheetFaults(const platform::DisplayList& sheet, double width, double height,
                                      int pageNumber);
 
-// Text over text, and lines through a figure's labels and numbers, on one page of figures.
+// Text over text on one page, and on a page with a figure lines through its texts.
 std::vector<std::string> figureFaults(const platform::DisplayList& page);
 
 }  // namespace layouttest

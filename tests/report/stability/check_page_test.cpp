@@ -17,10 +17,8 @@
 #include "platform/display_dump.h"
 #include "platform/input.h"
 #include "platform/page_recorder.h"
-#include "report/page_layout.h"
 #include "report/stability/check_page.h"
 #include "support/check_page_walls.h"
-#include "support/sheet_layout.h"
 #include "support/stability_wall.h"
 
 namespace {
@@ -34,16 +32,12 @@ using namespace stabilitytest::checkpage;
 
 // ---- the page
 
-// Runs the stability check and prints the page as the preview does, on a fresh page picture. The
-// sketch of the base holds to its lines: no label over another or crossed by a line.
+// Runs the stability check and prints the page as the preview does, on a fresh page picture.
 std::string page(Project& p) {
     EXPECT_TRUE(p.run()) << p.ui.messages().back().text;
     platform::PageRecorder recorder;
     p.form4.KENTOU(recorder);
-    const platform::DisplayList laidOut =
-        report::layOutPage(recorder.displayList(), layouttest::kA4Pdf.printableWidth);
-    EXPECT_EQ(layouttest::figureFaults(laidOut), std::vector<std::string>{});
-    return platform::dumpDisplayList(laidOut);
+    return paperDump(recorder.displayList());
 }
 
 struct PageCase {
