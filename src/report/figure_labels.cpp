@@ -22,6 +22,11 @@ constexpr double kLabelGap = 60;
 constexpr double kLeastShown = 100;
 // How far from its dimension line a number may stand.
 constexpr double kOwnReach = 300;
+// Numbers of two rows of dimensions standing level closer than this read as one row.
+constexpr double kRowsApart = 180;
+// How far past its line's end a number stands before it reads as another's: farther, it first looks
+// for room on the other side of its line.
+constexpr double kNearEnd = 400;
 // How far past its line's end a number goes looking for room.
 constexpr double kFarthestOut = 1500;
 // Farther than any page reaches: a band across the whole figure.
@@ -158,8 +163,15 @@ public:
         }
         if (shortOwn_) own_ = shortOwn_;
         if (number && !own_) own_ = nearestDimension();
-        if (own_ && (horizontal(*own_) || vertical(*own_))) findColumns();
+        if (straightOwn()) findColumns();
     }
+
+    // A number whose dimension line runs across or up the figure.
+    bool straightOwn() const { return own_ && (horizontal(*own_) || vertical(*own_)); }
+    bool moved(const TextExtent& b) const { return b.left != box_.left || b.top != box_.top; }
+
+    // The number's dimension line, an index into the figure's lines; -1 for a label.
+    std::ptrdiff_t dimension() const { return own_ ? own_ - c_.lines.data() : -1; }
 
     Place find() const {
         const std::vector<Place> all = moves();
@@ -168,7 +180,10 @@ public:
         if (legal(box_, Keep::sides)) return {};
         if (const auto m = leastMove(all, Keep::sides)) return *m;
         if (const auto m = leastMove(twoWays(all), Keep::sides)) return *m;
-        if (own_ && (horizontal(*own_) || vertical(*own_))) {
+        if (straightOwn()) {
+            // Past an end near it, on its side of the line or else on the other; then farther out.
+            if (const auto m = beyondAnEnd(true, {}, true)) return *m;
+            if (const auto m = beyondAnEnd(true, otherSide(), true)) return *m;
             if (const auto m = beyondAnEnd(true)) return *m;
             if (const auto m = acrossOwn()) return *m;
             if (const auto m = beyondAnEnd(false)) return *m;
@@ -263,7 +278,8 @@ private:
     bool legal(const TextExtent& b, Keep keep) const {
         if (!clearOfLabels(b)) return false;
         if (keep == Keep::labels) return true;
-        if (inAnotherColumn(b)) return false;
+        if (inAnotherColumn(b) || besideAnotherRow(b) || (keep == Keep::sides && farPastAnEnd(b)))
+            return false;
         const TextExtent swept = keep == Keep::sides ? hull(ink_, ink(b)) : ink(b);
         for (std::size_t i = 0; i < rules_.size(); ++i) {
             const FigureLine& l = c_.lines[i];
@@ -322,7 +338,7 @@ private:
 
     // A moved number whose middle stands in another dimension's field.
     bool inAnotherColumn(const TextExtent& b) const {
-        if (b.left == box_.left && b.top == box_.top) return false;
+        if (!moved(b)) return false;
         const TextExtent i = ink(b);
         const double x = (i.left + i.right) / 2, y = (i.top + i.bottom) / 2;
         return std::any_of(columns_.begin(), columns_.end(), [&](const TextExtent& c) {
@@ -336,10 +352,41 @@ private:
         return vertical(l) && std::abs(l.x1 - own_->x1) < kRounding;
     }
 
+    // A moved number standing farther than kNearEnd past an end of its own line.
+    bool farPastAnEnd(const TextExtent& b) const {
+        if (!straightOwn() || !moved(b)) return false;
+        const TextExtent i = ink(b);
+        if (horizontal(*own_))
+            return i.right < std::min(own_->x1, own_->x2) - kNearEnd ||
+                   i.left > std::max(own_->x1, own_->x2) + kNearEnd;
+        return i.bottom < std::min(own_->y1, own_->y2) - kNearEnd ||
+               i.top > std::max(own_->y1, own_->y2) + kNearEnd;
+    }
+
+    // A moved number level with the number of a parallel dimension on another row, and so close
+    // beside it that the two read as one row.
+    bool besideAnotherRow(const TextExtent& b) const {
+        if (!straightOwn() || !moved(b)) return false;
+        const bool across = horizontal(*own_);
+        const TextExtent i = ink(b);
+        return std::any_of(c_.labels.begin(), c_.labels.end(), [&](const PlacedLabel& p) {
+            if (p.dimension < 0) return false;
+            const FigureLine& l = c_.lines[static_cast<std::size_t>(p.dimension)];
+            if (&l == own_ || alongOwn(l) || !(across ? horizontal(l) : vertical(l))) return false;
+            const TextExtent o = report::ink(p.box, hasFullWidth(p.text));
+            const bool level =
+                across ? o.top < i.bottom && i.top < o.bottom : o.left < i.right && i.left < o.right;
+            const TextExtent near =
+                across ? TextExtent{o.left - kRowsApart, o.top, o.right + kRowsApart, o.bottom}
+                       : TextExtent{o.left, o.top - kRowsApart, o.right, o.bottom + kRowsApart};
+            return level && near.overlaps(i);
+        });
+    }
+
     // Outside the number's own dimension line: past one of its ends, on its extension, clear of
-    // every other line and label.
+    // every other line and label and not beside another row's number.
     bool legalOutside(const TextExtent& b) const {
-        if (!clearOfLabels(b) || inAnotherColumn(b)) return false;
+        if (!clearOfLabels(b) || inAnotherColumn(b) || besideAnotherRow(b)) return false;
         return std::none_of(c_.lines.begin(), c_.lines.end(),
                             [&](const FigureLine& l) { return &l != own_ && comesNear(l, ink(b)); });
     }
@@ -397,9 +444,8 @@ private:
         return std::nullopt;
     }
 
-    // Over its own stretch still, on the other side of its line: for a number in a row of short
-    // lines, where past an end it would pass another's number.
-    std::optional<Place> acrossOwn() const {
+    // The move to the other side of its own line.
+    Place otherSide() const {
         const double c = kLineClearance;
         Place m;
         if (horizontal(*own_)) {
@@ -407,19 +453,28 @@ private:
         } else {
             m.dx = ink_.right <= own_->x1 ? own_->x1 + c - ink_.left : own_->x1 - c - ink_.right;
         }
+        return m;
+    }
+
+    // Over its own stretch still, on the other side of its line: for a number in a row of short
+    // lines, where past an end it would pass another's number.
+    std::optional<Place> acrossOwn() const {
+        const Place m = otherSide();
         if (legal(shifted(box_, m), Keep::clear)) return m;
         return std::nullopt;
     }
 
     // Along the own line past its nearer end with room: from just past the end outward, to each
-    // edge of what is in the way. `inOrder`: no farther than the next line of its row.
-    std::optional<Place> beyondAnEnd(bool inOrder) const {
+    // edge of what is in the way. `inOrder`: no farther than the next line of its row; `side`: the
+    // move to the side of the line it stands on, none for its own; `near`: within kNearEnd of the end.
+    std::optional<Place> beyondAnEnd(bool inOrder, Place side = {}, bool near = false) const {
         const bool across = horizontal(*own_);
         const double lo = across ? std::min(own_->x1, own_->x2) : std::min(own_->y1, own_->y2);
         const double hi = across ? std::max(own_->x1, own_->x2) : std::max(own_->y1, own_->y2);
+        const TextExtent box = shifted(box_, side), inked = ink(box);
         // The label's near and far edge along the line: of its box toward labels, of its ink toward lines.
-        const double from = across ? box_.left : box_.top, to = across ? box_.right : box_.bottom;
-        const double inkFrom = across ? ink_.left : ink_.top, inkTo = across ? ink_.right : ink_.bottom;
+        const double from = across ? box.left : box.top, to = across ? box.right : box.bottom;
+        const double inkFrom = across ? inked.left : inked.top, inkTo = across ? inked.right : inked.bottom;
         const double c = kLineClearance;
         // How far the label goes to stand just before or after each thing in its way.
         std::vector<double> before{lo - c - inkTo}, after{hi + c - inkFrom};
@@ -432,7 +487,7 @@ private:
             across ? edges(o.left, o.right, from, to) : edges(o.top, o.bottom, from, to);
         }
         for (const FigureLine& l : c_.lines) {
-            if (const auto s = through(band(across), l)) {
+            if (const auto s = through(band(across, inked), l)) {
                 const double a = across ? l.x1 + (l.x2 - l.x1) * s->first : l.y1 + (l.y2 - l.y1) * s->first;
                 const double b = across ? l.x1 + (l.x2 - l.x1) * s->second : l.y1 + (l.y2 - l.y1) * s->second;
                 edges(std::min(a, b) - c, std::max(a, b) + c, inkFrom, inkTo);
@@ -456,23 +511,24 @@ private:
                 if (std::abs(d - shifts.front()) > kFarthestOut) break;
                 if (inOrder && (down ? inkFrom + d < lowest : inkTo + d > highest)) break;
                 const Place m = across ? Place{d, 0} : Place{0, d};
-                if (legalOutside(shifted(box_, m))) return d;
+                if (legalOutside(shifted(box, m)) && !(near && farPastAnEnd(shifted(box, m)))) return d;
             }
             return std::nullopt;
         };
         const auto b = first(before, true, inOrder), a = first(after, false, inOrder);
         if (!a && !b) return std::nullopt;
         const double d = !a ? *b : !b ? *a : std::abs(*b) <= std::abs(*a) ? *b : *a;
-        return across ? Place{d, 0} : Place{0, d};
+        return across ? Place{side.dx + d, side.dy} : Place{side.dx, side.dy + d};
     }
 
     TextExtent ink(const TextExtent& b) const { return report::ink(b, fullWidth_); }
 
     // The strip the label's ink sweeps, with its clearance, moving across (or up and down) the figure.
-    TextExtent band(bool across) const {
+    TextExtent band(bool across) const { return band(across, ink_); }
+    static TextExtent band(bool across, const TextExtent& inked) {
         const double c = kLineClearance;
-        return across ? TextExtent{-kFar, ink_.top - c, kFar, ink_.bottom + c}
-                      : TextExtent{ink_.left - c, -kFar, ink_.right + c, kFar};
+        return across ? TextExtent{-kFar, inked.top - c, kFar, inked.bottom + c}
+                      : TextExtent{inked.left - c, -kFar, inked.right + c, kFar};
     }
 
     const FigureContent& c_;
@@ -532,8 +588,9 @@ Place FigureLabels::place(double x, double y, std::string_view text, bool number
                           const std::vector<LeaderPoint>& leader) {
     const TextExtent box = platform::textExtent(x, y, text, target_.fontSize());
     if (box.right <= box.left) return {};
-    const Place best = Search(content_, box, text, drawn_, number, leader).find();
-    content_.labels.push_back({shifted(box, best), std::string(text)});
+    const Search search(content_, box, text, drawn_, number, leader);
+    const Place best = search.find();
+    content_.labels.push_back({shifted(box, best), std::string(text), number ? search.dimension() : -1});
     return best;
 }
 

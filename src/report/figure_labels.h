@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,8 @@ namespace report {
 struct PlacedLabel {
     platform::TextExtent box;
     std::string text;
+    // A dimension's number: its dimension line, an index into the figure's lines; -1 for a label.
+    std::ptrdiff_t dimension = -1;
 };
 
 // A point of a label's leader.
@@ -42,7 +45,9 @@ struct FigureContent {
 // passing over a line (a label stays in its part of the figure and on its side of a dimension
 // line), and its leader goes with it; a number longer than its dimension line moves off it so. A
 // number with no such place stands outside its line, beyond the nearer end that has room, on the
-// line's extension.
+// line's extension: near the end, on its side of the line or else on the other, before farther out.
+// A moved number never stands level beside the number of another row, with which it would read as
+// one row.
 // Where no place keeps to the lines, the label leaves its part; where none is clear of them, it
 // keeps clear of the labels. The dimension and extension lines are drawn after the labels, left
 // out under a label that lies over them, so that no line runs through a number.

@@ -246,6 +246,32 @@ TEST(FigureLabels, ALabelKeepsToTheFiguresLines) {
     }
 }
 
+// Two rows of dimensions over a short stretch 1000..1300: half lengths on the line at 1000 with
+// their number under it, the whole on the line at 1300 with its number above it, both numbers
+// longer than the stretch; the next stretch's "500" stands on the lower row to the right. The
+// whole's number goes past the left end; the half's, level with it there or with "500" past the
+// right end, would read as one row with either: it stands past the end on the other side of its
+// line, on its line's extension.
+TEST(FigureLabels, NumbersOfTwoRowsStandOnTheirOwnRows) {
+    PageRecorder page;
+    page.setFontSize(9);
+    report::FigureLabels labels(page);
+    labels.dimensionLine(1000, 1000, 1300, 1000);
+    labels.dimensionLine(1000, 1300, 1300, 1300);
+    labels.dimensionLine(1300, 1300, 1600, 1300);
+    labels.extensionLine(1000, 800, 1000, 1300);
+    labels.extensionLine(1300, 800, 1300, 1300);
+    EXPECT_DOUBLE_EQ(labels.printNumber(1320, 1100, "500").dx, 0);
+    // "400" (940..1210, ink 1118..1244), over the extension line at 1000: past the end, 40 off it.
+    const auto whole = labels.printNumber(940, 1100, "400");
+    EXPECT_DOUBLE_EQ(whole.dx, 1000 - 40 - 1210);
+    EXPECT_DOUBLE_EQ(whole.dy, 0);
+    // "200" (ink 1018..1144): over its line's extension, ink 40 above the line and 40 off the end.
+    const auto half = labels.printNumber(940, 1000, "200");
+    EXPECT_DOUBLE_EQ(half.dx, 1000 - 40 - 1210);
+    EXPECT_DOUBLE_EQ(half.dy, 1000 - 40 - 1144);
+}
+
 // Labels printed by an earlier procedure on the same figure count as well.
 TEST(FigureLabels, EarlierLabelsOfTheFigureCount) {
     PageRecorder page;
