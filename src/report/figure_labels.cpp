@@ -363,10 +363,10 @@ private:
                i.top > std::max(own_->y1, own_->y2) + kNearEnd;
     }
 
-    // A moved number level with the number of a parallel dimension on another row, and so close
-    // beside it that the two read as one row.
+    // A number level with the number of a parallel dimension on another row, and so close beside it
+    // that the two read as one row (the numbers are read across, whichever way their lines run).
     bool besideAnotherRow(const TextExtent& b) const {
-        if (!straightOwn() || !moved(b)) return false;
+        if (!straightOwn()) return false;
         const bool across = horizontal(*own_);
         const TextExtent i = ink(b);
         return std::any_of(c_.labels.begin(), c_.labels.end(), [&](const PlacedLabel& p) {
@@ -374,12 +374,8 @@ private:
             const FigureLine& l = c_.lines[static_cast<std::size_t>(p.dimension)];
             if (&l == own_ || alongOwn(l) || !(across ? horizontal(l) : vertical(l))) return false;
             const TextExtent o = report::ink(p.box, hasFullWidth(p.text));
-            const bool level =
-                across ? o.top < i.bottom && i.top < o.bottom : o.left < i.right && i.left < o.right;
-            const TextExtent near =
-                across ? TextExtent{o.left - kRowsApart, o.top, o.right + kRowsApart, o.bottom}
-                       : TextExtent{o.left, o.top - kRowsApart, o.right, o.bottom + kRowsApart};
-            return level && near.overlaps(i);
+            return o.top < i.bottom && i.top < o.bottom && o.left - kRowsApart < i.right &&
+                   i.left < o.right + kRowsApart;
         });
     }
 

@@ -46,8 +46,8 @@ struct FigureContent {
 // line), and its leader goes with it; a number longer than its dimension line moves off it so. A
 // number with no such place stands outside its line, beyond the nearer end that has room, on the
 // line's extension: near the end, on its side of the line or else on the other, before farther out.
-// A moved number never stands level beside the number of another row, with which it would read as
-// one row.
+// A number never stands level beside the number of another row of dimensions (or column of
+// heights), with which it would read as one row: where the figure puts it so, it moves clear.
 // Where no place keeps to the lines, the label leaves its part; where none is clear of them, it
 // keeps clear of the labels. The dimension and extension lines are drawn after the labels, left
 // out under a label that lies over them, so that no line runs through a number.

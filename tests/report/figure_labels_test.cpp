@@ -272,6 +272,21 @@ TEST(FigureLabels, NumbersOfTwoRowsStandOnTheirOwnRows) {
     EXPECT_DOUBLE_EQ(half.dy, 1000 - 40 - 1144);
 }
 
+// Two heights side by side, an outer line at 1000 and an inner one at 1500, each number left of its
+// line at the middle height: "2,000" where the figure puts it would stand level beside "1,500",
+// 50 from it, and read "2,000 1,500". It moves down its line until the two are no longer level.
+TEST(FigureLabels, NumbersOfTwoColumnsDoNotStandLevel) {
+    PageRecorder page;
+    page.setFontSize(9);
+    report::FigureLabels labels(page);
+    labels.dimensionLine(1000, 500, 1000, 2000);
+    labels.dimensionLine(1500, 700, 1500, 1800);
+    EXPECT_DOUBLE_EQ(labels.printNumber(1040, 1000, "1,500").dy, 0);
+    const auto outer = labels.printNumber(540, 1000, "2,000");
+    EXPECT_DOUBLE_EQ(outer.dx, 0);
+    EXPECT_DOUBLE_EQ(outer.dy, 180);
+}
+
 // Labels printed by an earlier procedure on the same figure count as well.
 TEST(FigureLabels, EarlierLabelsOfTheFigureCount) {
     PageRecorder page;
