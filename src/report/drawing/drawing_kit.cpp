@@ -24,6 +24,11 @@ void Sheet::twips(double x1, double y1, double x2, double y2) {
     t_.line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
 }
 
+void Sheet::leaderLeg(double x1, double y1, double x2, double y2) {
+    labels_.line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                 static_cast<float>(y2));
+}
+
 void Sheet::dimensionLine(double x1, double y1, double x2, double y2) {
     labels_.dimensionLine(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
                           static_cast<float>(y2));
@@ -79,7 +84,7 @@ void drawPath(Sheet& sheet, Point anchor, const std::vector<Offset>& path, Offse
     Point from = anchor;
     for (Offset to : path) {
         const Point next{anchor.x + to.dx + shift.dx, anchor.y + to.dy + shift.dy};
-        sheet.twips(from.x, from.y, next.x, next.y);
+        sheet.leaderLeg(from.x, from.y, next.x, next.y);
         from = next;
     }
 }

@@ -68,6 +68,8 @@ public:
     double Y(double y) const { return f_.Y(y); }
     void line(Point a, Point b) { twips(X(a.x), Y(a.y), X(b.x), Y(b.y)); }
     void twips(double x1, double y1, double x2, double y2);
+    // A stretch of a leader in twips, drawn now; the labels after it keep clear of it.
+    void leaderLeg(double x1, double y1, double x2, double y2);
     // A dimension line and an extension line in twips, drawn by drawDimensions(): the values keep
     // clear of them, and they are left out under the values.
     void dimensionLine(double x1, double y1, double x2, double y2);

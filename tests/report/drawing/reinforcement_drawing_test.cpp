@@ -13,6 +13,7 @@
 #include "platform/display_dump.h"
 #include "platform/page_recorder.h"
 #include "platform/utf8.h"
+#include "report/drawing/drawing_kit.h"
 #include "report/drawing/reinforcement_drawing.h"
 #include "report/page_layout.h"
 #include "support/display_ops.h"
@@ -508,6 +509,25 @@ TEST(ReinforcementDrawing, LongLabelsStandClearOfTheirLeaders) {
             EXPECT_GE(shelves, 3);
         }
     }
+}
+
+// A bar's label printed where an earlier label's leader runs keeps clear of that leader, as of the
+// labels themselves.
+TEST(ReinforcementDrawing, ALabelKeepsOffTheLeadersDrawnBeforeIt) {
+    PageRecorder page;
+    page.setFontSize(11);
+    drawing::DrawingFrame frame;
+    frame.figureScale = 1;
+    drawing::Sheet sheet(page, frame);
+    // Up from (5000, 6000) to a shelf at 5000 running left to 4000, the label over the shelf.
+    sheet.labelAt({5000, 6000}, {{0, -1000}, {-1000, -1000}}, {-950, -1200}, "D13-300@(60)");
+    // The next label's place lies across the leader's upright at x 5000.
+    sheet.text(4600, 5400, "D10-300@(60)");
+    const std::vector<TextRun> runs = textRuns(page.displayList());
+    ASSERT_EQ(runs.size(), 2u);
+    const platform::TextExtent box = platform::textExtent(runs[1].x, runs[1].y, runs[1].text, runs[1].size);
+    EXPECT_FALSE(box.left < 5000 && 5000 < box.right && box.top < 6000 && 5000 < box.bottom)
+        << "\"D10-300@(60)\" at " << runs[1].x << ", " << runs[1].y << " lies on the leader";
 }
 
 }  // namespace
