@@ -569,12 +569,9 @@ void drawAround(platform::ReportTarget& target, const FigureLine& l, const std::
 FigureLabels::FigureLabels(platform::ReportTarget& target, FigureContent earlier)
     : target_(target), content_(std::move(earlier)), drawn_(content_.lines.size()) {}
 
-Place FigureLabels::reserve(double x, double y, std::string_view text,
-                            const std::vector<LeaderPoint>& leader) {
-    return place(x, y, text, false, leader);
+Place FigureLabels::print(double x, double y, std::string_view text, const std::vector<LeaderPoint>& leader) {
+    return printAt(x, y, text, false, leader);
 }
-
-Place FigureLabels::print(double x, double y, std::string_view text) { return printAt(x, y, text, false); }
 
 Place FigureLabels::printNumber(double x, double y, std::string_view text) {
     return printAt(x, y, text, true);
@@ -590,8 +587,17 @@ Place FigureLabels::place(double x, double y, std::string_view text, bool number
     return best;
 }
 
-Place FigureLabels::printAt(double x, double y, std::string_view text, bool number) {
-    const Place place = this->place(x, y, text, number);
+Place FigureLabels::printAt(double x, double y, std::string_view text, bool number,
+                            const std::vector<LeaderPoint>& leader) {
+    const Place place = this->place(x, y, text, number, leader);
+    // The first stretch from the anchor, which stays; the others go with the label. Its points
+    // reach the page in single precision.
+    const auto single = [](double v) { return static_cast<double>(static_cast<float>(v)); };
+    for (std::size_t i = 1; i < leader.size(); ++i) {
+        const Place from = i == 1 ? Place{} : place;
+        line(single(leader[i - 1].x + from.dx), single(leader[i - 1].y + from.dy),
+             single(leader[i].x + place.dx), single(leader[i].y + place.dy));
+    }
     target_.setCurrentX(x + place.dx);
     target_.setCurrentY(y + place.dy);
     target_.print({text});

@@ -61,13 +61,12 @@ public:
         double dx = 0, dy = 0;
     };
 
-    // Finds the label's place in the target's current font size and keeps it for the labels after
-    // it; prints nothing (for a label whose leader is drawn first). `leader`: the leader's points
-    // from its anchor, which stays where it is, to the label, with which the rest goes; the label
-    // moves, if need be, so that its leader too keeps clear of the labels before it.
-    Place reserve(double x, double y, std::string_view text, const std::vector<LeaderPoint>& leader = {});
-    // Reserves the label's place and prints it there.
-    Place print(double x, double y, std::string_view text);
+    // Finds the label's place in the target's current font size, keeps it for the labels after it
+    // and prints the label there. `leader`: the leader's points from its anchor, which stays where
+    // it is, to the label, with which the rest goes; the label moves, if need be, so that its leader
+    // too keeps clear of the labels before it. The leader is drawn before the label, as a line of
+    // the figure.
+    Place print(double x, double y, std::string_view text, const std::vector<LeaderPoint>& leader = {});
     // The same for a dimension's number, which keeps to its dimension line.
     Place printNumber(double x, double y, std::string_view text);
 
@@ -85,7 +84,8 @@ public:
 private:
     Place place(double x, double y, std::string_view text, bool number,
                 const std::vector<LeaderPoint>& leader = {});
-    Place printAt(double x, double y, std::string_view text, bool number);
+    Place printAt(double x, double y, std::string_view text, bool number,
+                  const std::vector<LeaderPoint>& leader = {});
 
     platform::ReportTarget& target_;
     FigureContent content_;

@@ -51,14 +51,7 @@ TEST(FigureLabels, TheLaterLabelMovesTheLeastDistanceClear) {
         page.setFontSize(9);
         report::FigureLabels labels(page);
         EXPECT_EQ(labels.print(4490, 5100, "450").dx, 0);
-        // A label with a leader is printed after it, as a drawing does.
-        const auto at =
-            c.leader.empty() ? labels.print(c.x, c.y, "②") : labels.reserve(c.x, c.y, "②", c.leader);
-        if (!c.leader.empty()) {
-            page.setCurrentX(c.x + at.dx);
-            page.setCurrentY(c.y + at.dy);
-            page.print({"②"});
-        }
+        const auto at = labels.print(c.x, c.y, "②", c.leader);
         EXPECT_DOUBLE_EQ(at.dx, c.dx);
         EXPECT_DOUBLE_EQ(at.dy, c.dy);
         const std::vector<TextRun> t = textRuns(page.displayList());

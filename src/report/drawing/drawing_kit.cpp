@@ -80,10 +80,10 @@ void keepOffOwnLeg(std::vector<Offset>& path, Offset& at, const platform::TextEx
     end.dx = std::min(end.dx, at.dx + box.left - kLeaderClearance);
 }
 
-void drawPath(Sheet& sheet, Point anchor, const std::vector<Offset>& path, Offset shift) {
+void drawPath(Sheet& sheet, Point anchor, const std::vector<Offset>& path) {
     Point from = anchor;
     for (Offset to : path) {
-        const Point next{anchor.x + to.dx + shift.dx, anchor.y + to.dy + shift.dy};
+        const Point next{anchor.x + to.dx, anchor.y + to.dy};
         sheet.leaderLeg(from.x, from.y, next.x, next.y);
         from = next;
     }
@@ -92,7 +92,7 @@ void drawPath(Sheet& sheet, Point anchor, const std::vector<Offset>& path, Offse
 }  // namespace
 
 void Sheet::leader(Point anchor, std::initializer_list<Offset> path) {
-    drawPath(*this, {X(anchor.x), Y(anchor.y)}, std::vector<Offset>(path), {});
+    drawPath(*this, {X(anchor.x), Y(anchor.y)}, std::vector<Offset>(path));
 }
 
 void Sheet::label(Point anchor, std::initializer_list<Offset> path, Offset at, const std::string& text) {
@@ -104,14 +104,15 @@ void Sheet::labelAt(Point anchorTwips, std::initializer_list<Offset> path, Offse
     std::vector<Offset> legs(path);
     if (!text.empty()) keepOffOwnLeg(legs, at, platform::textExtent(0, 0, text, t_.fontSize()));
     const float x = static_cast<float>(anchorTwips.x + at.dx), y = static_cast<float>(anchorTwips.y + at.dy);
+    if (text.empty()) {
+        drawPath(*this, anchorTwips, legs);
+        t_.setCurrentX(x);
+        t_.setCurrentY(y);
+        return;
+    }
     std::vector<report::LeaderPoint> leader{{anchorTwips.x, anchorTwips.y}};
     for (Offset o : legs) leader.push_back({anchorTwips.x + o.dx, anchorTwips.y + o.dy});
-    const report::FigureLabels::Place place =
-        text.empty() ? report::FigureLabels::Place{} : labels_.reserve(x, y, text, leader);
-    drawPath(*this, anchorTwips, legs, {place.dx, place.dy});
-    t_.setCurrentX(static_cast<float>(x + place.dx));
-    t_.setCurrentY(static_cast<float>(y + place.dy));
-    if (!text.empty()) t_.print({text});
+    labels_.print(x, y, text, leader);
 }
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal put before a temporary string.

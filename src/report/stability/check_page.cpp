@@ -603,15 +603,7 @@ private:
 
     // The wedge angle's label with its leader from the angle mark, which ends in the label: the
     // leader goes with the label if it moves.
-    void angleLabel() {
-        constexpr double x = 10000, y = 3500;
-        const report::LeaderPoint mark{10180, 3910}, end{10050, 3650};
-        const report::FigureLabels::Place at = sketch_->reserve(x, y, "45ﾟ＋φB/2", {mark, end});
-        t_.line(mark.x, mark.y, end.x + at.dx, end.y + at.dy);
-        t_.setCurrentX(x + at.dx);
-        t_.setCurrentY(y + at.dy);
-        t_.print({"45ﾟ＋φB/2"});
-    }
+    void angleLabel() { sketch_->print(10000, 3500, "45ﾟ＋φB/2", {{10180, 3910}, {10050, 3650}}); }
 
     // The labels of the design standard: residential, road, or none without a standard.
     void placeByStandard(const std::vector<Label>& residentialLabels, const std::vector<Label>& roadLabels) {
