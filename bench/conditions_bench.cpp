@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
+#include "bench_guard.h"
 #include "support/conditions_screen.h"
 
 // Reading the design conditions, KA and δ of the virtual back face run on every check of the screen,
@@ -22,11 +25,20 @@ struct FilledScreen : conditionstest::Screen {
 void runConditions(benchmark::State& state, bool seismic) {
     FilledScreen screen(seismic);
     conditions::Form3& f = screen.form3;
-    for (auto _ : state) {
+    const auto run = [&] {
         f.HENSUU();
         f.KEISAN();
         f.jDERUTA();
-        benchmark::DoNotOptimize(screen.app.design.stabilityWallFrictionAngle);
+    };
+    run();
+    const conditions::DesignConditions& d = screen.app.design;
+    // A horizontal backfill in the normal case has δ = 0 on the virtual back face: only KA tells.
+    if (d.activePressureCoefficient <= 0 || !screen.ui.messages().empty()) {
+        return bench::cannotMeasure(state, "the design conditions and KA were not computed");
+    }
+    for (auto _ : state) {
+        run();
+        benchmark::DoNotOptimize(std::as_const(d));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/page_windows.h"
 #include "app/report_pages.h"
 #include "bench_application.h"
+#include "bench_guard.h"
 #include "platform/input.h"
 #include "platform/qt/page_painter.h"
 #include "support/report_project.h"
@@ -26,22 +27,32 @@ previewtest::ReportProject& fullProject() {
 
 // The content of every page of the report on a page recorder each, as the print job makes them
 // (the records as the screens left them; no recomputation).
+constexpr report::ReportPage kEveryPage[] = {
+    report::ReportPage::conditions,      report::ReportPage::wallFigure,   report::ReportPage::earthPressure,
+    report::ReportPage::stabilityChecks, report::ReportPage::sectionFirst, report::ReportPage::stemMembers,
+    report::ReportPage::heelMembers,     report::ReportPage::toeMembers,   report::ReportPage::keyMember,
+    report::ReportPage::drawing};
+
+// Records every page of the full project; the number of drawing operations, 0 when a page came out
+// empty.
+std::size_t recordEveryPage(app::Application& app) {
+    const platform::PageMetrics m = app.printer().pageMetrics();
+    std::size_t ops = 0;
+    for (report::ReportPage page : kEveryPage) {
+        platform::PageRecorder recorder;
+        app::fillPage(app, page, recorder, m.printableWidth, m.printableHeight);
+        if (recorder.displayList().empty()) return 0;
+        ops += recorder.displayList().size();
+    }
+    return ops;
+}
+
 void BM_RecordEveryPage(benchmark::State& state) {
     auto& p = fullProject();
-    const platform::PageMetrics m = p.app.printer().pageMetrics();
-    std::size_t ops = 0;
+    std::size_t ops = recordEveryPage(p.app);
+    if (ops == 0) return bench::cannotMeasure(state, "a page of the full project came out empty");
     for (auto _ : state) {
-        ops = 0;
-        for (report::ReportPage page :
-             {report::ReportPage::conditions, report::ReportPage::wallFigure,
-              report::ReportPage::earthPressure, report::ReportPage::stabilityChecks,
-              report::ReportPage::sectionFirst, report::ReportPage::stemMembers,
-              report::ReportPage::heelMembers, report::ReportPage::toeMembers, report::ReportPage::keyMember,
-              report::ReportPage::drawing}) {
-            platform::PageRecorder recorder;
-            app::fillPage(p.app, page, recorder, m.printableWidth, m.printableHeight);
-            ops += recorder.displayList().size();
-        }
+        ops = recordEveryPage(p.app);
         benchmark::DoNotOptimize(ops);
     }
     state.counters["ops"] = static_cast<double>(ops);
@@ -56,6 +67,11 @@ void BM_PreviewLink(benchmark::State& state) {
     platform::input::click(p.f7().cmd2);
     platform::input::toolbarButton(toolbar, app::kToolbarPreview);
     auto& first = p.app.form<app::Form1>();
+    platform::input::menu(first.Men_Nex);
+    if (p.app.form<app::Form2>().Picture2.displayList().empty()) {
+        return bench::cannotMeasure(state, "the next page of the preview came out empty");
+    }
+    platform::input::menu(p.app.form<app::Form2>().Men_Pre);
     for (auto _ : state) {
         platform::input::menu(first.Men_Nex);
         auto& second = p.app.form<app::Form2>();
@@ -75,6 +91,8 @@ void BM_PaintPreviewPage(benchmark::State& state) {
     platform::PageRecorder recorder({platform::kPreviewFontSize});
     const platform::PageMetrics m = p.app.printer().pageMetrics();
     app::fillPage(p.app, report::ReportPage::wallFigure, recorder, m.printableWidth, m.printableHeight);
+    if (recorder.displayList().empty())
+        return bench::cannotMeasure(state, "the wall figure page came out empty");
     QImage image(794, 1123, QImage::Format_RGB32);
     for (auto _ : state) {
         image.fill(Qt::white);

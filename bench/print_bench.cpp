@@ -5,12 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QPainter>
 #include <QPdfWriter>
 #include <variant>
 
 #include "bench_application.h"
+#include "bench_guard.h"
 #include "platform/qt/qt_printer.h"
 #include "support/printing.h"
 #include "support/project_files.h"
@@ -27,6 +29,10 @@ void BM_PrintReportToPdf(benchmark::State& state) {
     platform::qt::QtPrinter pdf(pdfPath());
     projecttest::Project s(&pdf);
     s.residentialWithKey();
+    QFile::remove(pdfPath());
+    printtest::printEverything(s);
+    if (QFileInfo(pdfPath()).size() == 0)
+        return bench::cannotMeasure(state, "the report was not printed to PDF");
     for (auto _ : state) printtest::printEverything(s);
 }
 BENCHMARK(BM_PrintReportToPdf)->Unit(benchmark::kMillisecond);
@@ -35,6 +41,11 @@ BENCHMARK(BM_PrintReportToPdf)->Unit(benchmark::kMillisecond);
 void BM_RecordWholeReport(benchmark::State& state) {
     projecttest::Project s;
     s.residentialWithKey();
+    printtest::printEverything(s);
+    if (s.printer.jobs.size() != 1 || s.printer.jobs[0].size() < 10) {
+        return bench::cannotMeasure(state, "the report did not print its ten pages");
+    }
+    s.printer.jobs.clear();
     for (auto _ : state) {
         printtest::printEverything(s);
         s.printer.jobs.clear();
@@ -53,6 +64,7 @@ std::vector<platform::DisplayList> recordedReport() {
 void BM_DrawSameReportDirectly(benchmark::State& state) {
     bench::ensureApplication();
     const std::vector<platform::DisplayList> sheets = recordedReport();
+    if (sheets.size() < 10) return bench::cannotMeasure(state, "the report did not print its ten pages");
     for (auto _ : state) {
         QPdfWriter writer(pdfPath());
         writer.setPageSize(QPageSize(QPageSize::A4));

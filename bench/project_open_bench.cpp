@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/mdi_form1.h"
+#include "bench_guard.h"
 #include "platform/input.h"
 #include "support/project_files.h"
 
@@ -24,16 +25,23 @@ void BM_Open_FullProject(benchmark::State& state) {
             .string();
     p.ui.files.push_back(path);
     platform::input::menu(p.app.mdi().Men_FSav);
-    for (auto _ : state) {
+    const auto open = [&] {
         p.ui.answers.push_back(platform::kOk);  // the Close question
         p.ui.files.push_back(path);
         platform::input::menu(p.app.mdi().Men_FOpn);
-        p.ui.clearLog();
+    };
+    p.ui.clearLog();
+    open();
+    const bool opened = p.ui.messages().size() == 1 && p.app.state.sectionCalcDone == 1 &&
+                        p.app.geometry.keyHeight != 0 && p.app.section.steelStress[section::kPositionG] != 0;
+    if (opened) {
+        for (auto _ : state) {
+            open();
+            p.ui.clearLog();
+        }
     }
     std::filesystem::remove(path);
-    if (p.app.state.sectionCalcDone != 1 || p.app.geometry.keyHeight == 0) {
-        state.SkipWithError("the project did not open with every result");
-    }
+    if (!opened) bench::cannotMeasure(state, "the project did not open with every result");
 }
 BENCHMARK(BM_Open_FullProject)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
+#include "bench_guard.h"
 #include "section/form7.h"
 #include "support/stability_wall.h"
 
@@ -32,31 +35,39 @@ void setUpWall(stabilitytest::Project& p) {
     }
 }
 
+// The set-up, the seven member runs and the seven stress checks, as Open runs them.
+void calculateSection(section::Form7& f7) {
+    f7.TEKKIN();
+    f7.cmd_r1();
+    f7.cmd_r2();
+    f7.cmd_r3();
+    f7.cmd_r4();
+    f7.cmd_r5();
+    f7.cmd_r6();
+    f7.cmd_r7();
+    f7.Ouryoku_1();
+    f7.Ouryoku_2();
+    f7.Ouryoku_3();
+    f7.Ouryoku_4();
+    f7.Ouryoku_5();
+    f7.Ouryoku_6();
+    f7.Ouryoku_7();
+}
+
 void BM_SectionCalculation_FullWall(benchmark::State& state) {
     stabilitytest::Project p;
     setUpWall(p);
     const app::Application& app = p.app;
     auto& f7 = p.app.form<section::Form7>();
-    for (auto _ : state) {
-        f7.TEKKIN();
-        f7.cmd_r1();
-        f7.cmd_r2();
-        f7.cmd_r3();
-        f7.cmd_r4();
-        f7.cmd_r5();
-        f7.cmd_r6();
-        f7.cmd_r7();
-        f7.Ouryoku_1();
-        f7.Ouryoku_2();
-        f7.Ouryoku_3();
-        f7.Ouryoku_4();
-        f7.Ouryoku_5();
-        f7.Ouryoku_6();
-        f7.Ouryoku_7();
-        benchmark::DoNotOptimize(app.section.shearStress);
+    calculateSection(f7);
+    for (int i = 0; i < section::kPositionCount; ++i) {
+        if (app.section.sectionMoment[i] == 0 || app.section.steelStress[i] == 0) {
+            return bench::cannotMeasure(state, "a design position was not computed to its stresses");
+        }
     }
-    if (app.section.sectionMoment[section::kPositionG] == 0 || f7.lbl_t4.caption().empty()) {
-        state.SkipWithError("the key row was not computed");
+    for (auto _ : state) {
+        calculateSection(f7);
+        benchmark::DoNotOptimize(std::as_const(app.section));
     }
 }
 BENCHMARK(BM_SectionCalculation_FullWall);

@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
+#include "bench_guard.h"
 #include "support/stability_wall.h"
 
 namespace {
@@ -11,11 +14,15 @@ namespace {
 void BM_DANMEM_1_FullWall(benchmark::State& state) {
     stabilitytest::Project p;
     stabilitytest::fullSeismicCase(p);
+    p.form4.DANMEM_1();
+    if (!p.app.stability.decisions.keySliding)
+        return bench::cannotMeasure(state, "the key check did not run");
     for (auto _ : state) {
         p.form4.DANMEM_1();
-        benchmark::DoNotOptimize(p.app.stability.keySlidingSafety);
+        // By const reference: GCC 12 loses a float handed to DoNotOptimize as a plain lvalue (the
+        // register choice of its read-write constraint), which read as a key check that never ran.
+        benchmark::DoNotOptimize(std::as_const(p.app.stability));
     }
-    if (p.app.stability.keySlidingSafety == 0) state.SkipWithError("the key check did not run");
 }
 BENCHMARK(BM_DANMEM_1_FullWall);
 

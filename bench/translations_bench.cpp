@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "bench_application.h"
+#include "bench_guard.h"
 #include "platform/qt/translations.h"
 
 namespace {
@@ -15,8 +16,7 @@ void BM_InstallJapaneseTranslations(benchmark::State& state) {
     const QString folder = platform::qt::qtTranslationsFolder();
     for (auto _ : state) {
         if (!platform::qt::installJapaneseTranslations(folder)) {
-            state.SkipWithError("Qt's Japanese catalogue is not installed");
-            return;
+            return bench::cannotMeasure(state, "Qt's Japanese catalogue is not installed");
         }
         // Each start installs into an application without one.
         state.PauseTiming();

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_guard.h"
 #include "calc/earth_pressure.h"
 #include "calc/stability_engine.h"
 #include "platform/page_recorder.h"
@@ -64,6 +65,7 @@ struct FullSeismicWall {
 
 void BM_WallFigurePage(benchmark::State& state) {
     FullSeismicWall w;
+    if (w.r.slidingSafety == 0) return bench::cannotMeasure(state, "the wall's stability was not computed");
     for (auto _ : state) {
         platform::PageRecorder page;
         stability::printWallFigure(page, w.g, w.d, w.r, w.c);
@@ -75,6 +77,7 @@ BENCHMARK(BM_WallFigurePage);
 
 void BM_EarthPressurePage(benchmark::State& state) {
     FullSeismicWall w;
+    if (w.r.slidingSafety == 0) return bench::cannotMeasure(state, "the wall's stability was not computed");
     for (auto _ : state) {
         platform::PageRecorder page;
         stability::printEarthPressurePage(page, w.g, w.d, w.r, w.c);
