@@ -97,8 +97,11 @@ void slabLoads(const WallGeometry& g, const conditions::DesignConditions& dc, co
     auto& W = s.slabLoadW;
     if (g.heelLength != 0) {
         const double hr = g.stemRetainedHeight, th = g.heelEndThickness, q = g.backSurcharge;
-        W[0] = st(gc * t + gs * hr + q);
-        W[1] = st((t + hr - th + g.slopeRise) * gs + th * gc + q);
+        // Soil over the heel reaches the back ground and no higher; below the heel's top there is none.
+        const double rootSoil = std::max(0.0, hr);
+        const double endSoil = std::max(0.0, t + hr - th + g.slopeRise);
+        W[0] = st(gc * t + gs * rootSoil + q);
+        W[1] = st(endSoil * gs + th * gc + q);
     }
     if (g.toeLength != 0) {
         const double tt = g.toeEndThickness, q = g.frontSurcharge;

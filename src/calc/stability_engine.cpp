@@ -1,8 +1,10 @@
 #include "calc/stability_engine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "calc/earth_pressure.h"
 #include "platform/checked.h"
@@ -21,10 +23,13 @@ double stemHeight(const WallGeometry& g) {
     return static_cast<double>(g.stemRetainedHeight) + g.stemTopAboveGround;
 }
 
-// Rb: at the back ground level, from the stem back face to the heel end.
+// Rb: at the back ground level, from the stem back face to the heel end. A ground under the slab top
+// meets the back face's line behind the end of a short heel (or of none): no run over the wall then.
 double backGroundRun(const WallGeometry& g) {
-    return g.stemTopToHeelRun - divide(static_cast<double>(g.backBatter) * g.stemTopAboveGround,
-                                       static_cast<double>(g.stemTopAboveGround) + g.stemRetainedHeight);
+    const double run =
+        g.stemTopToHeelRun - divide(static_cast<double>(g.backBatter) * g.stemTopAboveGround,
+                                    static_cast<double>(g.stemTopAboveGround) + g.stemRetainedHeight);
+    return std::max(0.0, run);
 }
 
 // The front batter's offset between the slab top and the front ground.
@@ -70,6 +75,68 @@ Piece toeTaperSoil(const WallGeometry& g) {
     return {run * (ground - tT) / 2, run / 3, (tT + 2 * ground) / 3};
 }
 
+// ---- the backfill under a back ground that cuts it
+
+// A region of the section, its points x from the heel end toward the toe and y up from the base
+// bottom.
+using Polygon = std::vector<std::array<double, 2>>;
+
+// The part of `p` where a·x + b·y <= c.
+Polygon clip(const Polygon& p, double a, double b, double c) {
+    Polygon kept;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& u = p[i];
+        const auto& v = p[(i + 1) % p.size()];
+        const double fu = a * u[0] + b * u[1] - c, fv = a * v[0] + b * v[1] - c;
+        if (fu <= 0) kept.push_back(u);
+        if ((fu <= 0) != (fv <= 0)) {
+            const double t = fu / (fu - fv);
+            kept.push_back({u[0] + t * (v[0] - u[0]), u[1] + t * (v[1] - u[1])});
+        }
+    }
+    return kept;
+}
+
+// Area and centroid of a polygon; one without area has no centroid either (0, 0).
+Piece region(const Polygon& p) {
+    double twice = 0, mx = 0, my = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& u = p[i];
+        const auto& v = p[(i + 1) % p.size()];
+        const double cross = u[0] * v[1] - v[0] * u[1];
+        twice += cross;
+        mx += (u[0] + v[0]) * cross;
+        my += (u[1] + v[1]) * cross;
+    }
+    if (twice == 0) return {0, 0, 0};
+    return {std::fabs(twice) / 2, mx / (3 * twice), my / (3 * twice)};
+}
+
+double backGroundLevel(const WallGeometry& g) {
+    return static_cast<double>(g.slabThicknessAtStem) + g.stemRetainedHeight;
+}
+
+// The haunch's part in the soil: under the back ground, over the heel's top and within the heel.
+Piece haunchInSoil(const WallGeometry& g) {
+    const double lh = g.heelLength, tS = g.slabThicknessAtStem, tH = g.heelEndThickness;
+    Polygon haunch{{lh, tS}, {lh - g.haunchWidth, tS}, {lh, tS + g.haunchHeight}};
+    haunch = clip(clip(haunch, 0, 1, backGroundLevel(g)), -1, 0, 0);
+    // Above the line of the heel's top from its end (0, tH) to the stem (lh, tS).
+    if (lh != 0) haunch = clip(haunch, tS - tH, -lh, -lh * tH);
+    return region(haunch);
+}
+
+// Rows 10 to 15 where the ground cuts the backfill: the soil under the ground between the stem's back
+// face, the heel's top and the virtual back face, and the haunch's part in it taken away.
+std::array<Piece, 6> backfillUnderGround(const WallGeometry& g) {
+    const double lh = g.heelLength, tS = g.slabThicknessAtStem, tH = g.heelEndThickness;
+    const double top = backGroundLevel(g) + g.stemTopAboveGround;
+    const Polygon behindStem{{lh, tS}, {0, tH}, {0, top}, {lh + g.backBatter, top}};
+    const Piece soil = region(clip(behindStem, 0, 1, backGroundLevel(g)));
+    const Piece haunch = haunchInSoil(g);
+    return {{soil, {-haunch.area, haunch.x, haunch.y}, {}, {}, {}, {}}};
+}
+
 // ---- part areas, self weight, loads
 
 void computePartAreas(const WallGeometry& g, const EngineChoices& c, StabilityResults& r) {
@@ -82,7 +149,13 @@ void computePartAreas(const WallGeometry& g, const EngineChoices& c, StabilityRe
     a[kToe] = st((tT + tS) * lt / 2);
     a[kHaunch] = st(static_cast<double>(g.haunchHeight) * g.haunchWidth / 2);
     const double rb = backGroundRun(g);
-    a[kBackfill] = st(hs * (rb + lh) / 2 + lh * (tS - tH) / 2 - a[kHaunch]);
+    if (backfillCutByGround(g)) {
+        const auto rows = backfillUnderGround(g);
+        // The haunch's part lies in the soil, so nothing but rounding can take the sum under 0.
+        a[kBackfill] = st(std::max(0.0, rows[0].area + rows[1].area));
+    } else {
+        a[kBackfill] = st(hs * (rb + lh) / 2 + lh * (tS - tH) / 2 - a[kHaunch]);
+    }
     a[kSlopeSoil] = st(rb * g.slopeRise / 2);
     if (c.frontSoilIncluded == Choice::yes) {
         const double df = g.frontSoilDepth, hE = g.exposedHeight;
@@ -139,7 +212,7 @@ std::array<Piece, kPieceCount> buildPieces(const WallGeometry& g) {
     // is under the slab top.
     const double df = std::max(0.0, static_cast<double>(g.frontSoilDepth));
     const double w = g.frontSoilDepth > 0 ? frontBatterOffset(g) : 0.0;
-    return {{
+    std::array<Piece, kPieceCount> pieces{{
         {stem * t1, t1 / 2 + m1, stem / 2 + tS},
         {stem * m1 / 2, 2 * m1 / 3, stem / 3 + tS},
         {stem * m2 / 2, m1 + t1 + m2 / 3, stem / 3 + tS},
@@ -162,6 +235,11 @@ std::array<Piece, kPieceCount> buildPieces(const WallGeometry& g) {
         toeTaperSoil(g),
         {df * w / 2, w / 3 + lt, df * 2 / 3 + tS},
     }};
+    if (backfillCutByGround(g)) {
+        const auto rows = backfillUnderGround(g);
+        std::copy(rows.begin(), rows.end(), pieces.begin() + 9);
+    }
+    return pieces;
 }
 
 // Σ arm·area / Σ area over the rows first..last (1-based, as the work table numbers them).
@@ -181,6 +259,13 @@ bool anyArea(const PieceValues& area, int first, int last) {
     return false;
 }
 
+// The rows add up to an area a mean can be taken over.
+bool hasArea(const PieceValues& area, int first, int last) {
+    double sum = 0;
+    for (int i = first - 1; i < last; ++i) sum += area[i];
+    return sum != 0;
+}
+
 void computeCentroidsX(const WallGeometry& g, const DesignConditions& dc, StabilityResults& r) {
     const PieceValues& a = r.pieceArea;
     const PieceValues& x = r.pieceArmX;
@@ -192,9 +277,10 @@ void computeCentroidsX(const WallGeometry& g, const DesignConditions& dc, Stabil
     if (g.haunchWidth != 0 || g.haunchHeight != 0) {
         cx[kHaunch] = st(weightedMean(a, x, 9, 9) + (static_cast<double>(g.stemBottomWidth) + lt));
     }
+    // Soil that the ground leaves none of weighs nothing and keeps its earlier centroid.
     const bool backSoil = g.heelLength != 0 || g.backBatter != 0;
-    if (backSoil) cx[kBackfill] = st(B - weightedMean(a, x, 10, 15));
-    if (dc.backSlopeAngle != 0 && backSoil) cx[kSlopeSoil] = st(B - weightedMean(a, x, 16, 16));
+    if (backSoil && hasArea(a, 10, 15)) cx[kBackfill] = st(B - weightedMean(a, x, 10, 15));
+    if (dc.backSlopeAngle != 0 && backSoil && a[15] != 0) cx[kSlopeSoil] = st(B - weightedMean(a, x, 16, 16));
     if (g.toeLength != 0) cx[kFrontSoil] = st(anyArea(a, 17, 19) ? weightedMean(a, x, 17, 19) : lt / 2);
 }
 
@@ -208,7 +294,8 @@ void computeCentroidsY(const WallGeometry& g, const DesignConditions& dc, Stabil
     if (g.haunchWidth != 0 || g.haunchHeight != 0) {
         cy[kHaunch] = st(weightedMean(a, y, 9, 9) + g.slabThicknessAtStem);
     }
-    if (g.heelLength != 0 || g.backBatter != 0) cy[kBackfill] = st(weightedMean(a, y, 10, 15));
+    if ((g.heelLength != 0 || g.backBatter != 0) && hasArea(a, 10, 15))
+        cy[kBackfill] = st(weightedMean(a, y, 10, 15));
     // Without heel and back batter the slope soil has no area and weighs nothing: no height to take.
     if (dc.backSlopeAngle != 0 && a[15] != 0) cy[kSlopeSoil] = st(weightedMean(a, y, 16, 16));
     // Front soil without any piece weighs nothing; its height is then taken at the slab top.
@@ -500,6 +587,14 @@ bool isDrawnTrapezoid(float e, float B) {
     const ReactionShape shape = reactionShape(e, B);
     return shape == ReactionShape::uniform || shape == ReactionShape::trapezoid;
 }
+
+bool backfillCutByGround(const WallGeometry& g) {
+    const float hs = g.stemRetainedHeight;
+    return hs < 0 || hs < g.haunchHeight ||
+           static_cast<double>(hs) + g.slabThicknessAtStem < g.heelEndThickness;
+}
+
+double haunchInBackfill(const WallGeometry& g) { return haunchInSoil(g).area; }
 
 bool wedgePastToe(const WallGeometry& g, const StabilityResults& r) {
     return g.keyPosition < r.keyWedgeLength;

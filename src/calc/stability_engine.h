@@ -71,6 +71,14 @@ bool isDrawnTrapezoid(float e, float B);
 // True when the reaction is largest at the toe end; a centred resultant counts as pressed there.
 inline bool pressedAtToe(float e) { return e >= 0; }
 
+// True when the back ground lies under the slab top at the stem, under the heel end's top or under
+// the haunch's top: the backfill is then the soil under the ground alone, which its closed formula
+// does not give.
+bool backfillCutByGround(const WallGeometry& g);
+// The part of the haunch that takes the place of backfill, m2/m: the part under the back ground, over
+// the heel's top and within the heel; the whole haunch unless the ground cuts it.
+double haunchInBackfill(const WallGeometry& g);
+
 // True when the passive wedge in front of the key, longer than the key's distance from the toe end,
 // reaches past the toe: only its part on the base carries a reaction.
 bool wedgePastToe(const WallGeometry& g, const StabilityResults& r);
