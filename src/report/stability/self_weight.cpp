@@ -1,8 +1,10 @@
 #include "report/stability/self_weight.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "calc/stability_engine.h"
 #include "platform/checked.h"
 #include "platform/number_text.h"
 #include "report/page_conventions.h"
@@ -61,7 +63,10 @@ private:
     // Derived lengths the formulas print.
     double backRunAtGround() const {
         const double hsh0 = double(g_.stemRetainedHeight) + g_.stemTopAboveGround;
-        return g_.stemTopToHeelRun - (hsh0 == 0 ? 0 : double(g_.backBatter) * g_.stemTopAboveGround / hsh0);
+        const double run =
+            g_.stemTopToHeelRun - (hsh0 == 0 ? 0 : double(g_.backBatter) * g_.stemTopAboveGround / hsh0);
+        // As the calculation holds it: no run where the ground meets the back face's line behind the heel.
+        return std::max(0.0, run);
     }
     double frontWidthAtGround() const {
         const double hsh0 = double(g_.stemRetainedHeight) + g_.stemTopAboveGround;
@@ -184,9 +189,16 @@ private:
             if (!noBackBatter()) at(2100, 11650, {run, "×", hs, "/2"});
             return;
         }
-        const float haunch = r_.partArea[kHaunch];
+        // Where the ground cuts the haunch, only its part under the ground takes the place of soil.
+        const float haunch =
+            backfillCutByGround(g) ? platform::toSingle(haunchInBackfill(g)) : r_.partArea[kHaunch];
         const std::string minusHaunch = f4(haunch);
-        const std::string farEnd = n3(g.slabThicknessAtStem + g.stemRetainedHeight - g.heelEndThickness);
+        const double farEndDepth = double(g.slabThicknessAtStem) + g.stemRetainedHeight - g.heelEndThickness;
+        if (g.stemRetainedHeight < 0 || farEndDepth < 0) {
+            heldBackfillFormula(farEndDepth, haunch);
+            return;
+        }
+        const std::string farEnd = n3(farEndDepth);
         if (noBackBatter() && uniformHeel()) {
             if (haunch != 0)
                 at(2100, 11650, {lh, "×", hs, "－", minusHaunch});
@@ -213,6 +225,30 @@ private:
                 at(2100, 11750, {"＋", lh, "×", taper, "/2－", minusHaunch});
             else
                 at(2900, 11750, {"＋", lh, "×", taper, "/2"});
+        }
+    }
+
+    // The ground under the heel's top at one end: the soil over the heel lies over the run from the
+    // other end to where the ground meets the top, its depth at the first end held at 0; with the
+    // ground still over the slab top at the stem, the soil over the back batter and the haunch's part
+    // under the ground follow on a second line.
+    void heldBackfillFormula(double farEndDepth, float haunch) {
+        const WallGeometry& g = g_;
+        const double stemDepth = g.stemRetainedHeight;
+        const double deep = std::max(stemDepth, farEndDepth), shallow = std::min(stemDepth, farEndDepth);
+        const double run = platform::divide(double(g.heelLength) * deep, deep - shallow);
+        std::string more;
+        if (stemDepth > 0 && !noBackBatter()) {
+            more += "＋" + n3(backRunAtGround() - g.heelLength) + "×" + n3(stemDepth) + "/2";
+        }
+        if (haunch != 0) more += "－" + f4(haunch);
+        const std::string first =
+            n3(run) + "×(" + n3(std::max(0.0, stemDepth)) + "＋" + n3(std::max(0.0, farEndDepth)) + ")/2";
+        if (more.empty()) {
+            at(2100, 11650, {first});
+        } else {
+            at(2100, 11550, {first});
+            at(2900, 11750, {more});
         }
     }
 

@@ -158,6 +158,21 @@ TEST_P(HeelPage, PrintsTheGoldenPage) {
 
 void capped(Wall& w) { w.c.run.heelMomentCap = true; }
 
+// The sturdy wall with its back ground 0.1 m under the slab top, the stem top 1.6 m above it: no soil
+// on the heel, which carries its own weight and the surcharge; the fence loads the stem.
+stabilitytest::WallInput groundUnderTheHeelTop() {
+    stabilitytest::WallInput w = sturdyWall();
+    w.exposedHeight = "0.1";
+    w.embedmentDepth = "0.2";
+    w.stemTopAboveGround = "1.6";
+    return w;
+}
+
+void fenced(Wall& w) {
+    w.p.form4.Text15.setText("1.2");
+    w.c.run.fencePresent = true;
+}
+
 // A small section KA keeps the stem base's moment under the heel root's.
 void cappedBelowStem(Wall& w) {
     capped(w);
@@ -180,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Wall& w) {
                      w.road();
                      cappedBelowStem(w);
-                 }}),
+                 }},
+        HeelCase{"ground_under_the_heel_top", groundUnderTheHeelTop, false, fenced}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string toePage(const Wall& w) {

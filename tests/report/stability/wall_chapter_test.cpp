@@ -437,6 +437,14 @@ TEST(CoefficientBlocks, WallFrictionAtTheLimitIsPhi) {
 
 namespace {
 
+// The back ground `exposed` over the front ground `embedment` over the base bottom, the stem top 2 m
+// above the back ground.
+void lowBackGround(stability::WallGeometry& g, float exposed, float embedment) {
+    g.exposedHeight = exposed;
+    g.embedmentDepth = embedment;
+    g.stemTopAboveGround = 2;
+}
+
 // The formula texts of the stem, backfill and front-soil rows, by the shape of the wall. The plain
 // wall: hs 2.800, heel 1.500, toe 0.600, front soil 0.300 deep, slab 0.400 thick.
 TEST(SelfWeight, FormulaTextsByShape) {
@@ -528,6 +536,40 @@ TEST(SelfWeight, FormulaTextsByShape) {
              g.heelLength = 0;
          },
          {{2100, 11650, "0.100×2.800/2"}},
+         11500,
+         12000},
+        // The back ground low, the stem top 2 m above it: only the soil under the ground, its depth
+        // held at 0 where the ground lies under the heel's top.
+        {"backfill: ground under the slab top, uniform heel",
+         [](stability::WallGeometry& g) { lowBackGround(g, 0.05f, 0.3f); },
+         {},
+         11500,
+         12000},
+        {"backfill: ground under the slab top, tapered heel",
+         [](stability::WallGeometry& g) {
+             lowBackGround(g, 0.05f, 0.3f);
+             g.heelEndThickness = 0.3f;
+             g.haunchWidth = g.haunchHeight = 0.2f;
+         },
+         {{2100, 11650, "0.750×(0.000＋0.050)/2"}},
+         11500,
+         12000},
+        {"backfill: ground half-way up the haunch",
+         [](stability::WallGeometry& g) {
+             lowBackGround(g, 0.1f, 0.4f);
+             g.haunchWidth = g.haunchHeight = 0.2f;
+         },
+         {{2100, 11650, "1.500×0.100－0.0150"}},
+         11500,
+         12000},
+        {"backfill: ground under the end of a rising heel, back batter",
+         [](stability::WallGeometry& g) {
+             lowBackGround(g, 0.05f, 0.4f);
+             g.frontBatter = 0;
+             g.stemBottomWidth = 0.4f;
+             g.heelEndThickness = 0.5f;
+         },
+         {{2100, 11550, "0.750×(0.050＋0.000)/2"}, {2900, 11750, "＋0.002×0.050/2"}},
          11500,
          12000},
         {"front soil: no front batter, uniform toe", noBatter, {{2100, 12650, "0.600×0.300"}}, 12500, 13000},
