@@ -47,6 +47,9 @@ wallpages::PageCase normal(bool road, WallInput wall) {
     return c;
 }
 
+// A key as high as it is wide, 1.1 m from the toe end.
+stabilitytest::KeyInput squareKey(const char* size) { return {size, "1.1", size}; }
+
 using F14 = stability::Form14;
 using F21 = stability::Form21;
 
@@ -93,7 +96,7 @@ std::vector<LayoutCase> makeCases() {
         c.page.cohesion = "15";
         c.page.verticalCounted = false;
         c.page.seismicChecks = {&F21::opt3, &F21::opt6, &F21::opt7};
-        c.key = "0.4";
+        c.key = squareKey("0.4");
         v.push_back(c);
     }
     {
@@ -110,7 +113,7 @@ std::vector<LayoutCase> makeCases() {
         // Road, normal case, KA typed and a key.
         LayoutCase c{"road_normal_key_typed_ka", normal(true, haunched("1.2", "1.0"))};
         c.page.kaTyped = true;
-        c.key = "0.4";
+        c.key = squareKey("0.4");
         v.push_back(c);
     }
     {
@@ -120,7 +123,7 @@ std::vector<LayoutCase> makeCases() {
         c.page.fence = true;
         c.page.verticalCounted = false;
         c.page.normalChecks = {&F14::opt6};
-        c.key = "0.3";
+        c.key = squareKey("0.3");
         c.singleLayer = true;
         v.push_back(c);
     }
@@ -152,6 +155,31 @@ std::vector<LayoutCase> makeCases() {
         c.page.verticalCounted = false;
         v.push_back(c);
     }
+    {
+        // Residential, inertia with the normal earth pressure: a 0.6 m toe under a front surcharge,
+        // the front soil over it lower than its part number.
+        WallInput w = haunched("1.8", "0.6");
+        w.embedmentDepth = "0.6";
+        w.frontSurcharge = "10";
+        LayoutCase c{"residential_seismic_short_toe_front_surcharge", seismic(false, &Form25::opt_K2, w)};
+        v.push_back(c);
+    }
+    {
+        // Road, inertia with the normal earth pressure, on a sloping backfill with a fence: a 2.2 m
+        // heel, a 0.4 m toe, a thin battered stem with a haunch, and a key under the heel 0.9 m
+        // from the toe end. Short spans crowd every row of dimensions.
+        WallInput w = haunched("2.2", "0.4");
+        w.stemTopWidth = "0.25";
+        w.frontBatter = "0.05";
+        w.stemBottomWidth = "0.35";
+        w.fenceHeight = "1.0";
+        LayoutCase c{"road_seismic_short_toe_long_heel_key_fence_slope", seismic(true, &Form25::opt_K2, w)};
+        c.page.beta = "10";
+        c.page.fence = true;
+        c.page.seismicChecks = {&F21::opt1, &F21::opt6};
+        c.key = stabilitytest::KeyInput{"0.5", "0.9", "0.35"};
+        v.push_back(c);
+    }
     return v;
 }
 
@@ -165,8 +193,15 @@ const std::vector<LayoutCase>& layoutCases() {
 void enterCase(projecttest::Project& p, const LayoutCase& c) {
     wallpages::enter(p, c.page);
     if (c.key) {
-        p.checkWithKey({c.key, "1.1", c.key});
+        p.checkWithKey(*c.key);
         p.ui.clearLog();  // the first check asked for the key
+        if (c.page.fence && p.f4.chk_F.value() == 0) {
+            // Coming back from the key's dialog, the dimensions screen of the seismic case hides the
+            // fence; the wall keeps it as a project file keeps it.
+            p.f4.chk_F.setValue(1);
+            p.retype(p.f4.Text15, c.page.wall.fenceHeight);
+            p.check();
+        }
     } else {
         p.check();
     }

@@ -6,6 +6,7 @@
 // heel and toe of 1 m and longer) and both kinds of drawing; each carried through the screens to a
 // complete section calculation.
 
+#include <optional>
 #include <vector>
 
 #include "support/project_files.h"
@@ -16,7 +17,7 @@ namespace layouttest {
 struct LayoutCase {
     const char* name;
     wallpages::PageCase page;
-    const char* key = nullptr;  // the key's height and width; none: no key
+    std::optional<stabilitytest::KeyInput> key = std::nullopt;  // none: no key
     // The back surcharge's inertia counted on the stem (section screen), at this height.
     const char* stemSurchargeInertia = nullptr;
     bool singleLayer = false;
