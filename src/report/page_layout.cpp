@@ -238,7 +238,7 @@ void replay(platform::ReportTarget& target, const platform::PageRecorder& page, 
 DisplayList layOutPage(const DisplayList& page, double width) {
     DisplayList out = page;
     fitLines(out, width);
-    if (!tighten(out, kPageNumberY, platform::lineHeight(11) / 2)) tighten(out, kPageNumberY, 0);
+    if (!tighten(out, kContentBottom, platform::lineHeight(11) / 2)) tighten(out, kContentBottom, 0);
     return out;
 }
 

@@ -12,7 +12,8 @@
 //    under the line's first "=" as the report's own continued formulas are (one column further when
 //    it starts with an operator other than "=" or a comparison); the result and the verdict, which
 //    hold no operator, stay whole. Everything below such a line moves down by the lines it gained;
-//  - nothing but the page number lies in the page number's band: a page whose content would reach
+//  - nothing but the page number lies in the page number's band, which starts a quarter line above
+//    the number so that the number stands clear of the text: a page whose content would reach
 //    it has its blank lines (the empty stretches between two lines of its text) shortened, from the
 //    bottom of the page up, each to half a line and if need be to nothing, until it clears the band;
 //    what lies below a shortened blank moves up with it, the figures and tables whole.
@@ -21,6 +22,8 @@ namespace report {
 // Where the print job prints a page's number: the top of its line, the same on every page.
 inline constexpr double kPageNumberX = 5500;
 inline constexpr double kPageNumberY = 15600;
+// Where a page's content ends at the lowest: a quarter of an 11-point line above the page number.
+inline const double kContentBottom = kPageNumberY - platform::lineHeight(11) / 4;
 
 // The page as it goes on paper whose printable area is `width` twips wide.
 platform::DisplayList layOutPage(const platform::DisplayList& page, double width);

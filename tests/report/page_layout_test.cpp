@@ -122,10 +122,10 @@ TEST(PageLayout, WhatStandsBelowAContinuedLineMovesDown) {
 // ---- the page number's band
 
 // Lines of 11 pt from 1100 in groups of three with a blank line between, down to `last`.
-DisplayList groups(double last) {
+DisplayList groups(double last, double first = 1100) {
     DisplayList page;
     int n = 0;
-    for (double y = 1100; y <= last; y += 220) {
+    for (double y = first; y <= last; y += 220) {
         if (++n % 4 == 0) continue;
         page.push_back(TextRun{0, y, 11, kBlack, "                 text " + std::to_string(n)});
     }
@@ -149,13 +149,15 @@ TEST(PageLayout, BlankLinesShortenFromTheBottomUpToClearTheBand) {
     struct Case {
         double last;          // y of the page's last line
         int blanksShortened;  // from the bottom: as many half lines as it reaches into the band
+        double first = 1100;  // y of its first line
     };
-    for (const Case c : {Case{15400, 1}, Case{15620, 3}, Case{16060, 7}}) {
+    // The second ends exactly where the page number starts: a quarter line short of the band.
+    for (const Case c : {Case{15400, 1}, Case{15380, 1, 1080}, Case{15620, 3}, Case{16060, 7}}) {
         SCOPED_TRACE(c.last);
-        const DisplayList page = groups(c.last);
+        const DisplayList page = groups(c.last, c.first);
         const DisplayList laid = report::layOutPage(page, kWidth);
-        EXPECT_LE(bottom(laid), report::kPageNumberY);
-        EXPECT_GE(bottom(laid), report::kPageNumberY - 1);
+        EXPECT_LE(bottom(laid), report::kContentBottom);
+        EXPECT_GE(bottom(laid), report::kContentBottom - 1);
         const std::vector<TextRun> before = textRuns(page), after = textRuns(laid);
         ASSERT_EQ(before.size(), after.size());
         int moved = 0;
@@ -167,14 +169,14 @@ TEST(PageLayout, BlankLinesShortenFromTheBottomUpToClearTheBand) {
             if (gap != was) ++moved;
         }
         EXPECT_EQ(moved, c.blanksShortened);
-        EXPECT_EQ(after.front().y, 1100);
+        EXPECT_EQ(after.front().y, c.first);
     }
 }
 
 // Half lines are not enough: the blank lines close altogether before the band is reached.
 TEST(PageLayout, BlankLinesCloseWhenHalfLinesAreNotEnough) {
     const DisplayList laid = report::layOutPage(groups(20500), kWidth);
-    EXPECT_GT(bottom(laid), report::kPageNumberY) << "the page cannot clear the band";
+    EXPECT_GT(bottom(laid), report::kContentBottom) << "the page cannot clear the band";
     const std::vector<TextRun> after = textRuns(laid);
     for (std::size_t i = 1; i < after.size(); ++i) EXPECT_EQ(after[i].y - after[i - 1].y, 220);
 }

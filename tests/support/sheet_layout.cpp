@@ -10,6 +10,8 @@ namespace {
 // The page number's line: the print job sets it at this position on every numbered sheet.
 constexpr double kNumberX = 5500;
 constexpr double kNumberY = 15600;
+// Text and lines keep at least a quarter of an 11-point line above it.
+const double kNumberBand = kNumberY - platform::lineHeight(11) / 4;
 
 std::string describe(const platform::TextRun& run) {
     return "\"" + run.text + "\" at " + platform::formatNumber(run.x, "0") + ", " +
@@ -101,7 +103,7 @@ std::vector<std::string> sheetFaults(const platform::DisplayList& sheet, double 
             if (box.left < 0 || run->y < 0 || box.right > width ||
                 run->y + platform::lineHeight(run->size) > height)
                 faults.push_back("past the printable area: " + describe(*run));
-            if (run->y + platform::lineHeight(run->size) > kNumberY)
+            if (run->y + platform::lineHeight(run->size) > kNumberBand)
                 faults.push_back("in the page number's band: " + describe(*run));
             inked.emplace_back(run, box);
         } else if (const auto* line = std::get_if<platform::LineOp>(&op)) {
@@ -110,7 +112,7 @@ std::vector<std::string> sheetFaults(const platform::DisplayList& sheet, double 
             const std::string at = describe(*line);
             if (left < 0 || top < 0 || right > width || bottom > height)
                 faults.push_back("line past the printable area: " + at);
-            if (bottom > kNumberY) faults.push_back("line in the page number's band: " + at);
+            if (bottom > kNumberBand) faults.push_back("line in the page number's band: " + at);
             lines.emplace_back(line, at);
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Holding a printed sheet to paper: every text inside the printable area, none over another and
-// no line through a figure's label or number, the page number's band free and the page number on it.
+// no line through a figure's label or number, the page number's band (from a quarter line above the
+// number) free and the page number on it.
 
 #include <string>
 #include <vector>
