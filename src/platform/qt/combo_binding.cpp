@@ -48,6 +48,9 @@ ComboBinding::ComboBinding(ComboBox& combo, QWidget* parent) : WidgetBinding(com
         // Completion would change the text behind the core's back.
         widget_->setCompleter(nullptr);
         widget_->setInsertPolicy(QComboBox::NoInsert);
+        // Qt picks the entry whose text was typed when the keyboard leaves the box; that pick would
+        // call the focus back from the box Enter moved it to. Only a choice from the list picks.
+        QObject::disconnect(edit_, &QLineEdit::editingFinished, widget_, nullptr);
     }
     connect(widget_, &QComboBox::activated, this, [this](int index) { picked(index); });
 }

@@ -1,0 +1,119 @@
+// Closing a child window (the preview, the drawing, a reference window, a dialog) takes the engineer
+// back to the screen they left, as they left it: the same screen in front and current, the same
+// screens shown, the same contents, the keyboard on the same control, and no activation of a screen
+// they did not choose. On a real display, because the fault lies in where the
+// window system puts the keyboard when a window goes: the offscreen platform gives no window the
+// keyboard then, so it never shows a screen taking it and activating itself.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <QToolBar>
+#include <functional>
+#include <string>
+
+#include "app/form10.h"
+#include "app/form13.h"
+#include "app/form15.h"
+#include "app/form23.h"
+#include "app/page_windows.h"
+#include "conditions/form25.h"
+#include "platform/qt/child_window.h"
+#include "section/form22.h"
+#include "section/form7.h"
+#include "stability/form14.h"
+#include "stability/form19.h"
+#include "support/form_state.h"
+#include "x11/desk.h"
+
+using namespace platform;
+
+namespace {
+
+using x11test::Desk;
+
+// What the engineer sees of the input screens: which are shown, and every control's state.
+formstate::State screens(const app::Application& app) {
+    formstate::State out;
+    const Form* forms[] = {app.loaded<conditions::Form3>(), app.loaded<stability::Form4>(),
+                           app.loaded<section::Form7>()};
+    for (const Form* f : forms) {
+        if (f) out.merge(formstate::of(*f));
+    }
+    return out;
+}
+
+struct Place {
+    int currentScreen;
+    formstate::State screens;
+    const Form* active;
+    const Control* focus;
+};
+
+Place placeOf(const Desk& d) {
+    return {d.app.state.currentScreen, screens(d.app), d.app.activeForm(), d.app.focusedControl()};
+}
+
+std::string nameOf(const Form* f) { return f ? f->name() : "none"; }
+std::string nameOf(const Control* c) { return c ? c->form().name() + "." + c->name() : "none"; }
+
+// The engineer is back at `front` as they left it, the keyboard on `focus`, and Qt shows the same:
+// that screen's window is the active child window and holds the keyboard.
+void expectBackAt(const Desk& d, const Form& front, const Place& before, const Control* focus,
+                  const std::string& how) {
+    SCOPED_TRACE(how);
+    const Place after = placeOf(d);
+    EXPECT_EQ(after.currentScreen, before.currentScreen);
+    EXPECT_EQ(nameOf(after.active), nameOf(&front));
+    EXPECT_EQ(nameOf(after.focus), nameOf(focus));
+    EXPECT_EQ(formstate::changes(before.screens, after.screens), "");
+    auto* child = static_cast<qt::ChildFormWindow*>(d.host.windowOf(front));
+    EXPECT_EQ(d.main()->mdiArea()->activeSubWindow(), child->subWindow());
+    EXPECT_TRUE(focus && QApplication::focusWidget() == d.widgetOf(*focus));
+    EXPECT_FALSE(d.main()->toolbar()->toolbarWidget()->isHidden());
+}
+
+const QString kNext = "次のﾍﾟｰｼﾞ(&N)", kPrevious = "前のﾍﾟｰｼﾞ(&F)";
+
+TEST(ChildWindowClose, ThePreviewClosedOnItsFirstOrALaterPageReturnsToTheScreenItLeft) {
+    const struct {
+        int screen;
+        QStringList pages;  // the page commands before the close
+    } cases[] = {
+        {1, {}},
+        {1, {kNext, kNext}},
+        {2, {}},
+        {2, {kNext, kNext}},
+        {3, {}},
+        {3, {kNext, kNext}},
+        // Back to the earth pressure and on to the stability checks, a step that hides the section
+        // screen on the way.
+        {3, {kPrevious, kPrevious, kNext}},
+    };
+    for (const auto& c : cases) {
+        Desk d;
+        Form& front = d.goTo(c.screen);
+        ASSERT_EQ(d.app.activeForm(), &front) << c.screen;
+        const Place before = placeOf(d);
+        d.toolbar(app::kToolbarPreview);
+        for (const QString& page : c.pages) d.menu(page);
+        d.menu("閉じる(&C)");
+        expectBackAt(d, front, before, before.focus,
+                     "screen " + std::to_string(c.screen) + " then " + c.pages.join(", ").toStdString());
+    }
+}
+
+TEST(ChildWindowClose, TheDrawingClosedReturnsToTheSectionScreen) {
+    Desk d;
+    Form& front = d.goTo(3);
+    const Place before = placeOf(d);
+    auto& form7 = d.app.form<section::Form7>();
+    d.click(form7.cmd7);
+    ASSERT_TRUE(d.app.isLoaded<app::Form24>());
+    d.menu("閉じる(&C)");
+    expectBackAt(d, front, before, &form7.cmd7, "drawing");
+}
+
+}  // namespace

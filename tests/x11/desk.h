@@ -1,0 +1,56 @@
+#pragma once
+
+// The program on a real X display, driven by a person's clicks and keys, with a project that has
+// every design position: calculated through the section, saved once for all tests of a run.
+
+#include <QString>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/qt/qt_ui.h"
+#include "qt/desktop_support.h"
+
+namespace x11test {
+
+// The path of the saved project; removed when the tests end.
+const std::string& savedProject();
+
+// The real desktop, whose open dialog picks the saved project.
+class OpeningUi : public platform::qt::QtUi {
+public:
+    using QtUi::QtUi;
+    std::optional<std::string> openFileDialog(const platform::FileDialogRequest&) override;
+};
+
+struct Desk {
+    platform::qt::QtHost host;
+    OpeningUi ui{host};
+    app::Application app{ui};
+    qttest::BoxAnswerer boxes{app, host};
+
+    Desk();
+    ~Desk();
+
+    // Lets the window system deliver what the last action set off (focus, activation).
+    static void settle();
+
+    platform::qt::MainFormWindow* main() const { return host.mainWindow(); }
+    QWidget* widgetOf(const platform::Control& c) const;
+    // A press of the left button on the control, as a person makes it.
+    void click(const platform::Control& c);
+    // A click on a command of the menu bar as it stands (the page window's own while a page is in
+    // front), or on an item of one of its menus.
+    void menu(const QString& text, const QString& item = {});
+    void toolbar(int button);
+    // Opens the list of a combo with a click on its arrow and clicks the entry at `index`.
+    void pick(const platform::ComboBox& combo, int index);
+    // A key on the keyboard: it goes where the window system has the keyboard focus.
+    static void key(Qt::Key key);
+    // Text as an input method commits it, to where the keyboard focus is.
+    static void type(const QString& text);
+
+    // The saved project opened and the engineer on screen 1, 2 or 3.
+    platform::Form& goTo(int screen);
+};
+
+}  // namespace x11test
