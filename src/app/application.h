@@ -38,6 +38,8 @@ public:
     // Where the engineer was when the preview or the drawing opened over the screens; closing it
     // returns there.
     platform::Runtime::Place placeUnderPages;
+    // Where the engineer was when a reference window opened; closing it returns there.
+    platform::Runtime::Place placeUnderReference;
 
     AppState state;
     conditions::DesignConditions design;

@@ -256,6 +256,7 @@ void MDIForm1::Men_FEnd_Click() {
 }
 
 void MDIForm1::Men_S_Click() {
+    app_.placeUnderReference = app_.place();
     Men_F.setEnabled(false);
     Men_S.setEnabled(false);
     Toolbar1.setVisible(false);

@@ -16,6 +16,8 @@ ReferenceWindow::ReferenceWindow(Application& app, std::string name, int clientW
 
 void ReferenceWindow::cmd1_Click() {
     MDIForm1& mdi = app_.mdi();
+    // The screen comes back before the window goes, so the window system never picks another for it.
+    app_.returnTo(app_.placeUnderReference);
     app_.unloadForm(*this);
     mdi.Men_F.setEnabled(true);
     mdi.Men_S.setEnabled(true);

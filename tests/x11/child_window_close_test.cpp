@@ -116,4 +116,77 @@ TEST(ChildWindowClose, TheDrawingClosedReturnsToTheSectionScreen) {
     expectBackAt(d, front, before, &form7.cmd7, "drawing");
 }
 
+TEST(ChildWindowClose, AReferenceWindowClosedReturnsToTheScreenItWasOpenedFrom) {
+    for (int screen : {1, 2, 3}) {
+        Desk d;
+        Form& front = d.goTo(screen);
+        const Place before = placeOf(d);
+        d.menu("参考(&S)");
+        ASSERT_TRUE(d.app.isLoaded<app::Form10>());
+        d.click(d.app.form<app::Form10>().cmd1);
+        expectBackAt(d, front, before, before.focus, "reference from screen " + std::to_string(screen));
+    }
+}
+
+// A modal dialog opened by `open` and closed by a click on the button `closer` gives back.
+struct DialogCase {
+    const char* name;
+    int screen;
+    std::function<void(Desk&)> open;
+    std::function<const Control&(Desk&)> closer;
+    // The control with the keyboard afterwards: the one that opened the dialog, or (none) the one
+    // that had it before.
+    std::function<const Control*(Desk&)> focus;
+};
+
+TEST(ChildWindowClose, ADialogClosedReturnsToTheScreenItWasOpenedFrom) {
+    const auto none = [](Desk&) -> const Control* { return nullptr; };
+    const DialogCase cases[] = {
+        {"about", 1, [](Desk& d) { d.menu("ﾍﾙﾌﾟ(&H)", "ﾊﾞｰｼﾞｮﾝ情報(&A)"); },
+         [](Desk& d) -> const Control& { return d.app.form<app::Form13>().cmd1; }, none},
+        {"about", 3, [](Desk& d) { d.menu("ﾍﾙﾌﾟ(&H)", "ﾊﾞｰｼﾞｮﾝ情報(&A)"); },
+         [](Desk& d) -> const Control& { return d.app.form<app::Form13>().cmd1; }, none},
+        {"print range", 2, [](Desk& d) { d.toolbar(app::kToolbarPrint); },
+         [](Desk& d) -> const Control& { return d.app.form<app::Form15>().cmd2; }, none},
+        {"print range", 3, [](Desk& d) { d.menu("ﾌｧｲﾙ(&F)", "印刷(&P)"); },
+         [](Desk& d) -> const Control& { return d.app.form<app::Form15>().cmd2; }, none},
+        {"seismic", 1, [](Desk& d) { d.click(d.app.form<conditions::Form3>().cmd4); },
+         [](Desk& d) -> const Control& { return d.app.form<conditions::Form25>().cmd2; },
+         [](Desk& d) -> const Control* { return &d.app.form<conditions::Form3>().cmd4; }},
+        {"surcharge note", 2, [](Desk& d) { d.click(d.app.form<stability::Form4>().cmd6); },
+         [](Desk& d) -> const Control& { return d.app.form<app::Form23>().cmd1; },
+         [](Desk& d) -> const Control* { return &d.app.form<stability::Form4>().cmd6; }},
+        {"check method", 2, [](Desk& d) { d.click(d.app.form<stability::Form4>().cmd4); },
+         [](Desk& d) -> const Control& { return d.app.form<stability::Form14>().cmd2; },
+         // The dialog hands the keyboard on to the stability check.
+         [](Desk& d) -> const Control* { return &d.app.form<stability::Form4>().cmd3; }},
+        {"key", 2, [](Desk& d) { d.click(d.app.form<stability::Form4>().cmd5); },
+         [](Desk& d) -> const Control& { return d.app.form<stability::Form19>().cmd2; },
+         [](Desk& d) -> const Control* { return &d.app.form<stability::Form4>().cmd5; }},
+        {"cover", 3, [](Desk& d) { d.click(d.app.form<section::Form7>().cmd6); },
+         [](Desk& d) -> const Control& { return d.app.form<section::Form22>().cmd2; },
+         [](Desk& d) -> const Control* { return &d.app.form<section::Form7>().cmd6; }},
+    };
+    for (const DialogCase& c : cases) {
+        Desk d;
+        d.boxes.closeDialogs = false;
+        Form& front = d.goTo(c.screen);
+        // The seismic dialog's button serves the seismic case only.
+        if (c.screen == 1) d.click(d.app.form<conditions::Form3>().cmd2);
+        const Place before = placeOf(d);
+        bool closed = false;
+        // The dialog's own loop runs until the button is clicked in it.
+        QTimer::singleShot(600, [&] {
+            d.click(c.closer(d));
+            closed = true;
+        });
+        c.open(d);
+        const Control* focus = c.focus(d) ? c.focus(d) : before.focus;
+        Desk::settle();
+        EXPECT_TRUE(closed) << c.name;
+        expectBackAt(d, front, before, focus,
+                     std::string(c.name) + " from screen " + std::to_string(c.screen));
+    }
+}
+
 }  // namespace
