@@ -96,21 +96,17 @@ void slabLoads(const WallGeometry& g, const conditions::DesignConditions& dc, co
     const double t = g.slabThicknessAtStem, gs = dc.soilUnitWeight, gc = dc.concreteUnitWeight;
     auto& W = s.slabLoadW;
     if (g.heelLength != 0) {
-        const double hr = g.stemRetainedHeight, th = g.heelEndThickness, q = g.backSurcharge;
-        // Soil over the heel reaches the back ground and no higher; below the heel's top there is none.
-        const double rootSoil = std::max(0.0, hr);
-        const double endSoil = std::max(0.0, t + hr - th + g.slopeRise);
-        W[0] = st(gc * t + gs * rootSoil + q);
-        W[1] = st(endSoil * gs + th * gc + q);
+        const double th = g.heelEndThickness, q = g.backSurcharge;
+        const SlabSoil soil = heelSoil(g);
+        W[0] = st(gc * t + gs * soil.root + q);
+        W[1] = st(soil.end * gs + th * gc + q);
     }
     if (g.toeLength != 0) {
         const double tt = g.toeEndThickness, q = g.frontSurcharge;
-        // Soil over the toe reaches the front ground and no higher; below the toe's top there is none.
-        const double rootSoil = std::max(0.0, static_cast<double>(g.frontSoilDepth));
-        const double endSoil = std::max(0.0, g.frontSoilDepth + t - tt);
         if (c.frontSoilIncluded == stability::Choice::yes) {
-            W[2] = st(rootSoil * gs + gc * t + q);
-            W[3] = st(endSoil * gs + tt * gc + q);
+            const SlabSoil soil = toeSoil(g);
+            W[2] = st(soil.root * gs + gc * t + q);
+            W[3] = st(soil.end * gs + tt * gc + q);
         } else if (c.frontSoilIncluded == stability::Choice::no) {
             W[2] = st(gc * t + q);
             W[3] = st(tt * gc + q);
@@ -300,6 +296,18 @@ double soilHeightAbove(DesignPosition p, const WallGeometry& g) {
     const double hs = g.stemTopAboveGround, hr = g.stemRetainedHeight;
     const double depth = p == kPositionA ? (hs + hr) / 2 - hs : hr;
     return std::max(0.0, depth);
+}
+
+// Soil over a slab reaches its ground and no higher; below the slab's top there is none.
+SlabSoil heelSoil(const WallGeometry& g) {
+    const double t = g.slabThicknessAtStem, hr = g.stemRetainedHeight;
+    return {std::max(0.0, hr), std::max(0.0, t + hr - g.heelEndThickness + g.slopeRise)};
+}
+
+SlabSoil toeSoil(const WallGeometry& g) {
+    const double t = g.slabThicknessAtStem;
+    return {std::max(0.0, static_cast<double>(g.frontSoilDepth)),
+            std::max(0.0, g.frontSoilDepth + t - g.toeEndThickness)};
 }
 
 bool positionExists(DesignPosition p, const WallGeometry& g) {

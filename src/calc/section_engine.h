@@ -57,6 +57,15 @@ struct RowInput {
 // where the position stands above the ground.
 double soilHeightAbove(DesignPosition p, const stability::WallGeometry& g);
 
+// The depth of soil over a slab at its root by the stem and at its free end, m: from its ground (the
+// back ground over the heel, the front ground over the toe) down to the slab's top, 0 where the
+// ground lies below that top.
+struct SlabSoil {
+    double root, end;
+};
+SlabSoil heelSoil(const stability::WallGeometry& g);
+SlabSoil toeSoil(const stability::WallGeometry& g);
+
 // True when the position exists for this wall (A and B always).
 bool positionExists(DesignPosition p, const stability::WallGeometry& g);
 // The member's thickness at the position, cm: the mean stem width at A, the stem's bottom width at

@@ -556,14 +556,15 @@ void OpeningPage::slabLoads() {
     const std::string gs = formatNumber(dc_.soilUnitWeight, "0.0#"),
                       gc = formatNumber(dc_.concreteUnitWeight, "0.0#");
     const std::string t = n3Widened(t_s_);
+    // The soil over the slabs as the calculation counts it: none below their top.
     if (Lh_ != 0) {
         const std::string q = formatNumber(g_.backSurcharge, "0.00");
-        t_.print({"            W1=(", n3Widened(hs_), "×", gs, ")＋(", t, "×", gc, ")＋", q, "=",
+        const SlabSoil soil = heelSoil(g_);
+        t_.print({"            W1=(", n3Widened(soil.root), "×", gs, ")＋(", t, "×", gc, ")＋", q, "=",
                   n3Widened(W(1)), "kN/m2"});
         if (W(1) != W(2)) {
-            const double soil = static_cast<double>(hs_) + t_s_ - tH_ + g_.slopeRise;
-            t_.print({"            W2=(", n3Widened(soil), "×", gs, ")＋(", n3Widened(tH_), "×", gc, ")＋", q,
-                      "=", n3Widened(W(2)), "kN/m2"});
+            t_.print({"            W2=(", n3Widened(soil.end), "×", gs, ")＋(", n3Widened(tH_), "×", gc,
+                      ")＋", q, "=", n3Widened(W(2)), "kN/m2"});
         }
         if (pvShown()) {
             t_.print({"            Pv=PAY＋△PAY=", n3Widened(sr_.countedActiveVertical), "＋",
@@ -573,14 +574,12 @@ void OpeningPage::slabLoads() {
     if (L_ != 0) {
         const std::string q = formatNumber(g_.frontSurcharge, "0.00");
         if (c_.run.frontSoilIncluded == stability::Choice::yes) {
-            // The soil over the toe as the calculation counts it: none below the toe's top.
-            const double root = std::max(0.0, static_cast<double>(g_.frontSoilDepth));
-            const double end = std::max(0.0, static_cast<double>(g_.frontSoilDepth) + t_s_ - tE_);
-            t_.print({"            W3=(", n3Widened(root), "×", gs, ")＋(", t, "×", gc, ")＋", q, "=",
+            const SlabSoil soil = toeSoil(g_);
+            t_.print({"            W3=(", n3Widened(soil.root), "×", gs, ")＋(", t, "×", gc, ")＋", q, "=",
                       n3Widened(W(3)), "kN/m2"});
             if (W(3) != W(4)) {
-                t_.print({"            W4=(", n3Widened(end), "×", gs, ")＋(", n3Widened(tE_), "×", gc, ")＋",
-                          q, "=", n3Widened(W(4)), "kN/m2"});
+                t_.print({"            W4=(", n3Widened(soil.end), "×", gs, ")＋(", n3Widened(tE_), "×", gc,
+                          ")＋", q, "=", n3Widened(W(4)), "kN/m2"});
             }
         } else if (c_.run.frontSoilIncluded == stability::Choice::no) {
             t_.print({"            W3=(", t, "×", gc, ")＋", q, "=", n3Widened(W(3)), "kN/m2"});

@@ -114,6 +114,17 @@ stabilitytest::WallInput heavySurcharge() {
     return wall;
 }
 
+// The back ground 0.05 m under the slab top at the stem, over a heel tapering to 0.3 m: no soil on
+// the heel at the stem, 0.05 m at its end.
+stabilitytest::WallInput groundUnderTheSlabTop() {
+    stabilitytest::WallInput wall = sturdyWall();
+    wall.exposedHeight = "0.1";
+    wall.embedmentDepth = "0.25";
+    wall.stemTopAboveGround = "1.6";
+    wall.heelEndThickness = "0.3";
+    return wall;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Walls, OpeningPage,
     ::testing::Values(
@@ -153,6 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         // The front soil's depth is never negative.
         PageCase{"shallow_front", shallowFront, false, {}},
+        // Nor is the soil's depth over the heel.
+        PageCase{"ground_under_the_slab_top", groundUnderTheSlabTop, false, {}},
         // A shear key is not drawn.
         PageCase{"key", sturdyWall, false,
                  [](Wall& w) {
