@@ -464,6 +464,11 @@ void selectBar(DesignPosition p, const RowInput& row, const SectionChoices& c, S
     s.barsForBending[p] = st(divide(s.requiredSteelArea[p], s.barArea[p]));
     s.barsForBond[p] = st(divide(s.requiredBarPerimeter[p], s.barPerimeter[p]));
     s.barsRequired[p] = s.barsForBending[p] >= s.barsForBond[p] ? s.barsForBending[p] : s.barsForBond[p];
+    if (s.sectionMoment[p] == 0 && s.sectionShear[p] == 0) {
+        // Neither moment nor shear: no bars by calculation, and no spacing bounds the design's.
+        s.computedSpacing[p] = std::numeric_limits<float>::infinity();
+        return;
+    }
     if (!(s.barsRequired[p] > 0)) throw platform::CalcError("no bars required");
     s.computedSpacing[p] = st(1000.0 / s.barsRequired[p]);
 }
@@ -491,6 +496,7 @@ void memberRun(DesignPosition p, const RowInput& row, const SectionChoices& c, S
 }
 
 std::string computedSpacingCaption(float computedSpacing) {
+    if (noBarsRequired(computedSpacing)) return "不要";
     return platform::formatNumber(std::floor(static_cast<double>(computedSpacing)), "0");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -101,7 +102,8 @@ void applyPositionSteelStress(conditions::DesignConditions& dc, const SectionCho
 
 // ---- Bar selection: cover, bar lookup, thickness, d, j, the steel stress, the required steel and
 // perimeter, the bar counts and the computed spacing. A position without a bar (area or perimeter
-// 0), with no effective depth (j <= 0) or that needs no bars throws.
+// 0), with no effective depth (j <= 0) or whose forces ask for fewer than no bars throws; one with
+// neither moment nor shear needs none (see noBarsRequired).
 void selectBar(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r);
 
 // A whole member run of one position after the section-KA check: hq (A, B), set-up, force part,
@@ -109,7 +111,12 @@ void selectBar(DesignPosition p, const RowInput& row, const SectionChoices& c, S
 // stores nothing.
 void memberRun(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r);
 
-// The computed spacing as its label shows it: cut down to whole millimetres.
+// A position with neither moment nor shear needs no bars by calculation: its computed spacing is
+// unbounded.
+inline bool noBarsRequired(float computedSpacing) { return std::isinf(computedSpacing); }
+
+// The computed spacing as its label shows it: cut down to whole millimetres, or "不要" (not required)
+// under the label's heading "計算" where no bars are required.
 std::string computedSpacingCaption(float computedSpacing);
 
 // ---- Stress check of one position at its design spacing.

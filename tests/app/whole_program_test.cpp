@@ -1,5 +1,6 @@
 // The whole program as an engineer uses it, for a residential wall in the normal case with heel,
-// toe and key and for a road wall in the seismic case: a new project through the three screens,
+// toe and key, for a road wall in the seismic case and for a wall whose stem middle carries no load:
+// a new project through the three screens,
 // every page of the preview forward and back, the whole report printed, the project saved, a new one started, the saved one opened, and the
 // report printed again: the same sheets, line for line.
 
@@ -16,6 +17,7 @@
 #include "app/page_windows.h"
 #include "platform/display_dump.h"
 #include "platform/input.h"
+#include "section/form7.h"
 #include "support/printing.h"
 #include "support/project_files.h"
 
@@ -66,22 +68,66 @@ std::vector<std::string> dumps(const std::vector<platform::DisplayList>& job) {
     return out;
 }
 
+// Each of `positions` says on its row and its member check that it needs no bars by calculation;
+// the bars chosen for it (100 mm apart) are checked at no stress and drawn.
+void expectNoBarsRequired(projecttest::Project& p, const std::vector<std::string>& sheets,
+                          std::initializer_list<section::DesignPosition> positions) {
+    for (const section::DesignPosition position : positions) {
+        SCOPED_TRACE(position);
+        const auto row = p.form7().row(position);
+        EXPECT_EQ(row.computedSpacing->caption(), "不要");
+        std::vector<std::string> results;
+        for (const platform::Label* result : row.results) results.push_back(result->caption());
+        EXPECT_EQ(results, (std::vector<std::string>{"0.000", "0.000", "0.000", "O.K"}));
+        const std::string bar = row.bar->text().substr(row.bar->text().find_first_not_of(' '));
+        const std::string check = "\"                 配筋 計算上不要  -----> ∴ " + bar + "-100@  とする\"";
+        EXPECT_NE(sheets[5].find(check), std::string::npos) << check;
+        EXPECT_NE(sheets.back().find(bar + "-100@(60)"), std::string::npos) << "drawn";
+    }
+}
+
 TEST(WholeProgram, AProjectPrintsTheSameReportBeforeSavingAndAfterOpening) {
     struct Case {
         const char* name;
         std::function<void(projecttest::Project&)> enter;
         std::vector<std::string> chain;  // the preview's pages
         std::size_t sheets;              // the report's sheets with the drawing
+        // What the screens and the sheets show of the wall, after the first print and after Open.
+        std::function<void(projecttest::Project&, const std::vector<std::string>&)> shows;
     };
     const Case cases[] = {
         {"residential, normal, heel, toe and key",
          [](projecttest::Project& p) { p.residentialWithKey(); },
          {"Form1", "Form2", "Form5", "Form18", "Form6", "Form8", "Form16", "Form17", "Form20"},
-         10},
+         10,
+         {}},
         {"road, seismic, heel and toe",
          [](projecttest::Project& p) { p.roadSeismic(); },
          {"Form1", "Form2", "Form5", "Form18", "Form6", "Form8", "Form16", "Form17"},
-         9},
+         9,
+         {}},
+        // Nothing loads the stem's middle: its row and its member check say it needs no bars by
+        // calculation, the bars chosen for it are checked at no stress, and the rest goes on. Its run
+        // used to end on a calculation message, so the section could never be judged.
+        {"residential, normal, the stem's middle without load",
+         [](projecttest::Project& p) { p.unloadedStemMiddle(); },
+         {"Form1", "Form2", "Form5", "Form18", "Form6", "Form8", "Form16", "Form17"},
+         9,
+         [](projecttest::Project& p, const std::vector<std::string>& sheets) {
+             expectNoBarsRequired(p, sheets, {section::kPositionA});
+             EXPECT_NE(p.form7().row(section::kPositionB).computedSpacing->caption(), "不要");
+         }},
+        // The back ground under the heel's top: neither stem position carries a load, and the heel
+        // carries its own weight and the surcharge alone.
+        {"residential, normal, the back ground under the heel's top",
+         [](projecttest::Project& p) { p.groundUnderTheHeelTop(); },
+         {"Form1", "Form2", "Form5", "Form18", "Form6", "Form8", "Form16", "Form17"},
+         9,
+         [](projecttest::Project& p, const std::vector<std::string>& sheets) {
+             expectNoBarsRequired(p, sheets, {section::kPositionA, section::kPositionB});
+             EXPECT_NE(sheets[6].find("\"                 M1=(W1･B^2)/2=(19.800×1.400^2)/2=19.404kNm/m\""),
+                       std::string::npos);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,6 +151,7 @@ TEST(WholeProgram, AProjectPrintsTheSameReportBeforeSavingAndAfterOpening) {
             EXPECT_NE(first[i].find("\"－ " + std::to_string(i + 1) + " －\""), std::string::npos)
                 << "sheet " << i + 1 << " carries its number";
         }
+        if (c.shows) c.shows(s, first);
 
         const std::filesystem::path file =
             std::filesystem::temp_directory_path() /
@@ -132,6 +179,7 @@ TEST(WholeProgram, AProjectPrintsTheSameReportBeforeSavingAndAfterOpening) {
         const std::vector<std::string> second = dumps(s.printer.jobs[1]);
         ASSERT_EQ(second.size(), first.size()) << "the same pages";
         for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(second[i], first[i]) << "sheet " << i + 1;
+        if (c.shows) c.shows(s, second);
         std::filesystem::remove(file);
     }
 }

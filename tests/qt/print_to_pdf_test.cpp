@@ -47,6 +47,8 @@ TEST(PrintToPdf, TheWholeReportIsAPdfWithEveryPage) {
     const Case cases[] = {
         {"kuretamu-report-residential.pdf", [](projecttest::Project& p) { p.residentialWithKey(); }, 10},
         {"kuretamu-report-road.pdf", [](projecttest::Project& p) { p.roadSeismic(); }, 9},
+        // Position A carries no load and needs no bars by calculation.
+        {"kuretamu-report-unloaded-middle.pdf", [](projecttest::Project& p) { p.unloadedStemMiddle(); }, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

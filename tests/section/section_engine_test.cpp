@@ -594,15 +594,52 @@ TEST(BarSelection, SpacingLabelIsCutDown) {
     EXPECT_EQ(computedSpacingCaption(249.99f), "249");
 }
 
-TEST(BarSelection, NoBarNoDepthOrNoForceIsACalculationFailure) {
+// A position with neither moment nor shear needs no bars by calculation: its run ends with no spacing
+// bounding the design's (the row says so), and the stress check at the spacing designed finds no
+// stress. The run used to end on a calculation failure, so the section could never be judged.
+TEST(BarSelection, APositionWithoutLoadNeedsNoBars) {
+    struct Case {
+        const char* name;
+        void (*wall)(Wall&);
+    };
+    for (const Case& k : {Case{"the stem's middle 0.075 m above the back ground",
+                               [](Wall& w) {
+                                   w.g.exposedHeight = 0.5f;
+                                   w.g.embedmentDepth = 0.8f;
+                                   w.g.stemTopAboveGround = 1.0f;
+                                   w.derive();
+                               }},
+                          Case{"a KA of 0", [](Wall& w) { w.c.sectionKAText = "0"; }}}) {
+        SCOPED_TRACE(k.name);
+        Wall w;
+        k.wall(w);
+        const RowInput row{4, "60", "250"};
+        memberRun(kPositionA, row, w.c, w.records());
+        EXPECT_EQ(w.s.sectionMoment[kPositionA], 0);
+        EXPECT_EQ(w.s.sectionShear[kPositionA], 0);
+        EXPECT_EQ(w.s.requiredSteelArea[kPositionA], 0);
+        EXPECT_EQ(w.s.requiredBarPerimeter[kPositionA], 0);
+        EXPECT_EQ(w.s.barsRequired[kPositionA], 0);
+        EXPECT_TRUE(noBarsRequired(w.s.computedSpacing[kPositionA]));
+        EXPECT_EQ(computedSpacingCaption(w.s.computedSpacing[kPositionA]), "不要");
+        const StressVerdict v = checkStresses(kPositionA, row, w.c, w.records());
+        EXPECT_FALSE(v.ng());
+        EXPECT_EQ(v.concreteCaption, "0.000");
+        EXPECT_EQ(v.steelCaption, "0.000");
+        EXPECT_EQ(v.shearCaption, "0.000");
+    }
+}
+
+TEST(BarSelection, NoBarNoDepthOrForcesBelowNoneAreACalculationFailure) {
     struct Case {
         const char* name;
         int row;
         float moment, shear, thickness;
     };
-    for (const Case& k :
-         {Case{"no bar looked up", -1, 1e5f, 1e4f, 0.45f}, Case{"no bars required", 2, 0, 0, 0.45f},
-          Case{"no effective depth", 2, 1e5f, 1e4f, 0.06f}}) {
+    for (const Case& k : {Case{"no bar looked up", -1, 1e5f, 1e4f, 0.45f},
+                          Case{"forces asking for fewer than no bars", 2, -1e5f, -1e4f, 0.45f},
+                          Case{"a moment below 0 without shear", 2, -1e5f, 0, 0.45f},
+                          Case{"no effective depth", 2, 1e5f, 1e4f, 0.06f}}) {
         Wall w;
         w.setUp();
         w.g.slabThicknessAtStem = k.thickness;
@@ -626,8 +663,7 @@ TEST(MemberRun, ARunThatFailsStoresNothing) {
     };
     for (const Case& k : {Case{"a cover that leaves no depth", 2, "420", "0.333"},
                           Case{"a bar too large for its cover", 20, "410", "0.333"},
-                          Case{"a KA below 0 asks for no bars", 2, "60", "-1"},
-                          Case{"a KA of 0 carries nothing", 2, "60", "0"}}) {
+                          Case{"a KA below 0 asks for no bars", 2, "60", "-1"}}) {
         SCOPED_TRACE(k.name);
         Wall w;
         w.c.standard = DesignStandard::residentialLand;

@@ -104,6 +104,37 @@ void Project::roadWithKey() {
     sectionCalculation();
 }
 
+namespace {
+
+void checkAndCalculate(Project& p, const dimensionstest::Wall& w) {
+    p.completeResidentialNormal();
+    p.handOver();
+    p.type(w);
+    click(p.f4.opt2);
+    click(p.f4.opt3);
+    p.normalCriterion(&stability::Form14::opt1);
+    p.check();
+    p.sectionCalculation();
+}
+
+}  // namespace
+
+void Project::unloadedStemMiddle() {
+    dimensionstest::Wall w = dimensionstest::passingWall();
+    // 1.1 m of soil over the slab, the stem 2.4 m high: its middle 1.2 m above the slab.
+    w.exposed = "1.0";
+    w.stemTop = "1.3";
+    checkAndCalculate(*this, w);
+}
+
+void Project::groundUnderTheHeelTop() {
+    dimensionstest::Wall w = dimensionstest::passingWall();
+    w.exposed = "0.1";
+    w.embedment = "0.2";
+    w.stemTop = "1.6";
+    checkAndCalculate(*this, w);
+}
+
 void Project::checkWithKey(const stabilitytest::KeyInput& key) {
     click(f4.opt6);
     // The first check asks for the key and opens the dialog of the standard; the second checks with it.

@@ -27,6 +27,12 @@ struct Project : dimensionstest::Screen {
     void roadSeismic();
     // A road-earthwork wall in the normal case with a key.
     void roadWithKey();
+    // A residential-land wall in the normal case without fence whose stem middle stands 0.1 m above
+    // the back ground: nothing loads position A.
+    void unloadedStemMiddle();
+    // The same in the normal case with its back ground 0.1 m under the slab top: nothing loads the
+    // stem at A or B, and no soil lies on the heel.
+    void groundUnderTheHeelTop();
 };
 
 // Writes the bytes to a file of this process, lets the open dialog pick it and runs Open as the

@@ -134,8 +134,12 @@ void MemberPage::checkBlock(DesignPosition p) {
     t_.print();
     const std::string& bar = s_.barName[p];
     const double spacing = c_.designSpacing[p];
-    t_.print({"                 配筋 ", bar, "-", formatNumber(std::floor(s_.computedSpacing[p]), "0"),
-              "@  -----> ∴ ", bar, "-", formatNumber(spacing, "0"), "@  とする"});
+    // A position without load needs no bars by calculation; the bars chosen for it are the design's.
+    const std::string computed = noBarsRequired(s_.computedSpacing[p])
+                                     ? std::string("計算上不要")
+                                     : bar + "-" + formatNumber(std::floor(s_.computedSpacing[p]), "0") + "@";
+    t_.print({"                 配筋 ", computed, "  -----> ∴ ", bar, "-", formatNumber(spacing, "0"),
+              "@  とする"});
     t_.print({"                ───────────────────────"});
     t_.print({"                 n=15    b=100cm"});
     const double As = 100 * platform::divide(1000, spacing, "design spacing") * s_.barArea[p];

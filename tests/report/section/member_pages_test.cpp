@@ -87,6 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
                      w.p.form4.Text15.setText("1.2");
                      w.c.run.fencePresent = true;
                  }},
+        // The same wall without the fence: nothing loads A, which needs no bars by calculation; the
+        // bars chosen for it are checked at no stress.
+        PageCase{"middle_unloaded",
+                 [](Wall& w) {
+                     w.p.form4.text3.setText("0.5");
+                     w.p.form4.Text5.setText("1.0");
+                 }},
         PageCase{"reduced_surcharge_typed_ka", [](Wall& w) { w.c.run.reduceBackSurchargeBy5 = true; }},
         PageCase{"reduced_surcharge_computed_ka",
                  [](Wall& w) {
