@@ -33,7 +33,7 @@ public:
     // The printer service: the page size of the preview and the print job.
     platform::Printer& printer() { return printer_; }
 
-    bool stabilityCheckDone() const { return stability.slidingSafety != 0; }
+    bool stabilityCheckDone() const { return stability.checkDone; }
 
     // Where the engineer was when the preview or the drawing opened over the screens; closing it
     // returns there.

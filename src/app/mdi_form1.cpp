@@ -193,7 +193,7 @@ void MDIForm1::followResults() {
 
 void MDIForm1::dropProject() {
     app_.design.deltaDerivedFlag.reset();
-    app_.stability.slidingSafety = 0;
+    stability::withdrawCheck(app_.stability);
     app_.state.sectionCalcDone = 0;
     app_.unload<conditions::Form3>();
     app_.unload<stability::Form4>();

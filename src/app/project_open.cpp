@@ -87,7 +87,7 @@ public:
         if (!conditionsRefusal() && !form4().keyCalculationRefusal() && !keyRefusal()) {
             attempt([&] { form4().DANMEM_1(); });
         } else {
-            app_.stability.slidingSafety = 0;
+            stability::withdrawCheck(app_.stability);
         }
         read_.checkMethods();
         attempt([&] {
@@ -284,7 +284,7 @@ private:
         computed = computed && !refusal && compute("安定性の検討", [&] { form4().GamenHyouji(); });
         if (!computed) {
             emptyVerdictRows();
-            app_.stability.slidingSafety = 0;
+            stability::withdrawCheck(app_.stability);
         }
     }
 

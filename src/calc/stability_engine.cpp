@@ -457,8 +457,10 @@ void computeSliding(const WallGeometry& g, const DesignConditions& dc, const Eng
     if (dc.foundationCohesion != 0) {
         r.effectiveBaseWidth = st(g.baseWidth - std::fabs(r.eccentricity) * 2);
         if (c.effectiveWidth == EffectiveWidth::none) {
-            // Without a way to take the base width there is no resistance, hence no safety factor.
+            // Without a way to take the base width there is no resistance, hence no safety factor
+            // and no finished check.
             r.slidingSafety = 0;
+            r.checkDone = false;
             return;
         }
         r.slidingResistance = st(cohesionTerm(g, dc, c.effectiveWidth, r) + friction);
@@ -466,6 +468,7 @@ void computeSliding(const WallGeometry& g, const DesignConditions& dc, const Eng
         r.slidingResistance = st(friction);
     }
     r.slidingSafety = st(divide(r.slidingResistance, r.totalHorizontal));
+    r.checkDone = true;
 }
 
 // ---- shear key

@@ -8,7 +8,7 @@ namespace app {
 enum ScreenId { kNoScreen = 0, kConditionsScreen = 1, kDimensionsScreen = 2, kSectionScreen = 3 };
 
 // What decides which file and print commands are offered. Whether the stability check is done is
-// not kept here: it is the sliding safety factor being non-zero (Application::stabilityCheckDone).
+// kept with its results (StabilityResults::checkDone).
 struct AppState {
     int currentScreen = kNoScreen;
     int sectionCalcDone = 0;

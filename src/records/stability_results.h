@@ -62,7 +62,6 @@ struct StabilityResults {
     float minGroundReaction = 0;   // q2
     float slidingResistance = 0;   // RH
     float effectiveBaseWidth = 0;  // A' = B - 2|e|, only when the ground has cohesion
-    // 0 means no finished stability check on the current inputs.
     float slidingSafety = 0;
     // Xn: from the pressed edge to the zero point of the reaction. A centred resultant (e = 0)
     // gives a uniform reaction whose zero point is nowhere: +infinity.
@@ -78,6 +77,15 @@ struct StabilityResults {
     float totalHorizontal = 0;  // ΣH
     // Judged afresh on the values above by every run that finishes.
     StabilityDecisions decisions;
+    // A run finished on the current inputs with a sliding factor, whatever its value: a base without
+    // friction slides at 0 and is judged so. Cleared as its inputs change.
+    bool checkDone = false;
 };
+
+// No finished check on the current inputs: the sliding factor that stood for one goes with it.
+inline void withdrawCheck(StabilityResults& r) {
+    r.slidingSafety = 0;
+    r.checkDone = false;
+}
 
 }  // namespace stability

@@ -268,7 +268,7 @@ void Form4::runStability(const CheckMethods& methods, CheckedDimensions dimensio
         computeStability(app_.geometry, app_.design, choices, app_.stability);
     } catch (...) {
         // A half-finished run is no stability check.
-        app_.stability.slidingSafety = 0;
+        withdrawCheck(app_.stability);
         throw;
     }
 }
@@ -371,7 +371,7 @@ EngineChoices Form4::readChoices(const CheckMethods& methods) const {
 
 void Form4::Hihyouji_1() {
     Hihyouji_3();
-    app_.stability.slidingSafety = 0;
+    withdrawCheck(app_.stability);
 }
 
 void Form4::Hihyouji_2() { app_.mdi().disableResultButtons(); }

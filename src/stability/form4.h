@@ -220,7 +220,7 @@ public:
 
     // The stability calculation: reads this screen, the key dialog of the chosen standard, the
     // design conditions and the check-method dialogs, and writes WallGeometry and StabilityResults.
-    // A run that fails part-way leaves slidingSafety at 0 and lets the CalcError travel on.
+    // A run that fails part-way leaves no finished check and lets the CalcError travel on.
     void DANMEM_1();
 
     // The stability-check page on `target`, printed by the check methods of this screen and the

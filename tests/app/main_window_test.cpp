@@ -50,7 +50,7 @@ TEST_F(MainWindowTest, StartUpOffersOnlyNewOpenCloseAndExit) {
 }
 
 TEST_F(MainWindowTest, FileMenuFollowsTheResultsAndTheFileName) {
-    app.stability.slidingSafety = 1.6f;  // a stability check without a section calculation
+    app.stability.checkDone = true;  // a stability check without a section calculation
     EXPECT_EQ(offered(), (Names{"Men_FNew", "Men_FOpn", "Men_FCls", "Men_FImg", "Men_FPrn", "Men_FEnd"}));
 
     app.state.sectionCalcDone = 1;  // no file yet: Save As, not Save
@@ -60,7 +60,8 @@ TEST_F(MainWindowTest, FileMenuFollowsTheResultsAndTheFileName) {
     EXPECT_EQ(offered(), (Names{"Men_FNew", "Men_FOpn", "Men_FCls", "Men_FOvw", "Men_FSav", "Men_FImg",
                                 "Men_FPrn", "Men_FEnd"}));
 
-    app.stability.slidingSafety = 0;  // a check criterion changed: only the stability check is withdrawn
+    stability::withdrawCheck(
+        app.stability);  // a check criterion changed: only the stability check is withdrawn
     EXPECT_EQ(offered(), (Names{"Men_FNew", "Men_FOpn", "Men_FCls", "Men_FOvw", "Men_FSav", "Men_FEnd"}));
 }
 
@@ -70,7 +71,7 @@ TEST_F(MainWindowTest, NewAsksBeforeItDropsAProjectAndShowsAFreshConditionsScree
     mdi.Toolbar1.setButtonEnabled(app::kToolbarSave, true);
     app.state.currentFileName = "old.rcy";
     app.state.sectionCalcDone = 1;
-    app.stability.slidingSafety = 2.0f;
+    app.stability.checkDone = true;
     input::menu(mdi.Men_FNew);
     EXPECT_TRUE(ui.messages().empty());
     auto& form3 = app.form<conditions::Form3>();
@@ -79,7 +80,7 @@ TEST_F(MainWindowTest, NewAsksBeforeItDropsAProjectAndShowsAFreshConditionsScree
     app.form<stability::Form21>();
     app.state.currentFileName = "old.rcy";
     app.state.sectionCalcDone = 1;
-    app.stability.slidingSafety = 2.0f;
+    app.stability.checkDone = true;
 
     ui.answers = {kCancel};
     input::menu(mdi.Men_FNew);
@@ -119,7 +120,7 @@ TEST_F(MainWindowTest, CloseAnsweredCancelChangesNothing) {
     input::menu(mdi.Men_FNew);
     app.state.currentFileName = "wall.rcy";
     app.state.sectionCalcDone = 1;
-    app.stability.slidingSafety = 1.8f;
+    app.stability.checkDone = true;
     mdi.Toolbar1.setButtonEnabled(app::kToolbarPreview, true);
     const int screen = app.state.currentScreen;
     ui.answers.push_back(kCancel);
@@ -141,7 +142,7 @@ TEST_F(MainWindowTest, CloseConfirmedReturnsToTheStateAfterStartUp) {
     input::menu(mdi.Men_FNew);
     app.state.currentFileName = "wall.rcy";
     app.state.sectionCalcDone = 1;
-    app.stability.slidingSafety = 1.8f;
+    app.stability.checkDone = true;
     ui.answers.push_back(kOk);
     input::menu(mdi.Men_FCls);
     EXPECT_FALSE(app.isLoaded<conditions::Form3>());

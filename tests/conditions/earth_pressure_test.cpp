@@ -196,7 +196,7 @@ TEST(ActivePressureCoefficient, WithdrawsTheStabilityResults) {
     Screen s;
     click(s.form3.opt_T);
     typeAngles(s, "30", "20", "0");
-    s.app.stability.slidingSafety = 1.5f;
+    s.app.stability.checkDone = true;
     s.app.mdi().Toolbar1.setButtonEnabled(app::kToolbarPreview, true);
     click(s.form3.cmd6);
     EXPECT_FALSE(s.app.stabilityCheckDone());
@@ -310,7 +310,7 @@ TEST(BaseFriction, TanPhiOfTheFoundation) {
         click(s.form3.opt_T);
         Screen::retype(s.form3.Text11, r.phiB);
         Screen::retype(s.form3.Text9, "0.5");
-        s.app.stability.slidingSafety = 1.5f;
+        s.app.stability.checkDone = true;
         click(s.form3.opt6);
         EXPECT_TRUE(s.ui.messages().empty());
         EXPECT_NEAR(s.design().baseFrictionCoefficient, r.mu, 5e-5);

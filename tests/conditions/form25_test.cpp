@@ -120,7 +120,7 @@ TEST(SeismicDialog, OkWithdrawsKaAndSwitchesDirectInput) {
         s.form3.opt1.setEnabled(!r.directKa);
         s.form3.opt2.setValue(true);
         s.form3.Text15.setText("0.452");
-        s.app.stability.slidingSafety = 1.2f;
+        s.app.stability.checkDone = true;
         s.app.mdi().Toolbar1.setButtonEnabled(app::kToolbarSave, true);
         s.seismicCoefficients(r.method, "0.2");
         EXPECT_EQ(s.form3.Text15.text(), "");

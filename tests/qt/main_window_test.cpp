@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, OpeningTheFileMenuRunsItsEnablingRuleFirst) {
     EXPECT_FALSE(fileItem("印刷イメージ(&I)")->isEnabled());
     EXPECT_FALSE(fileItem("名前を付けて保存(&A)")->isEnabled());
     EXPECT_TRUE(fileItem("新規作成(&N)")->isEnabled());
-    app.stability.slidingSafety = 1.5f;
+    app.stability.checkDone = true;
     emit fileMenu()->aboutToShow();
     EXPECT_TRUE(fileItem("印刷イメージ(&I)")->isEnabled());
     EXPECT_TRUE(fileItem("印刷(&P)")->isEnabled());

@@ -105,10 +105,10 @@ struct Normal : Flow {
 TEST(HandOver, RefusedUntilAStabilityCheckHasRun) {
     const std::pair<const char*, std::function<void(Flow&)>> cases[] = {
         {"never checked", [](Flow& t) { t.handOver(); }},
-        {"a run whose sliding factor is 0",
+        {"a check withdrawn",
          [](Flow& t) {
              t.checkedWall(dimensionstest::passingWall());
-             t.app.stability.slidingSafety = 0;
+             stability::withdrawCheck(t.app.stability);
          }},
         {"a dimension typed after the check",
          [](Flow& t) {
@@ -130,6 +130,35 @@ TEST(HandOver, RefusedUntilAStabilityCheckHasRun) {
         EXPECT_FALSE(t.f7.visible());
         EXPECT_EQ(t.app.state.currentScreen, app::kDimensionsScreen);
     }
+}
+
+// A base without friction slides at a factor of 0: a verdict like any other. Held by its key, the
+// road wall passes every row, and the check counts as done.
+TEST(HandOver, ACheckWhoseSlidingFactorIsZeroIsDone) {
+    Flow t;
+    t.completeRoadNormal();
+    Flow::retype(t.form3.Text9, "0");
+    // Taking μ over withdrew the KA computed with the old one.
+    Flow::click(t.form3.cmd6);
+    t.handOver();
+    t.type(dimensionstest::passingWall());
+    Flow::click(t.f4.opt1);
+    Flow::click(t.f4.opt3);
+    t.normalCriterion(&stability::Form14::opt1);
+    Flow::click(t.f4.opt6);
+    auto& key = t.app.form<stability::Form26>();
+    key.txt1.setText("0.4");
+    key.txt2.setText("1.1");
+    key.txt3.setText("0.4");
+    t.ui.clearLog();
+    t.check();
+    ASSERT_TRUE(t.ui.messages().empty()) << t.ui.messages()[0].text;
+    ASSERT_EQ(t.app.stability.slidingSafety, 0);
+    EXPECT_EQ(t.f4.Label40.caption(), "> 1.5∴O.K");
+    EXPECT_TRUE(t.app.stabilityCheckDone());
+    t.press();
+    EXPECT_TRUE(t.ui.messages().empty()) << t.ui.messages()[0].text;
+    EXPECT_TRUE(t.f7.visible());
 }
 
 TEST(HandOver, ShowsTheSectionScreenOverTheDimensionsScreen) {

@@ -77,7 +77,7 @@ void fillResidentialNormal(conditions::Form3& f) {
 void Screen::resultsOnView() {
     auto& f4 = form4();
     for (platform::Label* verdict : {&f4.Label26, &f4.Label38, &f4.Label50}) verdict->setVisible(true);
-    app.stability.slidingSafety = 1.75f;
+    app.stability.checkDone = true;
     auto& toolbar = app.mdi().Toolbar1;
     for (int button : {app::kToolbarSave, app::kToolbarPreview, app::kToolbarPrint}) {
         toolbar.setButtonEnabled(button, true);
@@ -98,7 +98,7 @@ void Screen::resultsOnView() {
 bool Screen::stabilityWithdrawn() const {
     const auto* f4 = app.loaded<stability::Form4>();
     return f4 && !f4->Label26.visible() && !f4->Label38.visible() && !f4->Label50.visible() &&
-           app.stability.slidingSafety == 0;
+           !app.stabilityCheckDone();
 }
 
 bool Screen::toolbarWithdrawn() {
