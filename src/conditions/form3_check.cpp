@@ -80,7 +80,8 @@ std::optional<platform::Refusal> Form3::handOverRefusal() {
                                          {&Text14, kNotNegative},
                                          {&Text11, kFrictionAngle},
                                          {&Text9, kNotNegative},
-                                         {&Text15, kNotNegative}}))
+                                         // Every soil presses: a KA of 0 would pass every check.
+                                         {&Text15, platform::kPositive}}))
         return r;
     if (seismic) return platform::refuseOutside(Text13, kNotNegative);
     return std::nullopt;

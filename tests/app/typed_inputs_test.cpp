@@ -220,10 +220,12 @@ TEST(InputRanges, DesignConditionsCommands) {
     // β: a sloping backfill takes KA away as the focus leaves its box, so the KA and δ buttons
     // below meet its range first.
     for (auto box : {&Form3::Text2, &Form3::text3, &Form3::text4, &Form3::Text5, &Form3::Text6,
-                     &Form3::Text14, &Form3::Text9, &Form3::Text15, &Form3::Text13}) {
-        // A soil of no weight, a KA of 0: the concrete-only walls.
+                     &Form3::Text14, &Form3::Text9, &Form3::Text13}) {
+        // A soil of no weight: the concrete-only walls; a base without friction slides at 0.
         runRanges(handOver(box), kNotNegative, {"0"}, {"-0.001"});
     }
+    // Every soil presses: a typed KA of 0 would pass every check on no earth pressure at all.
+    runRanges(handOver(&Form3::Text15), kPositive, {"0.001"}, {"0", "-0.001"});
     const auto ka = [](platform::TextBox Form3::*box) {
         return onConditions("KA 計算する", box, &Form3::cmd6, kaComputed);
     };

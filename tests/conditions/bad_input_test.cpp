@@ -22,6 +22,7 @@ using platform::input::click;
 constexpr const char* kNotNegative = "0以上の数値を入力してください。";
 constexpr const char* kFrictionAngle = "0以上90未満の数値を入力してください。";
 constexpr const char* kBelowOne = "0以上1未満の数値を入力してください。";
+constexpr const char* kPositive = "0より大きい数値を入力してください。";
 
 // A residential wall in the seismic case (load method ②) with every box filled, KA and μ typed:
 // "寸法の入力 >" hands over, and every command of the screen can run.
@@ -112,7 +113,8 @@ TEST(NonNegativeInputs, EachCommandRefusesANegativeInTheBoxesItUses) {
         {Command::check, "Text14", true},
         {Command::check, "Text11", true, kFrictionAngle},
         {Command::check, "Text9", true},
-        {Command::check, "Text15", true},
+        // Every soil presses: KA is above 0.
+        {Command::check, "Text15", true, kPositive},
         {Command::check, "Text13", true},
         // The back slope may fall away from the wall.
         {Command::check, "Text7", false},
@@ -132,7 +134,8 @@ TEST(NonNegativeInputs, EachCommandRefusesANegativeInTheBoxesItUses) {
         for (const char* text : {"-5", "-0.001", "-1e30", "0", "&H7FFF"}) {
             // A bounded quantity (an angle, Kv) is refused at 32767 too.
             const bool outside =
-                text[0] == '-' || (r.message != kNotNegative && std::string(text) == "&H7FFF");
+                text[0] == '-' || (r.message == kPositive && std::string(text) == "0") ||
+                (r.message != kNotNegative && r.message != kPositive && std::string(text) == "&H7FFF");
             SCOPED_TRACE(std::string(nameOf(r.command)) + " " + r.box + " " + text);
             Screen s;
             seismicReady(s);
