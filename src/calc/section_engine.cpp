@@ -21,6 +21,8 @@ using stability::WallGeometry;
 
 float st(double v) { return platform::toSingle(v); }
 
+constexpr const char* kMemberForces = "断面力";
+
 // Bars of this area and more ("D25,D29" up) are the large bars of the steel-stress rule.
 constexpr float kLargeBarArea = 5.745f;
 constexpr float kLargeBarSteelStress = 195;
@@ -322,20 +324,24 @@ bool positionExists(DesignPosition p, const WallGeometry& g) {
 }
 
 void setUp(const SectionChoices& c, SectionRecords r) {
-    const WallGeometry& g = r.geometry;
-    SectionDesign& s = r.section;
-    if (g.baseWidth == 0) throw platform::CalcError("division by zero");
-    // A resultant at the base edge or beyond leaves no contact width.
-    if (std::fabs(r.stability.eccentricity) >= g.baseWidth / 2) throw platform::CalcError("division by zero");
-    s.sectionKA = st(platform::readNumber(c.sectionKAText));
-    groundReaction(g, r.stability, s);
-    for (DesignPosition p : {kPositionC, kPositionD, kPositionE, kPositionF})
-        s.slabReaction[p] = slabReactionBranch(p, g, r.stability);
-    slabLoads(g, r.design, c, s);
-    const double back = static_cast<double>(g.stemBottomWidth) - g.stemTopWidth - g.frontBatter;
-    const double height = static_cast<double>(g.wallHeight) - g.slabThicknessAtStem + g.stemTopAboveGround;
-    s.stemBackFaceAngleRad = st(platform::arcTangent(divide(back, height)));
-    s.stemBackFaceAngle = st(conditions::toDegreesDividingFirst(s.stemBackFaceAngleRad));
+    platform::computing(kMemberForces, [&] {
+        const WallGeometry& g = r.geometry;
+        SectionDesign& s = r.section;
+        if (g.baseWidth == 0) throw platform::CalcError("division by zero");
+        // A resultant at the base edge or beyond leaves no contact width.
+        if (std::fabs(r.stability.eccentricity) >= g.baseWidth / 2)
+            throw platform::CalcError("division by zero");
+        s.sectionKA = st(platform::readNumber(c.sectionKAText));
+        groundReaction(g, r.stability, s);
+        for (DesignPosition p : {kPositionC, kPositionD, kPositionE, kPositionF})
+            s.slabReaction[p] = slabReactionBranch(p, g, r.stability);
+        slabLoads(g, r.design, c, s);
+        const double back = static_cast<double>(g.stemBottomWidth) - g.stemTopWidth - g.frontBatter;
+        const double height =
+            static_cast<double>(g.wallHeight) - g.slabThicknessAtStem + g.stemTopAboveGround;
+        s.stemBackFaceAngleRad = st(platform::arcTangent(divide(back, height)));
+        s.stemBackFaceAngle = st(conditions::toDegreesDividingFirst(s.stemBackFaceAngleRad));
+    });
 }
 
 void stemForces(DesignPosition p, const SectionChoices& c, SectionRecords r) {
@@ -479,17 +485,19 @@ void memberRun(DesignPosition p, const RowInput& row, const SectionChoices& c, S
     conditions::DesignConditions design = r.design;
     SectionDesign section = r.section;
     const SectionRecords work{r.geometry, stability, design, section};
-    if (p == kPositionA || p == kPositionB) {
-        section.sectionSurchargeInertiaHeight = st(platform::readNumber(c.surchargeInertiaHeightText));
-    }
-    setUp(c, work);
-    switch (p) {
-        case kPositionA:
-        case kPositionB: stemForces(p, c, work); break;
-        case kPositionG: keyForces(c, work); break;
-        default: slabForces(p, c, work); break;
-    }
-    selectBar(p, row, c, work);
+    platform::computing(kMemberForces, [&] {
+        if (p == kPositionA || p == kPositionB) {
+            section.sectionSurchargeInertiaHeight = st(platform::readNumber(c.surchargeInertiaHeightText));
+        }
+        setUp(c, work);
+        switch (p) {
+            case kPositionA:
+            case kPositionB: stemForces(p, c, work); break;
+            case kPositionG: keyForces(c, work); break;
+            default: slabForces(p, c, work); break;
+        }
+    });
+    platform::computing("必要鉄筋量", [&] { selectBar(p, row, c, work); });
     r.stability = std::move(stability);
     r.design = std::move(design);
     r.section = std::move(section);
@@ -523,53 +531,55 @@ double steelRatioFactor(float pt) {
 
 StressVerdict checkStresses(DesignPosition p, const RowInput& row, const SectionChoices& c,
                             SectionRecords r) {
-    SectionDesign& s = r.section;
-    auto& dc = r.design;
-    constexpr double b = 1000, n = 15;
-    s.designSpacing[p] = st(platform::readNumber(row.designSpacingText));
-    if (!(s.designSpacing[p] > 0)) throw platform::CalcError("no design spacing");
-    if (!(s.effectiveDepth[p] > 0)) throw platform::CalcError("no effective depth");
-    if (!(s.barArea[p] > 0)) throw platform::CalcError("no bar");
-    const double spacing = s.designSpacing[p], a = s.barArea[p];
-    const double d = 10.0 * s.effectiveDepth[p];
-    const double M = 10.0 * s.sectionMoment[p], S = s.sectionShear[p];
-    const double As = 100 * a * 1000 / spacing;
-    s.steelRatio[p] = st(As / (b * d));
-    const double np = n * s.steelRatio[p];
-    s.neutralAxisRatio[p] = st(platform::squareRoot(np * np + 2 * np) - np);
-    s.leverArmRatio[p] = st(1 - s.neutralAxisRatio[p] / 3.0);
-    const double k = s.neutralAxisRatio[p], j1 = s.leverArmRatio[p];
-    s.concreteStress[p] = st(divide(2 * M, k * j1 * b * d * d));
-    s.steelStress[p] = st(divide(M, As * j1 * d));
-    const bool road = c.standard == DesignStandard::roadEarthwork;
-    if (c.standard == DesignStandard::residentialLand) {
-        s.shearStress[p] = st(divide(S, b * j1 * d));
-    } else if (road) {
-        s.shearStress[p] = st(S / (b * d));
-    }
-    applyPositionSteelStress(dc, c, s.barArea[p]);
-    if (road) {
-        s.effectiveDepthFactor[p] = st(effectiveDepthFactor(d));
-        s.providedSteelArea[p] = st((1000 / spacing) * 100 * a);
-        s.tensionSteelRatio[p] = st(s.providedSteelArea[p] / (d * b) * 100);
-        s.steelRatioFactor[p] = st(steelRatioFactor(s.tensionSteelRatio[p]));
-        s.allowableShearCorrected[p] = st(static_cast<double>(dc.allowableConcreteShear) *
-                                          s.effectiveDepthFactor[p] * s.steelRatioFactor[p]);
-    }
-    // The stresses are kept, shown, printed and judged with three decimals.
-    StressVerdict v;
-    v.concreteCaption = platform::formatNumber(s.concreteStress[p], "0.000");
-    v.steelCaption = platform::formatNumber(s.steelStress[p], "0.000");
-    v.shearCaption = platform::formatNumber(s.shearStress[p], "0.000");
-    s.concreteStress[p] = st(platform::readNumber(v.concreteCaption));
-    s.steelStress[p] = st(platform::readNumber(v.steelCaption));
-    s.shearStress[p] = st(platform::readNumber(v.shearCaption));
-    s.stressLimits[p] = stressLimits(p, dc, c, s);
-    const StressLimits& limits = s.stressLimits[p];
-    v.concreteFails = limits.concreteFails;
-    v.steelFails = limits.steelFails;
-    v.shearFails = limits.shearFails;
-    return v;
+    return platform::computing("応力度", [&] {
+        SectionDesign& s = r.section;
+        auto& dc = r.design;
+        constexpr double b = 1000, n = 15;
+        s.designSpacing[p] = st(platform::readNumber(row.designSpacingText));
+        if (!(s.designSpacing[p] > 0)) throw platform::CalcError("no design spacing");
+        if (!(s.effectiveDepth[p] > 0)) throw platform::CalcError("no effective depth");
+        if (!(s.barArea[p] > 0)) throw platform::CalcError("no bar");
+        const double spacing = s.designSpacing[p], a = s.barArea[p];
+        const double d = 10.0 * s.effectiveDepth[p];
+        const double M = 10.0 * s.sectionMoment[p], S = s.sectionShear[p];
+        const double As = 100 * a * 1000 / spacing;
+        s.steelRatio[p] = st(As / (b * d));
+        const double np = n * s.steelRatio[p];
+        s.neutralAxisRatio[p] = st(platform::squareRoot(np * np + 2 * np) - np);
+        s.leverArmRatio[p] = st(1 - s.neutralAxisRatio[p] / 3.0);
+        const double k = s.neutralAxisRatio[p], j1 = s.leverArmRatio[p];
+        s.concreteStress[p] = st(divide(2 * M, k * j1 * b * d * d));
+        s.steelStress[p] = st(divide(M, As * j1 * d));
+        const bool road = c.standard == DesignStandard::roadEarthwork;
+        if (c.standard == DesignStandard::residentialLand) {
+            s.shearStress[p] = st(divide(S, b * j1 * d));
+        } else if (road) {
+            s.shearStress[p] = st(S / (b * d));
+        }
+        applyPositionSteelStress(dc, c, s.barArea[p]);
+        if (road) {
+            s.effectiveDepthFactor[p] = st(effectiveDepthFactor(d));
+            s.providedSteelArea[p] = st((1000 / spacing) * 100 * a);
+            s.tensionSteelRatio[p] = st(s.providedSteelArea[p] / (d * b) * 100);
+            s.steelRatioFactor[p] = st(steelRatioFactor(s.tensionSteelRatio[p]));
+            s.allowableShearCorrected[p] = st(static_cast<double>(dc.allowableConcreteShear) *
+                                              s.effectiveDepthFactor[p] * s.steelRatioFactor[p]);
+        }
+        // The stresses are kept, shown, printed and judged with three decimals.
+        StressVerdict v;
+        v.concreteCaption = platform::formatNumber(s.concreteStress[p], "0.000");
+        v.steelCaption = platform::formatNumber(s.steelStress[p], "0.000");
+        v.shearCaption = platform::formatNumber(s.shearStress[p], "0.000");
+        s.concreteStress[p] = st(platform::readNumber(v.concreteCaption));
+        s.steelStress[p] = st(platform::readNumber(v.steelCaption));
+        s.shearStress[p] = st(platform::readNumber(v.shearCaption));
+        s.stressLimits[p] = stressLimits(p, dc, c, s);
+        const StressLimits& limits = s.stressLimits[p];
+        v.concreteFails = limits.concreteFails;
+        v.steelFails = limits.steelFails;
+        v.shearFails = limits.shearFails;
+        return v;
+    });
 }
 
 StressLimits stressLimits(DesignPosition p, const conditions::DesignConditions& dc, const SectionChoices& c,

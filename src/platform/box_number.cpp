@@ -2,12 +2,17 @@
 
 #include "platform/checked.h"
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "platform/number_text.h"
 
 namespace platform {
 
 float readSingle(const TextBox& box, std::string_view quantity) {
-    return computing(quantity, [&] { return toSingle(readNumber(box.text())); });
+    try {
+        return toSingle(readNumber(box.text()));
+    } catch (const CalcError& e) {
+        throw CalcError(e.what(), std::string(quantity), {box.form().name(), box.text()});
+    }
 }
 
 }  // namespace platform

@@ -7,7 +7,7 @@ namespace platform {
 class TextBox;
 
 // A box's text as a 4-byte real field stores it: its leading number, rounded to the nearest float.
-// A number beyond the float range throws a CalcError naming `quantity`.
+// A number beyond the float range throws a CalcError naming `quantity` and the box.
 float readSingle(const TextBox& box, std::string_view quantity = {});
 
 }  // namespace platform

@@ -11,15 +11,24 @@ namespace platform {
 // caught at the boundary of an event handler (or by a command that goes on with its next step).
 class CalcError : public std::runtime_error {
 public:
+    // Where a reading failed: the name of the form of the box and the text it holds ("1e39").
+    struct Source {
+        std::string form;
+        std::string text;
+    };
+
     // `quantity` names what could not be computed in the engineer's words ("主働土圧係数"), or the
-    // input that could not be read; empty when the failing step does not know it.
-    explicit CalcError(const std::string& what, std::string quantity = {})
-        : std::runtime_error(what), quantity_(std::move(quantity)) {}
+    // input that could not be read; empty when the failing step does not know it. `source` is the
+    // box whose text could not be read, empty when a formula failed.
+    explicit CalcError(const std::string& what, std::string quantity = {}, Source source = {})
+        : std::runtime_error(what), quantity_(std::move(quantity)), source_(std::move(source)) {}
 
     const std::string& quantity() const { return quantity_; }
+    const Source& source() const { return source_; }
 
 private:
     std::string quantity_;
+    Source source_;
 };
 
 // The message shown when a step ends on a CalcError: the quantity that failed, when known, and the

@@ -56,7 +56,7 @@ decltype(auto) computing(std::string_view quantity, Step&& step) {
         return std::forward<Step>(step)();
     } catch (const CalcError& e) {
         if (!e.quantity().empty()) throw;
-        throw CalcError(e.what(), std::string(quantity));
+        throw CalcError(e.what(), std::string(quantity), e.source());
     }
 }
 

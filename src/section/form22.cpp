@@ -61,7 +61,7 @@ platform::Range Form22::coverRange(DesignPosition position) const {
         const auto p = static_cast<DesignPosition>(i);
         if (kMemberOf[p] != kMemberOf[position] || !positionExists(p, g)) continue;
         // In mm, from the thickness in cm as the member run stores it.
-        range.high = std::min(range.high, 10.0 * platform::toSingle(sectionThickness(p, g)));
+        range.high = std::min(range.high, 10.0 * platform::toSingle(sectionThickness(p, g), "部材の厚さ"));
     }
     return range;
 }

@@ -14,6 +14,9 @@ inline constexpr const char* kEffectiveAreaMethodMissing =
     "底版の有効載荷面積に対する検討方法をチェックして下さい。";
 inline constexpr const char* kInertiaHeightMissing = "上載荷重の慣性力の作用位置を入力して下さい。";
 
+// The height the inertia of the back surcharge acts at, named where it cannot be read.
+inline constexpr const char* kInertiaHeight = "上載荷重の慣性力の作用位置";
+
 // The criteria of the two check-method dialogs as a command finds them; a dialog that is not loaded
 // has nothing chosen.
 struct CheckMethods {

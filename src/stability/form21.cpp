@@ -56,7 +56,7 @@ std::optional<platform::Refusal> Form21::okRefusal() {
 
 void Form21::cmd1_Click() {
     if (const auto refusal = okRefusal()) return platform::present(app_.ui(), *refusal);
-    app_.geometry.surchargeInertiaHeight = platform::readSingle(txt1);
+    app_.geometry.surchargeInertiaHeight = platform::readSingle(txt1, kInertiaHeight);
     close();
 }
 

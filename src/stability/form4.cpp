@@ -38,9 +38,9 @@ template <class F>
 void readKeyDialog(app::Application& app, WallGeometry& g) {
     F* dialog = app.loaded<F>();
     const bool key = dialog && !keyDialogRefusal(keyBoxesOf(*dialog));
-    g.keyHeight = key ? platform::readSingle(dialog->txt1) : 0;
-    g.keyPosition = key ? platform::readSingle(dialog->txt2) : 0;
-    g.keyWidth = key ? platform::readSingle(dialog->txt3) : 0;
+    g.keyHeight = key ? platform::readSingle(dialog->txt1, "突起の高さ") : 0;
+    g.keyPosition = key ? platform::readSingle(dialog->txt2, "突起の位置") : 0;
+    g.keyWidth = key ? platform::readSingle(dialog->txt3, "突起の巾") : 0;
 }
 
 }  // namespace
@@ -273,29 +273,55 @@ void Form4::runStability(const CheckMethods& methods, CheckedDimensions dimensio
     }
 }
 
+float Form4::readDimension(const platform::TextBox& box) const {
+    const std::pair<const platform::TextBox*, const char*> quantities[] = {
+        {&text3, "背面と前面の地盤面の高低差"},
+        {&text4, "根入れ深さ"},
+        {&Text5, "背面地盤面から天端までの高さ"},
+        {&Text10, "たて壁の天端の幅"},
+        {&Text14, "たて壁の前面の勾配"},
+        {&Text11, "たて壁の下端の幅"},
+        {&Text12, "かかと版の長さ"},
+        {&Text6, "底版の厚さ"},
+        {&Text7, "かかと版の先端の厚さ"},
+        {&Text13, "つま先版の長さ"},
+        {&Text9, "つま先版の先端の厚さ"},
+        {&Text16, "ハンチの幅"},
+        {&Text17, "ハンチの高さ"},
+        {&Text15, "フェンスの高さ"},
+        {&Text18, "背面上載荷重"},
+        {&Text19, "前面上載荷重"},
+    };
+    std::string_view quantity;
+    for (const auto& [named, name] : quantities) {
+        if (named == &box) quantity = name;
+    }
+    return platform::readSingle(box, quantity);
+}
+
 void Form4::readBoxes(CheckedDimensions dimensions) {
     WallGeometry& g = app_.geometry;
     const auto unlessStored = [&](float& field, const platform::TextBox& box) {
-        if (dimensions == CheckedDimensions::read) field = platform::readSingle(box);
+        if (dimensions == CheckedDimensions::read) field = readDimension(box);
     };
     g.chapterNumber = Text1.text();
     g.wallSymbol = Text2.text();
-    g.exposedHeight = platform::readSingle(text3);
-    g.embedmentDepth = platform::readSingle(text4);
+    g.exposedHeight = readDimension(text3);
+    g.embedmentDepth = readDimension(text4);
     unlessStored(g.heelLength, Text12);
     unlessStored(g.toeLength, Text13);
-    g.stemTopWidth = platform::readSingle(Text10);
-    g.stemBottomWidth = platform::readSingle(Text11);
-    g.frontBatter = platform::readSingle(Text14);
-    g.slabThicknessAtStem = platform::readSingle(Text6);
+    g.stemTopWidth = readDimension(Text10);
+    g.stemBottomWidth = readDimension(Text11);
+    g.frontBatter = readDimension(Text14);
+    g.slabThicknessAtStem = readDimension(Text6);
     unlessStored(g.heelEndThickness, Text7);
     unlessStored(g.toeEndThickness, Text9);
-    g.stemTopAboveGround = platform::readSingle(Text5);
+    g.stemTopAboveGround = readDimension(Text5);
     unlessStored(g.backSurcharge, Text18);
-    g.frontSurcharge = platform::readSingle(Text19);
-    g.fenceHeight = platform::readSingle(Text15);
-    g.haunchWidth = platform::readSingle(Text16);
-    g.haunchHeight = platform::readSingle(Text17);
+    g.frontSurcharge = readDimension(Text19);
+    g.fenceHeight = readDimension(Text15);
+    g.haunchWidth = readDimension(Text16);
+    g.haunchHeight = readDimension(Text17);
 }
 
 // From the dialog of the chosen standard; with neither standard the key keeps its values.

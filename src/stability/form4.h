@@ -299,6 +299,9 @@ private:
     // DANMEM_1 on the criteria read.
     void runStability(const CheckMethods& methods, CheckedDimensions dimensions);
     void readBoxes(CheckedDimensions dimensions);
+    // A box of the wall as the calculation stores it; a number no field holds is named by its
+    // quantity.
+    float readDimension(const platform::TextBox& box) const;
     void readKeyBoxes();
     EngineChoices readChoices(const CheckMethods& methods) const;
     StabilityReportChoices reportChoices() const;

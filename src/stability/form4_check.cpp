@@ -77,11 +77,11 @@ Verdict eccentricity(float e, int n, const LimitCheck& check) {
 
 void Form4::storeCheckedDimensions() {
     WallGeometry& g = app_.geometry;
-    g.heelEndThickness = platform::readSingle(Text7);
-    g.toeEndThickness = platform::readSingle(Text9);
-    g.heelLength = platform::readSingle(Text12);
-    g.toeLength = platform::readSingle(Text13);
-    g.backSurcharge = platform::readSingle(Text18);
+    g.heelEndThickness = readDimension(Text7);
+    g.toeEndThickness = readDimension(Text9);
+    g.heelLength = readDimension(Text12);
+    g.toeLength = readDimension(Text13);
+    g.backSurcharge = readDimension(Text18);
 }
 
 void Form4::cmd3_Click() {

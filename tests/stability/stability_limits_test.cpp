@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
               "擁壁の自重"},
         // One haunch leg only: the haunch has no area to take its centroid over.
         Limit{"HaunchWithOneLeg", [](Project& p) { retype(p.form4.Text16, "0.3"); }, "重心位置"},
-        Limit{"NumberBeyondTheFloatRange", [](Project& p) { retype(p.form4.Text6, "1e39"); }, ""}),
+        Limit{"NumberBeyondTheFloatRange", [](Project& p) { retype(p.form4.Text6, "1e39"); }, "底版の厚さ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Residential seismic case with wall and surcharge inertia (method ③), Kh 0.2, on a level backfill.
