@@ -16,6 +16,7 @@
 #include "platform/text_file.h"
 #include "section/form22.h"
 #include "section/form7.h"
+#include "stability/check_method.h"
 #include "stability/form19.h"
 #include "stability/form21.h"
 #include "stability/form26.h"
@@ -76,22 +77,25 @@ public:
         read_.conditions();
         read_.dimensions();
         attempt([&] { form4().deductionFollowsKa(form3().opt1.value(), form3().opt2.value()); });
+        storeToe();
         read_.residentialKey();
         // The road standard's key is read where the residential one is, before the first pass uses it.
         read_.roadKey();
         read_.seismic();
         // The file's seismic coefficients, not the previous project's, for the passes while reading.
         attempt([&] { form25().Jisin(); });
+        derivedValues();
         attempt([&] { form3().HENSUU(); });
         // As "突起の計算" runs it: the check methods are not read yet.
-        if (!conditionsRefusal() && !form4().keyCalculationRefusal() && !keyRefusal()) {
+        if (firstPassRuns()) {
             attempt([&] { form4().DANMEM_1(); });
         } else {
             stability::withdrawCheck(app_.stability);
         }
         read_.checkMethods();
         attempt([&] {
-            app_.geometry.surchargeInertiaHeight = platform::readSingle(app_.form<stability::Form21>().txt1);
+            app_.geometry.surchargeInertiaHeight =
+                platform::readSingle(app_.form<stability::Form21>().txt1, stability::kInertiaHeight);
         });
         read_.covers();
         read_.sectionInputs();
@@ -120,7 +124,7 @@ public:
         attempt([&] { form7().hide(); });
 
         showConditions(path);
-        app_.design.deltaDerivedFlag = read_.deltaDerivedFlag();
+        app_.design.deltaDerivedFlag = deltaDerived_ ? 1 : 0;
         followResults();
         reportFailures();
     }
@@ -144,10 +148,21 @@ private:
         }
         return false;
     }
-    // The first line of the calculation message the screens show.
+    // The first line of the calculation message the screens show, and the box whose text could not
+    // be read.
     static std::string calculationFailure(const platform::CalcError& e) {
         const std::string message = platform::calculationFailureMessage(e.quantity());
-        return message.substr(0, message.find('\n'));
+        return withPlace(message.substr(0, message.find('\n')), e.source().form, e.source().text);
+    }
+    // The reason a step of reading refuses: none when it reads.
+    template <class Step>
+    static std::optional<std::string> unreadable(Step&& read) {
+        try {
+            read();
+        } catch (const platform::CalcError& e) {
+            return calculationFailure(e);
+        }
+        return std::nullopt;
     }
     // A step that could not be computed, named once.
     void failed(const std::string& step, const std::string& reason) {
@@ -192,9 +207,9 @@ private:
         for (const Position& p : kPositions) emptyRow(p.position);
     }
 
-    // A refusal in the engineer's words: the screen's message, and where the input is with the text
-    // the file gave a box.
-    static std::string reason(const platform::Refusal& r) {
+    // A message with where its input is: the screen, and the text the file gave a box.
+    static std::string withPlace(const std::string& message, const std::string& form,
+                                 const std::string& text) {
         static const std::pair<const char*, const char*> kScreens[] = {
             {"Form3", "設計条件"},
             {"Form25", "水平震度"},
@@ -207,42 +222,54 @@ private:
             {"Form7", "断面計算"},
         };
         std::string where;
-        if (r.focus && r.focus->kind() != platform::ControlKind::commandButton) {
-            for (const auto& [form, screen] : kScreens) {
-                if (r.focus->form().name() == form) where = screen;
-            }
-            const auto* box = dynamic_cast<const platform::TextBox*>(r.focus);
-            if (box && !box->text().empty()) where += "：「" + box->text() + "」";
+        for (const auto& [name, screen] : kScreens) {
+            if (form == name) where = screen;
         }
-        return where.empty() ? r.message : r.message + "（" + where + "）";
+        if (!where.empty() && !text.empty()) where += "：「" + text + "」";
+        return where.empty() ? message : message + "（" + where + "）";
     }
-    void refused(const std::string& step, const platform::Refusal& r) { failed(step, reason(r)); }
+    // A refusal in the engineer's words: the screen's message, and where the input is with the text
+    // the file gave a box.
+    static std::string reason(const platform::Refusal& r) {
+        if (!r.focus || r.focus->kind() == platform::ControlKind::commandButton) return r.message;
+        const auto* box = dynamic_cast<const platform::TextBox*>(r.focus);
+        return withPlace(r.message, r.focus->form().name(), box ? box->text() : std::string());
+    }
+    static std::optional<std::string> reason(const std::optional<platform::Refusal>& r) {
+        if (!r) return std::nullopt;
+        return reason(*r);
+    }
 
-    // The design conditions as "寸法の入力 >" checks them, and in the seismic case the seismic
-    // coefficients as the OK of their dialog checks them.
-    std::optional<platform::Refusal> conditionsRefusal() {
-        if (auto r = form3().handOverRefusal()) return r;
-        if (form3().calculationCase() == conditions::CalculationCase::seismic) return form25().okRefusal();
-        return std::nullopt;
+    bool seismic() { return form3().calculationCase() == conditions::CalculationCase::seismic; }
+
+    // The design conditions as "寸法の入力 >" takes them: read (a number no field holds stops it
+    // there), then checked; in the seismic case the seismic coefficients as the OK of their dialog
+    // checks and reads them.
+    std::optional<std::string> conditionsRefusal() {
+        if (auto r = unreadable([&] { form3().HENSUU(); })) return r;
+        if (auto r = reason(form3().handOverRefusal())) return r;
+        if (!seismic()) return std::nullopt;
+        if (auto r = reason(form25().okRefusal())) return r;
+        return unreadable([&] { form25().Jisin(); });
     }
 
     // The checks a stability check of the wall passes through: the conditions handed over, then
     // "安定性の検討" after its stores, with the front soil's choice as the hand-over leaves it, the
     // seismic criteria as their dialog's OK checks them, and the key as its dialog computes it.
-    std::optional<platform::Refusal> stabilityRefusal() {
+    std::optional<std::string> stabilityRefusal() {
         if (auto r = conditionsRefusal()) return r;
         form4().storeCheckedDimensions();
         frontSoilRule();
-        if (auto r = form4().stabilityCheckRefusal()) return r;
-        if (form3().calculationCase() == conditions::CalculationCase::seismic) {
-            if (auto r = app_.form<stability::Form21>().okRefusal()) return r;
+        if (auto r = reason(form4().stabilityCheckRefusal())) return r;
+        if (seismic()) {
+            if (auto r = reason(app_.form<stability::Form21>().okRefusal())) return r;
         }
         return keyRefusal();
     }
 
     // The key of the chosen standard as "計算" of its dialog checks it. Without a height there is
     // nothing to check: the stability check asks for the key.
-    std::optional<platform::Refusal> keyRefusal() {
+    std::optional<std::string> keyRefusal() {
         if (!form4().opt6.value()) return std::nullopt;
         std::optional<platform::Refusal> refusal;
         stability::withKeyDialog(form3().designStandard(), [&]<class F>(std::type_identity<F>) {
@@ -250,7 +277,61 @@ private:
             if (!dialog.txt1.text().empty())
                 refusal = stability::keyDialogRefusal(stability::keyBoxesOf(dialog));
         });
-        return refusal;
+        return reason(refusal);
+    }
+
+    // The first pass runs the stability calculation as "突起の計算" does, on conditions that are
+    // handed over; nothing of its checks may end Open.
+    bool firstPassRuns() {
+        bool runs = false;
+        attempt([&] { runs = !conditionsRefusal() && !form4().keyCalculationRefusal() && !keyRefusal(); });
+        return runs;
+    }
+
+    // The wall's toe as the file gives it, on its own: its front soil's choice stays whatever else of
+    // the wall or of the conditions is refused. A toe beyond any field is a toe all the same.
+    void storeToe() {
+        const platform::TextBox& toe = form4().Text13;
+        try {
+            app_.geometry.toeLength = platform::readSingle(toe);
+        } catch (const platform::CalcError&) {
+            app_.geometry.toeLength = platform::typedValue(toe);
+        }
+    }
+
+    // A value the program computes is computed again from the file's inputs, as its button computes
+    // it, once that button's checks pass; the file says only whether it was computed. One that
+    // cannot be computed leaves its box empty, for the checks to ask for, and is named with what
+    // stops it; where the conditions cannot be read at all, the stability check names that alone.
+    // δ counts as computed only where this Open computed it, which only the seismic case offers.
+    void derivedValues() {
+        auto& f = form3();
+        const bool deltaComputed = read_.deltaDerivedFlag() == 1 && seismic();
+        const std::pair<bool, platform::TextBox*> computed[] = {
+            {deltaComputed, &f.Text10}, {f.opt2.value(), &f.Text15}, {f.opt6.value(), &f.Text9}};
+        for (const auto& [chosen, box] : computed) {
+            if (chosen) attempt([box] { box->setText(""); });
+        }
+        const bool readable = !unreadable([&] { f.HENSUU(); });
+        std::optional<std::string> coefficients;
+        if (seismic()) {
+            coefficients = reason(form25().okRefusal());
+            if (!coefficients) coefficients = unreadable([&] { form25().Jisin(); });
+        }
+        const auto derive = [&](const char* step, std::optional<std::string> refusal, auto&& write) {
+            if (!refusal) refusal = coefficients;
+            if (refusal) failed(step, *refusal);
+            return !refusal && compute(step, write);
+        };
+        deltaDerived_ = deltaComputed && readable &&
+                        derive("壁面摩擦角の計算", reason(f.deltaRefusal()), [&] { f.writeDerivedDelta(); });
+        if (f.opt2.value() && readable)
+            derive("主働土圧係数の計算", reason(f.kaRefusal()), [&] { f.writeComputedKA(); });
+        if (f.opt6.value()) {
+            const auto refusal = reason(f.tanPhiRefusal());
+            if (refusal) failed("底面の摩擦係数の計算", *refusal);
+            if (!refusal) compute("底面の摩擦係数の計算", [&] { f.writeTanPhiMu(); });
+        }
     }
 
     // A wall without toe has no front soil to load: the frame and its choice go.
@@ -262,25 +343,19 @@ private:
         f4.opt4.setValue(false);
     }
 
-    // The derivations of the design conditions, from conditions their screen accepts; HENSUU reads
-    // the screen in any case, as its command does before its checks.
+    // The design conditions as the screen holds them after the derivations: HENSUU reads the screen
+    // in any case, as its command does before its checks, which name what it cannot read.
     void designConditions() {
-        if (!conditionsRefusal()) {
-            compute("地震時の設計水平震度", [&] { form25().Jisin(); });
-            compute("壁面摩擦角の計算", [&] { form3().jDERUTA(); });
-            compute("主働土圧係数の計算", [&] { form3().KEISAN(); });
-            compute("壁面摩擦角の計算", [&] { form3().jDERUTA(); });
-        }
-        compute("設計条件", [&] { form3().HENSUU(); });
+        attempt([&] { form3().HENSUU(); });
     }
 
     // The last check of the stability: its rows show what it gives, or nothing when a check refuses
     // the wall or the calculation fails.
     void stabilityCheck() {
         emptyVerdictRows();
-        std::optional<platform::Refusal> refusal;
+        std::optional<std::string> refusal;
         bool computed = compute("安定性の検討", [&] { refusal = stabilityRefusal(); });
-        if (refusal) refused("安定性の検討", *refusal);
+        if (refusal) failed("安定性の検討", *refusal);
         computed = computed && !refusal && compute("安定性の検討", [&] { form4().GamenHyouji(); });
         if (!computed) {
             emptyVerdictRows();
@@ -308,7 +383,8 @@ private:
     std::optional<std::string> coverRefusal(section::DesignPosition p) {
         const std::string text = form7().coverLabel(p).caption();
         const std::optional<double> cover = platform::readWholeTypedNumber(text);
-        const platform::Range range = app_.form<section::Form22>().coverRange(p);
+        platform::Range range;
+        if (auto r = unreadable([&] { range = app_.form<section::Form22>().coverRange(p); })) return r;
         if (cover && range.holds(*cover)) return std::nullopt;
         return std::string(cover ? range.message() : platform::kNotANumber) + "（鉄筋のかぶり厚さ：「" +
                text + "」）";
@@ -364,7 +440,7 @@ private:
     // the rows of the wall shown, the section KA computed when so chosen, the common set-up.
     bool sectionSetUp() {
         if (auto r = form4().sectionHandOverRefusal()) {
-            refused("断面計算", *r);
+            failed("断面計算", reason(*r));
             return false;
         }
         form7().showRowsOfTheWall();
@@ -398,7 +474,7 @@ private:
         if (const auto r = form7().stressRefusal()) {
             // Where a member run was refused the stress calculation is not reached: that refusal
             // names the cause.
-            if (runsDone) refused("応力度計算", *r);
+            if (runsDone) failed("応力度計算", reason(*r));
             return emptyResults();
         }
         for (const Position& p : kPositions) {
@@ -473,6 +549,7 @@ private:
     Application& app_;
     ProjectReader read_;
     std::vector<std::string> failures_;
+    bool deltaDerived_ = false;
 };
 
 }  // namespace

@@ -326,11 +326,20 @@ bool Form3::computeKA() {
     }
     opt2.setValue(true);
     app_.form<stability::Form4>().Hihyouji_2();
-    Text15.setBorderStyle(platform::BorderStyle::none);
-    Text15.setText(platform::formatNumber(app_.design.activePressureCoefficient, "0.00#"));
+    showComputedKA();
     app::withdrawStabilityAndSection(app_);
     cmd3.setFocus();
     return true;
+}
+
+void Form3::showComputedKA() {
+    Text15.setBorderStyle(platform::BorderStyle::none);
+    Text15.setText(platform::formatNumber(app_.design.activePressureCoefficient, "0.00#"));
+}
+
+void Form3::writeComputedKA() {
+    KEISAN();
+    showComputedKA();
 }
 
 // The option is on before the button's checks run. When they stop it, or the computation fails, no
@@ -367,14 +376,21 @@ std::optional<platform::Refusal> Form3::tanPhiRefusal() {
     return platform::refuseOutside(Text11, platform::kFrictionAngle);
 }
 
+// Only a person's choice computes μ here: a project's choice is computed once the whole screen is
+// read (Open), so that reading it shows no message of its own.
 void Form3::opt6_Click() {
+    if (!opt6.hasFocus()) return;
     if (const auto refusal = tanPhiRefusal()) return platform::present(app_.ui(), *refusal);
+    writeTanPhiMu();
+    cmd1.setFocus();
+    app::withdrawEveryResult(app_);
+}
+
+void Form3::writeTanPhiMu() {
     Text9.setBorderStyle(platform::BorderStyle::none);
     Text9.setText("");
     Masatu();
     Text9.setText(platform::formatNumber(app_.design.baseFrictionCoefficient, "0.00#"));
-    cmd1.setFocus();
-    app::withdrawEveryResult(app_);
 }
 
 void Form3::opt7_Click() {
@@ -416,6 +432,10 @@ std::optional<platform::Refusal> Form3::deltaRefusal() {
 
 void Form3::cmd7_Click() {
     if (const auto refusal = deltaRefusal()) return platform::present(app_.ui(), *refusal);
+    writeDerivedDelta();
+}
+
+void Form3::writeDerivedDelta() {
     HENSUU();
     // Worked on a copy: a δ that cannot be had stores no θ either.
     DesignConditions d = app_.design;

@@ -164,6 +164,13 @@ public:
     std::optional<platform::Refusal> deltaRefusal();
     std::optional<platform::Refusal> tanPhiRefusal();
 
+    // The values the program computes, written into their boxes as their buttons write them, once
+    // the buttons' checks above pass: KA ("計算する"), δ of the virtual back face ("計算する" of δ,
+    // which marks δ computed) and μ = tan φB ("tanφ"). Nothing is withdrawn and no focus moves.
+    void writeComputedKA();
+    void writeDerivedDelta();
+    void writeTanPhiMu();
+
     // Re-reads every input into DesignConditions and derives the allowable stresses.
     void HENSUU();
     // KA of the stability calculation, by Coulomb or Mononobe-Okabe as case and load method say.
@@ -243,6 +250,8 @@ private:
     std::optional<platform::Refusal> loadMethodRefusal();
     // The KA button's work; false when a check stopped it before KA was computed.
     bool computeKA();
+    // The KA of the record in its box, with the look of a computed value.
+    void showComputedKA();
     // "Computed" chosen with its option: the KA button's work; when no KA comes of it, KA is withdrawn
     // with the results of the old one.
     void opt2_ClickedByPerson();

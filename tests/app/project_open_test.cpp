@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 
 #include "app/mdi_form1.h"
 #include "app/project_file.h"
@@ -421,24 +422,42 @@ TEST_F(ProjectOpenTest, AFailedStepLeavesItsResultsEmptyAndIsNamed) {
 
 // A value the screens refuse when it is typed is refused when a file gives it: the step that would
 // use it is not computed, the message gives the screen's own words and the box, and the box keeps
-// the file's text for the engineer to mend.
+// the file's text for the engineer to mend. A value the program computes from it (KA, μ) is not
+// computed either: its box is empty, and the stability check asks for it.
 TEST_F(ProjectOpenTest, ValuesTheScreensRefuseAreRefusedInTheFile) {
     struct Case {
         int kind;  // of projectKinds()
         int line;
         const char* value;
         const char* reason;
+        const char* derived = "";  // the computed value that the refused one leaves out, named first
+        std::vector<std::pair<int, const char*>> with = {};  // lines that make the project
     };
+    constexpr const char* kKaMissing = "主働土圧係数を入力又は計算してください。（設計条件）";
     const std::vector<Case> cases = {
         {0, 9, "-1", "0以上の数値を入力してください。（設計条件：「-1」）"},
         {0, 9, "-1e30", "0以上の数値を入力してください。（設計条件：「-1e30」）"},
         {0, 9, "1O", "数値を入力してください。（設計条件：「1O」）"},
+        // Beyond the field: "寸法の入力 >" stops where it reads the conditions.
+        {0, 9, "1e39", "数値を計算できませんでした：土の単位体積重量（設計条件：「1e39」）"},
+        {2, 4, "1e308", "数値を計算できませんでした：コンクリートの設計基準強度（設計条件：「1e308」）"},
         {0, 3, "", "築造地を入力してください。（設計条件）"},
-        {0, 12, "90", "0以上90未満の数値を入力してください。（設計条件：「90」）"},
-        {0, 15, "90", "0以上90未満の数値を入力してください。（設計条件：「90」）"},
-        {0, 11, "-90", "-90を超え90未満の数値を入力してください。（設計条件：「-90」）"},
-        {1, 88, "1", "0以上1未満の数値を入力してください。（水平震度：「1」）"},
-        {1, 87, "abc", "数値を入力してください。（水平震度：「abc」）"},
+        {0, 12, "90", kKaMissing,
+         "主働土圧係数の計算：0以上90未満の数値を入力してください。（設計条件：「90」）"},
+        {0, 15, "90", "底面の摩擦係数を入力又は計算してください。（設計条件）",
+         "底面の摩擦係数の計算：0以上90未満の数値を入力してください。（設計条件：「90」）"},
+        {0, 11, "-90", kKaMissing,
+         "主働土圧係数の計算：-90を超え90未満の数値を入力してください。（設計条件：「-90」）"},
+        {1, 88, "1", kKaMissing,
+         "主働土圧係数の計算：0以上1未満の数値を入力してください。（水平震度：「1」）"},
+        {1, 87, "abc", kKaMissing, "主働土圧係数の計算：数値を入力してください。（水平震度：「abc」）"},
+        // A typed KA has a value: every soil presses.
+        {0,
+         19,
+         "0",
+         "0より大きい数値を入力してください。（設計条件：「0」）",
+         "",
+         {{20, "True"}, {21, "False"}}},
         {0, 30, "", "寸法を入力してください。（寸法）"},
         {0, 37, "0", "0より大きい数値を入力してください。（寸法：「0」）"},
         {0, 44, "-5", "0以上の数値を入力してください。（寸法：「-5」）"},
@@ -455,15 +474,15 @@ TEST_F(ProjectOpenTest, ValuesTheScreensRefuseAreRefusedInTheFile) {
         kind.build(p);
         const std::string name = path("wall.rcy");
         auto lines = saveProject(p, name);
+        for (const auto& [line, value] : c.with) lines[line - 1] = value;
         lines[c.line - 1] = c.value;
         writeLines(name, lines);
         reopen(p, name);
-        // The Close question, a screen's own message where a restored choice reacts to the value
-        // (μ from φB), then the one message of Open.
+        // The Close question, then the one message of Open.
         const auto msgs = p.ui.messages();
-        ASSERT_GE(msgs.size(), 2u);
-        ASSERT_LE(msgs.size(), 3u);
-        EXPECT_EQ(msgs.back().text, std::string("次の計算ができませんでした。\n安定性の検討：") + c.reason +
+        ASSERT_EQ(msgs.size(), 2u);
+        EXPECT_EQ(msgs.back().text, std::string("次の計算ができませんでした。\n") + c.derived +
+                                        (*c.derived ? "\n" : "") + "安定性の検討：" + c.reason +
                                         "\n断面計算：安定性の検討をしてください。");
         EXPECT_FALSE(p.app.stabilityCheckDone());
         EXPECT_EQ(p.app.state.sectionCalcDone, 0);
@@ -477,6 +496,64 @@ TEST_F(ProjectOpenTest, ValuesTheScreensRefuseAreRefusedInTheFile) {
         auto& tools = p.app.mdi().Toolbar1;
         for (int button : {app::kToolbarSave, app::kToolbarPreview, app::kToolbarPrint})
             EXPECT_FALSE(tools.button(button).enabled) << button;
+    }
+}
+
+// A value the program computes is computed again from its inputs, as its button computes it, and
+// never taken from its line: KA ("計算する"), μ ("tanφ") and δ of the virtual back face (marked
+// computed on line 179). Whatever those lines hold, the project opens as the one with the line its
+// button gives, and nothing is judged on the line's value.
+TEST_F(ProjectOpenTest, ComputedValuesComeFromTheirInputsNeverFromTheirLines) {
+    struct Case {
+        int kind;
+        std::vector<std::pair<int, const char*>> project;  // lines that make the project
+        int line;
+        std::vector<const char*> values;
+    };
+    const std::vector<Case> cases = {
+        {0, {}, 19, {"0", "0.9", "-1", "99999", "nan", ""}},
+        {2, {}, 19, {"0", "1e39", "0.296"}},
+        {0, {}, 13, {"0", "9", "-0", "abc"}},
+        {1, {{179, " 1 "}}, 14, {"15", "-1", "99999", "0", ""}},
+    };
+    for (const Case& c : cases) {
+        const Kind& kind = projectKinds()[c.kind];
+        SCOPED_TRACE(std::string(kind.name) + ", line " + std::to_string(c.line));
+        projecttest::Project p;
+        kind.build(p);
+        const std::string name = path("wall.rcy");
+        const auto saved = saveProject(p, name);
+        auto lines = saved;
+        for (const auto& [line, value] : c.project) lines[line - 1] = value;
+        writeLines(name, lines);
+        reopen(p, name);
+        ASSERT_EQ(p.ui.messages().size(), 1u) << p.ui.messages().back().text;
+        const auto expected = app::projectFile(p.app).lines;
+        if (c.project.empty()) {
+            EXPECT_EQ(expected, saved);
+        }
+        for (const char* value : c.values) {
+            SCOPED_TRACE(value);
+            lines[c.line - 1] = value;
+            writeLines(name, lines);
+            reopen(p, name);
+            EXPECT_EQ(p.ui.messages().size(), 1u) << "the Close question alone";
+            EXPECT_EQ(app::projectFile(p.app).lines, expected);
+            EXPECT_TRUE(p.app.stabilityCheckDone());
+            EXPECT_EQ(p.app.state.sectionCalcDone, 1);
+        }
+        // The box holds what its button gives.
+        auto& f3 = p.app.form<conditions::Form3>();
+        platform::TextBox& box = c.line == 19 ? f3.Text15 : c.line == 13 ? f3.Text9 : f3.Text10;
+        const std::string shown = box.text();
+        if (c.line == 13) {
+            input::click(f3.opt5);
+            input::click(f3.opt6);
+        } else {
+            input::click(c.line == 19 ? f3.cmd6 : f3.cmd7);
+        }
+        EXPECT_EQ(box.text(), shown);
+        EXPECT_EQ(p.ui.messages().size(), 1u) << p.ui.messages().back().text;
     }
 }
 
@@ -575,7 +652,7 @@ TEST_F(ProjectOpenTest, ARowWithoutBarOrSpacingStopsTheStressCalculation) {
         {138, "間隔", "数値を入力してください。（断面計算：「間隔」）"},
         {138, "1", "19以上の数値を入力してください。（断面計算：「1」）", true},
         // Stored before the checks, as the command stores it.
-        {138, "1e39", "数値を計算できませんでした：設計上の鉄筋の間隔", true},
+        {138, "1e39", "数値を計算できませんでした：設計上の鉄筋の間隔（断面計算：「1e39」）", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.line) + " " + c.value);
@@ -656,7 +733,7 @@ TEST_F(ProjectOpenTest, LinesThatCannotBeReadLeaveTheirControls) {
     const std::string name = path("wall.rcy");
     saveAs(name);
     auto lines = platform::readTextLines(name);
-    lines[22] = "Yes";   // Form3.opt3: neither True, False nor a number
+    lines[21] = "Yes";   // Form3.opt3: neither True, False nor a number
     lines[70] = " 7 ";   // Form4.chk1: no check-box state
     lines[122] = "21";   // Form7.Combo2: no such bar
     lines[177] = "";     // Form7.chk1
@@ -698,6 +775,59 @@ TEST_F(ProjectOpenTest, ScreensFollowTheRestoredChoices) {
     EXPECT_FALSE(f4.opt3.value());
     EXPECT_FALSE(f4.opt4.value());
     EXPECT_EQ(app.geometry.toeLength, 0);
+}
+
+// The texts of the verdict rows of the dimensions screen, with whether each is shown.
+std::vector<std::string> verdictRows(app::Application& app) {
+    auto& f = app.form<stability::Form4>();
+    std::vector<std::string> rows;
+    for (const platform::Label* l :
+         {&f.Label26, &f.Label27, &f.Label28, &f.Label50, &f.Label51, &f.Label52, &f.Label30,
+          &f.Label31, &f.Label32, &f.Label33, &f.Label34, &f.Label35, &f.Label36, &f.Label38,
+          &f.Label39, &f.Label40, &f.Label49, &f.Label46, &f.Label47, &f.Label48}) {
+        rows.push_back(l->name() + (l->visible() ? " shown " : " hidden ") + l->caption());
+    }
+    return rows;
+}
+
+// A line refused elsewhere in the file takes no choice of the file with it: a program that has seen
+// no wall yet keeps the front soil's choice of the file's toe, and once the refused value is typed
+// again the check gives what the whole file gives, and Save writes the choices shown.
+TEST_F(ProjectOpenTest, ChoicesOfTheFileStayWhenAnotherLineIsRefused) {
+    s.residentialWithKey();
+    const std::string name = path("wall.rcy");
+    saveAs(name);
+    const auto good = platform::readTextLines(name);
+    const auto openFresh = [&](const std::vector<std::string>& lines) {
+        writeLines(name, lines);
+        auto q = std::make_unique<projecttest::Project>();
+        q->ui.answers = {kOk};
+        q->ui.files.push_back(name);
+        input::menu(q->app.mdi().Men_FOpn);
+        return q;
+    };
+    const auto whole = openFresh(good);
+    ASSERT_TRUE(whole->app.stabilityCheckDone());
+    const auto wholeRows = verdictRows(whole->app);
+
+    auto lines = good;
+    lines[3] = "-1";  // Fc
+    const auto q = openFresh(lines);
+    ASSERT_FALSE(q->app.stabilityCheckDone());
+    auto& f4 = q->app.form<stability::Form4>();
+    EXPECT_TRUE(f4.Frame2.visible());
+    EXPECT_TRUE(f4.opt3.value());
+    EXPECT_EQ(app::projectFile(q->app).lines[66], good[66]);
+
+    auto& f3 = q->app.form<conditions::Form3>();
+    projecttest::Project::retype(f3.Text2, good[3]);
+    q->ui.clearLog();
+    input::click(f3.cmd3);
+    input::click(f4.cmd3);
+    EXPECT_TRUE(q->ui.messages().empty()) << q->ui.messages().front().text;
+    EXPECT_EQ(verdictRows(q->app), wholeRows);
+    const auto saved = app::projectFile(q->app).lines;
+    for (int line = 65; line <= 70; ++line) EXPECT_EQ(saved[line - 1], good[line - 1]) << line;
 }
 
 // The 5 kN/m2 deduction of the back surcharge belongs to a KA typed on the conditions screen, and
