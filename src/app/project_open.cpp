@@ -267,15 +267,16 @@ private:
         return keyRefusal();
     }
 
-    // The key of the chosen standard as "計算" of its dialog checks it. Without a height there is
-    // nothing to check: the stability check asks for the key.
+    // The key of the chosen standard as "計算" of its dialog checks it, under the base of the
+    // file's wall. Without a height there is nothing to check: the stability check asks for the key.
     std::optional<std::string> keyRefusal() {
         if (!form4().opt6.value()) return std::nullopt;
         std::optional<platform::Refusal> refusal;
+        const float B = form4().baseWidthOfBoxes();
         stability::withKeyDialog(form3().designStandard(), [&]<class F>(std::type_identity<F>) {
             auto& dialog = app_.form<F>();
             if (!dialog.txt1.text().empty())
-                refusal = stability::keyDialogRefusal(stability::keyBoxesOf(dialog));
+                refusal = stability::keyDialogRefusal(stability::keyBoxesOf(dialog), B);
         });
         return reason(refusal);
     }

@@ -25,7 +25,8 @@ void present(Ui& ui, const Refusal& refusal) {
 bool Range::holds(double value) const {
     const bool aboveLow = lowIncluded ? value >= low : value > low;
     // Without an upper bound even a number beyond any field passes: its reading names the error.
-    return aboveLow && (high == std::numeric_limits<double>::infinity() || value < high);
+    const bool belowHigh = highIncluded ? value <= high : value < high;
+    return aboveLow && (high == std::numeric_limits<double>::infinity() || belowHigh);
 }
 
 std::string Range::message() const {
@@ -34,7 +35,8 @@ std::string Range::message() const {
     if (high == std::numeric_limits<double>::infinity()) {
         bounds = from + (lowIncluded ? "以上の" : "より大きい");
     } else {
-        bounds = from + (lowIncluded ? "以上" : "を超え") + formatNumber(high, "0.###") + "未満の";
+        bounds = from + (lowIncluded ? "以上" : "を超え") + formatNumber(high, "0.###") +
+                 (highIncluded ? "以下の" : "未満の");
     }
     return bounds + "数値を入力してください。";
 }

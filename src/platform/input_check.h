@@ -45,14 +45,16 @@ struct Refusal {
 // Shows the message, runs `then`, moves the focus and places the caret.
 void present(Ui& ui, const Refusal& refusal);
 
-// The values a quantity can take: from `low` (included or not) up to `high`, which none reaches.
+// The values a quantity can take: from `low` (included or not) up to `high` (reached or not).
 struct Range {
     double low = 0;
     bool lowIncluded = true;
     double high = std::numeric_limits<double>::infinity();
+    bool highIncluded = false;
 
     bool holds(double value) const;
-    // "0以上の数値を入力してください。", "0以上90未満の数値を入力してください。" and the like.
+    // "0以上の数値を入力してください。", "0以上90未満の数値を入力してください。",
+    // "0を超え1.1以下の数値を入力してください。" and the like.
     std::string message() const;
 };
 

@@ -37,7 +37,7 @@ constexpr platform::Color kHeelColor{255, 255, 192};
 template <class F>
 void readKeyDialog(app::Application& app, WallGeometry& g) {
     F* dialog = app.loaded<F>();
-    const bool key = dialog && !keyDialogRefusal(keyBoxesOf(*dialog));
+    const bool key = dialog && !keyDialogRefusal(keyBoxesOf(*dialog), g.baseWidth);
     g.keyHeight = key ? platform::readSingle(dialog->txt1, "突起の高さ") : 0;
     g.keyPosition = key ? platform::readSingle(dialog->txt2, "突起の位置") : 0;
     g.keyWidth = key ? platform::readSingle(dialog->txt3, "突起の巾") : 0;

@@ -207,6 +207,8 @@ public:
     // The five dimensions "安定性の検討" stores before its checks: the heel and toe lengths and end
     // thicknesses and the back surcharge, read as the calculation reads them.
     void storeCheckedDimensions();
+    // B as the boxes give it now: the stem's bottom width, the toe and the heel.
+    float baseWidthOfBoxes() const;
     // The 5 kN/m2 deduction belongs to a KA typed on the conditions screen: offered with it, unticked
     // and withdrawn with a computed one. As "寸法の入力 >" leaves it.
     void deductionFollowsKa(bool kaTyped, bool kaComputed);

@@ -84,6 +84,12 @@ void Form4::storeCheckedDimensions() {
     g.backSurcharge = readDimension(Text18);
 }
 
+float Form4::baseWidthOfBoxes() const {
+    return platform::toSingle(
+        static_cast<double>(readDimension(Text11)) + readDimension(Text13) + readDimension(Text12),
+        "擁壁の寸法");
+}
+
 void Form4::cmd3_Click() {
     storeCheckedDimensions();
     const CheckMethods methods = readCheckMethods();
@@ -306,8 +312,8 @@ void Form4::writeVerdicts(const CheckMethods& methods) {
         const bool residential = standard == conditions::DesignStandard::residentialLand;
         // A key is asked for until its dialog holds what its "計算" takes: a text there that is no
         // number, or a number no key has, gives no verdict.
-        const auto asked = [](const KeyBoxes& key) {
-            return key.height.text().empty() || keyDialogRefusal(key).has_value();
+        const auto asked = [this](const KeyBoxes& key) {
+            return key.height.text().empty() || keyDialogRefusal(key, app_.geometry.baseWidth).has_value();
         };
         bool askForKey = false;
         withKeyDialog(standard,

@@ -1,6 +1,7 @@
 #include "stability/key_dialog.h"
 
 #include "app/application.h"
+#include "platform/number_text.h"
 #include "section/form7.h"
 #include "stability/form4.h"
 
@@ -16,6 +17,10 @@ void emptySlidingRows(app::Application& app) {
         label->setCaption("");
     }
 }
+
+// A length to the millimetre the messages show it with, so that a key judged against a bound is
+// judged as its message reads.
+double shownMetres(double metres) { return platform::readNumber(platform::formatNumber(metres, "0.###")); }
 
 }  // namespace
 
@@ -34,21 +39,30 @@ void setKeyDialogDesignTime(platform::Form& dialog, platform::Label& title,
     for (platform::Line* line : outline) line->setBorderWidth(2);
 }
 
-std::optional<platform::Refusal> keyDialogRefusal(const KeyBoxes& boxes) {
+std::optional<platform::Refusal> keyDialogRefusal(const KeyBoxes& boxes, float baseWidth) {
     using platform::requireNumber;
     if (auto r = requireNumber(boxes.height, "突起の高さを入力してください。")) return r;
     if (auto r = requireNumber(boxes.position, "突起の位置を入力してください。")) return r;
     if (auto r = requireNumber(boxes.width, "突起の巾を入力してください。")) return r;
+    if (auto r = platform::refuseOutside(boxes.height, platform::kNotNegative)) return r;
     // A height of 0 is no key, whatever its width; a key of some height has a width.
-    const platform::Range width =
+    platform::Range width =
         platform::typedValue(boxes.height) != 0 ? platform::kPositive : platform::kNotNegative;
-    return platform::firstOutside({{&boxes.height, platform::kNotNegative},
-                                   {&boxes.position, platform::kNotNegative},
-                                   {&boxes.width, width}});
+    platform::Range position = platform::kNotNegative;
+    // Under the base, from the toe end to the heel end; a wall without a base is refused elsewhere.
+    const double B = shownMetres(baseWidth);
+    if (B > 0) position.high = B;
+    if (auto r = platform::refuseOutside(boxes.position, position)) return r;
+    if (B > 0) {
+        width.high = shownMetres(B - *platform::typedNumber(boxes.position));
+        width.highIncluded = true;
+    }
+    return platform::refuseOutside(boxes.width, width);
 }
 
 void keyDialogCalculate(app::Application& app, platform::Form& dialog, const KeyBoxes& boxes) {
-    if (const auto refusal = keyDialogRefusal(boxes)) return platform::present(app.ui(), *refusal);
+    if (const auto refusal = keyDialogRefusal(boxes, app.geometry.baseWidth))
+        return platform::present(app.ui(), *refusal);
     emptySlidingRows(app);
     dialog.hide();
     app.form<Form4>().cmd2.setFocus();

@@ -32,9 +32,11 @@ struct KeyBoxes {
     platform::TextBox& width;
 };
 
-// The checks of "計算" in their order: the three boxes filled with numbers, none negative, and a key
-// of some height some width. The first input refused, with nothing touched.
-std::optional<platform::Refusal> keyDialogRefusal(const KeyBoxes& boxes);
+// The checks of "計算" in their order: the three boxes filled with numbers, none negative, a key of
+// some height some width, and the key under the base of width `baseWidth` (B of the wall): its
+// position before the heel end and its width no further. The first input refused, with nothing
+// touched.
+std::optional<platform::Refusal> keyDialogRefusal(const KeyBoxes& boxes, float baseWidth);
 // "計算": the checks; then the sliding verdicts judged without the new key go and the dialog
 // closes. Nothing is computed: the next stability check reads the boxes.
 void keyDialogCalculate(app::Application& app, platform::Form& dialog, const KeyBoxes& boxes);

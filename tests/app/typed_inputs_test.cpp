@@ -409,11 +409,16 @@ TEST(TypedNumbers, KeyAndCheckMethodDialogs) {
 TEST(InputRanges, KeyAndCheckMethodDialogs) {
     using stability::Form19;
     using stability::Form26;
-    for (auto box : {&Form19::txt1, &Form19::txt2})
-        runRanges(onKeyDialog(box), kNotNegative, {"0", "2"}, {"-0.01"});
-    // A key of some height has a width.
-    runRanges(onKeyDialog(&Form19::txt3), kPositive, {"0.01"}, {"0", "-0.4"});
+    runRanges(onKeyDialog(&Form19::txt1), kNotNegative, {"0", "2"}, {"-0.01"});
     runRanges(onKeyDialog(&Form26::txt1), kNotNegative, {"0"}, {"-1"});
+    // The key lies under the base, 2.2 m wide: its toe-side face from the toe end on, short of the
+    // heel end; a key of some height has a width, up to the heel end (the key stands at 1.1 m).
+    constexpr const char* kPosition = "0以上2.2未満の数値を入力してください。";
+    constexpr const char* kWidth = "0を超え1.1以下の数値を入力してください。";
+    runRanges(onKeyDialog(&Form19::txt2), kPosition, {"0", "1.8"}, {"-0.01", "2.2", "90"});
+    runRanges(onKeyDialog(&Form26::txt2), kPosition, {"0", "1.8"}, {"-0.01", "2.2"});
+    runRanges(onKeyDialog(&Form19::txt3), kWidth, {"0.01", "1.1"}, {"0", "-0.4", "1.101", "90"});
+    runRanges(onKeyDialog(&Form26::txt3), kWidth, {"1.1"}, {"0", "1.101", "90"});
     runRanges(inertiaHeight(), kNotNegative, {"0", "3"}, {"-0.5"});
 }
 

@@ -145,6 +145,23 @@ void expectSlidingRowsEmptied(Screen& s, bool toolbarKept = true) {
     EXPECT_EQ(s.app.mdi().Toolbar1.button(app::kToolbarPreview).enabled, toolbarKept);
 }
 
+// A key lies under the base. One that a narrower base leaves sticking out is no key the check can
+// judge: it is asked for again, and "計算" names where it may lie.
+TEST(KeyDialogs, AKeyBeyondTheBaseIsAskedForAgain) {
+    Screen s;
+    checkedWithKey(s);  // on a base 3.0 m wide, 0.3 m wide at 1 m from the toe end
+    Screen::retype(s.f4.Text12, "0.4");
+    s.ui.modalActions.push_back([](platform::Form& f) { click(static_cast<stability::Form19&>(f).cmd1); });
+    s.ui.clearLog();
+    s.check();
+    EXPECT_EQ(s.takeMessages(), (std::vector<std::string>{"突起の計算をしてください。",
+                                                          "0を超え0.2以下の数値を入力してください。"}));
+    EXPECT_EQ(s.app.form<stability::Form19>().lbl1.caption(), "1.200");
+    EXPECT_EQ(s.app.geometry.keyHeight, 0);
+    for (const platform::Label* l : {&s.f4.Label38, &s.f4.Label39, &s.f4.Label40})
+        EXPECT_FALSE(l->visible() && !l->caption().empty()) << l->name();
+}
+
 // A key of no height is no key, and needs no width.
 TEST(KeyDialogs, CalculateAcceptsNoKeyAndEmptiesTheSlidingRows) {
     Screen s;

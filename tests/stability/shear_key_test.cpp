@@ -113,21 +113,21 @@ TEST_P(ShearKey, ChecksTheKeyOfTheStandard) {
 INSTANTIATE_TEST_SUITE_P(
     Edges, ShearKey,
     ::testing::Values(
-        // B1 = 2.09 m > Xn: the reaction at the key is negative. The base behind the key is out of
-        // contact and carries nothing; in front of it the pressures enter with their signs. The
-        // passive pressure takes the reaction in contact, up to the zero point: σ0 3.365, not the
-        // straight line's mean 3.357.
+        // B1 = 2.09 m > Xn, a key 1 cm wide under the base of 2.1 m: the reaction at the key is
+        // negative. The base behind the key is out of contact and carries nothing; in front of it
+        // the pressures enter with their signs. The passive pressure takes the reaction in contact,
+        // up to the zero point: σ0 3.365, not the straight line's mean 3.357.
         KeyCase{"BeyondTheZeroPointResidential",
                 false,
                 stabilitytest::toeOnlyWall,
                 toeOnlyConditions,
-                {"0.2", "2.09", "0.2"},
+                {"0.2", "2.09", "0.01"},
                 "e=0.359 Xn=2.073 L=0.346 s1=7.068 sk=-0.355 s0=3.365 P=10.095 W1=44.894 Fk=0.814"},
         KeyCase{"BeyondTheZeroPointRoad",
                 true,
                 stabilitytest::toeOnlyWall,
                 toeOnlyConditions,
-                {"0.2", "2.09", "0.2"},
+                {"0.2", "2.09", "0.01"},
                 "sk=-0.355 s0=3.365 P=10.095 Hk=26.591 Fk=0.748"},
         // The zero point well before the key (σ2 −10.519 on the line): σ0 over the contact is
         // 13.470, where the line's mean gave 12.256 and P 9 % short.

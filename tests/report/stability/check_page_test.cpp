@@ -145,8 +145,9 @@ const KeyInput kToeKey{"0.2", "1.0", "0.2"};
 const KeyInput kHeelKey{"0.3", "1.5", "0.3"};
 // The wedge (L = 0.693 m) reaches past the toe end: B1 = 0.3 m.
 const KeyInput kNearToeKey{"0.4", "0.3", "0.3"};
-// Beyond the zero point of the toe-only wall's triangle (Xn = 2.073 m): the base is lifted at the key.
-const KeyInput kBeyondZeroKey{"0.2", "2.09", "0.2"};
+// Beyond the zero point of the toe-only wall's triangle (Xn = 2.073 m): the base is lifted at the key,
+// a key 1 cm wide, so that it still lies under the base (2.1 m).
+const KeyInput kBeyondZeroKey{"0.2", "2.09", "0.01"};
 // In front of the heel-pressed contact (from 0.75 m): the wedge's toe-side end is lifted.
 const KeyInput kWedgeEndLiftedKey{"0.2", "0.9", "0.3"};
 // The wedge (L = 2.252 m) passes the toe end, and the key (B1 = 2.15 m) the zero point (1.95 m).
