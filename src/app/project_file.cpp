@@ -83,8 +83,8 @@ void dimensionsLines(stability::Form4& f, V& v) {
     for (platform::OptionButton* o : {&f.opt1, &f.opt2, &f.opt3, &f.opt4, &f.opt5, &f.opt6}) v.option(*o);
     v.check(f.chk1);
     v.check(f.chk_F);
-    v.caption(f.Label53);
-    v.caption(f.Label54);
+    v.fixedCaption(f.Label53);
+    v.fixedCaption(f.Label54);
     for (platform::Line* line : {&f.Line36, &f.Line42, &f.Line46, &f.Line51, &f.Line52}) v.visible(*line);
 }
 
@@ -121,8 +121,8 @@ void seismicMethodLines(stability::Form21& f, V& v) {
     }
     v.check(f.chk1);
     v.text(f.txt1);
-    v.caption(f.lbl2);
-    v.caption(f.lbl3);
+    v.fixedCaption(f.lbl2);
+    v.fixedCaption(f.lbl3);
 }
 
 template <class V>
@@ -130,7 +130,7 @@ void coverLines(section::Form22& f, V& v) {
     for (platform::TextBox* t : {&f.Text1, &f.Text2, &f.text3, &f.text4}) v.text(*t);
 }
 
-// Lines 116 to 128: what the section calculation's set-up reads.
+// Lines 116 to 121: what the section calculation's set-up reads.
 template <class V>
 void sectionInputLines(section::Form7& f, V& v) {
     v.check(f.chk_1);
@@ -139,6 +139,11 @@ void sectionInputLines(section::Form7& f, V& v) {
     v.option(f.opt1);
     v.option(f.opt2);
     v.text(f.Text7);
+}
+
+// Lines 122 to 128: the bar of each design position, A to G.
+template <class V>
+void barLines(section::Form7& f, V& v) {
     for (platform::ComboBox* c :
          {&f.Combo1, &f.Combo2, &f.Combo3, &f.Combo4, &f.Combo5, &f.Combo6, &f.Combo7})
         v.listIndex(*c);
@@ -176,6 +181,7 @@ public:
     void text(const platform::TextBox& box) { add(box, box.text()); }
     void text(const platform::ComboBox& combo) { add(combo, combo.text()); }
     void caption(const platform::Label& label) { add(label, label.caption()); }
+    void fixedCaption(const platform::Label& label) { caption(label); }
     void option(const platform::OptionButton& option) { add(option, platform::printForm(option.value())); }
     void check(const platform::CheckBox& box) { add(box, platform::printForm(box.value())); }
     void visible(const platform::Line& line) { add(line, platform::printForm(line.visible())); }
@@ -213,6 +219,10 @@ public:
     void caption(platform::Label& label) {
         set([&label](const std::string& l) { label.setCaption(l); });
     }
+    // A caption the program never changes shows its own text, whatever the line holds.
+    void fixedCaption(platform::Label&) {
+        set([](const std::string&) {});
+    }
     void option(platform::OptionButton& option) {
         set([&option](const std::string& l) { option.setValue(platform::readTruth(l)); });
     }
@@ -227,12 +237,16 @@ public:
         });
     }
     void listIndex(platform::ComboBox& combo) {
-        set([&combo](const std::string& l) {
+        const bool chosen = choosing_(lists_++);
+        set([&combo, chosen](const std::string& l) {
             const int index = wholeNumber(l);
             if (index < -1 || index >= combo.listCount()) throw platform::CalcError("invalid property value");
-            combo.setListIndex(index);
+            if (chosen) combo.setListIndex(index);
         });
     }
+
+    // Which lists of the group take their line: by their place in it, from 0.
+    void chooseOnly(std::function<bool(int)> choosing) { choosing_ = std::move(choosing); }
 
 private:
     template <class Fn>
@@ -245,6 +259,8 @@ private:
 
     const std::vector<std::string>& lines_;
     std::size_t next_;
+    std::function<bool(int)> choosing_ = [](int) { return true; };
+    int lists_ = 0;
 };
 
 }  // namespace
@@ -266,6 +282,7 @@ ProjectFile projectFile(Application& app) {
     withForm<section::Form22>(app, [&](section::Form22& f) { coverLines(f, w); });
     withForm<section::Form7>(app, [&](section::Form7& f) {
         sectionInputLines(f, w);
+        barLines(f, w);
         sectionRowLines(f, w);
     });
     const auto& flag = app.design.deltaDerivedFlag;
@@ -318,6 +335,12 @@ void ProjectReader::covers() {
 void ProjectReader::sectionInputs() {
     Reader r(lines_, kSectionInputsFirstLine);
     sectionInputLines(app_.form<section::Form7>(), r);
+}
+
+void ProjectReader::bars(const std::function<bool(int)>& choosing) {
+    Reader r(lines_, kBarsFirstLine);
+    r.chooseOnly(choosing);
+    barLines(app_.form<section::Form7>(), r);
 }
 
 void ProjectReader::sectionRows() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,8 +52,10 @@ public:
     void seismic();         // Form25
     void checkMethods();    // Form14, Form21
     void covers();          // Form22
-    void sectionInputs();   // Form7: options, section KA and bars
-    void sectionRows();     // Form7: spacings, covers, results and the single-layer box
+    void sectionInputs();   // Form7: options and section KA
+    // Form7: the bars, each only where `choosing` takes its design position (0 for A).
+    void bars(const std::function<bool(int)>& choosing);
+    void sectionRows();  // Form7: spacings, covers, results and the single-layer box
     // The δ-computed flag: 1 when its line is the whole number 1, else 0.
     int deltaDerivedFlag() const;
     // The bar the file chooses at design position `position` (0 for A): its list index, or none

@@ -11,6 +11,7 @@
 #include "conditions/form3.h"
 #include "platform/box_number.h"
 #include "platform/calc_error.h"
+#include "platform/checked.h"
 #include "platform/input_check.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
@@ -106,7 +107,10 @@ public:
             attempt([&] { form7().TEKKIN(); });
             if (form7().opt2.value()) attempt([&] { form7().Doatu(); });
         }
-        restoreBars();
+        // A bar is chosen, and its row run, only where the section screen would run it: a run it
+        // refuses would show its message for each bar. The others are chosen once the last pass
+        // has set the section up, or named by it.
+        read_.bars([&](int p) { return runAccepted(static_cast<section::DesignPosition>(p)); });
         read_.sectionRows();
         dropFileResults();
 
@@ -121,6 +125,7 @@ public:
         stabilityCheck();
         attempt([&] { form4().hide(); });
         sectionCalculation();
+        coverLabels();
         attempt([&] { form7().hide(); });
 
         showConditions(path);
@@ -391,15 +396,31 @@ private:
                text + "」）";
     }
 
-    // A bar the file chooses, whose member run the section screen refused while the lines were
-    // read (and so left unchosen), is chosen again once the run is accepted: a section KA there only
-    // after its computation. One still refused stays unchosen, as the screen leaves it.
+    // A cover label shows a cover the rows can take, as the cover dialog writes it, or nothing where
+    // the file's text is refused (the last pass named it): never a text no cover has. The members'
+    // thicknesses bound it only on a checked wall.
+    void coverLabels() {
+        for (const Position& p : kPositions) {
+            platform::Label& label = form7().coverLabel(p.position);
+            std::optional<double> cover = platform::readWholeTypedNumber(label.caption());
+            if (cover && (app_.stabilityCheckDone() ? coverRefusal(p.position).has_value() : *cover < 0))
+                cover.reset();
+            std::string caption;
+            if (cover) attempt([&] { caption = section::coverCaption(platform::toSingle(*cover)); });
+            label.setCaption(caption);
+        }
+    }
+
+    bool runAccepted(section::DesignPosition p) { return !form7().memberRunRefusal(p); }
+
+    // A bar the file chooses, left unchosen while the lines were read because the section screen
+    // would have refused its run, is chosen now that the section is set up, when its run is
+    // accepted; one still refused stays unchosen, as the screen leaves it.
     void restoreBars() {
         for (const Position& p : kPositions) {
             const std::optional<int> bar = read_.bar(p.position);
             platform::ComboBox& combo = *form7().row(p.position).bar;
-            if (!bar || *bar < 0 || combo.listIndex() == *bar || form7().memberRunRefusal(p.position))
-                continue;
+            if (!bar || *bar < 0 || combo.listIndex() == *bar || !runAccepted(p.position)) continue;
             attempt([&] { combo.setListIndex(*bar); });
         }
     }
@@ -451,7 +472,9 @@ private:
             attempt([&] { form7().TEKKIN(); });
             if (!compute("主働土圧係数の計算", [&] { form7().Doatu(); })) return false;
         }
-        return compute("断面計算", [&] { form7().TEKKIN(); });
+        if (!compute("断面計算", [&] { form7().TEKKIN(); })) return false;
+        restoreBars();
+        return true;
     }
 
     // The section calculation on the checked wall: the set-up, each row's bar and spacing, then the

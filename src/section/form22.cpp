@@ -15,14 +15,13 @@ namespace {
 // slab, the toe slab, the key. A member's positions share its one cover.
 constexpr int kMemberOf[kPositionCount] = {0, 0, 1, 1, 2, 2, 3};
 
-// A cover as the section screen shows it: the shortest text that reads back as the stored value.
+}  // namespace
+
 std::string coverCaption(float cover) {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, cover).ptr;
+    const auto end = std::to_chars(text, text + sizeof text, cover == 0 ? 0.0f : cover).ptr;
     return std::string(text, end);
 }
-
-}  // namespace
 
 Form22::Form22(app::Application& app) : platform::Form(app, "Form22", 4215, 3615), app_(app) {
     setCaption(platform::kApplicationTitle);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/box_rules.h"
 #include "platform/controls.h"
@@ -14,6 +15,10 @@ class Application;
 }
 
 namespace section {
+
+// A cover as the section screen shows it: the shortest text that reads back as the cover, 0 without
+// a sign.
+std::string coverCaption(float cover);
 
 // The rebar-cover dialog: the cover of the bars, in mm from the concrete surface to the bar surface,
 // of each member of the wall. OK stores the covers, shows them on the section screen and reruns the

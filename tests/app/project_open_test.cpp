@@ -576,9 +576,16 @@ TEST_F(ProjectOpenTest, SectionValuesTheScreensRefuseAreRefusedInTheFile) {
     const Names all = {"A", "B", "C", "D", "E", "F", "G"};
     const std::vector<Case> cases = {
         {0, {{121, "-1"}}, "", all},
-        // A computed section KA is computed again from the stem, whatever the file gives it.
+        // A computed section KA is computed again from the stem, whatever the file gives it, even
+        // none, before any bar of the file is chosen.
         {0, {{121, "1e39"}}, "", all},
         {1, {{121, "abc"}}, "", all},
+        {0, {{121, ""}}, "", all},
+        // A typed one the rows need: refused once, not at every bar of the file.
+        {0,
+         {{119, "True"}, {120, "False"}, {121, ""}},
+         "断面計算：主働土圧係数を入力してください。（断面計算）",
+         {}},
         {0,
          {{119, "True"}, {120, "False"}, {121, "-1"}},
          "断面計算：0より大きい数値を入力してください。（断面計算：「-1」）",
@@ -609,12 +616,11 @@ TEST_F(ProjectOpenTest, SectionValuesTheScreensRefuseAreRefusedInTheFile) {
         for (const auto& [line, value] : c.lines) lines[line - 1] = value;
         writeLines(name, lines);
         reopen(p, name);
+        // The Close question, and Open's one message when something is refused.
         const auto msgs = p.ui.messages();
-        ASSERT_FALSE(msgs.empty());
+        ASSERT_EQ(msgs.size(), *c.reason ? 2u : 1u) << msgs.back().text;
         if (*c.reason) {
             EXPECT_EQ(msgs.back().text, std::string("次の計算ができませんでした。\n") + c.reason);
-        } else {
-            EXPECT_EQ(msgs.back().text.find("次の計算"), std::string::npos) << msgs.back().text;
         }
         EXPECT_TRUE(p.app.stabilityCheckDone());
         auto& f7 = p.app.form<section::Form7>();
@@ -629,9 +635,71 @@ TEST_F(ProjectOpenTest, SectionValuesTheScreensRefuseAreRefusedInTheFile) {
         if (judged == all) {
             EXPECT_EQ(reopened, saved) << "every line as saved";
         } else {
-            for (const auto& [line, value] : c.lines) EXPECT_EQ(reopened[line - 1], value) << line;
+            // A box keeps the file's text for the engineer to mend; a cover label shows no text the
+            // cover dialog refuses.
+            for (const auto& [line, value] : c.lines) {
+                const bool coverLabel = line >= 143 && line <= 149;
+                EXPECT_EQ(reopened[line - 1], coverLabel ? "" : value) << line;
+            }
         }
     }
+}
+
+// A cover label shows the cover its rows take, written as the cover dialog writes it, or nothing
+// where the file's text is refused, which the message names: never a text no cover has.
+TEST_F(ProjectOpenTest, CoverLabelsShowCoversNeverTheFilesText) {
+    s.residentialWithKey();
+    const std::string name = path("wall.rcy");
+    saveAs(name);
+    const auto good = platform::readTextLines(name);
+    struct Case {
+        const char* value;  // of row A's cover, line 143
+        const char* shown;
+        const char* reason;  // "" when nothing is refused
+    };
+    const Case cases[] = {
+        {"-0", "0", ""},
+        {" 60.00 ", "60", ""},
+        {"nan", "", "数値を入力してください。（鉄筋のかぶり厚さ：「nan」）"},
+        {"-inf", "", "数値を入力してください。（鉄筋のかぶり厚さ：「-inf」）"},
+        {"1e39", "", "0以上350未満の数値を入力してください。（鉄筋のかぶり厚さ：「1e39」）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        auto lines = good;
+        lines[142] = c.value;
+        writeLines(name, lines);
+        s.ui.clearLog();
+        open(name);
+        const auto msgs = s.ui.messages();
+        ASSERT_EQ(msgs.size(), *c.reason ? 2u : 1u) << msgs.back().text;
+        if (*c.reason) {
+            EXPECT_EQ(msgs[1].text,
+                      std::string("次の計算ができませんでした。\n断面計算（Ａ 中央部）：") + c.reason);
+        }
+        EXPECT_EQ(app.form<section::Form7>().lbl_r1.caption(), c.shown);
+        EXPECT_EQ(app::projectFile(app).lines[142], c.shown);
+    }
+}
+
+// Captions the program never changes show their own text, whatever their lines hold.
+TEST_F(ProjectOpenTest, FixedCaptionsShowTheirOwnText) {
+    s.residentialWithKey(true);
+    const std::string name = path("wall.rcy");
+    saveAs(name);
+    const auto good = platform::readTextLines(name);
+    auto lines = good;
+    for (int line : {73, 74, 110, 111}) lines[line - 1] = "nan";
+    writeLines(name, lines);
+    s.ui.clearLog();
+    open(name);
+    EXPECT_EQ(s.ui.messages().size(), 1u) << "the Close question alone";
+    EXPECT_EQ(app::projectFile(app).lines, good);
+    auto& f4 = app.form<stability::Form4>();
+    auto& f21 = app.form<stability::Form21>();
+    EXPECT_EQ(f4.Label53.caption() + "|" + f4.Label54.caption() + "|" + f21.lbl2.caption() + "|" +
+                  f21.lbl3.caption(),
+              " m|1kN/m|作用位置：底盤下端より|m");
 }
 
 // A row the file gives no bar or no usable spacing is not computed, and "応力度計算" refuses it as
