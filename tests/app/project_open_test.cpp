@@ -702,6 +702,30 @@ TEST_F(ProjectOpenTest, FixedCaptionsShowTheirOwnText) {
               " m|1kN/m|作用位置：底盤下端より|m");
 }
 
+// What a failed Open leaves is a project like any other: saved and opened again, it shows Open's one
+// message, not one for each bar of the file.
+TEST_F(ProjectOpenTest, AProjectSavedAfterAFailedOpenOpensWithOneMessage) {
+    s.residentialWithKey();
+    const std::string name = path("wall.rcy");
+    saveAs(name);
+    auto lines = platform::readTextLines(name);
+    lines[3] = "-1";  // Fc
+    writeLines(name, lines);
+    const std::string failed =
+        "次の計算ができませんでした。\n安定性の検討：0以上の数値を入力してください。（設計条件：「-1」）\n"
+        "断面計算：安定性の検討をしてください。";
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "the file with its line refused" : "that project saved");
+        s.ui.clearLog();
+        open(name);
+        const auto msgs = s.ui.messages();
+        ASSERT_EQ(msgs.size(), 2u) << msgs.back().text;
+        EXPECT_EQ(msgs[1].text, failed);
+        EXPECT_FALSE(app.stabilityCheckDone());
+        writeLines(name, app::projectFile(app).lines);
+    }
+}
+
 // A row the file gives no bar or no usable spacing is not computed, and "応力度計算" refuses it as
 // it would on the screen: no row is judged, the other rows keep their computed spacings, and the
 // section calculation is not done.
