@@ -47,6 +47,10 @@ public:
     stability::StabilityResults stability;
     section::SectionDesign section;
 
+protected:
+    // Between two steps of the engineer's, the main window offers the commands the results allow.
+    void stepEnded() override;
+
 private:
     platform::RecordingPrinter ownPrinter_;
     platform::Printer& printer_;

@@ -161,13 +161,7 @@ void MDIForm1::Men_FNew_Click() { FileNew(); }
 void MDIForm1::MDIForm_Load() {
     app_.state.currentScreen = kNoScreen;
     show();
-    disableResultButtons();
-}
-
-void MDIForm1::disableResultButtons() {
-    Toolbar1.setButtonEnabled(kToolbarSave, false);
-    Toolbar1.setButtonEnabled(kToolbarPreview, false);
-    Toolbar1.setButtonEnabled(kToolbarPrint, false);
+    followResults();
 }
 
 void MDIForm1::MDIForm_QueryUnload(int& cancel, int /*unloadMode*/) {
@@ -185,10 +179,14 @@ void MDIForm1::Men_F_Click() { followResults(); }
 void MDIForm1::followResults() {
     const bool checked = app_.stabilityCheckDone();
     const bool sectionDone = app_.state.sectionCalcDone != 0;
+    const bool save = sectionDone && !app_.state.currentFileName.empty();
     Men_FImg.setEnabled(checked);
     Men_FPrn.setEnabled(checked);
     Men_FSav.setEnabled(sectionDone);
-    Men_FOvw.setEnabled(sectionDone && !app_.state.currentFileName.empty());
+    Men_FOvw.setEnabled(save);
+    Toolbar1.setButtonEnabled(kToolbarSave, save);
+    Toolbar1.setButtonEnabled(kToolbarPreview, checked);
+    Toolbar1.setButtonEnabled(kToolbarPrint, checked);
 }
 
 void MDIForm1::dropProject() {
@@ -244,7 +242,7 @@ void MDIForm1::Men_FCls_Click() {
     app_.unload<conditions::Form25>();
     // Not through the dimensions screen's Hihyouji_2, which would create that screen again: a closed
     // project leaves no screen behind and the current screen at none.
-    disableResultButtons();
+    followResults();
     app_.state.currentFileName.clear();
 }
 

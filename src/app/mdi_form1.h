@@ -54,11 +54,9 @@ public:
     // Save: the project over the file it has (or the file its link points to); without a file name it
     // is Save As.
     void FileUpdate();
-    // The File menu follows the results: preview and print once the stability check is done, Save As
-    // once the section calculation is, Save once the project also has a file.
+    // The File menu and the toolbar follow the results alike: preview and print once the stability
+    // check is done, Save As once the section calculation is, Save once the project also has a file.
     void followResults();
-    // Save, preview and print withdrawn: the results they need are gone or stale.
-    void disableResultButtons();
     // The print job of the print-range dialog's OK: the printer dialog, then the chosen range on
     // the printer. A job that fails is dropped and named in one message.
     void FilePrint();

@@ -555,9 +555,6 @@ private:
         app_.state.sectionCalcDone = complete ? 1 : 0;
         MDIForm1& mdi = app_.mdi();
         mdi.followResults();
-        mdi.Toolbar1.setButtonEnabled(kToolbarSave, complete);
-        mdi.Toolbar1.setButtonEnabled(kToolbarPreview, app_.stabilityCheckDone());
-        mdi.Toolbar1.setButtonEnabled(kToolbarPrint, app_.stabilityCheckDone());
         frontSoilRule();
         form7().cmd7.setEnabled(complete);
         form7().chk1.setEnabled(complete);

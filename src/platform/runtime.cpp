@@ -104,31 +104,29 @@ void Runtime::run(Form& form, const std::function<void()>& handler, bool catchEr
         if (e && e->pendingUnload && !e->unloading && !handlerRunning(form)) finishUnload(form);
         if (depth_ == 0 && holds_ == 0) graveyard_.clear();
     };
-    if (!catchErrors) {
-        try {
-            handler();
-        } catch (...) {
-            leave();
-            throw;
-        }
-        leave();
-        return;
-    }
     try {
         handler();
-    } catch (const CalcError& e) {
+    } catch (...) {
         leave();
-        reportFailure(calculationFailureMessage(e.quantity()));
-        return;
-    } catch (const std::exception& ex) {
-        leave();
-        reportFailure(std::string("処理を続けられませんでした。\n") + ex.what());
+        // A reaction's failure travels to the code that caused it; a step's ends here, shown.
+        if (!catchErrors) throw;
+        reportFailure(std::current_exception());
+        if (depth_ == 0) stepEnded();
         return;
     }
     leave();
+    if (catchErrors && depth_ == 0) stepEnded();
 }
 
-void Runtime::reportFailure(const std::string& text) { showError(ui_, text); }
+void Runtime::reportFailure(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const CalcError& e) {
+        showError(ui_, calculationFailureMessage(e.quantity()));
+    } catch (const std::exception& e) {
+        showError(ui_, std::string("処理を続けられませんでした。\n") + e.what());
+    }
+}
 
 void Runtime::moveFocus(Control& target) {
     if (focused_ == &target) return;

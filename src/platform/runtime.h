@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -92,6 +93,9 @@ public:
 protected:
     // Adds a newly built form and runs its Form_Load.
     Form& adopt(std::type_index type, std::unique_ptr<Form> form);
+    // Called when a person's outermost step has ended, however it ended (its message shown): what
+    // follows the state of the whole program, not one form, is brought up to date here.
+    virtual void stepEnded() {}
 
 private:
     struct Entry {
@@ -103,7 +107,8 @@ private:
     Entry* entryOf(const Form& form);
     bool handlerRunning(const Form& form) const;
     void finishUnload(Form& form);
-    void reportFailure(const std::string& text);
+    // Shows the message of a step that failed; a failure of no kind the program knows travels on.
+    void reportFailure(std::exception_ptr failure);
     void run(Form& form, const std::function<void()>& handler, bool catchErrors);
 
     Ui& ui_;

@@ -270,7 +270,7 @@ void Form7::undoCalculation() {
     cmd7.setEnabled(false);
     chk1.setEnabled(false);
     app_.state.sectionCalcDone = 0;
-    app_.mdi().disableResultButtons();
+    app_.mdi().followResults();
 }
 
 void Form7::withdrawKeyRow() {
@@ -423,10 +423,7 @@ void Form7::cmd1_Click() {
             throw;
         }
     }
-    auto& toolbar = app_.mdi().Toolbar1;
-    if (!app_.state.currentFileName.empty()) toolbar.setButtonEnabled(app::kToolbarSave, true);
-    toolbar.setButtonEnabled(app::kToolbarPreview, true);
-    toolbar.setButtonEnabled(app::kToolbarPrint, true);
+    app_.mdi().followResults();
     cmd7.setEnabled(true);
     chk1.setEnabled(true);
 }

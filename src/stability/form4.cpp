@@ -400,7 +400,7 @@ void Form4::Hihyouji_1() {
     withdrawCheck(app_.stability);
 }
 
-void Form4::Hihyouji_2() { app_.mdi().disableResultButtons(); }
+void Form4::Hihyouji_2() { app_.mdi().followResults(); }
 
 void Form4::Hihyouji_3() {
     for (platform::Label* label :

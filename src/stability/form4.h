@@ -232,7 +232,8 @@ public:
 
     // Hides the stability verdicts and clears the finished check after an input of it changed.
     void Hihyouji_1();
-    // Withdraws the save, preview and print buttons after an input their results depend on changed.
+    // Withdraws the save, preview and print buttons after an input their results depend on changed:
+    // the toolbar, like the File menu, offers what the results now allow.
     void Hihyouji_2();
     // Hides the stability verdicts but keeps the finished check (the shear key was switched).
     void Hihyouji_3();

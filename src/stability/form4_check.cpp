@@ -248,12 +248,7 @@ void Form4::GamenHyouji(const CheckMethods& methods, CheckedDimensions dimension
         Hihyouji_2();
         throw;
     }
-    auto& toolbar = app_.mdi().Toolbar1;
-    toolbar.setButtonEnabled(app::kToolbarPreview, true);
-    toolbar.setButtonEnabled(app::kToolbarPrint, true);
-    if (!app_.state.currentFileName.empty()) toolbar.setButtonEnabled(app::kToolbarSave, true);
-    const auto* form7 = app_.loaded<section::Form7>();
-    if (!form7 || form7->lbl2.caption().empty()) toolbar.setButtonEnabled(app::kToolbarSave, false);
+    app_.mdi().followResults();
 
     writeVerdicts(methods);
 }

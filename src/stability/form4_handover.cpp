@@ -95,7 +95,6 @@ void Form4::cmd1_Click() {
     surchargeInertiaByCase(f, form3, app_.loaded<conditions::Form25>());
     f.showRowsOfTheWall();
     kaModeFromConditions(f, form3, app_.design.activePressureCoefficient);
-    if (f.Text7.text().empty()) app_.mdi().Toolbar1.setButtonEnabled(app::kToolbarPreview, false);
 }
 
 }  // namespace stability

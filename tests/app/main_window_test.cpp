@@ -1,4 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
 
 #include "app/application.h"
 #include "app/form10.h"
@@ -8,9 +15,13 @@
 #include "conditions/form3.h"
 #include "platform/input.h"
 #include "platform/scripted_ui.h"
+#include "section/form22.h"
+#include "section/form7.h"
+#include "stability/form14.h"
 #include "stability/form21.h"
 #include "stability/form26.h"
 #include "stability/form4.h"
+#include "support/project_files.h"
 
 using namespace platform;
 using app::MDIForm1;
@@ -121,7 +132,9 @@ TEST_F(MainWindowTest, CloseAnsweredCancelChangesNothing) {
     app.state.currentFileName = "wall.rcy";
     app.state.sectionCalcDone = 1;
     app.stability.checkDone = true;
-    mdi.Toolbar1.setButtonEnabled(app::kToolbarPreview, true);
+    input::menu(mdi.Men_F);
+    const std::vector<bool> offeredBefore = toolbar();
+    ASSERT_EQ(offeredBefore, (std::vector<bool>{true, true, true, true, true, true}));
     const int screen = app.state.currentScreen;
     ui.answers.push_back(kCancel);
     input::menu(mdi.Men_FCls);
@@ -135,7 +148,7 @@ TEST_F(MainWindowTest, CloseAnsweredCancelChangesNothing) {
     EXPECT_EQ(app.state.currentFileName, "wall.rcy");
     EXPECT_EQ(app.state.sectionCalcDone, 1);
     EXPECT_TRUE(app.stabilityCheckDone());
-    EXPECT_EQ(toolbar(), (std::vector<bool>{true, true, false, true, true, false}));
+    EXPECT_EQ(toolbar(), offeredBefore);
 }
 
 TEST_F(MainWindowTest, CloseConfirmedReturnsToTheStateAfterStartUp) {
@@ -207,6 +220,151 @@ TEST_F(MainWindowTest, AboutIsModalAndItsOkUnloadsIt) {
     input::menu(mdi.Men_FVer);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(app.isLoaded<app::Form13>());
+}
+
+}  // namespace
+
+namespace {
+
+// What the main window offers: Save (上書き保存), Save As, preview, print.
+struct Offered {
+    bool save, saveAs, preview, print;
+    friend bool operator==(const Offered&, const Offered&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Offered& o) {
+    return out << "save " << o.save << ", save as " << o.saveAs << ", preview " << o.preview << ", print "
+               << o.print;
+}
+
+// The toolbar as it stands, Save As (which it has not) taken from the menu.
+Offered toolbarOffers(app::MDIForm1& mdi) {
+    const auto on = [&](int button) { return mdi.Toolbar1.button(button).enabled; };
+    return {on(app::kToolbarSave), mdi.Men_FSav.enabled(), on(app::kToolbarPreview), on(app::kToolbarPrint)};
+}
+
+// The File menu once the engineer opens it.
+Offered menuOffers(app::MDIForm1& mdi) {
+    input::menu(mdi.Men_F);
+    return {mdi.Men_FOvw.enabled(), mdi.Men_FSav.enabled(), mdi.Men_FImg.enabled(), mdi.Men_FPrn.enabled()};
+}
+
+// A saved project of this process, removed at the end.
+struct SavedFile {
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("kuretamu_offers_" + std::to_string(::getpid()) + ".rcy"))
+            .string();
+    ~SavedFile() { std::filesystem::remove(path); }
+};
+
+void saveAs(projecttest::Project& p, std::optional<std::string> file) {
+    p.ui.files.push_back(std::move(file));
+    input::menu(p.app.mdi().Men_F);
+    input::menu(p.app.mdi().Men_FSav);
+}
+
+// The toolbar and the File menu offer the same commands after each command that changes what is
+// offered, before the engineer opens the menu as after; the toolbar never waits for the menu.
+TEST(OfferedCommands, TheToolbarAndTheFileMenuAgreeAfterEveryCommand) {
+    const SavedFile saved;
+    const auto calculated = [](projecttest::Project& p) { p.residentialWithKey(); };
+    const auto savedAs = [&](projecttest::Project& p) {
+        calculated(p);
+        std::filesystem::remove(saved.path);  // no question about a file of the same name
+        saveAs(p, saved.path);
+    };
+    const struct {
+        const char* command;
+        std::function<void(projecttest::Project&)> act;
+        Offered offered;
+    } cases[] = {
+        {"start-up", [](projecttest::Project&) {}, {false, false, false, false}},
+        {"New",
+         [](projecttest::Project& p) { input::menu(p.app.mdi().Men_FNew); },
+         {false, false, false, false}},
+        {"a stability check",
+         [](projecttest::Project& p) {
+             p.completeResidentialNormal();
+             p.handOver();
+             p.type(dimensionstest::passingWall());
+             input::click(p.f4.opt2);
+             input::click(p.f4.opt3);
+             p.normalCriterion(&stability::Form14::opt1);
+             p.check();
+         },
+         {false, false, true, true}},
+        {"a section calculation without a file", calculated, {false, true, true, true}},
+        {"Save As", savedAs, {true, true, true, true}},
+        {"Save As cancelled",
+         [&](projecttest::Project& p) {
+             savedAs(p);
+             saveAs(p, std::nullopt);
+         },
+         {true, true, true, true}},
+        {"Open",
+         [&](projecttest::Project& p) {
+             savedAs(p);
+             p.ui.files.push_back(saved.path);
+             p.ui.answers.push_back(kOk);  // the project on the screens may go
+             input::menu(p.app.mdi().Men_FOpn);
+         },
+         {true, true, true, true}},
+        {"a bar chosen again",
+         [&](projecttest::Project& p) {
+             savedAs(p);
+             input::choose(p.form7().Combo1, 2);
+         },
+         {false, false, true, true}},
+        {"a failed member run",
+         [&](projecttest::Project& p) {
+             savedAs(p);
+             p.ui.modalActions.push_back([](platform::Form& form) {
+                 auto& d = static_cast<section::Form22&>(form);
+                 for (platform::TextBox* box : {&d.Text1, &d.Text2, &d.text3, &d.text4})
+                     input::retype(*box, "60");
+                 input::retype(d.Text2, "399");
+                 input::click(d.cmd1);
+             });
+             input::click(p.form7().cmd6);
+         },
+         {false, false, true, true}},
+        {"a check criterion changed",
+         [&](projecttest::Project& p) {
+             savedAs(p);
+             auto& d = p.app.form<stability::Form14>();
+             p.ui.modalActions.push_back([&d](platform::Form&) {
+                 input::click(d.opt3);
+                 input::click(d.cmd1);
+             });
+             input::click(p.f4.cmd4);
+         },
+         {true, true, false, false}},
+        {"a failed stability check",
+         [&](projecttest::Project& p) {
+             savedAs(p);
+             input::click(p.form7().cmd3);
+             // No heel, no toe and no slab: nothing bears the wall.
+             for (platform::TextBox* box : {&p.f4.Text12, &p.f4.Text13, &p.f4.Text7, &p.f4.Text9})
+                 p.retype(*box, "0");
+             input::click(p.f4.cmd3);
+         },
+         {false, false, false, false}},
+        {"Close",
+         [&](projecttest::Project& p) {
+             savedAs(p);
+             p.ui.answers.push_back(kOk);
+             input::menu(p.app.mdi().Men_FCls);
+         },
+         {false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        projecttest::Project p;
+        c.act(p);
+        app::MDIForm1& mdi = p.app.mdi();
+        EXPECT_EQ(toolbarOffers(mdi), c.offered);
+        EXPECT_EQ(menuOffers(mdi), c.offered);
+    }
 }
 
 }  // namespace

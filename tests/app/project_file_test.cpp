@@ -65,6 +65,7 @@ struct ProjectFileTest : ::testing::Test {
     std::string path(const char* name) { return (dir / name).string(); }
     void saveAs(const std::optional<std::string>& chosen) {
         ui.files.push_back(chosen);
+        input::menu(mdi.Men_F);
         input::menu(mdi.Men_FSav);
     }
     void write(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }

@@ -194,12 +194,12 @@ TEST(DesignConditionsScreen, DirectKaButton) {
     EXPECT_EQ(f.Text15.text(), "0.297");
     EXPECT_EQ(f.Text15.borderStyle(), platform::BorderStyle::fixedSingle);
     EXPECT_TRUE(s.stabilityWithdrawn());
-    EXPECT_FALSE(s.toolbarWithdrawn());
+    EXPECT_TRUE(s.toolbarWithdrawn());
     EXPECT_TRUE(s.sectionCleared());
 }
 
-// The μ and cohesion options: the box they govern, and the verdicts and section design withdrawn
-// while the toolbar stays.
+// The μ and cohesion options: the box they govern, and the verdicts and section design withdrawn,
+// with the toolbar's commands that need them.
 TEST(DesignConditionsScreen, MuAndCohesionOptions) {
     struct Row {
         platform::OptionButton Form3::*option;
@@ -227,7 +227,7 @@ TEST(DesignConditionsScreen, MuAndCohesionOptions) {
             EXPECT_TRUE(wholeTextSelected(f.*r.box));
         }
         EXPECT_TRUE(s.stabilityWithdrawn());
-        EXPECT_FALSE(s.toolbarWithdrawn());
+        EXPECT_TRUE(s.toolbarWithdrawn());
         EXPECT_TRUE(s.sectionCleared());
     }
 }
@@ -279,11 +279,11 @@ TEST(DesignConditionsScreen, SoilCombos) {
         Form3& f = s.form3;
         platform::ComboBox& combo = f.*r.combo;
         SCOPED_TRACE(combo.name());
-        // Picking a kind withdraws the verdicts only.
+        // Picking a kind withdraws the verdicts only, and preview and print with them.
         s.resultsOnView();
         platform::input::choose(combo, 2);
         EXPECT_TRUE(s.stabilityWithdrawn());
-        EXPECT_FALSE(s.toolbarWithdrawn());
+        EXPECT_TRUE(s.toolbarWithdrawn());
         EXPECT_FALSE(s.sectionCleared());
         // A typed character goes into the combo and withdraws nothing.
         s.resultsOnView();
@@ -299,7 +299,7 @@ TEST(DesignConditionsScreen, SoilCombos) {
         EXPECT_TRUE((f.*r.next).hasFocus());
         EXPECT_TRUE(wholeTextSelected(f.*r.next));
         EXPECT_TRUE(s.stabilityWithdrawn());
-        EXPECT_FALSE(s.toolbarWithdrawn());
+        EXPECT_TRUE(s.toolbarWithdrawn());
         EXPECT_TRUE(s.sectionCleared());
     }
 }

@@ -129,12 +129,13 @@ void expectUndone(Wall& w) {
     EXPECT_FALSE(f.cmd7.enabled());
     EXPECT_FALSE(f.chk1.enabled());
     EXPECT_FALSE(w.toolbarOffers(app::kToolbarSave));
-    EXPECT_FALSE(w.toolbarOffers(app::kToolbarPreview));
-    EXPECT_FALSE(w.toolbarOffers(app::kToolbarPrint));
     auto& mdi = w.app.mdi();
     in::menu(mdi.Men_F);
     EXPECT_FALSE(mdi.Men_FSav.enabled());
     EXPECT_FALSE(mdi.Men_FOvw.enabled());
+    // Preview and print follow the stability check, which stands: the toolbar as the menu.
+    EXPECT_EQ(w.toolbarOffers(app::kToolbarPreview), mdi.Men_FImg.enabled());
+    EXPECT_EQ(w.toolbarOffers(app::kToolbarPrint), mdi.Men_FPrn.enabled());
     expectRowsTrue(w);
 }
 

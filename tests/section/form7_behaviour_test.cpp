@@ -68,8 +68,9 @@ struct SectionUse : SectionProcedures {
         EXPECT_FALSE(f->cmd7.enabled());
         EXPECT_FALSE(f->chk1.enabled());
         EXPECT_FALSE(enabled(app::kToolbarSave));
-        EXPECT_FALSE(enabled(app::kToolbarPreview));
-        EXPECT_FALSE(enabled(app::kToolbarPrint));
+        // Preview and print follow the stability check, as in the File menu.
+        EXPECT_EQ(enabled(app::kToolbarPreview), p.app.stabilityCheckDone());
+        EXPECT_EQ(enabled(app::kToolbarPrint), p.app.stabilityCheckDone());
     }
 };
 
@@ -313,7 +314,7 @@ TEST_F(SectionUse, KaInputsEmptyTheRowsThatDependOnIt) {
     EXPECT_EQ(f->Text6.text(), "");
     EXPECT_EQ(f->Combo7.listIndex(), 4);
     EXPECT_EQ(p.app.state.sectionCalcDone, 0);
-    EXPECT_FALSE(enabled(app::kToolbarPrint));
+    EXPECT_FALSE(enabled(app::kToolbarSave));
     // Deleting without a key withdraws as well.
     fillRows();
     in::focus(f->Text7);

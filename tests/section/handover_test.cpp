@@ -381,22 +381,22 @@ TEST(HandOver, TypedKaCopiedWithAtMostTwoDecimals) {
     }
 }
 
-TEST(HandOver, WithoutAKaModeTheGroupStaysAndAnEmptyBoxWithdrawsThePreview) {
+// The toolbar offers what the File menu offers: the stability check stands, so preview and print
+// stay, whatever the section KA box holds.
+TEST(HandOver, WithoutAKaModeTheGroupStaysAndTheToolbarOffersTheStabilityResults) {
     Normal t;
     t.checkedWall(dimensionstest::passingWall());
     t.form3.opt2.setValue(false);
-    t.app.mdi().Toolbar1.setButtonEnabled(app::kToolbarSave, true);
     t.press();
     Form7& f = t.f7;
     EXPECT_EQ(f.Text7.text(), "");
     EXPECT_FALSE(f.opt1.value() || f.opt2.value());
     EXPECT_TRUE(f.cmd4.enabled() && f.cmd5.enabled());
-    EXPECT_FALSE(t.enabled(app::kToolbarPreview));
+    EXPECT_TRUE(t.enabled(app::kToolbarPreview));
     EXPECT_TRUE(t.enabled(app::kToolbarPrint));
-    EXPECT_TRUE(t.enabled(app::kToolbarSave));
-    // A KA typed on the section screen is kept, and so is the preview.
+    EXPECT_FALSE(t.enabled(app::kToolbarSave));
+    // A KA typed on the section screen is kept.
     in::retype(f.Text7, "0.4");
-    t.app.mdi().Toolbar1.setButtonEnabled(app::kToolbarPreview, true);
     t.again();
     EXPECT_EQ(f.Text7.text(), "0.4");
     EXPECT_TRUE(t.enabled(app::kToolbarPreview));
@@ -433,8 +433,8 @@ TEST(HandOver, RewrittenKaEmptiesTheRowsComputedWithTheOldOne) {
         EXPECT_EQ(f.Combo7.listIndex(), 4);
         EXPECT_FALSE(f.lbl_t4.caption().empty());
         EXPECT_EQ(t.app.state.sectionCalcDone, 0);
-        EXPECT_FALSE(t.enabled(app::kToolbarPreview));
-        EXPECT_FALSE(t.enabled(app::kToolbarPrint));
+        EXPECT_FALSE(t.enabled(app::kToolbarSave));
+        EXPECT_TRUE(t.enabled(app::kToolbarPreview)) << "the stability check stands";
     }
 }
 

@@ -30,9 +30,6 @@ struct CheckedProject : Project {
             l->setCaption("x");
             l->setVisible(true);
         }
-        auto& toolbar = app.mdi().Toolbar1;
-        for (int b : {app::kToolbarSave, app::kToolbarPreview, app::kToolbarPrint})
-            toolbar.setButtonEnabled(b, true);
         ui.clearLog();
     }
 
@@ -48,7 +45,11 @@ struct CheckedProject : Project {
         }
         return true;
     }
-    bool toolbarOn() { return app.mdi().Toolbar1.button(app::kToolbarSave).enabled; }
+    // The toolbar's preview and print, which follow the stability check as the File menu does.
+    bool previewOffered() {
+        const auto& toolbar = app.mdi().Toolbar1;
+        return toolbar.button(app::kToolbarPreview).enabled && toolbar.button(app::kToolbarPrint).enabled;
+    }
 
     // Opens a dialog as the screen's button does: it stays up until OK or Cancel hides it.
     template <class F>
@@ -78,7 +79,7 @@ TEST(ResultInvalidation, Hihyouji1HidesEveryVerdictAndClearsTheCheck) {
     EXPECT_EQ(p.form4.Label28.caption(), "x");  // hidden rows keep their caption
     EXPECT_TRUE(p.form4.Label25.visible());     // the headings stay
     EXPECT_FALSE(p.app.stabilityCheckDone());
-    EXPECT_TRUE(p.toolbarOn());
+    EXPECT_TRUE(p.previewOffered()) << "the procedure itself leaves the toolbar";
 }
 
 TEST(ResultInvalidation, Hihyouji3KeepsTheCheck) {
@@ -89,20 +90,25 @@ TEST(ResultInvalidation, Hihyouji3KeepsTheCheck) {
     EXPECT_TRUE(p.app.stabilityCheckDone());
 }
 
-TEST(ResultInvalidation, Hihyouji2WithdrawsSavePreviewAndPrintOnly) {
+// The toolbar offers what the results allow, as the File menu does: the check stands, the section
+// is not calculated.
+TEST(ResultInvalidation, Hihyouji2SetsTheToolbarOnly) {
     CheckedProject p;
+    auto& toolbar = p.app.mdi().Toolbar1;
+    toolbar.setButtonEnabled(app::kToolbarSave, true);
+    toolbar.setButtonEnabled(app::kToolbarPreview, false);
     p.form4.Hihyouji_2();
-    const auto& toolbar = p.app.mdi().Toolbar1;
     EXPECT_FALSE(toolbar.button(app::kToolbarSave).enabled);
-    EXPECT_FALSE(toolbar.button(app::kToolbarPreview).enabled);
-    EXPECT_FALSE(toolbar.button(app::kToolbarPrint).enabled);
+    EXPECT_TRUE(toolbar.button(app::kToolbarPreview).enabled);
+    EXPECT_TRUE(toolbar.button(app::kToolbarPrint).enabled);
     EXPECT_TRUE(toolbar.button(app::kToolbarNew).enabled);
     EXPECT_TRUE(toolbar.button(app::kToolbarOpen).enabled);
     EXPECT_FALSE(p.verdictsHidden());
     EXPECT_TRUE(p.app.stabilityCheckDone());
 }
 
-// Every criterion withdraws the verdicts judged by the old one; nothing else.
+// Every criterion withdraws the verdicts judged by the old one, and with the check the preview and
+// print it allowed.
 TEST(CheckMethodDialogs, EveryOptionWithdrawsTheVerdicts) {
     using Option14 = platform::OptionButton stability::Form14::*;
     using Option21 = platform::OptionButton stability::Form21::*;
@@ -112,7 +118,7 @@ TEST(CheckMethodDialogs, EveryOptionWithdrawsTheVerdicts) {
         click(p.open<stability::Form14>().*opt);
         EXPECT_TRUE(p.verdictsHidden()) << (p.form14().*opt).name();
         EXPECT_FALSE(p.app.stabilityCheckDone());
-        EXPECT_TRUE(p.toolbarOn());
+        EXPECT_FALSE(p.previewOffered());
     }
     for (Option21 opt : {&stability::Form21::opt1, &stability::Form21::opt2, &stability::Form21::opt3,
                          &stability::Form21::opt4, &stability::Form21::opt5, &stability::Form21::opt6,
@@ -122,7 +128,7 @@ TEST(CheckMethodDialogs, EveryOptionWithdrawsTheVerdicts) {
         click(p.open<stability::Form21>().*opt);
         EXPECT_TRUE(p.verdictsHidden()) << (p.form21().*opt).name();
         EXPECT_FALSE(p.app.stabilityCheckDone());
-        EXPECT_TRUE(p.toolbarOn());
+        EXPECT_FALSE(p.previewOffered());
     }
 }
 

@@ -153,7 +153,7 @@ TEST(DimensionsScreen, SwitchingTheKeyKeepsTheCheckDone) {
     EXPECT_TRUE(f.cmd5.visible());
     EXPECT_FALSE(f.Label26.visible());
     EXPECT_TRUE(s.app.stabilityCheckDone());
-    EXPECT_TRUE(s.toolbarWithdrawn());
+    EXPECT_FALSE(s.toolbarWithdrawn()) << "the check stands: preview and print stay offered";
     s.app.form<stability::Form19>().txt1.setText("0.3");
     s.app.geometry.keyHeight = 0.3f;
     click(f.opt5);

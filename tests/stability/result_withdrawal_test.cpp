@@ -1,5 +1,6 @@
 // Which results each input withdraws, across the screens: the verdicts (V), the finished stability
-// check (C), the toolbar's save, preview and print (T) and the section design (S).
+// check (C), the finished section calculation (D) and the section design (S). Whatever goes, the
+// toolbar offers what the File menu offers.
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ std::string withdrawn(Screen& s) {
     std::string out;
     if (!s.f4.Label26.visible() && !s.f4.Label31.visible() && !s.f4.Label38.visible()) out += "V";
     if (!s.app.stabilityCheckDone()) out += "C";
-    if (s.toolbarWithdrawn()) out += "T";
+    if (s.app.state.sectionCalcDone == 0) out += "D";
     if (s.sectionCleared()) out += "S";
     return out;
 }
@@ -60,6 +61,10 @@ TEST_P(ResultWithdrawal, AsTheInputFeedsThem) {
     ASSERT_EQ(withdrawn(s), "");
     t.act(s);
     EXPECT_EQ(withdrawn(s), t.withdraws);
+    const auto& mdi = s.app.mdi();
+    EXPECT_EQ(mdi.Toolbar1.button(app::kToolbarSave).enabled, mdi.Men_FOvw.enabled());
+    EXPECT_EQ(mdi.Toolbar1.button(app::kToolbarPreview).enabled, mdi.Men_FImg.enabled());
+    EXPECT_EQ(mdi.Toolbar1.button(app::kToolbarPrint).enabled, mdi.Men_FPrn.enabled());
 }
 
 std::vector<Trigger> triggers() {
@@ -68,44 +73,44 @@ std::vector<Trigger> triggers() {
     for (auto box :
          {&F4::text3, &F4::text4, &F4::Text5, &F4::Text10, &F4::Text14, &F4::Text11, &F4::Text12, &F4::Text6,
           &F4::Text7, &F4::Text13, &F4::Text9, &F4::Text16, &F4::Text17, &F4::Text18, &F4::Text19}) {
-        all.push_back({"Click", false, [box](Screen& s) { click(s.f4.*box); }, "VCTS"});
-        all.push_back({"Key", false, [box](Screen& s) { key(s.f4.*box, '5'); }, "VCTS"});
+        all.push_back({"Click", false, [box](Screen& s) { click(s.f4.*box); }, "VCDS"});
+        all.push_back({"Key", false, [box](Screen& s) { key(s.f4.*box, '5'); }, "VCDS"});
     }
     all.push_back({"FenceHeightKey", false,
                    [](Screen& s) {
                        click(s.f4.chk_F);
                        key(s.f4.Text15, '1');
                    },
-                   "VCTS"});
+                   "VCDS"});
     for (auto box : {&F4::Text1, &F4::Text2}) {
         all.push_back({"HeaderClick", false, [box](Screen& s) { click(s.f4.*box); }, ""});
         all.push_back({"HeaderKey", false, [box](Screen& s) { key(s.f4.*box, '5'); }, ""});
         all.push_back(
             {"HeaderEnter", false, [box](Screen& s) { key(s.f4.*box, platform::input::kEnter); }, ""});
     }
-    all.push_back({"VerticalComponent", false, [](Screen& s) { click(s.f4.opt2); }, "VCTS"});
-    all.push_back({"FrontSoil", false, [](Screen& s) { click(s.f4.opt4); }, "VCTS"});
+    all.push_back({"VerticalComponent", false, [](Screen& s) { click(s.f4.opt2); }, "VCDS"});
+    all.push_back({"FrontSoil", false, [](Screen& s) { click(s.f4.opt4); }, "VCDS"});
     all.push_back({"Deduction", false,
                    [](Screen& s) {
                        s.f4.chk1.setEnabled(true);
                        click(s.f4.chk1);
                    },
-                   "VCTS"});
+                   "VCDS"});
     all.push_back({"FenceTicked", false, [](Screen& s) { click(s.f4.chk_F); }, ""});
     all.push_back({"FenceUnticked", false,
                    [](Screen& s) {
                        s.f4.chk_F.setValue(1);
                        click(s.f4.chk_F);
                    },
-                   "VCTS"});
-    all.push_back({"KeyOn", false, [](Screen& s) { click(s.f4.opt6); }, "VTS"});
+                   "VCDS"});
+    all.push_back({"KeyOn", false, [](Screen& s) { click(s.f4.opt6); }, "VDS"});
     all.push_back({"KeyOff", false,
                    [](Screen& s) {
                        s.f4.opt6.setValue(true);
                        s.resultsOnView();
                        click(s.f4.opt5);
                    },
-                   "VTS"});
+                   "VDS"});
     all.push_back({"KeyBoxClick", false,
                    [](Screen& s) {
                        auto& d = s.app.form<stability::Form19>();
@@ -113,7 +118,7 @@ std::vector<Trigger> triggers() {
                        click(d.txt1);
                    },
                    // Row G of the section design goes, and the section calculation with it.
-                   "T"});
+                   "D"});
     all.push_back({"NormalCriterion", false,
                    [](Screen& s) {
                        auto& d = s.app.form<stability::Form14>();
@@ -137,12 +142,12 @@ std::vector<Trigger> triggers() {
                    },
                    "VC"});
     all.push_back({"SeismicDialogOk", true,
-                   [](Screen& s) { s.seismicCoefficients(&conditions::Form25::opt_K2, "0.25"); }, "VCTS"});
-    all.push_back({"ConditionBox", false, [](Screen& s) { click(s.form3.Text5); }, "VCTS"});
+                   [](Screen& s) { s.seismicCoefficients(&conditions::Form25::opt_K2, "0.25"); }, "VCDS"});
+    all.push_back({"ConditionBox", false, [](Screen& s) { click(s.form3.Text5); }, "VCDS"});
     all.push_back({"SiteBox", false, [](Screen& s) { click(s.form3.Text1); }, ""});
-    all.push_back({"SectionDelta", false, [](Screen& s) { click(s.form3.Text12); }, "S"});
+    all.push_back({"SectionDelta", false, [](Screen& s) { click(s.form3.Text12); }, "DS"});
     all.push_back({"SoilKind", false, [](Screen& s) { platform::input::choose(s.form3.cbo1, 1); }, "VC"});
-    all.push_back({"TypedKaButton", false, [](Screen& s) { click(s.form3.cmd5); }, "VCS"});
+    all.push_back({"TypedKaButton", false, [](Screen& s) { click(s.form3.cmd5); }, "VCDS"});
     return all;
 }
 

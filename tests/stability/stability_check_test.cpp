@@ -474,24 +474,23 @@ TEST(StabilityVerdicts, AFailedRunOffersNothing) {
 TEST(StabilityVerdicts, SaveIsOfferedWithAFileAndSectionResults) {
     const struct {
         const char* file;
-        const char* sectionResult;
-        bool before, after;
+        int sectionCalcDone;
+        bool after;
     } cases[] = {
-        {"/tmp/wall.rcy", "3.210", false, true},
-        {"/tmp/wall.rcy", "", true, false},
-        {"", "", true, false},
-        {"", "3.210", true, true},  // no file name: left as it was
-        {"", "3.210", false, false},
+        {"/tmp/wall.rcy", 1, true},
+        {"/tmp/wall.rcy", 0, false},
+        {"", 0, false},
+        {"", 1, false},
     };
     for (const auto& c : cases) {
         Screen s;
         readyNormal(s);
         s.app.state.currentFileName = c.file;
-        s.form7().lbl2.setCaption(c.sectionResult);
-        s.app.mdi().Toolbar1.setButtonEnabled(app::kToolbarSave, c.before);
+        s.app.state.sectionCalcDone = c.sectionCalcDone;
+        s.app.mdi().Toolbar1.setButtonEnabled(app::kToolbarSave, !c.after);
         s.check();
         EXPECT_EQ(s.app.mdi().Toolbar1.button(app::kToolbarSave).enabled, c.after)
-            << c.file << " " << c.sectionResult << " " << c.before;
+            << c.file << " " << c.sectionCalcDone;
     }
 }
 
