@@ -33,7 +33,7 @@ struct FileDialogRequest {
 class Ui {
 public:
     virtual ~Ui() = default;
-    // title: nullopt shows the application title; an empty title stays empty.
+    // title: nullopt or an empty title shows the application title.
     virtual int messageBox(const std::string& text, int style, const std::optional<std::string>& title) = 0;
     virtual void beep() = 0;
     // Shows the form modally; returns when it has been hidden or unloaded.

@@ -56,7 +56,8 @@ TEST(MessageBox, TheBoxCarriesJapaneseButtonsAndTheTitleRule) {
     EXPECT_EQ(closeBox->defaultButton()->text(), "キャンセル");
 
     const auto untitled = qt::makeMessageBox(nullptr, "鉄筋の種類を選択してください。", 256, std::string());
-    EXPECT_EQ(untitled->windowTitle(), "") << "an empty title stays empty";
+    // A window system shows no empty title: it would put the name of the program's file there.
+    EXPECT_EQ(untitled->windowTitle(), "クレタム") << "an empty title: the application's";
     EXPECT_EQ(buttonTexts(*untitled), std::vector<QString>{"OK"});
 }
 

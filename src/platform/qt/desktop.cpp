@@ -13,6 +13,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/translations.h"
+#include "platform/ui.h"
 
 namespace platform::qt {
 namespace {
@@ -54,6 +55,8 @@ void prepareSession() {
 
 bool setUpDesktop(QString* error) {
     if (!registerFonts(error)) return false;
+    // A window that has no title of its own (one of Qt's) shows the program's name, not its file's.
+    QApplication::setApplicationName(qs(kApplicationTitle));
     QApplication::setFont(qfont(Font{}));
     QApplication::setStyle(new DesktopStyle);
     // The program speaks Japanese, and so do the dialogs and menus Qt lends it; without the

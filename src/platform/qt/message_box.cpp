@@ -64,7 +64,9 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const std::string& 
                                             const std::optional<std::string>& title) {
     const MessageButtons buttons = styleToButtons(style);
     auto box = std::make_unique<QMessageBox>(parent);
-    box->setWindowTitle(qs(title.value_or(kApplicationTitle)));
+    // A box without a title of its own, or with an empty one, shows the program's: the window system
+    // would show the name of the program's file in an empty title bar.
+    box->setWindowTitle(qs(title && !title->empty() ? *title : kApplicationTitle));
     box->setText(qs(text));
     box->setTextFormat(Qt::PlainText);
     box->setIcon(buttons.icon);
