@@ -81,7 +81,7 @@ void Form15::cmd1_Click() {
     // The section pages and the drawing print the section results as they stand: only a complete,
     // current calculation is printed.
     if (needsSection() && !requireSectionReport(app_)) return;
-    app_.state.firstPageNumber = platform::readSingle(txt_P, "最初のページ番号");
+    app_.state.firstPageNumber = platform::readSingle(txt_P, "最初のページ番号", platform::Caret::wholeText);
     hide();
     app_.mdi().FilePrint();
 }

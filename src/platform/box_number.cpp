@@ -1,5 +1,7 @@
 #include "platform/box_number.h"
 
+#include <string>
+
 #include "platform/checked.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -7,11 +9,11 @@
 
 namespace platform {
 
-float readSingle(const TextBox& box, std::string_view quantity) {
+float readSingle(const TextBox& box, std::string_view quantity, Caret caret) {
     try {
         return toSingle(readNumber(box.text()));
     } catch (const CalcError& e) {
-        throw CalcError(e.what(), std::string(quantity), {box.form().name(), box.text()});
+        throw CalcError(e.what(), std::string(quantity), {box.form().name(), box.text(), &box, caret});
     }
 }
 

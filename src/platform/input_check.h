@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/caret.h"
 #include "platform/ui.h"
 
 namespace platform {
@@ -21,13 +22,6 @@ class Control;
 class TextBox;
 
 inline constexpr const char* kNotANumber = "数値を入力してください。";
-
-// What a refusal does to the text of the box it focuses.
-enum class Caret {
-    unchanged,  // as the box's own focus handling leaves it
-    atStart,    // the caret before the first character, nothing selected
-    wholeText,  // the whole text selected
-};
 
 // The first input a command refuses: the message box it shows and where the engineer fixes it.
 struct Refusal {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/calc_error.h"
+#include "platform/input_check.h"
 
 namespace platform {
 
@@ -122,10 +123,23 @@ void Runtime::reportFailure(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const CalcError& e) {
-        showError(ui_, calculationFailureMessage(e.quantity()));
+        Refusal message = inputError(calculationFailureMessage(e.quantity()), boxInFront(e.source().box));
+        message.caret = e.source().caret;
+        if (!message.focus) return present(ui_, message);
+        // The focus moves in a step of its own: a handler of the box that fails ends there too.
+        dispatch(message.focus->form(), [&] { present(ui_, message); });
     } catch (const std::exception& e) {
         showError(ui_, std::string("処理を続けられませんでした。\n") + e.what());
     }
+}
+
+Control* Runtime::boxInFront(const Control* box) const {
+    if (!box || !active_) return nullptr;
+    // Compared as addresses only: the box may have gone with its form.
+    for (Control* c : active_->allControls()) {
+        if (c == box) return c->isReachable() && c->canFocus() ? c : nullptr;
+    }
+    return nullptr;
 }
 
 void Runtime::moveFocus(Control& target) {

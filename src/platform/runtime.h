@@ -109,6 +109,9 @@ private:
     void finishUnload(Form& form);
     // Shows the message of a step that failed; a failure of no kind the program knows travels on.
     void reportFailure(std::exception_ptr failure);
+    // The box, when it is one of the window in front that the person can reach; else nullptr. A box
+    // of a window behind (a screen under the preview) does not take the person there.
+    Control* boxInFront(const Control* box) const;
     void run(Form& form, const std::function<void()>& handler, bool catchErrors);
 
     Ui& ui_;

@@ -205,18 +205,23 @@ TEST_F(PrintDialog, PagesAreNumberedFromTheLeadingNumberOfTheBox) {
     }
 }
 
+// The message sends the engineer back into the box with its text selected: the number typed next
+// replaces it, and OK prints.
 TEST_F(PrintDialog, AFirstNumberBeyondAnyNumberIsRefusedWithItsName) {
-    open([](Form15& d) {
+    open([this](Form15& d) {
         in::click(d.opt1);
         in::click(d.chk_P);
         in::retype(d.txt_P, "1e400");
         in::click(d.cmd1);
         EXPECT_TRUE(d.visible()) << "nothing printed, the dialog stays";
-        in::click(d.cmd2);
+        EXPECT_TRUE(s.printer.jobs.empty());
+        EXPECT_EQ(s.app.focusedControl(), &d.txt_P);
+        in::type(d.txt_P, "3");
+        in::click(d.cmd1);
     });
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_NE(messages()[0].find("最初のページ番号"), std::string::npos) << messages()[0];
-    EXPECT_TRUE(s.printer.jobs.empty());
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"－ 3 －"}));
 }
 
 TEST_F(PrintDialog, RangesWithTheSectionNeedACompleteCalculation) {

@@ -81,6 +81,52 @@ TEST_F(RuntimeTest, TheCalculationMessageNamesWhatFailed) {
     }
 }
 
+// A number too large to read names its box, and the box gets the focus once the message is read, its
+// text as the caller's rule says, so that the correction typed goes there; a box the person is not
+// at (a window behind, a hidden box, a window gone) keeps the focus where it is.
+TEST_F(RuntimeTest, AFailedReadingOfABoxTakesThePersonToItsText) {
+    const struct {
+        const char* name;
+        Caret caret;
+        int selStart, selLength;
+        bool front, shown, unloaded;
+        bool focused;
+    } cases[] = {
+        {"caret at the start", Caret::atStart, 0, 0, true, true, false, true},
+        {"text selected", Caret::wholeText, 0, 4, true, true, false, true},
+        {"a window behind", Caret::atStart, 2, 0, false, true, false, false},
+        {"a hidden box", Caret::atStart, 2, 0, true, false, false, false},
+        {"a window gone", Caret::atStart, 2, 0, true, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedUi ui;
+        TestRuntime rt{ui};
+        Other& behind = rt.form<Other>();
+        behind.show();
+        Probe& f = rt.form<Probe>();
+        f.show();
+        f.Text2.setText("1e99");
+        f.Text2.setSelStart(2);
+        f.Text2.setVisible(c.shown);
+        f.cmd1.onClick = [&] {
+            if (!c.front) behind.show();
+            if (c.unloaded) rt.unloadForm(f);
+            throw CalcError("overflow", "高さ", {"Probe", "1e99", &f.Text2, c.caret});
+        };
+        input::click(f.cmd1);
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0].text, "数値を計算できませんでした：高さ\n入力した値を確認してください。");
+        if (c.unloaded) {
+            EXPECT_EQ(rt.focusedControl(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(f.Text2.hasFocus(), c.focused);
+        EXPECT_EQ(f.Text2.selStart(), c.selStart);
+        EXPECT_EQ(f.Text2.selLength(), c.selLength);
+    }
+}
+
 // The person acts inside a dialog that a step of the screen behind opened: the dialog's failing
 // command ends on its own message and the dialog stays up; the step that waits for the dialog goes
 // on once the dialog closes, as if nothing had failed.

@@ -104,9 +104,20 @@ void Desk::pick(const ComboBox& combo, int index) {
     settle();
 }
 
-void Desk::key(Qt::Key key) {
-    QTest::keyClick(static_cast<QWidget*>(nullptr), key);
+void Desk::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
     settle();
+}
+
+void Desk::keys(const QString& text) {
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), text);
+    settle();
+}
+
+void Desk::clear(const Control& box) {
+    click(box);
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_Delete);
 }
 
 void Desk::type(const QString& text) {

@@ -45,7 +45,11 @@ struct Desk {
     // Opens the list of a combo with a click on its arrow and clicks the entry at `index`.
     void pick(const platform::ComboBox& combo, int index);
     // A key on the keyboard: it goes where the window system has the keyboard focus.
-    static void key(Qt::Key key);
+    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    // Keys typed on the keyboard, one after another.
+    static void keys(const QString& text);
+    // A click into a box, then its whole text selected and deleted with the keys.
+    void clear(const platform::Control& box);
     // Text as an input method commits it, to where the keyboard focus is.
     static void type(const QString& text);
 
