@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <type_traits>
 
 #include "platform/calc_error.h"
 #include "platform/checked.h"
@@ -59,13 +61,10 @@ struct DecimalDigits {
 DecimalDigits fromScientific(std::string_view text) {
     DecimalDigits result;
     const std::size_t e = text.find('e');
-    for (const char ch : text.substr(0, e)) {
-        if (ch != '.') result.digits += ch;
-    }
-    std::string_view exponent = text.substr(e + 1);
-    if (exponent.front() == '+') exponent.remove_prefix(1);
+    result.digits.assign(1, text.front());
+    if (e > 2) result.digits.append(text.substr(2, e - 2));
     int power = 0;
-    std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), power);
     result.pointPosition = power + 1;
     return result;
 }
@@ -86,70 +85,89 @@ DecimalDigits digitsOf(float magnitude) {
     return fromScientific(std::string_view(buffer, end - buffer));
 }
 
-void incrementDigits(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
-        }
-        *it = '0';
-    }
-    digits.insert(digits.begin(), '1');
-}
-
-// The digits of the magnitude times 10^decimals, rounded half away from zero to a whole number.
+// The digits of the magnitude times 10^decimals, rounded half away from zero to a whole number;
+// "" for a value that rounds to nothing.
 std::string roundedScaled(const DecimalDigits& value, int decimals) {
     const long keep = static_cast<long>(value.pointPosition) + decimals;
     const long available = static_cast<long>(value.digits.size());
     std::string kept;
-    if (keep > 0) {
-        kept = value.digits.substr(0, static_cast<std::size_t>(std::min(keep, available)));
-        kept.append(static_cast<std::size_t>(std::max(keep - available, 0L)), '0');
+    if (keep <= 0) {
+        // Only the first digit can round a value this small up to one unit.
+        if (keep == 0 && value.digits.front() >= '5') kept = "1";
+        return kept;
     }
-    if (keep >= 0 && keep < available && value.digits[static_cast<std::size_t>(keep)] >= '5') {
-        incrementDigits(kept);
+    kept.assign(value.digits, 0, static_cast<std::size_t>(std::min(keep, available)));
+    kept.append(static_cast<std::size_t>(std::max(keep - available, 0L)), '0');
+    if (keep < available && value.digits[static_cast<std::size_t>(keep)] >= '5') {
+        auto it = kept.rbegin();
+        for (; it != kept.rend() && *it == '9'; ++it) *it = '0';
+        if (it == kept.rend()) {
+            kept.insert(kept.begin(), '1');
+        } else {
+            ++*it;
+        }
     }
-    return kept.empty() ? "0" : kept;
+    return kept;
 }
 
-std::string groupThousands(const std::string& digits) {
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-        grouped += digits[i];
-    }
-    return grouped;
-}
-
-std::string formatDigits(bool negative, const DecimalDigits& value, std::string_view mask) {
-    const MaskLayout layout = parseMask(mask);
+// The text itself, written once: sign, integer digits (grouped where the mask says), point and
+// fraction.
+std::string formatDigits(bool negative, const DecimalDigits& value, const MaskLayout& layout) {
     const std::string scaled = roundedScaled(value, layout.decimals);
     const std::size_t decimals = static_cast<std::size_t>(layout.decimals);
 
-    std::string integer = scaled.size() > decimals ? scaled.substr(0, scaled.size() - decimals) : "";
-    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
-    if (integer.size() < static_cast<std::size_t>(layout.minIntegerDigits)) {
-        integer.insert(0, layout.minIntegerDigits - integer.size(), '0');
-    }
-    if (layout.grouped) integer = groupThousands(integer);
+    const std::size_t integerEnd = scaled.size() > decimals ? scaled.size() - decimals : 0;
+    const std::size_t firstSignificant = std::min(scaled.find_first_not_of('0'), integerEnd);
+    const std::size_t integerDigits = integerEnd - firstSignificant;
+    const std::size_t leadingZeros =
+        std::max(static_cast<std::size_t>(layout.minIntegerDigits), integerDigits) - integerDigits;
+    const std::size_t shownInteger = leadingZeros + integerDigits;
 
-    std::string fraction = scaled.size() >= decimals ? scaled.substr(scaled.size() - decimals)
-                                                     : std::string(decimals - scaled.size(), '0') + scaled;
-    while (fraction.size() > static_cast<std::size_t>(layout.minDecimals) && fraction.back() == '0') {
-        fraction.pop_back();
+    // The fraction's digits: the scaled number's last `decimals` digits, zeros in front where it is
+    // shorter, without the trailing zeros the mask does not ask for.
+    const std::size_t fractionPadding = decimals - (scaled.size() - integerEnd);
+    std::size_t fraction = decimals;
+    const auto fractionDigit = [&](std::size_t i) {
+        return i < fractionPadding ? '0' : scaled[integerEnd + i - fractionPadding];
+    };
+    while (fraction > static_cast<std::size_t>(layout.minDecimals) && fractionDigit(fraction - 1) == '0') {
+        --fraction;
     }
 
     const bool shownAsZero = scaled.find_first_not_of('0') == std::string::npos;
-    std::string text = negative && !shownAsZero ? "-" : "";
-    text += integer;
-    if (!fraction.empty()) text += "." + fraction;
+    std::string text;
+    text.reserve(1 + shownInteger + shownInteger / 3 + 1 + fraction);
+    if (negative && !shownAsZero) text += '-';
+    for (std::size_t i = 0; i < shownInteger; ++i) {
+        if (layout.grouped && i > 0 && (shownInteger - i) % 3 == 0) text += ',';
+        text += i < leadingZeros ? '0' : scaled[firstSignificant + i - leadingZeros];
+    }
+    if (fraction > 0) {
+        text += '.';
+        for (std::size_t i = 0; i < fraction; ++i) text += fractionDigit(i);
+    }
     return text;
 }
+
+// The whole numbers below this bound are their own digits, both as the shortest float and at 15
+// significant digits of a double.
+constexpr float kExactWholeFloat = 16777216.0f;  // 2^24
+constexpr double kExactWholeDouble = 1e15;
 
 template <typename Real>
 std::string formatReal(Real value, std::string_view mask) {
     if (!std::isfinite(value)) throw CalcError("overflow");
-    return formatDigits(std::signbit(value), digitsOf(std::fabs(value)), mask);
+    const MaskLayout layout = parseMask(mask);
+    const Real magnitude = std::fabs(value);
+    constexpr Real exactBound = std::is_same_v<Real, float> ? kExactWholeFloat : kExactWholeDouble;
+    if (layout.decimals == 0 && magnitude < exactBound && magnitude == std::floor(magnitude)) {
+        // A whole number shown whole (figure dimensions, spacings) needs no decimal conversion.
+        char buffer[24];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(magnitude)).ptr;
+        DecimalDigits digits{std::string(buffer, end), static_cast<int>(end - buffer)};
+        return formatDigits(std::signbit(value), digits, layout);
+    }
+    return formatDigits(std::signbit(value), digitsOf(magnitude), layout);
 }
 
 // ---- reading ----
@@ -164,32 +182,19 @@ std::string_view trimBlanks(std::string_view text) {
     return text;
 }
 
-// Walks a text for the number readers. Typed input steps over blanks anywhere in the number; a file
-// line (after trimming) does not, so a blank inside it ends the number like any other character.
+// Walks a text for the number readers, character by character.
 class Cursor {
 public:
-    Cursor(std::string_view text, bool skipBlanks) : text_(text), skipBlanks_(skipBlanks) {}
+    explicit Cursor(std::string_view text) : text_(text) {}
 
-    char peek() {
-        skipBlanks();
-        return pos_ < text_.size() ? text_[pos_] : '\0';
-    }
-    void next() {
-        skipBlanks();
-        ++pos_;
-    }
-    bool atEnd() {
-        skipBlanks();
-        return pos_ >= text_.size();
-    }
+    char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
+    void next() { ++pos_; }
+    bool atEnd() const { return pos_ >= text_.size(); }
+    std::size_t position() const { return pos_; }
+    std::string_view text() const { return text_; }
 
 private:
-    void skipBlanks() {
-        while (skipBlanks_ && pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
-    }
-
     std::string_view text_;
-    bool skipBlanks_;
     std::size_t pos_ = 0;
 };
 
@@ -227,58 +232,76 @@ Scan scanRadix(Cursor& cursor, int radix) {
     return {value, anyDigit};
 }
 
-// Decimal mantissa and exponent. The digits are gathered into a clean text for std::from_chars,
-// which rounds correctly; the decimal magnitude tells an overflow from an underflow when it reports
-// the value out of range.
+// The decimal position of a mantissa's first non-zero digit, 1 for the units; none when it has only
+// zeros.
+std::optional<long long> decimalMagnitude(std::string_view mantissa) {
+    const std::size_t point = mantissa.find('.');
+    const std::string_view whole = mantissa.substr(0, point);
+    const std::size_t firstWhole = whole.find_first_not_of('0');
+    if (firstWhole != std::string_view::npos) return static_cast<long long>(whole.size() - firstWhole);
+    if (point == std::string_view::npos) return std::nullopt;
+    const std::size_t firstFraction = mantissa.substr(point + 1).find_first_not_of('0');
+    if (firstFraction == std::string_view::npos) return std::nullopt;
+    return -static_cast<long long>(firstFraction);
+}
+
+// Decimal mantissa and exponent, read by std::from_chars, which rounds correctly: straight from the
+// text where it is in from_chars' own syntax, else from a clean copy. The decimal magnitude tells
+// an overflow from an underflow when it reports the value out of range.
 Scan scanDecimal(Cursor& cursor) {
-    std::string clean;
-    const bool negativeNumber = cursor.peek() == '-';
-    if (cursor.peek() == '+' || cursor.peek() == '-') {
-        if (cursor.peek() == '-') clean += '-';
-        cursor.next();
-    }
+    const char sign = cursor.peek();
+    if (sign == '+' || sign == '-') cursor.next();
+    const std::size_t mantissaStart = cursor.position();
     bool anyDigit = false;
     bool point = false;
-    bool nonZeroSeen = false;
-    long long magnitude = 0;  // decimal position of the first non-zero digit, 1 for the units
     for (char ch = cursor.peek(); isDigit(ch) || (ch == '.' && !point); ch = cursor.peek()) {
         if (ch == '.') {
             point = true;
         } else {
             anyDigit = true;
-            if (ch != '0') nonZeroSeen = true;
-            if (!point && nonZeroSeen) ++magnitude;
-            if (point && !nonZeroSeen) --magnitude;
         }
-        clean += ch;
         cursor.next();
     }
     if (!anyDigit) return {};
+    const std::string_view mantissa = cursor.text().substr(mantissaStart, cursor.position() - mantissaStart);
 
     bool complete = true;
+    long long exponent = 0;
     const char letter = upper(cursor.peek());
-    if (letter == 'E' || letter == 'D') {
+    const bool hasExponent = letter == 'E' || letter == 'D';
+    if (hasExponent) {
         cursor.next();
         bool negative = false;
         if (cursor.peek() == '+' || cursor.peek() == '-') {
             negative = cursor.peek() == '-';
             cursor.next();
         }
-        long long exponent = 0;
         complete = isDigit(cursor.peek());
         for (; isDigit(cursor.peek()); cursor.next()) {
             // Far beyond any double; saturating keeps the arithmetic defined for absurd exponents.
             if (exponent < 1'000'000'000) exponent = exponent * 10 + (cursor.peek() - '0');
         }
         if (negative) exponent = -exponent;
-        magnitude += exponent;
-        clean += 'e' + std::to_string(exponent);
     }
 
     double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+    std::errc ec;
+    if (!hasExponent) {
+        // A minus sign is part of from_chars' syntax; a plus sign is not.
+        const char* first = sign == '-' ? mantissa.data() - 1 : mantissa.data();
+        ec = std::from_chars(first, mantissa.data() + mantissa.size(), value).ec;
+    } else {
+        std::string clean;
+        if (sign == '-') clean += '-';
+        clean += mantissa;
+        clean += 'e';
+        clean += std::to_string(exponent);
+        ec = std::from_chars(clean.data(), clean.data() + clean.size(), value).ec;
+    }
     if (ec == std::errc::result_out_of_range) {
-        if (nonZeroSeen && magnitude > 0) return {negativeNumber ? -HUGE_VAL : HUGE_VAL, complete, true};
+        const std::optional<long long> magnitude = decimalMagnitude(mantissa);
+        if (magnitude && *magnitude + exponent > 0)
+            return {sign == '-' ? -HUGE_VAL : HUGE_VAL, complete, true};
         value = 0.0;  // too small for a double
     }
     return {value + 0.0, complete};  // + 0.0 turns -0 into 0
@@ -301,7 +324,7 @@ double checkedValue(const Scan& scan) {
 
 // A whole text (blanks around it aside) that is one number, or nothing.
 std::optional<Scan> scanWhole(std::string_view text) {
-    Cursor cursor(trimBlanks(text), false);
+    Cursor cursor(trimBlanks(text));
     const Scan scan = scanNumber(cursor);
     if (!scan.complete || !cursor.atEnd()) return std::nullopt;
     return scan;
@@ -327,7 +350,15 @@ std::string formatNumber(double value, std::string_view mask) { return formatRea
 std::string formatNumber(float value, std::string_view mask) { return formatReal(value, mask); }
 
 double readNumber(std::string_view text) {
-    Cursor cursor(text, true);
+    // Typed numbers step over blanks anywhere in them, so they are read without their blanks.
+    if (std::none_of(text.begin(), text.end(), [](char ch) { return isBlank(ch); })) {
+        Cursor cursor(text);
+        return checkedValue(scanNumber(cursor));
+    }
+    std::string unblanked;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(unblanked),
+                 [](char ch) { return !isBlank(ch); });
+    Cursor cursor(unblanked);
     return checkedValue(scanNumber(cursor));
 }
 

@@ -131,6 +131,18 @@ TEST(FormatNumber, FloatRoundsFromItsShortestDigits) {
     EXPECT_EQ(formatNumber(static_cast<double>(2.675f), "0.00"), "2.67");
 }
 
+// A whole number takes the same digits as any other: the shortest float's, or a double's 15
+// significant digits, even where they are not the whole number itself.
+TEST(FormatNumber, WholeNumbersKeepTheirDecimalDigits) {
+    EXPECT_EQ(formatNumber(16777215.0f, "0"), "16777215");
+    EXPECT_EQ(formatNumber(16777216.0f, "##,###"), "16,777,216");
+    EXPECT_EQ(formatNumber(123456792.0f, "0"), "123456790");  // the float nearest 123456789
+    EXPECT_EQ(formatNumber(-4096.0f, "00000"), "-04096");
+    EXPECT_EQ(formatNumber(-0.0, "##,###"), "");
+    EXPECT_EQ(formatNumber(999999999999999.0, "#,##0"), "999,999,999,999,999");
+    EXPECT_EQ(formatNumber(1234567890123456789.0, "0"), "1234567890123460000");
+}
+
 TEST(FormatNumber, RefusesWhatItCannotShow) {
     EXPECT_THROW(formatNumber(std::numeric_limits<double>::infinity(), "0"), CalcError);
     EXPECT_THROW(formatNumber(-std::numeric_limits<float>::infinity(), "0"), CalcError);
