@@ -21,9 +21,9 @@ Runtime::~Runtime() {
     graveyard_.clear();
 }
 
-Form* Runtime::find(std::type_index type) const {
+Form* Runtime::find(const FormType& type) const {
     for (const Entry& e : forms_) {
-        if (e.type == type && !e.pendingUnload) return e.form.get();
+        if (e.typeHash == type.hash && e.type == type.type && !e.pendingUnload) return e.form.get();
     }
     return nullptr;
 }
@@ -49,7 +49,7 @@ bool Runtime::handlerRunning(const Form& form) const {
 
 Form& Runtime::adopt(std::type_index type, std::unique_ptr<Form> form) {
     Form& f = *form;
-    forms_.push_back({type, std::move(form), false, false});
+    forms_.push_back({type, type.hash_code(), std::move(form), false, false});
     f.loaded_ = true;
     if (host_) host_->formCreated(f);
     react(f, [&f] { f.Form_Load(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <map>
@@ -34,20 +35,33 @@ public:
     Ui& ui() const { return ui_; }
     void setHost(FormHost* host) { host_ = host; }
 
+    // A form class as the lookups compare it: its type, and the type's hash worked out once, since
+    // comparing two types compares their names and a lookup passes every loaded form.
+    struct FormType {
+        std::type_index type;
+        std::size_t hash;
+    };
+    template <class F>
+    static const FormType& formType() {
+        static const FormType type{typeid(F), typeid(F).hash_code()};
+        return type;
+    }
+
     template <class F>
     bool isLoaded() const {
-        return find(typeid(F)) != nullptr;
+        return find(formType<F>()) != nullptr;
     }
     // The form of this class when it is loaded, else nullptr; never creates it.
     template <class F>
     F* loaded() const {
-        return static_cast<F*>(find(typeid(F)));
+        return static_cast<F*>(find(formType<F>()));
     }
     template <class F>
     void unload() {
-        if (Form* f = find(typeid(F))) unloadForm(*f);
+        if (Form* f = find(formType<F>())) unloadForm(*f);
     }
-    Form* find(std::type_index type) const;
+    Form* find(const FormType& type) const;
+    Form* find(std::type_index type) const { return find(FormType{type, type.hash_code()}); }
     void unloadForm(Form& form);
     // Forms in the order they were created.
     std::vector<Form*> loadedForms() const;
@@ -100,6 +114,7 @@ protected:
 private:
     struct Entry {
         std::type_index type;
+        std::size_t typeHash;
         std::unique_ptr<Form> form;
         bool pendingUnload = false;
         bool unloading = false;
