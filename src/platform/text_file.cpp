@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -391,6 +392,11 @@ std::string toCp932(std::string_view utf8) {
 }
 
 std::string fromCp932(std::string_view bytes) {
+    // Shift-JIS is ASCII below 0x80, and most lines of a project are numbers.
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+        return std::string(bytes);
+    }
     std::string text;
     std::size_t consumed = 0;
     if (!decoder().convert(bytes, text, consumed)) {
