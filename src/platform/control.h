@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,8 +24,10 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// A face is one of the program's own face names, constants all: a control holds the name, not a
+// copy, since every control of a form starts with its form's font.
 struct Font {
-    std::string name = "ＭＳ ゴシック";
+    std::string_view name = "ＭＳ ゴシック";
     double size = 9;
     bool bold = false;
     bool italic = false;
@@ -33,7 +36,7 @@ struct Font {
 };
 
 // A plain font of a face and size.
-inline Font fontOf(std::string name, double size) { return Font{std::move(name), size}; }
+inline Font fontOf(std::string_view name, double size) { return Font{name, size}; }
 
 enum class ControlKind {
     textBox,

@@ -100,16 +100,16 @@ bool registerFonts(QString* error) {
     return true;
 }
 
-QString mapFamily(const std::string& faceName) {
+QString mapFamily(std::string_view faceName) {
     for (const FaceFile& face : kFaces) {
         if (faceName != face.faceName) continue;
         loadFace(face, nullptr);
         return QString::fromUtf8(face.family);
     }
-    return QString::fromStdString(faceName);
+    return QString::fromUtf8(faceName.data(), static_cast<qsizetype>(faceName.size()));
 }
 
-QFont mapFont(const std::string& faceName, double pointSize, bool bold) {
+QFont mapFont(std::string_view faceName, double pointSize, bool bold) {
     QFont font(mapFamily(faceName));
     font.setPointSizeF(pointSize);
     font.setBold(bold);

@@ -2,7 +2,7 @@
 
 #include <QFont>
 #include <QString>
-#include <string>
+#include <string_view>
 
 namespace platform::qt {
 
@@ -21,9 +21,9 @@ bool registerFonts(QString* error);
 // The family that realises one of the program's face names (made ready on its first use): "ＭＳ 明朝"
 // is IPAMincho, "ＭＳ ゴシック" IPAGothic and "ＭＳ Ｐゴシック" IPAPGothic. Any other name is taken as
 // a family name as it is.
-QString mapFamily(const std::string& faceName);
+QString mapFamily(std::string_view faceName);
 
 // A font of the mapped family at this size in points.
-QFont mapFont(const std::string& faceName, double pointSize, bool bold = false);
+QFont mapFont(std::string_view faceName, double pointSize, bool bold = false);
 
 }  // namespace platform::qt

@@ -7,7 +7,9 @@
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <string>
 #include <type_traits>
 
 #include "platform/qt/fonts.h"
@@ -21,7 +23,7 @@ constexpr double kTwipsPerInch = 1440;
 // The report face at the pixel sizes one page needs.
 class ReportFace {
 public:
-    explicit ReportFace(const std::string& faceName) {
+    explicit ReportFace(std::string_view faceName) {
         QFont font = mapFont(faceName, 12);
         // The characters are placed one by one, so hinting would only distort the shapes.
         font.setHintingPreference(QFont::PreferNoHinting);
@@ -54,20 +56,20 @@ private:
 
 // The faces made so far, one per name: making one reads the whole font file, which a page of its
 // own would pay for again. They go with the application, before the font database does.
-std::map<std::string, ReportFace>* faces = nullptr;
+std::map<std::string, ReportFace, std::less<>>* faces = nullptr;
 
 void dropFaces() {
     delete faces;
     faces = nullptr;
 }
 
-ReportFace& reportFace(const std::string& faceName) {
+ReportFace& reportFace(std::string_view faceName) {
     if (!faces) {
-        faces = new std::map<std::string, ReportFace>;
+        faces = new std::map<std::string, ReportFace, std::less<>>;
         qAddPostRoutine(dropFaces);
     }
     auto it = faces->find(faceName);
-    if (it == faces->end()) it = faces->emplace(faceName, ReportFace(faceName)).first;
+    if (it == faces->end()) it = faces->emplace(std::string(faceName), ReportFace(faceName)).first;
     return it->second;
 }
 
@@ -142,7 +144,7 @@ void drawLine(QPainter& painter, const LineOp& line, const Mapping& map) {
 }  // namespace
 
 void paintDisplayList(QPainter& painter, const DisplayList& list, const QRectF& target,
-                      const QSizeF& extentTwips, const std::string& faceName) {
+                      const QSizeF& extentTwips, std::string_view faceName) {
     if (extentTwips.isEmpty()) return;
     const Mapping map{target, target.width() / extentTwips.width(), target.height() / extentTwips.height()};
     ReportFace& face = reportFace(faceName);

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
-#include <string>
+#include <string_view>
 
 #include "platform/page_recorder.h"
 
@@ -12,7 +12,7 @@ class QPrinter;
 
 namespace platform::qt {
 
-inline const std::string kReportFace = "ＭＳ 明朝";
+inline constexpr std::string_view kReportFace = "ＭＳ 明朝";
 
 // Replays a recorded page. The twips of extentTwips (origin at the top-left corner) are stretched
 // over target, in the painter's coordinates: on a preview page picture the extent is the printer's
@@ -23,7 +23,7 @@ inline const std::string kReportFace = "ＭＳ 明朝";
 // measured on the page, so a line is as dotted on a printer as on the screen. A form's drawing
 // surface passes its own face ("ＭＳ ゴシック").
 void paintDisplayList(QPainter& painter, const DisplayList& list, const QRectF& target,
-                      const QSizeF& extentTwips, const std::string& faceName = kReportFace);
+                      const QSizeF& extentTwips, std::string_view faceName = kReportFace);
 
 // The page as an image at dpi, white, extentTwips x dpi / 1440 pixels, twips mapped 1:1.
 QImage renderPage(const DisplayList& list, const QSizeF& extentTwips, double dpi);
