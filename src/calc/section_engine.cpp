@@ -480,26 +480,33 @@ void selectBar(DesignPosition p, const RowInput& row, const SectionChoices& c, S
 }
 
 void memberRun(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r) {
-    // Worked on copies, so that a run that fails stores nothing.
-    stability::StabilityResults stability = r.stability;
-    conditions::DesignConditions design = r.design;
+    // A run that fails stores nothing: the section is worked on a copy, and of the stability and the
+    // design records the run writes one value each (the zero point of the reaction, the position's
+    // allowable steel stress), which a failure puts back.
     SectionDesign section = r.section;
-    const SectionRecords work{r.geometry, stability, design, section};
-    platform::computing(kMemberForces, [&] {
-        if (p == kPositionA || p == kPositionB) {
-            section.sectionSurchargeInertiaHeight = st(platform::readNumber(c.surchargeInertiaHeightText));
-        }
-        setUp(c, work);
-        switch (p) {
-            case kPositionA:
-            case kPositionB: stemForces(p, c, work); break;
-            case kPositionG: keyForces(c, work); break;
-            default: slabForces(p, c, work); break;
-        }
-    });
-    platform::computing("必要鉄筋量", [&] { selectBar(p, row, c, work); });
-    r.stability = std::move(stability);
-    r.design = std::move(design);
+    const float neutralAxisDistance = r.stability.neutralAxisDistance;
+    const float allowableSteelStress = r.design.allowableSteelStress;
+    const SectionRecords work{r.geometry, r.stability, r.design, section};
+    try {
+        platform::computing(kMemberForces, [&] {
+            if (p == kPositionA || p == kPositionB) {
+                section.sectionSurchargeInertiaHeight =
+                    st(platform::readNumber(c.surchargeInertiaHeightText));
+            }
+            setUp(c, work);
+            switch (p) {
+                case kPositionA:
+                case kPositionB: stemForces(p, c, work); break;
+                case kPositionG: keyForces(c, work); break;
+                default: slabForces(p, c, work); break;
+            }
+        });
+        platform::computing("必要鉄筋量", [&] { selectBar(p, row, c, work); });
+    } catch (...) {
+        r.stability.neutralAxisDistance = neutralAxisDistance;
+        r.design.allowableSteelStress = allowableSteelStress;
+        throw;
+    }
     r.section = std::move(section);
 }
 

@@ -114,10 +114,10 @@ SectionChoices Form7::readChoices() {
     c.standard = form3.designStandard();
     c.calculationCase = form3.calculationCase();
     // A dialog or screen that is not loaded reads as newly created: nothing chosen.
-    if (const auto* form25 = static_cast<const conditions::Form25*>(app_.find(typeid(conditions::Form25)))) {
+    if (const auto* form25 = app_.loaded<conditions::Form25>()) {
         c.seismicLoadMethod = form25->loadMethod();
     }
-    if (const auto* form4 = static_cast<const stability::Form4*>(app_.find(typeid(stability::Form4)))) {
+    if (const auto* form4 = app_.loaded<stability::Form4>()) {
         c.frontSoilIncluded = stability::choice(form4->opt3, form4->opt4);
         c.reduceBackSurchargeBy5 = form4->chk1.value() == 1;
         c.fencePresent = form4->chk_F.value() == 1;
