@@ -264,6 +264,25 @@ void reopen(projecttest::Project& p, const std::string& name) {
     input::menu(p.app.mdi().Men_FOpn);
 }
 
+using Edits = std::vector<std::pair<int, const char*>>;
+
+// The lines with `edits` made to them, each a line number and its new text.
+std::vector<std::string> edited(std::vector<std::string> lines, const Edits& edits) {
+    for (const auto& [line, value] : edits) lines[line - 1] = value;
+    return lines;
+}
+
+// A project of `kind` saved under `name` and opened again with its lines changed by `edits`; the
+// lines as saved.
+std::vector<std::string> reopenEdited(projecttest::Project& p, const Kind& kind, const std::string& name,
+                                      const Edits& edits) {
+    kind.build(p);
+    const auto saved = saveProject(p, name);
+    platform::writeTextLines(name, edited(saved, edits));
+    reopen(p, name);
+    return saved;
+}
+
 // Lines of the file that hold results: the verdict rows of the dimensions screen, the computed
 // spacings and the stresses and verdicts of the section screen.
 bool resultLine(int line) {
@@ -431,7 +450,7 @@ TEST_F(ProjectOpenTest, ValuesTheScreensRefuseAreRefusedInTheFile) {
         const char* value;
         const char* reason;
         const char* derived = "";  // the computed value that the refused one leaves out, named first
-        std::vector<std::pair<int, const char*>> with = {};  // lines that make the project
+        Edits with = {};           // lines that make the project
     };
     constexpr const char* kKaMissing = "主働土圧係数を入力又は計算してください。（設計条件）";
     const std::vector<Case> cases = {
@@ -475,13 +494,9 @@ TEST_F(ProjectOpenTest, ValuesTheScreensRefuseAreRefusedInTheFile) {
         const Kind& kind = projectKinds()[c.kind];
         SCOPED_TRACE(std::string(kind.name) + ", line " + std::to_string(c.line) + " " + c.value);
         projecttest::Project p;
-        kind.build(p);
-        const std::string name = path("wall.rcy");
-        auto lines = saveProject(p, name);
-        for (const auto& [line, value] : c.with) lines[line - 1] = value;
-        lines[c.line - 1] = c.value;
-        writeLines(name, lines);
-        reopen(p, name);
+        Edits edits = c.with;
+        edits.emplace_back(c.line, c.value);
+        reopenEdited(p, kind, path("wall.rcy"), edits);
         // The Close question, then the one message of Open.
         const auto msgs = p.ui.messages();
         ASSERT_EQ(msgs.size(), 2u);
@@ -510,7 +525,7 @@ TEST_F(ProjectOpenTest, ValuesTheScreensRefuseAreRefusedInTheFile) {
 TEST_F(ProjectOpenTest, ComputedValuesComeFromTheirInputsNeverFromTheirLines) {
     struct Case {
         int kind;
-        std::vector<std::pair<int, const char*>> project;  // lines that make the project
+        Edits project;  // lines that make the project
         int line;
         std::vector<const char*> values;
     };
@@ -524,13 +539,9 @@ TEST_F(ProjectOpenTest, ComputedValuesComeFromTheirInputsNeverFromTheirLines) {
         const Kind& kind = projectKinds()[c.kind];
         SCOPED_TRACE(std::string(kind.name) + ", line " + std::to_string(c.line));
         projecttest::Project p;
-        kind.build(p);
         const std::string name = path("wall.rcy");
-        const auto saved = saveProject(p, name);
-        auto lines = saved;
-        for (const auto& [line, value] : c.project) lines[line - 1] = value;
-        writeLines(name, lines);
-        reopen(p, name);
+        const auto saved = reopenEdited(p, kind, name, c.project);
+        auto lines = edited(saved, c.project);
         ASSERT_EQ(p.ui.messages().size(), 1u) << p.ui.messages().back().text;
         const auto expected = app::projectFile(p.app).lines;
         if (c.project.empty()) {
@@ -569,7 +580,7 @@ TEST_F(ProjectOpenTest, SectionValuesTheScreensRefuseAreRefusedInTheFile) {
     using Names = std::vector<std::string>;
     struct Case {
         int kind;
-        std::vector<std::pair<int, const char*>> lines;
+        Edits lines;
         const char* reason;  // "" when nothing is refused
         Names judged;        // the rows with verdicts
     };
@@ -609,13 +620,7 @@ TEST_F(ProjectOpenTest, SectionValuesTheScreensRefuseAreRefusedInTheFile) {
         SCOPED_TRACE(std::string(kind.name) + ", line " + std::to_string(c.lines.back().first) + " " +
                      c.lines.back().second);
         projecttest::Project p;
-        kind.build(p);
-        const std::string name = path("wall.rcy");
-        const auto saved = saveProject(p, name);
-        auto lines = saved;
-        for (const auto& [line, value] : c.lines) lines[line - 1] = value;
-        writeLines(name, lines);
-        reopen(p, name);
+        const auto saved = reopenEdited(p, kind, path("wall.rcy"), c.lines);
         // The Close question, and Open's one message when something is refused.
         const auto msgs = p.ui.messages();
         ASSERT_EQ(msgs.size(), *c.reason ? 2u : 1u) << msgs.back().text;
