@@ -316,7 +316,7 @@ private:
         const std::pair<bool, platform::TextBox*> computed[] = {
             {deltaComputed, &f.Text10}, {f.opt2.value(), &f.Text15}, {f.opt6.value(), &f.Text9}};
         for (const auto& [chosen, box] : computed) {
-            if (chosen) attempt([box] { box->setText(""); });
+            if (chosen) attempt([&text = *box] { text.setText(""); });
         }
         const bool readable = !unreadable([&] { f.HENSUU(); });
         std::optional<std::string> coefficients;
