@@ -441,8 +441,10 @@ private:
             if (const auto r = form7().memberRunRefusal(p.position)) {
                 refusal = reason(*r);
                 if (lastPass) failed("断面計算", *refusal);
-            } else if (!barLost && (refusal = coverRefusal(p.position)) && lastPass) {
-                failed(step, *refusal);
+            } else if (!barLost) {
+                refusal = coverRefusal(p.position);
+                if (!refusal) refusal = form7().barFitProblem(p.position);
+                if (refusal && lastPass) failed(step, *refusal);
             }
             const auto run = [&] { (form7().*p.memberRun)(); };
             if (refusal || barLost) {
@@ -450,7 +452,7 @@ private:
                 done = false;
             } else if (!lastPass) {
                 attempt(run);
-            } else if (!compute(step, run)) {
+            } else if (!compute("断面計算", run)) {  // the run's message names its row
                 emptyRow(p.position);
                 done = false;
             }

@@ -455,14 +455,30 @@ void applyPositionSteelStress(conditions::DesignConditions& dc, const SectionCho
     if (const auto sigma = positionSteelStress(dc, c, barArea)) dc.allowableSteelStress = *sigma;
 }
 
+namespace {
+
+// The depth of a row's section: its cover, its bar, the member's thickness, d and j.
+void sectionDepth(DesignPosition p, const RowInput& row, const WallGeometry& g, SectionDesign& s) {
+    s.coverThickness[p] = st(platform::readNumber(row.coverText));
+    lookUpBar(s, p, row.barListIndex);
+    s.sectionThickness[p] = st(sectionThickness(p, g));
+    s.effectiveDepth[p] = st(static_cast<double>(s.sectionThickness[p]) - s.coverToBarCentre[p] / 10.0);
+    s.leverArm[p] = st(7.0 / 8.0 * s.effectiveDepth[p]);
+}
+
+}  // namespace
+
+bool barFits(DesignPosition p, const RowInput& row, const WallGeometry& g) {
+    if (row.barListIndex < 0 || row.barListIndex >= kBarKindCount) return true;
+    SectionDesign s;
+    sectionDepth(p, row, g, s);
+    return s.leverArm[p] > 0;
+}
+
 void selectBar(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r) {
     SectionDesign& s = r.section;
     auto& dc = r.design;
-    s.coverThickness[p] = st(platform::readNumber(row.coverText));
-    lookUpBar(s, p, row.barListIndex);
-    s.sectionThickness[p] = st(sectionThickness(p, r.geometry));
-    s.effectiveDepth[p] = st(static_cast<double>(s.sectionThickness[p]) - s.coverToBarCentre[p] / 10.0);
-    s.leverArm[p] = st(7.0 / 8.0 * s.effectiveDepth[p]);
+    sectionDepth(p, row, r.geometry, s);
     applyPositionSteelStress(dc, c, s.barArea[p]);
     if (s.leverArm[p] <= 0) throw platform::CalcError("no effective depth");
     s.requiredSteelArea[p] = st(divide(s.sectionMoment[p], 100.0 * dc.allowableSteelStress * s.leverArm[p]));

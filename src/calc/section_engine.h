@@ -105,6 +105,9 @@ void applyPositionSteelStress(conditions::DesignConditions& dc, const SectionCho
 // 0), with no effective depth (j <= 0) or whose forces ask for fewer than no bars throws; one with
 // neither moment nor shear needs none (see noBarsRequired).
 void selectBar(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r);
+// Whether the row's bar, at its cover, leaves the member an effective depth (j > 0), computed as the
+// bar selection computes it; a row without a bar fits.
+bool barFits(DesignPosition p, const RowInput& row, const stability::WallGeometry& g);
 
 // A whole member run of one position after the section-KA check: hq (A, B), set-up, force part,
 // bar selection. Without the heel cap it computes nothing for other positions. A run that fails

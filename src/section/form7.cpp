@@ -9,6 +9,7 @@
 #include "conditions/form3.h"
 #include "platform/box_number.h"
 #include "platform/calc_error.h"
+#include "platform/checked.h"
 #include "platform/number_text.h"
 #include "section/form22.h"
 #include "stability/form4.h"
@@ -143,6 +144,30 @@ std::optional<platform::Refusal> Form7::kaNumberRefusal() {
     return platform::refuseOutside(Text7, platform::kPositive);
 }
 
+std::optional<std::string> Form7::barFitProblem(DesignPosition p) {
+    const Row r = row(p);
+    try {
+        if (section::barFits(p, rowInput(p), app_.geometry)) return std::nullopt;
+    } catch (const platform::CalcError&) {
+        return std::nullopt;  // a cover that cannot be read: the run names it
+    }
+    const std::string_view bar = kBarTable[r.bar->listIndex()].barName;
+    const double thickness = 10.0 * platform::toSingle(sectionThickness(p, app_.geometry));
+    return "かぶり厚さ " + r.cover->caption() + "mm の " + std::string(bar) + " が部材の厚さ " +
+           platform::formatNumber(thickness, "0.#") + "mm に納まりません。";
+}
+
+std::optional<platform::Refusal> Form7::barFitRefusal(DesignPosition p) {
+    const auto problem = barFitProblem(p);
+    if (!problem) return std::nullopt;
+    // The members as the cover dialog names them.
+    static constexpr const char* kMember[kPositionCount] = {"たて壁",   "たて壁",   "かかと版", "かかと版",
+                                                            "つま先版", "つま先版", "突起"};
+    return platform::inputError(row(p).caption->caption() + "：" + *problem + "\n「変更」で" + kMember[p] +
+                                    "のかぶり厚さを小さくしてください。",
+                                &cmd6);
+}
+
 std::optional<platform::Refusal> Form7::memberRunRefusal(DesignPosition p) {
     if (Text7.text().empty()) return platform::inputError("主働土圧係数を入力してください。", &Text7);
     if (auto r = kaNumberRefusal()) return r;
@@ -163,8 +188,19 @@ bool Form7::memberRun(DesignPosition p) {
     }
     // Whatever the run ends on, the row's earlier spacing and results are no longer the screen's.
     dropRun(p);
-    // A run that fails stores nothing, and its row shows nothing.
-    section::memberRun(p, rowInput(p), readChoices(), records());
+    runFailures_[p].reset();
+    if (const auto refusal = barFitRefusal(p)) {
+        platform::present(app_.ui(), *refusal);
+        return false;
+    }
+    // A run that fails stores nothing, and its row shows nothing; its message names the row.
+    try {
+        section::memberRun(p, rowInput(p), readChoices(), records());
+    } catch (const platform::CalcError& e) {
+        const platform::CalcError named(e.what(), r.caption->caption() + "の" + e.quantity(), e.source());
+        runFailures_[p] = RunFailure{runInputs(p), platform::calculationFailureMessage(named.quantity())};
+        throw named;
+    }
     r.computedSpacing->setCaption(computedSpacingCaption(app_.section.computedSpacing[p]));
     completedRuns_[p] = runInputs(p);
     return true;
@@ -369,15 +405,20 @@ std::optional<platform::Refusal> Form7::stressRefusal() {
         return r;
     }
     if (auto r = kaNumberRefusal()) return r;
-    // A bar whose member run does not stand (it failed, or its cover or KA changed since) is no
-    // usable bar: choosing it again runs the row.
-    for (int p = 0; p < kPositionCount; ++p) {
-        platform::ComboBox& bar = *row(static_cast<DesignPosition>(p)).bar;
-        if (bar.visible() && (bar.listIndex() < 0 || !runStands(static_cast<DesignPosition>(p)))) {
-            platform::Refusal r = untitled("鉄筋の種類を選択してください。", &bar);
-            r.caret = platform::Caret::unchanged;
-            return r;
+    // A bar whose member run does not stand is no usable bar. Where its run failed, the row's own
+    // problem is named again; otherwise (its cover or KA changed since) choosing it again runs it.
+    for (int i = 0; i < kPositionCount; ++i) {
+        const auto p = static_cast<DesignPosition>(i);
+        platform::ComboBox& bar = *row(p).bar;
+        if (!bar.visible() || (bar.listIndex() >= 0 && runStands(p))) continue;
+        if (bar.listIndex() >= 0) {
+            if (auto r = barFitRefusal(p)) return r;
+            if (runFailures_[p] && runFailures_[p]->inputs == runInputs(p))
+                return platform::inputError(runFailures_[p]->message, &bar);
         }
+        platform::Refusal r = untitled("鉄筋の種類を選択してください。", &bar);
+        r.caret = platform::Caret::unchanged;
+        return r;
     }
     for (int p = 0; p < kPositionCount; ++p) {
         const Row r = row(static_cast<DesignPosition>(p));

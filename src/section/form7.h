@@ -242,6 +242,9 @@ public:
     // spacings.
     std::optional<platform::Refusal> memberRunRefusal(DesignPosition p);
     std::optional<platform::Refusal> stressRefusal();
+    // Why the row's bar, at its cover, does not fit in its member, in the engineer's words without
+    // the row's name (the cover and the bar against the member's thickness); none when it fits.
+    std::optional<std::string> barFitProblem(DesignPosition p);
     // What "応力度計算" stores before its checks: every row's design spacing, shown or not.
     void storeDesignSpacings();
 
@@ -354,6 +357,9 @@ private:
     platform::Control& nextAfter(DesignPosition p);
     // The section KA is a number above 0.
     std::optional<platform::Refusal> kaNumberRefusal();
+    // The bar of the row does not fit in its member: named with the row, and the focus on "変更",
+    // where the cover is changed.
+    std::optional<platform::Refusal> barFitRefusal(DesignPosition p);
     // A member run after its checks; false when they refused it. Whatever it ends on, the row's
     // earlier spacing and results go, and the calculation is undone.
     bool memberRun(DesignPosition p);
@@ -388,6 +394,12 @@ private:
 
     app::Application& app_;
     std::array<std::optional<RunInputs>, kPositionCount> completedRuns_;
+    // The message of a row's member run that failed, for the inputs it failed on.
+    struct RunFailure {
+        RunInputs inputs;
+        std::string message;
+    };
+    std::array<std::optional<RunFailure>, kPositionCount> runFailures_;
     // What Haikinzu fixed for the bar procedures of the same page.
     drawing::DrawingChoices drawingChoices_;
     drawing::DrawingFrame drawingFrame_;

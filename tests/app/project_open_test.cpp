@@ -385,6 +385,15 @@ TEST_F(ProjectOpenTest, AFailedStepLeavesItsResultsEmptyAndIsNamed) {
          true,
          {},
          {"Men_FNew", "Men_FOpn", "Men_FCls", "Men_FImg", "Men_FPrn", "Men_FEnd"}},
+        // Row C's cover within its slab, but its bar at that cover not: named with the bar.
+        {145,
+         "399",
+         "次の計算ができませんでした。\n断面計算（Ｃ 固定部）：かぶり厚さ 399mm の D16,D19 が部材の厚さ "
+         "400mm "
+         "に納まりません。",
+         true,
+         {},
+         {"Men_FNew", "Men_FOpn", "Men_FCls", "Men_FImg", "Men_FPrn", "Men_FEnd"}},
         {0, "", "", true, allRows, everything},
     };
     for (const Case& c : cases) {

@@ -26,7 +26,9 @@ using section::Form22;
 using section::Form7;
 
 constexpr int kD41 = 20;
-constexpr const char* kBarMessage = "鉄筋の種類を選択してください。";
+constexpr const char* kStemCover330 =
+    "Ａ 中央部：かぶり厚さ 330mm の D41 が部材の厚さ 350mm に納まりません。\n"
+    "「変更」でたて壁のかぶり厚さを小さくしてください。";
 
 bool calculationFailure(const std::string& message) {
     return message.rfind("数値を計算できませんでした", 0) == 0;
@@ -155,16 +157,17 @@ TEST(FailedSectionRun, EveryTriggerUndoesTheCalculationAndNoRowShowsAnotherInput
              in::choose(w.f().Combo1, kD41);
          },
          [](Wall& w, const std::vector<std::string>& m) {
-             ASSERT_EQ(m.size(), 1u);
-             EXPECT_TRUE(calculationFailure(m[0])) << m[0];
+             EXPECT_EQ(m, std::vector<std::string>{kStemCover330});
              EXPECT_EQ(w.f().Label28.caption(), "");
              EXPECT_EQ(w.app.section.barName[section::kPositionA], "D13,D16")
                  << "the failed run stored nothing";
          }},
         {"a stem cover no bar fits, in the dialog's reruns", [](Wall& w) { w.covers("349"); },
          [](Wall& w, const std::vector<std::string>& m) {
-             ASSERT_EQ(m.size(), 1u);
-             EXPECT_TRUE(calculationFailure(m[0])) << m[0];
+             EXPECT_EQ(m,
+                       std::vector<std::string>{"Ａ 中央部：かぶり厚さ 349mm の D13,D16 が部材の厚さ 350mm "
+                                                "に納まりません。\n「変更」でたて壁のかぶり厚さを小さくして"
+                                                "ください。"});
              // B was not reached: nothing of the old cover is left in its row.
              EXPECT_EQ(w.f().lbl_r2.caption(), "349");
              EXPECT_EQ(w.f().Label29.caption(), "");
@@ -173,8 +176,10 @@ TEST(FailedSectionRun, EveryTriggerUndoesTheCalculationAndNoRowShowsAnotherInput
          }},
         {"a heel cover no bar fits, in the dialog's reruns", [](Wall& w) { w.covers("60", "399"); },
          [](Wall& w, const std::vector<std::string>& m) {
-             ASSERT_EQ(m.size(), 1u);
-             EXPECT_TRUE(calculationFailure(m[0])) << m[0];
+             EXPECT_EQ(m,
+                       std::vector<std::string>{"Ｃ 固定部：かぶり厚さ 399mm の D16,D19 が部材の厚さ 400mm "
+                                                "に納まりません。\n「変更」でかかと版のかぶり厚さを小さくし"
+                                                "てください。"});
              EXPECT_NE(w.f().Label29.caption(), "") << "B ran again before C failed";
              EXPECT_EQ(w.f().Label30.caption(), "");
              EXPECT_EQ(w.f().Label31.caption(), "");
@@ -302,23 +307,42 @@ TEST(FailedSectionRun, EveryTriggerUndoesTheCalculationAndNoRowShowsAnotherInput
     }
 }
 
-// The issue's own path: a bar whose run fails, then "応力度計算" asks for the bar of that row and
-// judges nothing, and choosing a bar that fits computes the row again.
-TEST(FailedSectionRun, TheStressCalculationAsksForTheBarOfARowWhoseRunFailed) {
-    Wall w;
-    Form7& f = w.f();
-    w.covers("330");
-    in::choose(f.Combo1, kD41);
-    ASSERT_EQ(w.takeMessages().size(), 1u);
-    in::click(f.cmd1);
-    EXPECT_EQ(w.takeMessages(), std::vector<std::string>{kBarMessage});
-    EXPECT_TRUE(f.Combo1.hasFocus());
-    EXPECT_EQ(f.lbl19.caption(), "");
-    EXPECT_EQ(w.app.state.sectionCalcDone, 0);
+// A bar whose run fails, then "応力度計算": the command names that row's own problem again and sends
+// the engineer where it is mended ("変更" for the cover, the bar for a calculation), judges nothing,
+// and the row runs again once mended.
+TEST(FailedSectionRun, TheStressCalculationNamesTheProblemOfARowWhoseRunFailed) {
+    {
+        Wall w;
+        Form7& f = w.f();
+        w.covers("330");
+        in::choose(f.Combo1, kD41);
+        EXPECT_EQ(w.takeMessages(), std::vector<std::string>{kStemCover330});
+        EXPECT_TRUE(f.cmd6.hasFocus());
+        EXPECT_EQ(f.Combo1.text(), "  D41") << "the bar stays chosen";
+        in::click(f.cmd1);
+        EXPECT_EQ(w.takeMessages(), std::vector<std::string>{kStemCover330});
+        EXPECT_TRUE(f.cmd6.hasFocus());
+        EXPECT_EQ(f.lbl19.caption(), "");
+        EXPECT_EQ(w.app.state.sectionCalcDone, 0);
 
-    in::choose(f.Combo1, 0);  // D10 fits
-    EXPECT_NE(f.Label28.caption(), "");
-    EXPECT_TRUE(w.takeMessages().empty());
+        w.covers("60");  // the cover mended: the row runs again
+        EXPECT_NE(f.Label28.caption(), "");
+        EXPECT_TRUE(w.takeMessages().empty());
+    }
+    {
+        Wall w;
+        Form7& f = w.f();
+        // The resultant at the base edge: no ground reaction, so no member forces.
+        w.app.stability.eccentricity = w.app.geometry.baseWidth / 2;
+        in::choose(f.Combo3, 4);
+        const std::string forces =
+            "数値を計算できませんでした：Ｃ 固定部の断面力\n入力した値を確認してください。";
+        EXPECT_EQ(w.takeMessages(), std::vector<std::string>{forces});
+        in::click(f.cmd1);
+        EXPECT_EQ(w.takeMessages(), std::vector<std::string>{forces});
+        EXPECT_TRUE(f.Combo3.hasFocus());
+        EXPECT_EQ(w.app.state.sectionCalcDone, 0);
+    }
 }
 
 }  // namespace
