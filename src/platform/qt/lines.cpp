@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPen>
+#include <cmath>
 
+#include "platform/line_clearance.h"
 #include "platform/qt/convert.h"
 
 namespace platform::qt {
@@ -29,7 +31,8 @@ void paintLines(QPainter& painter, const Container& container) {
         pen.setWidth(line.borderWidth());
         pen.setStyle(penStyle(line.lineStyle()));
         painter.setPen(pen);
-        painter.drawLine(px(line.x1()), px(line.y1()), px(line.x2()), px(line.y2()));
+        const auto at = [](double twips) { return px(static_cast<int>(std::lround(twips))); };
+        for (const Segment& s : drawnParts(line)) painter.drawLine(at(s.x1), at(s.y1), at(s.x2), at(s.y2));
     }
 }
 

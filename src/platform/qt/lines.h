@@ -8,7 +8,8 @@ class QWidget;
 
 namespace platform::qt {
 
-// Draws the visible Line controls of a container on the widget that shows the container.
+// Draws the visible Line controls of a container on the widget that shows the container, each clear
+// of the captions it would run through.
 void paintLines(QPainter& painter, const Container& container);
 
 // A line has no widget: its container's widget draws it, and repaints when the line changes.
