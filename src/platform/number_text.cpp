@@ -245,6 +245,27 @@ std::optional<long long> decimalMagnitude(std::string_view mantissa) {
     return -static_cast<long long>(firstFraction);
 }
 
+// A mantissa of at most 15 digits as its whole digits over a power of ten: both are exact doubles,
+// so the one division rounds the decimal value correctly, as std::from_chars does, at a fraction of
+// its cost. Longer mantissas give nothing.
+std::optional<double> exactQuotient(std::string_view mantissa) {
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::int64_t digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (const char ch : mantissa) {
+        if (ch == '.') {
+            decimals = 0;
+            continue;
+        }
+        if (++count > 15) return std::nullopt;
+        digits = digits * 10 + (ch - '0');
+        if (decimals >= 0) ++decimals;
+    }
+    return static_cast<double>(digits) / kPowersOfTen[std::max(decimals, 0)];
+}
+
 // Decimal mantissa and exponent, read by std::from_chars, which rounds correctly: straight from the
 // text where it is in from_chars' own syntax, else from a clean copy. The decimal magnitude tells
 // an overflow from an underflow when it reports the value out of range.
@@ -286,7 +307,10 @@ Scan scanDecimal(Cursor& cursor) {
 
     double value = 0.0;
     std::errc ec;
-    if (!hasExponent) {
+    if (const std::optional<double> exact = exactQuotient(mantissa); exact && !hasExponent) {
+        value = sign == '-' ? -*exact : *exact;
+        ec = std::errc();
+    } else if (!hasExponent) {
         // A minus sign is part of from_chars' syntax; a plus sign is not.
         const char* first = sign == '-' ? mantissa.data() - 1 : mantissa.data();
         ec = std::from_chars(first, mantissa.data() + mantissa.size(), value).ec;
