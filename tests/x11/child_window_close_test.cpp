@@ -189,4 +189,24 @@ TEST(ChildWindowClose, ADialogClosedReturnsToTheScreenItWasOpenedFrom) {
     }
 }
 
+TEST(ChildWindowClose, TheSaveDialogCancelledReturnsToTheScreen) {
+    for (int screen : {1, 3}) {
+        Desk d;
+        Form& front = d.goTo(screen);
+        const Place before = placeOf(d);
+        bool closed = false;
+        // The file dialog's own loop runs until Esc closes it.
+        QTimer::singleShot(800, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                closed = true;
+            }
+        });
+        d.menu("ﾌｧｲﾙ(&F)", "名前を付けて保存(&A)");
+        Desk::settle();
+        EXPECT_TRUE(closed);
+        expectBackAt(d, front, before, before.focus, "save dialog from screen " + std::to_string(screen));
+    }
+}
+
 }  // namespace

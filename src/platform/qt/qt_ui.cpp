@@ -47,12 +47,20 @@ void QtUi::focusChanged(Control* control) {
     if (auto* binding = dynamic_cast<ControlBinding*>(control->view())) binding->takeFocus();
 }
 
+// A file dialog, like a message box, gives the keyboard back to the window it opened over, chosen or
+// cancelled: nobody else does without a window manager.
 std::optional<std::string> QtUi::openFileDialog(const FileDialogRequest& request) {
-    return platform::qt::openFileDialog(ownerWindow(), request);
+    QPointer<QWidget> owner = ownerWindow();
+    auto chosen = platform::qt::openFileDialog(owner, request);
+    returnTo(owner);
+    return chosen;
 }
 
 std::optional<std::string> QtUi::saveFileDialog(const FileDialogRequest& request) {
-    return platform::qt::saveFileDialog(ownerWindow(), request);
+    QPointer<QWidget> owner = ownerWindow();
+    auto chosen = platform::qt::saveFileDialog(owner, request);
+    returnTo(owner);
+    return chosen;
 }
 
 void QtUi::quit() { QCoreApplication::exit(0); }
