@@ -27,6 +27,8 @@ Application::~Application() = default;
 
 MDIForm1& Application::mdi() { return form<MDIForm1>(); }
 
+void Application::followResults() { mdi().followResults(); }
+
 void Application::stepEnded() {
     if (auto* main = loaded<MDIForm1>()) main->followResults();
 }

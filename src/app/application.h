@@ -30,6 +30,8 @@ public:
         return static_cast<F&>(adopt(typeid(F), std::make_unique<F>(*this)));
     }
     MDIForm1& mdi();
+    // The main window offers the commands the results allow now, not only when the step ends.
+    void followResults();
     // The printer service: the page size of the preview and the print job.
     platform::Printer& printer() { return printer_; }
 

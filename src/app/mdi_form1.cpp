@@ -270,6 +270,21 @@ void MDIForm1::Men_S_Click() {
 
 void MDIForm1::Men_FImg_Click() { FileImage(); }
 
+void MDIForm1::Men_FOpn_Click() { FileOpen(); }
+
+void MDIForm1::FileOpen() {
+    if (projectOnScreens() && !closeConfirmed()) return;
+    const std::string previous = app_.state.currentFileName;
+    app_.state.currentFileName.clear();
+    // The dialog lets the engineer pick only a file that exists.
+    const platform::FileDialogRequest request{"クレタムを開く", dialogFolder(false), kProjectFilter, ""};
+    if (auto chosen = app_.ui().openFileDialog(request)) app_.state.currentFileName = *chosen;
+    const std::string path = app_.state.currentFileName;
+    if (path.empty()) return;
+    folderUsed(path);
+    openProject(app_, path, previous);
+}
+
 void MDIForm1::FileImage() { openPreview(app_); }
 
 void MDIForm1::Men_FVer_Click() { app_.form<Form13>().showModal(); }

@@ -28,6 +28,10 @@ struct ProjectFile {
 };
 ProjectFile projectFile(Application& app);
 
+// Opens the project file at `path` onto the screens. A file that cannot be read is named in a
+// message, and the project on the screens stays, with `previous` its file again.
+void openProject(Application& app, const std::string& path, const std::string& previous);
+
 // Runs one step of reading a project: a step that fails ends where it failed, keeps what it did
 // before, and the reading goes on with its next step.
 template <class Step>

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/application.h"
-#include "app/mdi_form1.h"
 #include "app/project_file.h"
 #include "calc/section_engine.h"
 #include "conditions/form25.h"
@@ -555,8 +554,7 @@ private:
     void followResults() {
         const bool complete = sectionComplete();
         app_.state.sectionCalcDone = complete ? 1 : 0;
-        MDIForm1& mdi = app_.mdi();
-        mdi.followResults();
+        app_.followResults();
         frontSoilRule();
         form7().cmd7.setEnabled(complete);
         form7().chk1.setEnabled(complete);
@@ -577,28 +575,16 @@ private:
 
 }  // namespace
 
-void MDIForm1::Men_FOpn_Click() { FileOpen(); }
-
-void MDIForm1::FileOpen() {
-    if (projectOnScreens() && !closeConfirmed()) return;
-    const std::string previous = app_.state.currentFileName;
-    app_.state.currentFileName.clear();
-    // The dialog lets the engineer pick only a file that exists.
-    const platform::FileDialogRequest request{"クレタムを開く", dialogFolder(false), kProjectFilter, ""};
-    if (auto chosen = app_.ui().openFileDialog(request)) app_.state.currentFileName = *chosen;
-    const std::string path = app_.state.currentFileName;
-    if (path.empty()) return;
-    folderUsed(path);
-
+void openProject(Application& app, const std::string& path, const std::string& previous) {
     std::vector<std::string> lines;
     const std::string reason = readProject(path, lines);
     if (!reason.empty()) {
         // The project on the screens stays, with the file it came from.
-        app_.state.currentFileName = previous;
-        platform::showError(app_.ui(), "プロジェクトファイルを開けません。\n" + path + "\n" + reason);
+        app.state.currentFileName = previous;
+        platform::showError(app.ui(), "プロジェクトファイルを開けません。\n" + path + "\n" + reason);
         return;
     }
-    Restore(app_, lines).run(path);
+    Restore(app, lines).run(path);
 }
 
 }  // namespace app

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "platform/qt/convert.h"
-#include "platform/qt/main_window.h"
 
 namespace platform::qt {
 namespace {
@@ -46,7 +45,7 @@ private:
 
 }  // namespace
 
-ChildFormWindow::ChildFormWindow(Form& form, MainFormWindow& main) : FormWindow(form), main_(&main) {
+ChildFormWindow::ChildFormWindow(Form& form, QMdiArea& area) : FormWindow(form) {
     auto* sub = new ChildFrame(this);
     sub_ = sub;
     sub->setWindowFlags(frameFlags(Qt::SubWindow));
@@ -56,17 +55,16 @@ ChildFormWindow::ChildFormWindow(Form& form, MainFormWindow& main) : FormWindow(
     sub->setWindowIcon(QIcon(blank));
     sub->setWidget(makeSurface(sub));
     sub->setWindowTitle(qs(form.caption()));
-    main.mdiArea()->addSubWindow(sub, sub->windowFlags());
+    area.addSubWindow(sub, sub->windowFlags());
     sub->hide();
     if (!form.menuBar().empty()) menus_ = std::make_unique<FormMenus>(form);
-    main.addChild(*this);
     placeWindow();
 }
 
 ChildFormWindow::~ChildFormWindow() {
     menus_.reset();
     QPointer<QMdiSubWindow> sub = sub_;
-    if (main_) main_->removeChild(*this);
+    emit leaving(this);
     release(sub);
 }
 
@@ -83,14 +81,14 @@ void ChildFormWindow::showWindow() {
     if (!sub_) return;
     sub_->show();
     sub_->raise();
-    if (main_) main_->mdiArea()->setActiveSubWindow(sub_);
-    if (main_) main_->refreshMenuBar();
+    if (QMdiArea* area = sub_->mdiArea()) area->setActiveSubWindow(sub_);
+    emit menusStale();
 }
 
 void ChildFormWindow::hideWindow() {
     if (!sub_) return;
     sub_->hide();
-    if (main_) main_->refreshMenuBar();
+    emit menusStale();
 }
 
 void ChildFormWindow::placeWindow() {
@@ -103,7 +101,7 @@ void ChildFormWindow::placeWindow() {
 void ChildFormWindow::menusChanged() {
     menus_.reset();
     if (!form().menuBar().empty()) menus_ = std::make_unique<FormMenus>(form());
-    if (main_) main_->refreshMenuBar();
+    emit menusStale();
 }
 
 }  // namespace platform::qt

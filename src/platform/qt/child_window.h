@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <memory>
 
@@ -8,14 +9,15 @@
 
 namespace platform::qt {
 
-class MainFormWindow;
-
 // A child window in the main window's MDI area, placed at the form's twips place in the client area,
 // its client area at the form's client size; frameless for a form without border, without a close
-// box when the form has no control box.
+// box when the form has no control box. It knows nothing of the main window: the window that holds
+// the area follows it through its signals.
 class ChildFormWindow : public FormWindow {
+    Q_OBJECT
+
 public:
-    ChildFormWindow(Form& form, MainFormWindow& main);
+    ChildFormWindow(Form& form, QMdiArea& area);
     ~ChildFormWindow() override;
 
     QWidget* window() const override;
@@ -26,6 +28,12 @@ public:
     // background; a control that takes the focus moves the form's focus itself); asks once.
     bool takeMouseFocus();
 
+signals:
+    // Shown, hidden or given other menus: the menu bar that follows the active child is stale.
+    void menusStale();
+    // The window is going: whoever keeps it lets go of it.
+    void leaving(ChildFormWindow* child);
+
 protected:
     void showWindow() override;
     void hideWindow() override;
@@ -33,7 +41,6 @@ protected:
     void menusChanged() override;
 
 private:
-    QPointer<MainFormWindow> main_;
     QPointer<QMdiSubWindow> sub_;
     std::unique_ptr<FormMenus> menus_;
 };

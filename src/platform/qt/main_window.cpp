@@ -109,7 +109,11 @@ QMainWindow* MainFormWindow::mainWidget() const { return widget_; }
 
 QMdiArea* MainFormWindow::mdiArea() const { return area_; }
 
-void MainFormWindow::addChild(ChildFormWindow& child) { children_.emplace_back(&child); }
+void MainFormWindow::addChild(ChildFormWindow& child) {
+    children_.emplace_back(&child);
+    connect(&child, &ChildFormWindow::menusStale, this, &MainFormWindow::refreshMenuBar);
+    connect(&child, &ChildFormWindow::leaving, this, [this](ChildFormWindow* c) { removeChild(*c); });
+}
 
 void MainFormWindow::removeChild(ChildFormWindow& child) {
     std::erase_if(children_,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/qt/child_window.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/toolbar_binding.h"
@@ -13,10 +14,6 @@ class QMdiSubWindow;
 
 namespace platform::qt {
 
-// The main window and its child windows know each other, as an MDI area and its sub-windows do: a
-// child places itself in the area and has the menu bar follow it; the main window shows the active
-// child's menus and activates its form. So each source includes the other's header.
-class ChildFormWindow;
 class MdiKeys;
 
 // The window of the form that carries the toolbar: a QMainWindow with the form's menu bar, its
@@ -32,6 +29,7 @@ public:
     QMdiArea* mdiArea() const;
     ToolbarBinding* toolbar() const { return toolbar_; }
 
+    // A child placed in the MDI area: the menu bar follows it until it goes.
     void addChild(ChildFormWindow& child);
     void removeChild(ChildFormWindow& child);
     void refreshMenuBar();

@@ -39,7 +39,9 @@ void QtHost::formCreated(Form& form) {
         window = std::move(mainWindow);
     } else if (form.mdiChild()) {
         if (!main_) throw std::logic_error("a child window before the main window: " + form.name());
-        window = std::make_unique<ChildFormWindow>(form, *main_);
+        auto child = std::make_unique<ChildFormWindow>(form, *main_->mdiArea());
+        main_->addChild(*child);
+        window = std::move(child);
     } else {
         auto dialog = std::make_unique<DialogFormWindow>(form, main_ ? main_->window() : nullptr);
         dialogs_[&form] = dialog.get();
