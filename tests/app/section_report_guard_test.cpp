@@ -8,7 +8,7 @@
 
 #include "app/report_pages.h"
 #include "platform/input.h"
-#include "section/section_screen_fixture.h"
+#include "support/section_screen.h"
 
 namespace {
 

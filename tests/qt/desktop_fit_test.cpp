@@ -24,7 +24,6 @@
 #include "app/form23.h"
 #include "app/form9.h"
 #include "conditions/form25.h"
-#include "desktop_support.h"
 #include "platform/qt/child_window.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/desktop.h"
@@ -33,6 +32,7 @@
 #include "stability/form19.h"
 #include "stability/form21.h"
 #include "stability/form26.h"
+#include "support/desktop.h"
 
 using namespace platform;
 using qttest::Desktop;

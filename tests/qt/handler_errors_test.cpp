@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "app/form15.h"
-#include "desktop_support.h"
+#include "support/desktop.h"
 
 using namespace platform;
 using qttest::Desktop;

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "conditions/form25.h"
-#include "desktop_support.h"
 #include "qt_test_forms.h"
 #include "stability/form14.h"
+#include "support/desktop.h"
 
 using namespace platform;
 using qttest::Desktop;

@@ -21,26 +21,13 @@
 #include "platform/qt/child_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/scripted_ui.h"
+#include "support/desktop.h"
 
 using namespace platform;
 
 namespace {
 
-// The program's main window, built through the host as at start-up; message boxes are answered
-// from the scripted Ui so that nothing waits for a person.
-struct MainWindowTest : ::testing::Test {
-    ScriptedUi ui;
-    qt::QtHost host;
-    app::Application app{ui};
-    qt::MainFormWindow* main = nullptr;
-
-    void SetUp() override {
-        app.setHost(&host);
-        app.mdi();
-        main = host.mainWindow();
-        ASSERT_NE(main, nullptr);
-    }
-
+struct MainWindowTest : qttest::MainWindowFixture {
     QList<QAction*> bar() const { return main->mainWidget()->menuBar()->actions(); }
     QMenu* fileMenu() const { return bar().at(0)->menu(); }
     QAction* fileItem(const char* text) const {

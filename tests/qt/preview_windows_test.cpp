@@ -20,22 +20,16 @@
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/scripted_ui.h"
+#include "support/desktop.h"
 
 using namespace platform;
 
 namespace {
 
-struct PreviewWindows : ::testing::Test {
-    ScriptedUi ui;
-    qt::QtHost host;
-    app::Application app{ui};
-    qt::MainFormWindow* main = nullptr;
-
+struct PreviewWindows : qttest::MainWindowFixture {
     void SetUp() override {
-        app.setHost(&host);
-        app.mdi();
-        main = host.mainWindow();
-        ASSERT_NE(main, nullptr);
+        MainWindowFixture::SetUp();
+        if (HasFatalFailure()) return;
         // A new project: the design-conditions screen in front, whose chapter the preview opens at,
         // with the preview offered as a stability check offers it.
         input::menu(app.mdi().Men_FNew);
@@ -47,10 +41,7 @@ struct PreviewWindows : ::testing::Test {
         for (QAction* a : main->mainWidget()->menuBar()->actions()) titles << a->text();
         return titles;
     }
-    QWidget* widgetOf(const Control& c) const {
-        auto* b = dynamic_cast<qt::WidgetBinding*>(host.windowOf(c.form())->bindingOf(c));
-        return b ? b->widget() : nullptr;
-    }
+    QWidget* widgetOf(const Control& c) const { return qttest::widgetOf(host, c); }
 };
 
 TEST_F(PreviewWindows, ThePageCommandsReplaceTheMenusAndTheToolbarGoesUntilTheClose) {

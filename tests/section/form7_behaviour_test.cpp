@@ -14,7 +14,7 @@
 #include "platform/number_text.h"
 #include "section/form22.h"
 #include "section/form7.h"
-#include "section/section_screen_fixture.h"
+#include "support/section_screen.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/page_recorder.h"
 #include "section/form7.h"
 #include "support/check_page_walls.h"
+#include "support/section_screen.h"
 #include "support/stability_wall.h"
 
 namespace {
@@ -22,18 +23,11 @@ TEST(Form7MemberPages, PrintTheStressesTheScreenShowsAtTheCheckedSpacing) {
     p.form3.opt3.setValue(true);
     p.type(stabilitytest::checkpage::sturdyWall());
     stabilitytest::checkpage::soilConditions(p, false);
-    auto& d = p.app.design;
-    d.sectionWallFrictionAngle = 15;
-    d.allowableSteelStressLong = d.allowableSteelStress = 176;
-    d.allowableBondStress = 1.6f;
-    d.allowableConcreteCompression = 7;
-    d.allowableConcreteShear = 0.23f;
+    sectiontest::sectionAllowables(p.app.design);
     ASSERT_TRUE(p.run());
     Form7& f = p.app.form<Form7>();
     f.Text7.setText("0.297");
-    const auto step = [&](void (Form7::*procedure)()) {
-        p.app.dispatch(f, [&f, procedure] { (f.*procedure)(); });
-    };
+    const auto step = [&](void (Form7::*procedure)()) { sectiontest::runStep(p.app, f, procedure); };
     f.Combo1.setListIndex(4);
     step(&Form7::cmd_r1);
     f.Combo2.setListIndex(6);

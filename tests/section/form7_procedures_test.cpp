@@ -8,7 +8,7 @@
 #include "platform/input.h"
 #include "platform/number_text.h"
 #include "section/form7.h"
-#include "section/section_screen_fixture.h"
+#include "support/section_screen.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
 #pragma once
 
-// The program's own screens in real Qt windows, driven by a person's keys and clicks: message boxes
-// are shown for real and answered with Enter, as the person would.
+// The program's own screens in real Qt windows, built through the Qt host as at start-up: with a
+// scripted Ui for the tests that look at the windows, or driven by a person's keys and clicks with
+// message boxes shown for real and answered with Enter, as the person would.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -21,10 +23,34 @@
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_ui.h"
+#include "platform/scripted_ui.h"
 #include "stability/form4.h"
 #include "support/conditions_screen.h"
 
 namespace qttest {
+
+// The widget that shows the control, or nullptr.
+inline QWidget* widgetOf(const platform::qt::QtHost& host, const platform::Control& c) {
+    platform::qt::FormWindow* w = host.windowOf(c.form());
+    auto* b = w ? dynamic_cast<platform::qt::WidgetBinding*>(w->bindingOf(c)) : nullptr;
+    return b ? b->widget() : nullptr;
+}
+
+// The program's main window, built through the host as at start-up; message boxes are answered
+// from the scripted Ui so that nothing waits for a person.
+struct MainWindowFixture : ::testing::Test {
+    platform::ScriptedUi ui;
+    platform::qt::QtHost host;
+    app::Application app{ui};
+    platform::qt::MainFormWindow* main = nullptr;
+
+    void SetUp() override {
+        app.setHost(&host);
+        app.mdi();
+        main = host.mainWindow();
+        ASSERT_NE(main, nullptr);
+    }
+};
 
 // Answers every message box with Enter once it is up, and closes every other modal dialog by hiding
 // its form (a sweep of keys must not wait for a person) unless the test works in the dialog itself.
@@ -84,11 +110,7 @@ struct Desktop {
         platform::qt::FormWindow* w = host.windowOf(f);
         return w ? w->window() : nullptr;
     }
-    QWidget* widgetOf(const platform::Control& c) const {
-        platform::qt::FormWindow* w = host.windowOf(c.form());
-        auto* b = w ? dynamic_cast<platform::qt::WidgetBinding*>(w->bindingOf(c)) : nullptr;
-        return b ? b->widget() : nullptr;
-    }
+    QWidget* widgetOf(const platform::Control& c) const { return qttest::widgetOf(host, c); }
 
     // File > New: the design-conditions screen of a new project.
     conditions::Form3& conditions() {

@@ -25,6 +25,20 @@ inline stabilitytest::WallInput sectionWall() {
     return w;
 }
 
+// The wall friction of the section and the allowable stresses of the members the test walls use.
+inline void sectionAllowables(conditions::DesignConditions& d) {
+    d.sectionWallFrictionAngle = 15;
+    d.allowableSteelStressLong = d.allowableSteelStress = 176;
+    d.allowableBondStress = 1.6f;
+    d.allowableConcreteCompression = 7;
+    d.allowableConcreteShear = 0.23f;
+}
+
+// Runs a procedure of the section screen as one step of the program, as its button or combo would.
+inline void runStep(app::Application& app, Form7& f, void (Form7::*procedure)()) {
+    app.dispatch(f, [&f, procedure] { (f.*procedure)(); });
+}
+
 struct SectionProcedures : ::testing::Test {
     Project p;
     Form7* f = nullptr;
@@ -37,14 +51,10 @@ struct SectionProcedures : ::testing::Test {
         d.soilUnitWeight = 18;
         d.concreteUnitWeight = 24.5f;
         d.stabilityWallFrictionAngle = 20;
-        d.sectionWallFrictionAngle = 15;
         d.backfillFrictionAngle = 30;
         d.baseFrictionCoefficient = 0.6f;
         d.foundationFrictionAngle = 30;
-        d.allowableSteelStressLong = d.allowableSteelStress = 176;
-        d.allowableBondStress = 1.6f;
-        d.allowableConcreteCompression = 7;
-        d.allowableConcreteShear = 0.23f;
+        sectionAllowables(d);
         p.type(sectionWall());
         p.form4.opt3.setValue(true);
         ASSERT_TRUE(p.run());
@@ -55,10 +65,7 @@ struct SectionProcedures : ::testing::Test {
         p.ui.clearLog();
     }
     // Runs a procedure as one step of the program, as its button or combo would.
-    void step(void (Form7::*procedure)()) {
-        Form7* form = f;
-        p.app.dispatch(*form, [form, procedure] { (form->*procedure)(); });
-    }
+    void step(void (Form7::*procedure)()) { runStep(p.app, *f, procedure); }
     // Choosing a bar runs its position's member run.
     void choose(platform::ComboBox& combo, int row, void (Form7::*)()) {
         platform::input::choose(combo, row);

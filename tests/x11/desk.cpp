@@ -53,11 +53,7 @@ Desk::~Desk() { settle(); }
 
 void Desk::settle() { QTest::qWait(150); }
 
-QWidget* Desk::widgetOf(const Control& c) const {
-    qt::FormWindow* w = host.windowOf(c.form());
-    auto* b = w ? dynamic_cast<qt::WidgetBinding*>(w->bindingOf(c)) : nullptr;
-    return b ? b->widget() : nullptr;
-}
+QWidget* Desk::widgetOf(const Control& c) const { return qttest::widgetOf(host, c); }
 
 void Desk::click(const Control& c) {
     QTest::mouseClick(widgetOf(c), Qt::LeftButton);

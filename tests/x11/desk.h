@@ -8,7 +8,7 @@
 
 #include "platform/controls.h"
 #include "platform/qt/qt_ui.h"
-#include "qt/desktop_support.h"
+#include "support/desktop.h"
 
 namespace x11test {
 
