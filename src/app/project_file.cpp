@@ -69,11 +69,7 @@ void conditionsLines(conditions::Form3& f, V& v) {
 
 template <class V>
 void dimensionsLines(stability::Form4& f, V& v) {
-    for (platform::TextBox* box : {&f.Text1, &f.Text2, &f.text3, &f.text4, &f.Text5, &f.Text6, &f.Text7,
-                                   &f.Text9, &f.Text10, &f.Text11, &f.Text12, &f.Text13, &f.Text14, &f.Text15,
-                                   &f.Text16, &f.Text17, &f.Text18, &f.Text19}) {
-        v.text(*box);
-    }
+    for (platform::TextBox* box : f.boxes().inFileOrder()) v.text(*box);
     for (platform::Label* label :
          {&f.Label26, &f.Label27, &f.Label28, &f.Label30, &f.Label31, &f.Label32, &f.Label33, &f.Label34,
           &f.Label35, &f.Label36, &f.Label38, &f.Label39, &f.Label40, &f.Label46, &f.Label47, &f.Label48,

@@ -1,5 +1,10 @@
 #include "platform/box_rules.h"
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+#include "platform/box_number.h"
 #include "platform/controls.h"
 #include "platform/text_behaviour.h"
 
@@ -29,11 +34,25 @@ void chain(KeyHandler& event, KeyHandler rule) {
     };
 }
 
+const void* fieldAddress(const BoxRule& row) {
+    if (const auto* text = std::get_if<std::string*>(&row.field)) return *text;
+    if (const auto* value = std::get_if<float*>(&row.field)) return *value;
+    return nullptr;
+}
+
 }  // namespace
 
-BoxRules::BoxRules(std::initializer_list<BoxRule> rules) {
-    for (const BoxRule& r : rules) {
+float BoxRule::number() const { return readSingle(box, quantity ? quantity : ""); }
+
+void BoxRule::store() const {
+    if (const auto* text = std::get_if<std::string*>(&field)) **text = box.text();
+    if (const auto* value = std::get_if<float*>(&field)) **value = number();
+}
+
+BoxRules::BoxRules(std::initializer_list<BoxRule> rules) : rows_(rules) {
+    for (const BoxRule& r : rows_) {
         TextBox& box = r.box;
+        if (r.ime) box.setImeMode(*r.ime);
         chain(box.onGotFocus, [&box] { selectAllText(box); });
         chain(box.onDblClick, [&box, caret = r.caret] { doubleClickCaret(box, caret); });
         chain(box.onClick, [&box, withdraw = r.withdraw] {
@@ -45,6 +64,75 @@ BoxRules::BoxRules(std::initializer_list<BoxRule> rules) {
             if (withdraw) withdraw();
         });
     }
+}
+
+const BoxRule& BoxRules::of(const TextBox& box) const {
+    const auto row = std::ranges::find_if(rows_, [&box](const BoxRule& r) { return &r.box == &box; });
+    if (row == rows_.end()) throw std::logic_error("a box without a row: " + box.name());
+    return *row;
+}
+
+std::vector<Control*> BoxRules::tabChain() const {
+    std::vector<Control*> chain;
+    for (const BoxRule& r : rows_) {
+        if (r.inTabChain) chain.push_back(&r.box);
+    }
+    return chain;
+}
+
+std::vector<Required> BoxRules::required() const {
+    std::vector<Required> required;
+    for (const BoxRule& r : rows_) {
+        if (!r.missing) continue;
+        required.push_back(r.quantity ? Required(r.box, r.missing) : Required::anyText(r.box, r.missing));
+    }
+    return required;
+}
+
+std::vector<TextBox*> BoxRules::requiredNumbers() const {
+    std::vector<TextBox*> boxes;
+    for (const BoxRule& r : rows_) {
+        if (r.range && r.missing) boxes.push_back(&r.box);
+    }
+    return boxes;
+}
+
+std::vector<TextBox*> BoxRules::unrequiredNumbers() const {
+    std::vector<TextBox*> boxes;
+    for (const BoxRule& r : rows_) {
+        if (r.range && !r.missing) boxes.push_back(&r.box);
+    }
+    return boxes;
+}
+
+std::vector<BoxRange> BoxRules::ranges() const {
+    std::vector<BoxRange> ranges;
+    for (const BoxRule& r : rows_) {
+        if (r.range) ranges.push_back({&r.box, *r.range});
+    }
+    return ranges;
+}
+
+// Members of one record lie in the order they are declared, and std::less orders any two addresses.
+std::vector<const BoxRule*> BoxRules::inFieldOrder() const {
+    std::vector<const BoxRule*> rows;
+    for (const BoxRule& r : rows_) {
+        if (fieldAddress(r)) rows.push_back(&r);
+    }
+    std::ranges::stable_sort(rows, std::less<const void*>{},
+                             [](const BoxRule* r) { return fieldAddress(*r); });
+    return rows;
+}
+
+std::vector<TextBox*> BoxRules::inFileOrder() const {
+    std::vector<const BoxRule*> rows;
+    for (const BoxRule& r : rows_) {
+        if (r.fileLine) rows.push_back(&r);
+    }
+    std::ranges::stable_sort(rows, {}, [](const BoxRule* r) { return *r->fileLine; });
+    std::vector<TextBox*> boxes;
+    for (const BoxRule* r : rows) boxes.push_back(&r->box);
+    return boxes;
 }
 
 }  // namespace platform

@@ -11,13 +11,23 @@
 //     }};
 //
 // A handler the box has of its own (declared with HANDLER) runs before the row's behaviour.
+//
+// A row may say more of its box, so that a screen names a box once: its input mode, the quantity
+// its number is, the message when it is left empty, the values it may hold, the record field a run
+// stores it in, its line in the screen's group of the project file. The screen's commands then ask
+// the table for their lists instead of naming the boxes again.
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "platform/control.h"
+#include "platform/input_check.h"
 
 namespace platform {
 
@@ -43,15 +53,54 @@ struct BoxRule {
     TextBox& box;
     // A double click selects from this character to the end (see doubleClickCaret).
     int caret;
-    NextInput next;
+    NextInput next = {};
     // Runs after a click has selected the text, and after every key press; empty: nothing.
-    Handler withdraw;
+    Handler withdraw = {};
+    // Set on the box when the table is made; none leaves the box's own.
+    std::optional<ImeMode> ime = {};
+    // The number the box holds, as a message names it when it cannot be stored; none: the box holds
+    // a text.
+    const char* quantity = nullptr;
+    // The message when a command finds the box empty; none: the box may be left empty.
+    const char* missing = nullptr;
+    // The values the number may take; none: the table does not check it.
+    std::optional<Range> range = {};
+    // Where a run stores what the box holds: a text, or a number read as `quantity`.
+    std::variant<std::monostate, std::string*, float*> field = {};
+    // Its line in the screen's group of the project file, from 0; none: not saved from the table.
+    std::optional<int> fileLine = {};
+    // Tab visits the rows in their order; false: the screen gives the box its place itself.
+    bool inTabChain = true;
+
+    // The box's text as its field stores it: its number, or a message naming `quantity`.
+    float number() const;
+    // Writes the box's text, or its number, into `field`.
+    void store() const;
 };
 
-// Connects each row's behaviour to its box, after any handler of the box's own.
+// Connects each row's behaviour to its box, after any handler of the box's own, and answers for the
+// lists a screen's commands walk: each in the order of the rows unless it says otherwise.
 class BoxRules {
 public:
     BoxRules(std::initializer_list<BoxRule> rules);
+
+    const BoxRule& of(const TextBox& box) const;
+    // The boxes Tab visits, in that order.
+    std::vector<Control*> tabChain() const;
+    // The rows with a missing message: a number required, or any text where the row has no quantity.
+    std::vector<Required> required() const;
+    // The numbers a run reads (the rows with a range): those required, and those that may be empty.
+    std::vector<TextBox*> requiredNumbers() const;
+    std::vector<TextBox*> unrequiredNumbers() const;
+    std::vector<BoxRange> ranges() const;
+    // The rows with a field in the order of the fields in their record, so that a run that stops on
+    // a box has written the fields before that box's and no other.
+    std::vector<const BoxRule*> inFieldOrder() const;
+    // The boxes with a file line, in the order of their lines.
+    std::vector<TextBox*> inFileOrder() const;
+
+private:
+    std::vector<BoxRule> rows_;
 };
 
 }  // namespace platform

@@ -50,6 +50,10 @@ void Control::setTabIndex(int v) {
 }
 
 void setTabOrder(std::initializer_list<Control*> order) {
+    setTabOrder(std::span(order.begin(), order.size()));
+}
+
+void setTabOrder(std::span<Control* const> order) {
     int index = 0;
     for (Control* c : order) c->setTabIndex(index++);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -177,6 +178,7 @@ private:
 };
 
 // Gives the controls TabIndex 0, 1, 2 ... in the order listed: the order Tab visits them in.
+void setTabOrder(std::span<Control* const> order);
 void setTabOrder(std::initializer_list<Control*> order);
 
 // A form or a frame: holds controls, and its option buttons form one group.

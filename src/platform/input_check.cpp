@@ -101,6 +101,10 @@ std::optional<Refusal> Required::refusal() const {
 }
 
 std::optional<Refusal> firstMissing(std::initializer_list<Required> rows) {
+    return firstMissing(std::span(rows.begin(), rows.size()));
+}
+
+std::optional<Refusal> firstMissing(std::span<const Required> rows) {
     for (const Required& row : rows) {
         if (auto refusal = row.refusal()) return refusal;
     }
@@ -108,6 +112,10 @@ std::optional<Refusal> firstMissing(std::initializer_list<Required> rows) {
 }
 
 std::optional<Refusal> firstNonNumber(std::initializer_list<TextBox*> boxes) {
+    return firstNonNumber(std::span(boxes.begin(), boxes.size()));
+}
+
+std::optional<Refusal> firstNonNumber(std::span<TextBox* const> boxes) {
     for (TextBox* box : boxes) {
         if (auto refusal = refuseNonNumber(*box)) return refusal;
     }
@@ -115,6 +123,10 @@ std::optional<Refusal> firstNonNumber(std::initializer_list<TextBox*> boxes) {
 }
 
 std::optional<Refusal> firstOutside(std::initializer_list<BoxRange> boxes) {
+    return firstOutside(std::span(boxes.begin(), boxes.size()));
+}
+
+std::optional<Refusal> firstOutside(std::span<const BoxRange> boxes) {
     for (const BoxRange& b : boxes) {
         if (auto refusal = refuseOutside(*b.box, b.range)) return refusal;
     }

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/caret.h"
@@ -111,14 +112,17 @@ private:
 
 // The first input of a table of required inputs that is missing, or that is not the number its row
 // asks for; the rows are asked in their order.
+std::optional<Refusal> firstMissing(std::span<const Required> rows);
 std::optional<Refusal> firstMissing(std::initializer_list<Required> rows);
 
 // The first refusal of several boxes in their order.
+std::optional<Refusal> firstNonNumber(std::span<TextBox* const> boxes);
 std::optional<Refusal> firstNonNumber(std::initializer_list<TextBox*> boxes);
 struct BoxRange {
     TextBox* box;
     Range range;
 };
+std::optional<Refusal> firstOutside(std::span<const BoxRange> boxes);
 std::optional<Refusal> firstOutside(std::initializer_list<BoxRange> boxes);
 
 }  // namespace platform

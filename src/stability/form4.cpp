@@ -45,7 +45,8 @@ void readKeyDialog(app::Application& app, WallGeometry& g) {
 
 }  // namespace
 
-Form4::Form4(app::Application& app) : platform::Form(app, "Form4", 10920, 6945), app_(app) {
+Form4::Form4(app::Application& app)
+    : platform::Form(app, "Form4", 10920, 6945), app_(app), boxRules_(boxTable()) {
     app::frameInputScreen(*this);
     setDesignTimeState();
 }
@@ -57,12 +58,6 @@ void Form4::setDesignTimeState() {
     Label2.setForeColor(kGreen);
     lblShapeNote.setForeColor({0, 0, 128});
 
-    Text1.setImeMode(platform::ImeMode::alphaFull);
-    Text2.setImeMode(platform::ImeMode::alphaFull);
-    for (platform::TextBox* box : {&text3, &text4, &Text5, &Text6, &Text7, &Text9, &Text10, &Text11, &Text12,
-                                   &Text13, &Text14, &Text16, &Text17, &Text18, &Text19}) {
-        box->setImeMode(platform::ImeMode::off);
-    }
     Text6.setFont(platform::fontOf("ＭＳ 明朝", 9));
 
     for (platform::Line* line :
@@ -113,10 +108,10 @@ void Form4::setDesignTimeState() {
         centred->setAlignment(platform::Alignment::center);
     }
 
-    platform::setTabOrder({&Text1,  &Text2, &text3, &text4,  &Text5, &Text10, &Text14, &Text11,
-                           &Text12, &Text6, &Text7, &Text13, &Text9, &Text16, &Text17, &Text18,
-                           &Text19, &cmd4,  &cmd3,  &cmd1,   &cmd2,  &Text15, &chk_F,  &opt3,
-                           &opt4,   &opt5,  &opt6,  &cmd5,   &cmd6,  &chk1,   &opt1,   &opt2});
+    std::vector<platform::Control*> tabOrder = boxRules_.tabChain();
+    tabOrder.insert(tabOrder.end(), {&cmd4, &cmd3, &cmd1, &cmd2, &Text15, &chk_F, &opt3, &opt4, &opt5, &opt6,
+                                     &cmd5, &cmd6, &chk1, &opt1, &opt2});
+    platform::setTabOrder(tabOrder);
 }
 
 void Form4::Form_Load() { app_.state.currentScreen = app::kDimensionsScreen; }
@@ -273,55 +268,14 @@ void Form4::runStability(const CheckMethods& methods, CheckedDimensions dimensio
     }
 }
 
-float Form4::readDimension(const platform::TextBox& box) const {
-    const std::pair<const platform::TextBox*, const char*> quantities[] = {
-        {&text3, "背面と前面の地盤面の高低差"},
-        {&text4, "根入れ深さ"},
-        {&Text5, "背面地盤面から天端までの高さ"},
-        {&Text10, "たて壁の天端の幅"},
-        {&Text14, "たて壁の前面の勾配"},
-        {&Text11, "たて壁の下端の幅"},
-        {&Text12, "かかと版の長さ"},
-        {&Text6, "底版の厚さ"},
-        {&Text7, "かかと版の先端の厚さ"},
-        {&Text13, "つま先版の長さ"},
-        {&Text9, "つま先版の先端の厚さ"},
-        {&Text16, "ハンチの幅"},
-        {&Text17, "ハンチの高さ"},
-        {&Text15, "フェンスの高さ"},
-        {&Text18, "背面上載荷重"},
-        {&Text19, "前面上載荷重"},
-    };
-    std::string_view quantity;
-    for (const auto& [named, name] : quantities) {
-        if (named == &box) quantity = name;
-    }
-    return platform::readSingle(box, quantity);
-}
+float Form4::readDimension(const platform::TextBox& box) const { return boxRules_.of(box).number(); }
 
 void Form4::readBoxes(CheckedDimensions dimensions) {
-    WallGeometry& g = app_.geometry;
-    const auto unlessStored = [&](float& field, const platform::TextBox& box) {
-        if (dimensions == CheckedDimensions::read) field = readDimension(box);
-    };
-    g.chapterNumber = Text1.text();
-    g.wallSymbol = Text2.text();
-    g.exposedHeight = readDimension(text3);
-    g.embedmentDepth = readDimension(text4);
-    unlessStored(g.heelLength, Text12);
-    unlessStored(g.toeLength, Text13);
-    g.stemTopWidth = readDimension(Text10);
-    g.stemBottomWidth = readDimension(Text11);
-    g.frontBatter = readDimension(Text14);
-    g.slabThicknessAtStem = readDimension(Text6);
-    unlessStored(g.heelEndThickness, Text7);
-    unlessStored(g.toeEndThickness, Text9);
-    g.stemTopAboveGround = readDimension(Text5);
-    unlessStored(g.backSurcharge, Text18);
-    g.frontSurcharge = readDimension(Text19);
-    g.fenceHeight = readDimension(Text15);
-    g.haunchWidth = readDimension(Text16);
-    g.haunchHeight = readDimension(Text17);
+    const auto checked = checkedDimensions();
+    for (const platform::BoxRule* row : boxRules_.inFieldOrder()) {
+        const bool stored = std::ranges::find(checked, &row->box) != checked.end();
+        if (dimensions == CheckedDimensions::read || !stored) row->store();
+    }
 }
 
 // From the dialog of the chosen standard; with neither standard the key keeps its values.

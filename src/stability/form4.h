@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/box_rules.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -247,6 +249,9 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
 
+    // The rows of the input boxes, for the project file.
+    const platform::BoxRules& boxes() const { return boxRules_; }
+
     HANDLER(cmd2, Click);
     // "断面計算 >": the section screen shown for the wall and the conditions of the last check.
     HANDLER(cmd1, Click);
@@ -276,6 +281,9 @@ public:
     HANDLER(Text9, LostFocus);
 
 private:
+    static constexpr const char* kDimensionMissing = "寸法を入力してください。";
+    static constexpr const char* kSurchargeMissing = "上載荷重を入力してください。";
+
     void drawBackGround();
     void showFence(bool on);
     // The withdrawal of every result an input of the stability calculation feeds.
@@ -305,7 +313,12 @@ private:
     // A box of the wall as the calculation stores it; a number no field holds is named by its
     // quantity.
     float readDimension(const platform::TextBox& box) const;
+    // The five boxes storeCheckedDimensions stores, in its order.
+    std::array<const platform::TextBox*, 5> checkedDimensions() const {
+        return {&Text7, &Text9, &Text12, &Text13, &Text18};
+    }
     void readKeyBoxes();
+    platform::BoxRules boxTable();
     EngineChoices readChoices(const CheckMethods& methods) const;
     StabilityReportChoices reportChoices() const;
 
@@ -315,31 +328,10 @@ private:
 
     app::Application& app_;
 
-    // A click selects the text, then the box withdraws every result its value feeds; so does every
-    // key. The chapter number and the wall symbol feed none.
-    platform::BoxRules boxRules_{{
-        // box   caret  Enter moves to    withdraws
-        {Text1, 10, Text2, {}},
-        {Text2, 10, text3, {}},
-        {text3, 10, text4, [this] { withdrawResults(); }},
-        {text4, 10, Text5, [this] { withdrawResults(); }},
-        {Text5, 10, Text10, [this] { withdrawResults(); }},
-        {Text10, 10, Text14, [this] { withdrawResults(); }},
-        {Text14, 10, Text11, [this] { withdrawResults(); }},
-        {Text11, 10, Text12, [this] { withdrawResults(); }},
-        {Text12, 10, Text6, [this] { withdrawResults(); }},
-        {Text6, 10, Text7, [this] { withdrawResults(); }},
-        {Text7, 10, Text13, [this] { withdrawResults(); }},
-        {Text13, 10, {}, [this] { withdrawResults(); }},
-        {Text9, 10, Text16, [this] { withdrawResults(); }},
-        {Text16, 10, Text17, [this] { withdrawResults(); }},
-        // The fence height is asked for only while the fence is ticked.
-        {Text17, 10, [this]() -> platform::Control& { return Text15.visible() ? Text15 : Text18; },
-         [this] { withdrawResults(); }},
-        {Text15, 10, Text18, [this] { withdrawResults(); }},
-        {Text18, 10, {}, [this] { withdrawResults(); }},
-        {Text19, 10, cmd4, [this] { withdrawResults(); }},
-    }};
+    // A row per input box, in tab order: what it does (a click selects the text, then the box
+    // withdraws every result its value feeds; so does every key), what the checks ask of it, the
+    // field a run stores it in and its line in the project file.
+    platform::BoxRules boxRules_;
 };
 
 }  // namespace stability

@@ -76,12 +76,7 @@ Verdict eccentricity(float e, int n, const LimitCheck& check) {
 // ---- "安定性の検討"
 
 void Form4::storeCheckedDimensions() {
-    WallGeometry& g = app_.geometry;
-    g.heelEndThickness = readDimension(Text7);
-    g.toeEndThickness = readDimension(Text9);
-    g.heelLength = readDimension(Text12);
-    g.toeLength = readDimension(Text13);
-    g.backSurcharge = readDimension(Text18);
+    for (const platform::TextBox* box : checkedDimensions()) boxRules_.of(*box).store();
 }
 
 float Form4::baseWidthOfBoxes() const {
@@ -102,35 +97,14 @@ std::optional<platform::Refusal> Form4::stabilityCheckRefusal() {
     return stabilityCheckRefusal(readCheckMethods());
 }
 
-// The boxes are asked for where the table asks for them, each then a number; the boxes the run reads
+// The boxes are asked for in the order of their rows, each then a number; the boxes the run reads
 // without always asking for them (the toe end, the front surcharge) must be numbers before the
 // conditions that read them; signs and ranges come last.
 std::optional<platform::Refusal> Form4::stabilityCheckRefusal(const CheckMethods& methods) {
     using platform::inputError;
     using platform::requireNumber;
-    constexpr const char* kDimensionMissing = "寸法を入力してください。";
-    constexpr const char* kSurchargeMissing = "上載荷重を入力してください。";
-
-    using platform::Required;
-    if (auto r = platform::firstMissing({
-            Required::anyText(Text1, "§番号を入力してください。"),
-            Required::anyText(Text2, "擁壁の記号を入力してください。"),
-            {text3, kDimensionMissing},
-            {text4, kDimensionMissing},
-            {Text5, kDimensionMissing},
-            {Text10, kDimensionMissing},
-            {Text14, kDimensionMissing},
-            {Text11, kDimensionMissing},
-            {Text12, kDimensionMissing},
-            {Text6, kDimensionMissing},
-            {Text7, kDimensionMissing},
-            {Text13, kDimensionMissing},
-            {Text16, kDimensionMissing},
-            {Text17, kDimensionMissing},
-            {Text18, kSurchargeMissing},
-        }))
-        return r;
-    if (auto r = platform::firstNonNumber({&Text9, &Text19})) return r;
+    if (auto r = platform::firstMissing(boxRules_.required())) return r;
+    if (auto r = platform::firstNonNumber(boxRules_.unrequiredNumbers())) return r;
     // As the stored fields compare them.
     const bool heel = platform::typedValue(Text12) != 0 || platform::typedValue(Text7) != 0;
     if (heel && emptyOrZero(Text7)) return inputError(kDimensionMissing, &Text7);
@@ -198,37 +172,19 @@ std::optional<platform::Refusal> Form4::checkMethodRefusal(const CheckMethods& m
     return std::nullopt;
 }
 
-// No wall has a negative length, thickness, height or surcharge, nor a stem or a slab at the stem
-// without thickness; the fence height counts only while the fence is ticked (its box is hidden
-// otherwise).
+// The ranges of the rows: no wall has a negative length, thickness, height or surcharge, nor a stem or
+// a slab at the stem without thickness. The fence height counts only while the fence is ticked (its
+// box is hidden otherwise).
 std::optional<platform::Refusal> Form4::rangesRefusal() {
-    using platform::kNotNegative;
-    using platform::kPositive;
-    if (auto r = platform::firstOutside({{&text3, kNotNegative},
-                                         {&text4, kNotNegative},
-                                         {&Text5, kNotNegative},
-                                         {&Text10, kPositive},
-                                         {&Text14, kNotNegative},
-                                         {&Text11, kPositive},
-                                         {&Text12, kNotNegative},
-                                         {&Text6, kPositive},
-                                         {&Text7, kNotNegative},
-                                         {&Text13, kNotNegative},
-                                         {&Text9, kNotNegative},
-                                         {&Text16, kNotNegative},
-                                         {&Text17, kNotNegative},
-                                         {&Text18, kNotNegative},
-                                         {&Text19, kNotNegative}}))
-        return r;
-    if (chk_F.value() == 1) return platform::refuseOutside(Text15, kNotNegative);
+    if (auto r = platform::firstOutside(boxRules_.ranges())) return r;
+    if (chk_F.value() == 1) return platform::refuseOutside(Text15, platform::kNotNegative);
     return std::nullopt;
 }
 
 // "突起の計算" asks for nothing, but every box its run reads must hold a number that a wall can have.
 std::optional<platform::Refusal> Form4::keyCalculationRefusal() {
-    if (auto r = platform::firstNonNumber({&text3, &text4, &Text5, &Text10, &Text14, &Text11, &Text12, &Text6,
-                                           &Text7, &Text13, &Text16, &Text17, &Text18, &Text9, &Text19}))
-        return r;
+    if (auto r = platform::firstNonNumber(boxRules_.requiredNumbers())) return r;
+    if (auto r = platform::firstNonNumber(boxRules_.unrequiredNumbers())) return r;
     if (chk_F.value() == 1) {
         if (auto r = platform::refuseNonNumber(Text15)) return r;
     }
