@@ -302,7 +302,15 @@ private:
     std::optional<platform::Refusal> checkMethodRefusal(const CheckMethods& methods);
     // The signs and ranges of the dimensions.
     std::optional<platform::Refusal> rangesRefusal();
+    // The verdicts of the last run on the panel; with a key chosen but not yet calculated, the key
+    // dialog instead.
     void writeVerdicts(const CheckMethods& methods);
+    void writeOverturning();
+    void writeBearing();
+    void writeSliding(const CheckMethods& methods);
+    // Whether the key's dialog lacks what its "計算" takes: then it is shown, and no verdict.
+    bool askForKey();
+    void writeKeySliding();
     // The key dialog of the standard, with its guides and schematic, shown modally.
     void showKeyDialog();
 

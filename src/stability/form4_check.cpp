@@ -210,18 +210,25 @@ void Form4::GamenHyouji(const CheckMethods& methods, CheckedDimensions dimension
 }
 
 void Form4::writeVerdicts(const CheckMethods& methods) {
-    platform::Ui& ui = app_.ui();
-    const auto& form3 = app_.form<conditions::Form3>();
-    const StabilityResults& r = app_.stability;
-    const Row overturning{Label26, Label27, Label28};
-    const Row second{Label50, Label51, Label52};
-    const Row sliding{Label38, Label39, Label40};
-    const Row withoutKey{Label46, Label47, Label48};
-    const StabilityDecisions& decided = r.decisions;
-    const std::optional<conditions::CalculationCase> calculationCase = form3.calculationCase();
-    const bool normal = calculationCase == conditions::CalculationCase::normal;
-    const bool seismic = calculationCase == conditions::CalculationCase::seismic;
+    writeOverturning();
+    writeBearing();
+    writeSliding(methods);
+    if (opt6.value()) {
+        if (askForKey()) return;
+        writeKeySliding();
+    }
+    for (platform::Label* label :
+         {&Label26, &Label27, &Label28, &Label30, &Label31, &Label32, &Label33, &Label34, &Label35, &Label36,
+          &Label38, &Label39, &Label40, &Label50, &Label51, &Label52}) {
+        label->setVisible(true);
+    }
+}
 
+void Form4::writeOverturning() {
+    platform::Ui& ui = app_.ui();
+    const StabilityResults& r = app_.stability;
+    const StabilityDecisions& decided = r.decisions;
+    const Row overturning{Label26, Label27, Label28};
     if (decided.overturningSafety)
         writeRow(ui, overturning, factor(r.overturningSafety, *decided.overturningSafety));
     if (decided.resultant) {
@@ -230,65 +237,70 @@ void Form4::writeVerdicts(const CheckMethods& methods) {
     }
     // With a safety factor as well, e has a row of its own.
     if (decided.eccentricity) {
-        writeRow(ui, decided.overturningSafety ? second : overturning,
+        writeRow(ui, decided.overturningSafety ? Row{Label50, Label51, Label52} : overturning,
                  eccentricity(r.eccentricity, decided.overturningLimits->eccentricityDivisor,
                               *decided.eccentricity));
     }
+}
 
-    // Bearing: seven labels, never a beep.
-    const float qa = app_.design.allowableBearing;
-    const bool bearing = decided.bearing == BearingVerdict::passes;
+// Seven labels, never a beep.
+void Form4::writeBearing() {
+    const StabilityResults& r = app_.stability;
+    const bool bearing = r.decisions.bearing == BearingVerdict::passes;
     for (platform::Label* label : {&Label30, &Label31, &Label32, &Label33, &Label34, &Label35, &Label36})
         label->setForeColor(bearing ? kPass : kFail);
     Label30.setCaption("σmax=");
     Label31.setCaption(platform::formatNumber(r.maxGroundReaction, "0.000"));
     Label32.setCaption("kN/m2");
     Label33.setCaption(bearing ? "<" : ">");
-    Label34.setCaption(platform::formatNumber(qa, "0.0"));
+    Label34.setCaption(platform::formatNumber(app_.design.allowableBearing, "0.0"));
     Label35.setCaption("kN/m2");
     Label36.setCaption(bearing ? "∴O.K" : "∴NG");
+}
 
-    const float fs = r.slidingSafety;
-    if (decided.sliding) {
-        Verdict v = factor(fs, *decided.sliding);
-        // With a key the row is judged again below; a failure without it is no verdict yet.
-        if (normal) v.writeFailText = opt5.value();
-        if (seismic && methods.seismicSliding == SeismicSliding::safety12)
-            v.beepOnFail = app_.geometry.keyHeight == 0 && decided.slidingBeforeKey.passes;
-        writeRow(ui, sliding, v);
-    }
+void Form4::writeSliding(const CheckMethods& methods) {
+    const StabilityResults& r = app_.stability;
+    const StabilityDecisions& decided = r.decisions;
+    if (!decided.sliding) return;
+    const auto calculationCase = app_.form<conditions::Form3>().calculationCase();
+    Verdict v = factor(r.slidingSafety, *decided.sliding);
+    // With a key the row is judged again below; a failure without it is no verdict yet.
+    if (calculationCase == conditions::CalculationCase::normal) v.writeFailText = opt5.value();
+    if (calculationCase == conditions::CalculationCase::seismic &&
+        methods.seismicSliding == SeismicSliding::safety12)
+        v.beepOnFail = app_.geometry.keyHeight == 0 && decided.slidingBeforeKey.passes;
+    writeRow(app_.ui(), Row{Label38, Label39, Label40}, v);
+}
 
-    if (opt6.value()) {
-        const std::optional<conditions::DesignStandard> standard = form3.designStandard();
-        const bool residential = standard == conditions::DesignStandard::residentialLand;
-        // A key is asked for until its dialog holds what its "計算" takes: a text there that is no
-        // number, or a number no key has, gives no verdict.
-        const auto asked = [this](const KeyBoxes& key) {
-            return key.height.text().empty() || keyDialogRefusal(key, app_.geometry.baseWidth).has_value();
-        };
-        bool askForKey = false;
-        withKeyDialog(standard,
-                      [&]<class F>(std::type_identity<F>) { askForKey = asked(keyBoxesOf(app_.form<F>())); });
-        if (askForKey) {
-            app_.ui().messageBox("突起の計算をしてください。",
-                                 platform::msg::kOkOnly | platform::msg::kDefaultButton2, std::string());
-            app_.geometry.baseWidth = platform::toSingle(static_cast<double>(app_.geometry.stemBottomWidth) +
-                                                         app_.geometry.toeLength + app_.geometry.heelLength);
-            showKeyDialog();
-            return;
-        }
-        if (residential) {
-            writeRow(ui, withoutKey, factor(fs, decided.slidingBeforeKey));
-            for (platform::Label* label : {&Label46, &Label47, &Label48, &Label49}) label->setVisible(true);
-        }
-        if (decided.keySliding) writeRow(ui, sliding, factor(r.keySlidingSafety, *decided.keySliding));
-    }
+// A key is asked for until its dialog holds what its "計算" takes: a text there that is no number, or
+// a number no key has, gives no verdict.
+bool Form4::askForKey() {
+    const auto asked = [this](const KeyBoxes& key) {
+        return key.height.text().empty() || keyDialogRefusal(key, app_.geometry.baseWidth).has_value();
+    };
+    bool askForKey = false;
+    withKeyDialog(app_.form<conditions::Form3>().designStandard(),
+                  [&]<class F>(std::type_identity<F>) { askForKey = asked(keyBoxesOf(app_.form<F>())); });
+    if (!askForKey) return false;
+    app_.ui().messageBox("突起の計算をしてください。",
+                         platform::msg::kOkOnly | platform::msg::kDefaultButton2, std::string());
+    app_.geometry.baseWidth = platform::toSingle(static_cast<double>(app_.geometry.stemBottomWidth) +
+                                                 app_.geometry.toeLength + app_.geometry.heelLength);
+    showKeyDialog();
+    return true;
+}
 
-    for (platform::Label* label :
-         {&Label26, &Label27, &Label28, &Label30, &Label31, &Label32, &Label33, &Label34, &Label35, &Label36,
-          &Label38, &Label39, &Label40, &Label50, &Label51, &Label52}) {
-        label->setVisible(true);
+// The residential standard shows the sliding without the key as well.
+void Form4::writeKeySliding() {
+    platform::Ui& ui = app_.ui();
+    const StabilityResults& r = app_.stability;
+    const StabilityDecisions& decided = r.decisions;
+    if (app_.form<conditions::Form3>().designStandard() == conditions::DesignStandard::residentialLand) {
+        writeRow(ui, Row{Label46, Label47, Label48}, factor(r.slidingSafety, decided.slidingBeforeKey));
+        for (platform::Label* label : {&Label46, &Label47, &Label48, &Label49}) label->setVisible(true);
     }
+    if (decided.keySliding)
+        writeRow(ui, Row{Label38, Label39, Label40}, factor(r.keySlidingSafety, *decided.keySliding));
 }
 
 // ---- shear key
