@@ -16,19 +16,32 @@ using Place = FigureLabels::Place;
 // What a label keeps clear of a line beside it, and a dimension line of a number it would pass
 // through, on either side.
 constexpr double kLineClearance = 40;
+// What a label's text and another label's leader keep between them: a leader's shelf close over a
+// text reads as underlining it.
+constexpr double kLeaderClearance = 110;
 // What a moved label keeps clear of the labels beside it: labels that abut read as one.
 constexpr double kLabelGap = 60;
-// A dimension line that would show less than this beside its number keeps the number outside.
-constexpr double kLeastShown = 100;
-// How far from its dimension line a number may stand.
-constexpr double kOwnReach = 300;
-// Numbers of two rows of dimensions standing level closer than this read as one row.
+// Numbers (and labels of different things) standing level closer than this read as one.
 constexpr double kRowsApart = 180;
-// How far past its line's end a number stands before it reads as another's: farther, it first looks
-// for room on the other side of its line.
-constexpr double kNearEnd = 400;
-// How far past its line's end a number goes looking for room.
-constexpr double kFarthestOut = 1500;
+// How far from its mark a label naming it stands at most.
+constexpr double kNear = 150;
+// How far short of its label a leader from a part or a mark ends.
+constexpr double kLeaderShort = 20;
+// Where a label with a leader looks for room, around the leader's anchor, and in what steps.
+constexpr double kLeaderReach = 2500;
+constexpr double kLeaderStep = 50;
+// The steps of a named label's search for a place near where the figure puts it.
+constexpr double kNameStep = 10;
+// How much of a figure's width of its line a number shows to either side at least.
+constexpr double kShownBeside = 0.8;
+// How far past its line's end a number stands: first this far, at most the second.
+constexpr double kPastGap = 60;
+constexpr double kPastFarthest = 250;
+constexpr double kPastFarOut = 1500;
+// The steps a number moves along its line in.
+constexpr double kAlongStep = 10;
+// How far from its line's middle a number may stand, beyond half its length and a sixth of its line's.
+constexpr double kNearMiddle = 150;
 // Farther than any page reaches: a band across the whole figure.
 constexpr double kFar = 1e7;
 // Coordinates reach the page in single precision: a line this close to a box's edge runs along it.
@@ -75,8 +88,8 @@ std::optional<std::pair<double, double>> through(const TextExtent& b, const Figu
 }
 bool crosses(const FigureLine& l, const TextExtent& b) { return through(b, l).has_value(); }
 bool crossesInside(const FigureLine& l, const TextExtent& b) { return crosses(l, grown(b, -kRounding)); }
-bool comesNear(const FigureLine& l, const TextExtent& b) {
-    return crosses(l, grown(b, kLineClearance - kRounding));
+bool comesNear(const FigureLine& l, const TextExtent& b, double clearance = kLineClearance) {
+    return crosses(l, grown(b, clearance - kRounding));
 }
 
 bool horizontal(const FigureLine& l) { return l.y1 == l.y2 && l.x1 != l.x2; }
@@ -103,8 +116,9 @@ bool freeEndUnder(const FigureContent& c, const FigureLine& l, const TextExtent&
     if (s->second >= 1) return !onADimensionLine(c, l.x2, l.y2);
     return false;
 }
-// A dimension line too short to show beside the number over it.
+// A dimension line too short to show beside a label over it.
 bool tooShortFor(const FigureLine& l, const TextExtent& b) {
+    constexpr double kLeastShown = 100;
     const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
     const double across = horizontal(l) ? b.right - b.left : b.bottom - b.top;
     return length - across - 2 * kLineClearance < kLeastShown;
@@ -123,13 +137,124 @@ bool hasFullWidth(std::string_view text) {
                        [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
 }
 
+// The moves that bring an edge of the box to an edge of each label, with its gap, across or along.
+void clearOfEach(const std::vector<PlacedLabel>& labels, const TextExtent& box, std::vector<Place>& out) {
+    for (const PlacedLabel& p : labels) {
+        const TextExtent o = widened(p.box);
+        out.push_back({o.right - box.left, 0});
+        out.push_back({o.left - box.right, 0});
+        out.push_back({0, o.bottom - box.top});
+        out.push_back({0, o.top - box.bottom});
+    }
+}
+
+// Two texts standing level (side by side at one height) closer than a number's width apart.
+bool levelBeside(const TextExtent& a, const TextExtent& b, double apart) {
+    return a.top < b.bottom && b.top < a.bottom && a.left - apart < b.right && b.left < a.right + apart;
+}
+
+// ---- parts and marks
+
+bool insidePolygon(double x, double y, const std::vector<LeaderPoint>& poly) {
+    bool in = false;
+    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        const LeaderPoint a = poly[i], b = poly[j];
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
+FigureLine edge(const std::vector<LeaderPoint>& poly, std::size_t i) {
+    const LeaderPoint a = poly[i], b = poly[(i + 1) % poly.size()];
+    return {a.x, a.y, b.x, b.y, Kind::outline};
+}
+
+bool boxInside(const TextExtent& b, const std::vector<LeaderPoint>& poly) {
+    for (double x : {b.left, b.right})
+        for (double y : {b.top, b.bottom})
+            if (!insidePolygon(x, y, poly)) return false;
+    for (std::size_t i = 0; i < poly.size(); ++i)
+        if (crossesInside(edge(poly, i), b)) return false;
+    return true;
+}
+
+// Whether the box reaches into the part.
+bool boxMeets(const TextExtent& b, const std::vector<LeaderPoint>& poly) {
+    const TextExtent in = grown(b, -kRounding);
+    if (insidePolygon((in.left + in.right) / 2, (in.top + in.bottom) / 2, poly)) return true;
+    for (double x : {in.left, in.right})
+        for (double y : {in.top, in.bottom})
+            if (insidePolygon(x, y, poly)) return true;
+    for (std::size_t i = 0; i < poly.size(); ++i)
+        if (crosses(edge(poly, i), in)) return true;
+    return false;
+}
+
+double pointToSegment(LeaderPoint p, LeaderPoint a, LeaderPoint b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    const double t = len2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Whether two segments meet.
+bool meet(const FigureLine& a, const FigureLine& b) {
+    const auto side = [](double x1, double y1, double x2, double y2, double x, double y) {
+        const double c = (x2 - x1) * (y - y1) - (y2 - y1) * (x - x1);
+        return c > 0 ? 1 : c < 0 ? -1 : 0;
+    };
+    return side(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1) * side(a.x1, a.y1, a.x2, a.y2, b.x2, b.y2) <= 0 &&
+           side(b.x1, b.y1, b.x2, b.y2, a.x1, a.y1) * side(b.x1, b.y1, b.x2, b.y2, a.x2, a.y2) <= 0;
+}
+
+double pointToBox(LeaderPoint p, const TextExtent& b) {
+    return std::hypot(std::max({b.left - p.x, 0.0, p.x - b.right}),
+                      std::max({b.top - p.y, 0.0, p.y - b.bottom}));
+}
+
+double boxToMark(const TextExtent& b, const std::pair<LeaderPoint, LeaderPoint>& m) {
+    const auto [a, c] = m;
+    if (crosses({a.x, a.y, c.x, c.y, Kind::outline}, b) || pointToBox(a, b) == 0) return 0;
+    double d = std::min(pointToBox(a, b), pointToBox(c, b));
+    for (double x : {b.left, b.right})
+        for (double y : {b.top, b.bottom}) d = std::min(d, pointToSegment({x, y}, a, c));
+    return d;
+}
+
+// The points a leader into the part may end at: well inside it (half as deep as its deepest point,
+// or a label's clearance), in steps over it.
+std::vector<LeaderPoint> insidePoints(const std::vector<LeaderPoint>& poly) {
+    double left = kFar, top = kFar, right = -kFar, bottom = -kFar;
+    for (const LeaderPoint& p : poly) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    std::vector<std::pair<LeaderPoint, double>> inside;
+    double deepest = 0;
+    constexpr int kSteps = 16;
+    for (int i = 1; i < kSteps; ++i) {
+        for (int j = 1; j < kSteps; ++j) {
+            const LeaderPoint p{left + (right - left) * i / kSteps, top + (bottom - top) * j / kSteps};
+            if (!insidePolygon(p.x, p.y, poly)) continue;
+            double depth = kFar;
+            for (std::size_t k = 0; k < poly.size(); ++k)
+                depth = std::min(depth, pointToSegment(p, poly[k], poly[(k + 1) % poly.size()]));
+            inside.emplace_back(p, depth);
+            deepest = std::max(deepest, depth);
+        }
+    }
+    std::vector<LeaderPoint> out;
+    for (const auto& [p, depth] : inside)
+        if (depth >= std::min(deepest / 2, kLineClearance)) out.push_back(p);
+    return out;
+}
+
 // The place of one label among what the figure holds.
 class Search {
 public:
-    // `undrawn`: the first of the lines still to be drawn; `number`: the label is a dimension's
-    // number, which keeps to its dimension line.
+    // `undrawn`: the first of the lines still to be drawn.
     Search(const FigureContent& c, const TextExtent& box, std::string_view text, std::size_t undrawn,
-           bool number, const std::vector<LeaderPoint>& leader)
+           const std::vector<LeaderPoint>& leader)
         : c_(c), box_(box), fullWidth_(hasFullWidth(text)), ink_(ink(box)), leader_(leader) {
         // A label its leader starts at or beside cannot be cleared by moving.
         if (!leader.empty()) {
@@ -144,50 +269,23 @@ public:
             const bool breakable = i >= undrawn && (l.kind == Kind::dimension ||
                                                     (l.kind == Kind::extension && freeEndUnder(c, l, ink_)));
             Rule r;
-            if (crossesInside(l, ink_)) {
-                if (breakable && !(l.kind == Kind::dimension && tooShortFor(l, ink_))) {
-                    r = Rule::underIt;
-                    if (number && !own_ && l.kind == Kind::dimension) own_ = &l;
-                } else {
-                    if (number && l.kind == Kind::dimension && (horizontal(l) || vertical(l)) && !shortOwn_)
-                        shortOwn_ = &l;
-                    r = Rule::offIt;
-                }
-            } else if (comesNear(l, ink_)) {
+            if (crossesInside(l, guarded(l, box_))) {
+                r = breakable && !(l.kind == Kind::dimension && tooShortFor(l, ink_)) ? Rule::underIt
+                                                                                      : Rule::offIt;
+            } else if (near(l, box_)) {
                 r = breakable && l.kind == Kind::extension ? Rule::overItsEnd : Rule::itsSide;
-                if (number && l.kind == Kind::dimension && !own_) own_ = &l;
             } else {
                 r = Rule::clearOf;
             }
             rules_.push_back(r);
         }
-        if (shortOwn_) own_ = shortOwn_;
-        if (number && !own_) own_ = nearestDimension();
-        if (straightOwn()) findColumns();
     }
-
-    // A number whose dimension line runs across or up the figure.
-    bool straightOwn() const { return own_ && (horizontal(*own_) || vertical(*own_)); }
-    bool moved(const TextExtent& b) const { return b.left != box_.left || b.top != box_.top; }
-
-    // The number's dimension line, an index into the figure's lines; -1 for a label.
-    std::ptrdiff_t dimension() const { return own_ ? own_ - c_.lines.data() : -1; }
 
     Place find() const {
         const std::vector<Place> all = moves();
-        // A number over a line too short to show beside it is never legal there: it moves off the
-        // line, beside it or past an end, as any label.
         if (legal(box_, Keep::sides)) return {};
         if (const auto m = leastMove(all, Keep::sides)) return *m;
         if (const auto m = leastMove(twoWays(all), Keep::sides)) return *m;
-        if (straightOwn()) {
-            // Past an end near it, on its side of the line or else on the other; then farther out.
-            if (const auto m = beyondAnEnd(true, {}, true)) return *m;
-            if (const auto m = beyondAnEnd(true, otherSide(), true)) return *m;
-            if (const auto m = beyondAnEnd(true)) return *m;
-            if (const auto m = acrossOwn()) return *m;
-            if (const auto m = beyondAnEnd(false)) return *m;
-        }
         // No room in its part of the figure: clear of the lines wherever that is, else clear of
         // the labels at least.
         if (const auto m = leastMove(all, Keep::clear)) return *m;
@@ -201,6 +299,18 @@ private:
     // line whose free end it meets may lose that end under it); the others it keeps clear of, never
     // passing over them.
     enum class Rule { underIt, offIt, itsSide, overItsEnd, clearOf };
+
+    // What a line keeps clear of in a label at the box: its glyphs, or its whole box where the line
+    // is another label's leader.
+    TextExtent guarded(const FigureLine& l, const TextExtent& box) const {
+        return l.kind == Kind::leader ? box : ink(box);
+    }
+    double clearance(const FigureLine& l) const {
+        return l.kind == Kind::leader ? kLeaderClearance : kLineClearance;
+    }
+    bool near(const FigureLine& l, const TextExtent& box) const {
+        return comesNear(l, guarded(l, box), clearance(l));
+    }
 
     bool clearOfLabels(const TextExtent& b) const {
         return b.left >= 0 && b.top >= 0 &&
@@ -223,7 +333,7 @@ private:
     bool leaderClear(Place m) const {
         for (const FigureLine& l : legs(m))
             for (std::size_t i : leaderKeepsOff_)
-                if (comesNear(l, c_.labels[i].box)) return false;
+                if (comesNear(l, c_.labels[i].box, kLeaderClearance)) return false;
         return true;
     }
 
@@ -233,7 +343,7 @@ private:
         if (leader_.size() < 2) return;
         const LeaderPoint a = leader_[0], p = leader_[1];
         for (std::size_t i : leaderKeepsOff_) {
-            const TextExtent g = grown(c_.labels[i].box, kLineClearance);
+            const TextExtent g = grown(c_.labels[i].box, kLeaderClearance);
             for (const double cx : {g.left, g.right}) {
                 for (const double cy : {g.top, g.bottom}) {
                     if (cy != a.y) out.push_back({a.x + (cx - a.x) * (p.y - a.y) / (cy - a.y) - p.x, 0});
@@ -250,169 +360,56 @@ private:
         }
     }
 
-    // The dimension line a number stands beside, a little off it: the nearest that runs along it;
-    // of a row of lines, the one it stands most over.
-    const FigureLine* nearestDimension() const {
-        const FigureLine* best = nullptr;
-        double least = kOwnReach, most = 0;
-        for (const FigureLine& l : c_.lines) {
-            if (l.kind != Kind::dimension) continue;
-            double d = kOwnReach, over = 0;
-            if (horizontal(l)) {
-                over = std::min(std::max(l.x1, l.x2), ink_.right) - std::max(std::min(l.x1, l.x2), ink_.left);
-                if (over > 0) d = std::min(std::abs(l.y1 - ink_.top), std::abs(l.y1 - ink_.bottom));
-            }
-            if (vertical(l)) {
-                over = std::min(std::max(l.y1, l.y2), ink_.bottom) - std::max(std::min(l.y1, l.y2), ink_.top);
-                if (over > 0) d = std::min(std::abs(l.x1 - ink_.left), std::abs(l.x1 - ink_.right));
-            }
-            if (d < least - kRounding || (d < least + kRounding && over > most))
-                least = d, most = over, best = &l;
-        }
-        return best;
-    }
-
     // What a place keeps to: the labels only; the lines as well; and its side of every line.
     enum class Keep { labels, clear, sides };
 
     bool legal(const TextExtent& b, Keep keep) const {
         if (!clearOfLabels(b)) return false;
         if (keep == Keep::labels) return true;
-        if (inAnotherColumn(b) || besideAnotherRow(b) || (keep == Keep::sides && farPastAnEnd(b)))
-            return false;
         const TextExtent swept = keep == Keep::sides ? hull(ink_, ink(b)) : ink(b);
         for (std::size_t i = 0; i < rules_.size(); ++i) {
             const FigureLine& l = c_.lines[i];
             switch (rules_[i]) {
                 case Rule::underIt: break;
                 case Rule::offIt:
-                    if (comesNear(l, ink(b))) return false;
+                    if (near(l, b)) return false;
                     break;
                 case Rule::itsSide:
-                    if (crossesInside(l, ink(b)) || alongItsSide(l, ink(b)) || crossesInside(l, swept))
+                    if (crossesInside(l, guarded(l, b)) || alongItsSide(l, ink(b)) || crossesInside(l, swept))
                         return false;
                     break;
                 case Rule::overItsEnd:
-                    if (comesNear(l, ink(b)) && !freeEndUnder(c_, l, ink(b))) return false;
+                    if (near(l, b) && !freeEndUnder(c_, l, ink(b))) return false;
                     break;
                 case Rule::clearOf:
-                    if (comesNear(l, ink(b)) || crossesInside(l, swept)) return false;
+                    if (near(l, b) || crossesInside(l, swept)) return false;
                     break;
             }
         }
         return true;
     }
 
-    // The field between the extension lines of each dimension parallel to the number's own, up to
-    // its line: a number that moves into another dimension's field reads as that one's. A field
-    // that holds the own line (an overall width over its parts) is the number's too.
-    void findColumns() {
-        const bool across = horizontal(*own_);
-        const auto at = [&](double v, double w) { return across ? std::pair{v, w} : std::pair{w, v}; };
-        const auto reach = [&](double along, double level) -> std::optional<std::pair<double, double>> {
-            for (const FigureLine& e : c_.lines) {
-                if (e.kind != Kind::extension || !(across ? vertical(e) : horizontal(e))) continue;
-                const auto [v1, w1] = at(e.x1, e.y1);
-                const double w2 = across ? e.y2 : e.x2;
-                if (std::abs(v1 - along) < kRounding && std::min(w1, w2) - kRounding <= level &&
-                    level <= std::max(w1, w2) + kRounding)
-                    return std::pair{std::min(w1, w2), std::max(w1, w2)};
-            }
-            return std::nullopt;
-        };
-        const auto [ownV, ownW] = at((own_->x1 + own_->x2) / 2, (own_->y1 + own_->y2) / 2);
-        for (const FigureLine& l : c_.lines) {
-            if (&l == own_ || l.kind != Kind::dimension || !(across ? horizontal(l) : vertical(l))) continue;
-            const auto [v1, level] = at(l.x1, l.y1);
-            const double v2 = across ? l.x2 : l.y2;
-            const auto a = reach(std::min(v1, v2), level), b = reach(std::max(v1, v2), level);
-            if (!a || !b) continue;
-            const double w0 = std::max(a->first, b->first), w1 = std::min(a->second, b->second);
-            const double v0 = std::min(v1, v2), vEnd = std::max(v1, v2);
-            if (ownV > v0 - kRounding && ownV < vEnd + kRounding && ownW > w0 - kRounding &&
-                ownW < w1 + kRounding)
-                continue;
-            columns_.push_back(across ? TextExtent{v0, w0, vEnd, w1} : TextExtent{w0, v0, w1, vEnd});
-        }
-    }
-
-    // A moved number whose middle stands in another dimension's field.
-    bool inAnotherColumn(const TextExtent& b) const {
-        if (!moved(b)) return false;
-        const TextExtent i = ink(b);
-        const double x = (i.left + i.right) / 2, y = (i.top + i.bottom) / 2;
-        return std::any_of(columns_.begin(), columns_.end(), [&](const TextExtent& c) {
-            return x > c.left && x < c.right && y > c.top && y < c.bottom;
-        });
-    }
-
-    // A dimension line on the same row or column as the number's own.
-    bool alongOwn(const FigureLine& l) const {
-        if (horizontal(*own_)) return horizontal(l) && std::abs(l.y1 - own_->y1) < kRounding;
-        return vertical(l) && std::abs(l.x1 - own_->x1) < kRounding;
-    }
-
-    // A moved number standing farther than kNearEnd past an end of its own line.
-    bool farPastAnEnd(const TextExtent& b) const {
-        if (!straightOwn() || !moved(b)) return false;
-        const TextExtent i = ink(b);
-        if (horizontal(*own_))
-            return i.right < std::min(own_->x1, own_->x2) - kNearEnd ||
-                   i.left > std::max(own_->x1, own_->x2) + kNearEnd;
-        return i.bottom < std::min(own_->y1, own_->y2) - kNearEnd ||
-               i.top > std::max(own_->y1, own_->y2) + kNearEnd;
-    }
-
-    // A number level with the number of a parallel dimension on another row, and so close beside it
-    // that the two read as one row (the numbers are read across, whichever way their lines run).
-    bool besideAnotherRow(const TextExtent& b) const {
-        if (!straightOwn()) return false;
-        const bool across = horizontal(*own_);
-        const TextExtent i = ink(b);
-        return std::any_of(c_.labels.begin(), c_.labels.end(), [&](const PlacedLabel& p) {
-            if (p.dimension < 0) return false;
-            const FigureLine& l = c_.lines[static_cast<std::size_t>(p.dimension)];
-            if (&l == own_ || alongOwn(l) || !(across ? horizontal(l) : vertical(l))) return false;
-            const TextExtent o = report::ink(p.box, hasFullWidth(p.text));
-            return o.top < i.bottom && i.top < o.bottom && o.left - kRowsApart < i.right &&
-                   i.left < o.right + kRowsApart;
-        });
-    }
-
-    // Outside the number's own dimension line: past one of its ends, on its extension, clear of
-    // every other line and label and not beside another row's number.
-    bool legalOutside(const TextExtent& b) const {
-        if (!clearOfLabels(b) || inAnotherColumn(b) || besideAnotherRow(b)) return false;
-        return std::none_of(c_.lines.begin(), c_.lines.end(),
-                            [&](const FigureLine& l) { return &l != own_ && comesNear(l, ink(b)); });
-    }
-
     // The moves that bring an edge of the label to an edge of a label in its way or to a line's
     // clearance, across or along.
     std::vector<Place> moves() const {
         std::vector<Place> out;
-        for (const PlacedLabel& p : c_.labels) {
-            const TextExtent o = widened(p.box);
-            out.push_back({o.right - box_.left, 0});
-            out.push_back({o.left - box_.right, 0});
-            out.push_back({0, o.bottom - box_.top});
-            out.push_back({0, o.top - box_.bottom});
-        }
+        clearOfEach(c_.labels, box_, out);
         leaderMoves(out);
         for (std::size_t i = 0; i < rules_.size(); ++i) {
             if (rules_[i] == Rule::underIt) continue;
             const FigureLine& l = c_.lines[i];
+            const TextExtent g = guarded(l, box_);
             const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-            const double c = kLineClearance;
-            if (const auto s = through(band(true), l)) {
+            const double c = clearance(l);
+            if (const auto s = through(band(true, g, c), l)) {
                 const double xa = l.x1 + dx * s->first, xb = l.x1 + dx * s->second;
-                out.push_back({std::min(xa, xb) - c - ink_.right, 0});
-                out.push_back({std::max(xa, xb) + c - ink_.left, 0});
+                out.push_back({std::min(xa, xb) - c - g.right, 0});
+                out.push_back({std::max(xa, xb) + c - g.left, 0});
             }
-            if (const auto s = through(band(false), l)) {
+            if (const auto s = through(band(false, g, c), l)) {
                 const double ya = l.y1 + dy * s->first, yb = l.y1 + dy * s->second;
-                out.push_back({0, std::min(ya, yb) - c - ink_.bottom});
-                out.push_back({0, std::max(ya, yb) + c - ink_.top});
+                out.push_back({0, std::min(ya, yb) - c - g.bottom});
+                out.push_back({0, std::max(ya, yb) + c - g.top});
             }
         }
         leastFirst(out);
@@ -440,91 +437,13 @@ private:
         return std::nullopt;
     }
 
-    // The move to the other side of its own line.
-    Place otherSide() const {
-        const double c = kLineClearance;
-        Place m;
-        if (horizontal(*own_)) {
-            m.dy = ink_.bottom <= own_->y1 ? own_->y1 + c - ink_.top : own_->y1 - c - ink_.bottom;
-        } else {
-            m.dx = ink_.right <= own_->x1 ? own_->x1 + c - ink_.left : own_->x1 - c - ink_.right;
-        }
-        return m;
-    }
-
-    // Over its own stretch still, on the other side of its line: for a number in a row of short
-    // lines, where past an end it would pass another's number.
-    std::optional<Place> acrossOwn() const {
-        const Place m = otherSide();
-        if (legal(shifted(box_, m), Keep::clear)) return m;
-        return std::nullopt;
-    }
-
-    // Along the own line past its nearer end with room: from just past the end outward, to each
-    // edge of what is in the way. `inOrder`: no farther than the next line of its row; `side`: the
-    // move to the side of the line it stands on, none for its own; `near`: within kNearEnd of the end.
-    std::optional<Place> beyondAnEnd(bool inOrder, Place side = {}, bool near = false) const {
-        const bool across = horizontal(*own_);
-        const double lo = across ? std::min(own_->x1, own_->x2) : std::min(own_->y1, own_->y2);
-        const double hi = across ? std::max(own_->x1, own_->x2) : std::max(own_->y1, own_->y2);
-        const TextExtent box = shifted(box_, side), inked = ink(box);
-        // The label's near and far edge along the line: of its box toward labels, of its ink toward lines.
-        const double from = across ? box.left : box.top, to = across ? box.right : box.bottom;
-        const double inkFrom = across ? inked.left : inked.top, inkTo = across ? inked.right : inked.bottom;
-        const double c = kLineClearance;
-        // How far the label goes to stand just before or after each thing in its way.
-        std::vector<double> before{lo - c - inkTo}, after{hi + c - inkFrom};
-        const auto edges = [&](double low, double high, double near, double far) {
-            if (low - far < before.front()) before.push_back(low - far);
-            if (high - near > after.front()) after.push_back(high - near);
-        };
-        for (const PlacedLabel& p : c_.labels) {
-            const TextExtent o = widened(p.box);
-            across ? edges(o.left, o.right, from, to) : edges(o.top, o.bottom, from, to);
-        }
-        for (const FigureLine& l : c_.lines) {
-            if (const auto s = through(band(across, inked), l)) {
-                const double a = across ? l.x1 + (l.x2 - l.x1) * s->first : l.y1 + (l.y2 - l.y1) * s->first;
-                const double b = across ? l.x1 + (l.x2 - l.x1) * s->second : l.y1 + (l.y2 - l.y1) * s->second;
-                edges(std::min(a, b) - c, std::max(a, b) + c, inkFrom, inkTo);
-            }
-        }
-        // The row goes on past an end in the next dimension line along it: a number goes no farther
-        // than that line's near end, so that numbers past the ends keep the order of their lines,
-        // and none stands past an end its neighbour's line joins.
-        double lowest = -kFar, highest = kFar;
-        for (const FigureLine& l : c_.lines) {
-            if (&l == own_ || l.kind != Kind::dimension || !alongOwn(l)) continue;
-            const double l0 = across ? std::min(l.x1, l.x2) : std::min(l.y1, l.y2);
-            const double l1 = across ? std::max(l.x1, l.x2) : std::max(l.y1, l.y2);
-            if (l1 <= lo + kRounding) lowest = std::max(lowest, l1);
-            if (l0 >= hi - kRounding) highest = std::min(highest, l0);
-        }
-        const auto first = [&](std::vector<double> shifts, bool down, bool inOrder) -> std::optional<double> {
-            std::stable_sort(shifts.begin(), shifts.end(),
-                             [&](double a, double b) { return down ? a > b : a < b; });
-            for (double d : shifts) {
-                if (std::abs(d - shifts.front()) > kFarthestOut) break;
-                if (inOrder && (down ? inkFrom + d < lowest : inkTo + d > highest)) break;
-                const Place m = across ? Place{d, 0} : Place{0, d};
-                if (legalOutside(shifted(box, m)) && !(near && farPastAnEnd(shifted(box, m)))) return d;
-            }
-            return std::nullopt;
-        };
-        const auto b = first(before, true, inOrder), a = first(after, false, inOrder);
-        if (!a && !b) return std::nullopt;
-        const double d = !a ? *b : !b ? *a : std::abs(*b) <= std::abs(*a) ? *b : *a;
-        return across ? Place{side.dx + d, side.dy} : Place{side.dx, side.dy + d};
-    }
-
     TextExtent ink(const TextExtent& b) const { return report::ink(b, fullWidth_); }
 
-    // The strip the label's ink sweeps, with its clearance, moving across (or up and down) the figure.
-    TextExtent band(bool across) const { return band(across, ink_); }
-    static TextExtent band(bool across, const TextExtent& inked) {
-        const double c = kLineClearance;
-        return across ? TextExtent{-kFar, inked.top - c, kFar, inked.bottom + c}
-                      : TextExtent{inked.left - c, -kFar, inked.right + c, kFar};
+    // The strip the label's guarded part sweeps, with its clearance, moving across (or up and down)
+    // the figure.
+    static TextExtent band(bool across, const TextExtent& g, double c) {
+        return across ? TextExtent{-kFar, g.top - c, kFar, g.bottom + c}
+                      : TextExtent{g.left - c, -kFar, g.right + c, kFar};
     }
 
     const FigureContent& c_;
@@ -534,10 +453,491 @@ private:
     const std::vector<LeaderPoint>& leader_;
     std::vector<std::size_t> leaderKeepsOff_;  // the labels the leader keeps clear of
     std::vector<Rule> rules_;
-    const FigureLine* own_ = nullptr;
-    const FigureLine* shortOwn_ = nullptr;
-    std::vector<TextExtent> columns_;  // other dimensions' fields
 };
+
+// ---- numbers
+
+// Where a number still to be placed will stand: near the middle of its stretch, its ink starting
+// anywhere from `first` to `last` along its row.
+struct Reservation {
+    TextExtent box;  // where the figure puts it, kept near the middle
+    bool across = true;
+    double first = 0, last = 0, length = 0;
+};
+
+// How a number stands on its dimension line's row: along the line from `lo` to `hi`, across it
+// fixed. Positions along are given by where the number's ink starts.
+class NumberRow {
+public:
+    // `fitting`, for each line of the figure: 1 where its number stands near the middle of its own
+    // stretch, 0 where it is too long for it, -1 for a line without a number. `reserved`: the boxes
+    // of numbers still to be placed where they will stand, kept clear as numbers are.
+    NumberRow(const FigureContent& c, std::size_t drawn, std::size_t own, const TextExtent& box, double size,
+              const std::vector<FigureLine>& carried, const std::vector<int>& fitting,
+              const std::vector<Reservation>& reserved)
+        : c_(c),
+          drawn_(drawn),
+          own_(c.lines[own]),
+          ownIndex_(own),
+          box_(box),
+          ink_(ink(box, false)),
+          carried_(carried),
+          fitting_(fitting),
+          reserved_(reserved) {
+        across_ = horizontal(own_);
+        lo_ = across_ ? std::min(own_.x1, own_.x2) : std::min(own_.y1, own_.y2);
+        hi_ = across_ ? std::max(own_.x1, own_.x2) : std::max(own_.y1, own_.y2);
+        // A number across its row shows most of half a character of its line to either side (less
+        // reads as squeezed between its extension lines); one up a line reads beside it and only
+        // keeps clear of the extension lines.
+        room_ = across_ ? kShownBeside * platform::charAdvance(U'0', size) : kLineClearance;
+        from_ = start(ink_);
+        length_ = end(ink_) - from_;
+    }
+
+    // How far a number in its own stretch may stand from the middle: near it, anywhere with room to
+    // either side, or anywhere clear of the extension lines.
+    enum class Stretch { nearMiddle, anywhere, squeezed };
+
+    // Where the number's ink starts in its own stretch: none where the stretch is too short for it
+    // or no such place is free.
+    std::optional<double> inOwnStretch(Stretch how) const {
+        const double room = how == Stretch::squeezed ? kLineClearance : room_;
+        const double first = lo_ + room, last = hi_ - room - length_;
+        if (last < first) return std::nullopt;
+        const double middle = (lo_ + hi_) / 2;
+        const double preferred = std::clamp(from_, first, last);
+        const double reach = nearMiddle();
+        // In steps from where the figure puts it, and at either end of the room.
+        const auto fine = [&](double s) {
+            return s >= first - kRounding && s <= last + kRounding &&
+                   (how != Stretch::nearMiddle || std::abs(s + length_ / 2 - middle) <= reach + kRounding) &&
+                   legal(s, false);
+        };
+        for (double step = 0; step <= last - first + kAlongStep; step += kAlongStep)
+            for (double s : {preferred - step, preferred + step})
+                if (fine(s)) return s;
+        const double nearFirst = std::max(first, middle - reach - length_ / 2);
+        const double nearLast = std::min(last, middle + reach - length_ / 2);
+        for (double s : {nearFirst, nearLast})
+            if (fine(s)) return s;
+        return std::nullopt;
+    }
+
+    // Where the ink starts just past an end, and the stretch of line carried under it (of no length
+    // where the next dimension's line runs on there): the nearest such place, of two equally near
+    // the one at an end the row does not go on from, else at the end nearer where the figure puts
+    // the number; no farther than `farthest` out.
+    std::optional<std::pair<double, FigureLine>> pastAnEnd(double farthest) const {
+        const bool lowOpen = !neighbour(true), highOpen = !neighbour(false);
+        const bool lowFirst = lowOpen != highOpen ? lowOpen : from_ + length_ / 2 <= (lo_ + hi_) / 2;
+        for (double gap = kPastGap; gap <= farthest + kRounding; gap += kAlongStep) {
+            for (const bool low : {lowFirst, !lowFirst}) {
+                if (!mayPass(low)) continue;
+                const double s = low ? lo_ - gap - length_ : hi_ + gap;
+                const FigureLine carried = carriedFor(low, s);
+                if (legal(s, true) && carriedClear(carried)) return std::pair{s, carried};
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A number up a line that the figure writes across it, moved across by `dx` and still across
+    // it, clear of the line by its clearance; none for other numbers.
+    std::optional<NumberRow> across(double dx) const {
+        if (across_) return std::nullopt;
+        const double x = level(own_);
+        const TextExtent moved = shifted(box_, {dx, 0});
+        if (!(box_.left < x && box_.right > x) || moved.left > x - kLineClearance ||
+            moved.right < x + kLineClearance)
+            return std::nullopt;
+        NumberRow row = *this;
+        row.box_ = moved;
+        row.ink_ = ink(moved, false);
+        return row;
+    }
+
+    bool fits() const { return hi_ - lo_ >= length_ + 2 * room_; }
+    // How far from the middle of its line the middle of the number may stand.
+    double nearMiddle() const { return std::max({length_ / 2, kNearMiddle, (hi_ - lo_) / 6}); }
+
+    // Where the number will stand, near the middle of its stretch.
+    Reservation reservation() const {
+        const double middle = (lo_ + hi_) / 2, reach = nearMiddle();
+        const double first = std::max(lo_ + room_, middle - reach - length_ / 2);
+        const double last = std::min(hi_ - room_ - length_, middle + reach - length_ / 2);
+        return {boxAt(std::clamp(from_, lo_ + room_, hi_ - room_ - length_)), across_, first, last, length_};
+    }
+
+    // The box of the number with its ink starting at s.
+    TextExtent boxAt(double s) const {
+        const double d = s - from_;
+        return across_ ? shifted(box_, {d, 0}) : shifted(box_, {0, d});
+    }
+
+private:
+    double start(const TextExtent& b) const { return across_ ? b.left : b.top; }
+    double end(const TextExtent& b) const { return across_ ? b.right : b.bottom; }
+    double level(const FigureLine& l) const { return across_ ? l.y1 : l.x1; }
+    bool alongRow(const FigureLine& l) const {
+        return (across_ ? horizontal(l) : vertical(l)) && std::abs(level(l) - level(own_)) < kRounding;
+    }
+    bool crossesRow(const FigureLine& l) const { return across_ ? vertical(l) : horizontal(l); }
+    // An extension line of the number's own: across its row at one of its ends.
+    bool atOwnEnd(const FigureLine& l) const {
+        if (!crossesRow(l)) return false;
+        for (const double e : {lo_, hi_}) {
+            const TextExtent dot = across_ ? TextExtent{e - 1, level(own_) - 1, e + 1, level(own_) + 1}
+                                           : TextExtent{level(own_) - 1, e - 1, level(own_) + 1, e + 1};
+            if (crosses(l, dot)) return true;
+        }
+        return false;
+    }
+
+    // The dimension line along the row that runs on from the end, if any.
+    // The dimension line along the row that runs on from `e` (toward the low end or the high one), if
+    // any.
+    const FigureLine* neighbourAt(double e, bool low, std::size_t* index = nullptr) const {
+        for (std::size_t i = 0; i < c_.lines.size(); ++i) {
+            const FigureLine& l = c_.lines[i];
+            if (i == ownIndex_ || l.kind != Kind::dimension || !alongRow(l)) continue;
+            const double a = across_ ? std::min(l.x1, l.x2) : std::min(l.y1, l.y2);
+            const double b = across_ ? std::max(l.x1, l.x2) : std::max(l.y1, l.y2);
+            if (low ? std::abs(b - e) < kRounding : std::abs(a - e) < kRounding) {
+                if (index) *index = i;
+                return &l;
+            }
+        }
+        return nullptr;
+    }
+    const FigureLine* neighbour(bool low) const { return neighbourAt(low ? lo_ : hi_, low); }
+    double farEnd(const FigureLine& l, bool low) const {
+        return across_ ? (low ? std::min(l.x1, l.x2) : std::max(l.x1, l.x2))
+                       : (low ? std::min(l.y1, l.y2) : std::max(l.y1, l.y2));
+    }
+
+    // Past an end over the next dimension's stretch only where that one's number stands in it: a
+    // stretch whose number stands elsewhere would read as this one's.
+    bool mayPass(bool low) const {
+        std::size_t i = 0;
+        return !neighbourAt(low ? lo_ : hi_, low, &i) || fitting_[i] != 0;
+    }
+
+    // The line from the end to past the number's far side, where the next dimension's line does
+    // not run on under it already; of no length where it does.
+    FigureLine carriedFor(bool low, double s) const {
+        double e = low ? lo_ : hi_;
+        const double far = low ? s - kLineClearance : s + length_ + kLineClearance;
+        if (const FigureLine* n = neighbour(low)) e = farEnd(*n, low);
+        if (low ? far >= e : far <= e) return {};
+        const double v = level(own_);
+        return across_ ? FigureLine{e, v, far, v, Kind::dimension}
+                       : FigureLine{v, e, v, far, Kind::dimension};
+    }
+    bool carriedClear(const FigureLine& carried) const {
+        if (carried.x1 == carried.x2 && carried.y1 == carried.y2) return true;
+        return std::none_of(c_.labels.begin(), c_.labels.end(),
+                            [&](const PlacedLabel& p) { return comesNear(carried, p.box); });
+    }
+
+    // `past`: the number stands past an end, where no line may run under it: there it would read as
+    // another dimension's.
+    bool legal(double s, bool past) const {
+        const TextExtent box = boxAt(s), i = ink(box, false);
+        if (box.left < 0 || box.top < 0) return false;
+        for (const PlacedLabel& p : c_.labels) {
+            if (widened(p.box).overlaps(box)) return false;
+            if (p.dimension >= 0 && levelBeside(ink(p.box, hasFullWidth(p.text)), i, kRowsApart) &&
+                !tickBetween(ink(p.box, hasFullWidth(p.text)), i))
+                return false;
+        }
+        for (std::size_t k = 0; k < c_.lines.size(); ++k) {
+            const FigureLine& l = c_.lines[k];
+            if (k == ownIndex_ || (l.kind == Kind::dimension && alongRow(l))) continue;
+            // Its own extension lines it keeps clear of with its whole box: one through its foot
+            // would be left out under it.
+            if ((l.kind == Kind::extension || l.kind == Kind::dimension) && atOwnEnd(l)) {
+                if (comesNear(l, box)) return false;
+                continue;
+            }
+            const bool breakable = k >= drawn_ && (l.kind == Kind::dimension || l.kind == Kind::extension);
+            if (!breakable) {
+                if (comesNear(l, i)) return false;
+                continue;
+            }
+            // Left out under the number; but one close beside it would read as its extension line.
+            // Past an end, where its own line is carried under it, the number only keeps half as far
+            // from the next dimension's line.
+            if (past && comesNear(l, i)) return false;
+            if (crossesRow(l) && !crossesInside(l, i) &&
+                crosses(l, across_ ? band(i, true) : band(i, false))) {
+                const double at = across_ ? l.x1 : l.y1;
+                if (std::min(std::abs(at - start(i)), std::abs(at - end(i))) <
+                    (past ? kRowsApart / 2 : kRowsApart))
+                    return false;
+            }
+        }
+        for (const Reservation& r : reserved_)
+            if (!leavesRoom(r, i)) return false;
+        return std::none_of(carried_.begin(), carried_.end(),
+                            [&](const FigureLine& l) { return comesNear(l, i); });
+    }
+    // An extension line across the row between two numbers standing level on it: it keeps them
+    // apart.
+    bool tickBetween(const TextExtent& a, const TextExtent& b) const {
+        const bool sameLevel = across_ ? a.top == b.top : a.left == b.left;
+        if (!sameLevel) return false;
+        const double from = std::min(end(a), end(b)), to = std::max(start(a), start(b));
+        return std::any_of(c_.lines.begin(), c_.lines.end(), [&](const FigureLine& l) {
+            if (l.kind != Kind::extension || !crossesRow(l)) return false;
+            const double at = across_ ? l.x1 : l.y1;
+            return at > from && at < to && crosses(l, band(a, across_));
+        });
+    }
+
+    // Whether a number still to be placed keeps a place near its middle, clear of this one's ink:
+    // on the same row it may yet move along; elsewhere it stands where the figure puts it.
+    bool leavesRoom(const Reservation& r, const TextExtent& i) const {
+        const TextExtent other = ink(r.box, false);
+        const bool sameRow = r.across == across_ && (across_ ? other.top == i.top : other.left == i.left);
+        if (!sameRow) return !widened(r.box).overlaps(grown(i, 0)) && !levelBeside(other, i, kRowsApart);
+        // Side by side a character apart, or by the clearances either side of a tick between them;
+        // one over the other (up a line) by the gap between labels.
+        const double apart = !across_ || tickBetween(other, i) ? kLabelGap : kRowsApart;
+        const double before = start(i) - apart - r.length, after = end(i) + apart;
+        return std::max(r.first, after) <= r.last + kRounding ||
+               r.first <= std::min(r.last, before) + kRounding;
+    }
+
+    // The strip across the row that the ink covers, running the whole length of the row.
+    static TextExtent band(const TextExtent& i, bool across) {
+        return across ? TextExtent{-kFar, i.top, kFar, i.bottom} : TextExtent{i.left, -kFar, i.right, kFar};
+    }
+
+    const FigureContent& c_;
+    std::size_t drawn_;
+    const FigureLine& own_;
+    std::size_t ownIndex_;
+    TextExtent box_, ink_;
+    const std::vector<FigureLine>& carried_;
+    const std::vector<int>& fitting_;
+    const std::vector<Reservation>& reserved_;
+    bool across_ = true;
+    double lo_ = 0, hi_ = 0, room_ = 0, from_ = 0, length_ = 0;
+};
+
+// ---- labels that name a part or a mark
+
+class NameSearch {
+public:
+    // `bottom`: how low the label may reach.
+    NameSearch(const FigureContent& c, const TextExtent& box, bool fullWidth, Names names, double bottom)
+        : c_(c), box_(box), fullWidth_(fullWidth), names_(names), bottom_(bottom) {}
+
+    // Where there is no place a character from the names beside it, it stands closer.
+    void allowCloser() { strict_ = false; }
+
+    // The least move that keeps the label where it names its part or mark; none where there is none.
+    std::optional<Place> inPlace() const {
+        if (legal(box_) && names(box_)) return Place{};
+        std::vector<Place> candidates;
+        clearOfEach(c_.labels, box_, candidates);
+        // Every place in steps over the part, or about the mark.
+        const TextExtent area = searchArea();
+        for (double x = area.left; x <= area.right; x += kNameStep)
+            for (double y = area.top; y <= area.bottom; y += kNameStep)
+                candidates.push_back({x - box_.left, y - box_.top});
+        std::stable_sort(candidates.begin(), candidates.end(), [](const Place& a, const Place& b) {
+            return std::hypot(a.dx, a.dy) < std::hypot(b.dx, b.dy);
+        });
+        for (const Place& m : candidates) {
+            const TextExtent b = shifted(box_, m);
+            if (names(b) && legal(b)) return m;
+        }
+        return std::nullopt;
+    }
+
+    // A place outside, clear of every label, line and part, nearest its part or mark, and the point
+    // of the part or mark its leader starts at.
+    std::optional<std::pair<Place, LeaderPoint>> withLeader() const {
+        const std::vector<LeaderPoint> anchors = anchorPoints();
+        if (anchors.empty()) return std::nullopt;
+        const auto nearest = [&](const TextExtent& b) {
+            return *std::min_element(anchors.begin(), anchors.end(), [&](LeaderPoint p, LeaderPoint q) {
+                return pointToBox(p, b) < pointToBox(q, b);
+            });
+        };
+        std::optional<std::pair<Place, LeaderPoint>> best;
+        // The leader through the fewest other parts, of those the shortest.
+        double least = kFar;
+        const double w = box_.right - box_.left, h = box_.bottom - box_.top;
+        const double cx = box_.left, cy = box_.top;
+        for (double x = cx - kLeaderReach; x <= cx + kLeaderReach; x += kLeaderStep) {
+            for (double y = cy - kLeaderReach; y <= cy + kLeaderReach; y += kLeaderStep) {
+                const TextExtent b{x, y, x + w, y + h};
+                if (!legal(b) || inAPart(b, -1) || nearAnotherMark(b)) continue;
+                const LeaderPoint anchor = nearest(b);
+                const double length = pointToBox(anchor, b);
+                if (length >= least || (!isPart() && length < kNear) || !leaderClear(anchor, b)) continue;
+                const double cost = partsCrossed(anchor, leaderEnd(anchor, b)) * kLeaderReach * 2 + length;
+                if (cost >= least) continue;
+                least = cost;
+                best = std::pair{Place{x - box_.left, y - box_.top}, anchor};
+            }
+        }
+        return best;
+    }
+
+    // How many parts other than its own a leader from a to b passes through.
+    int partsCrossed(LeaderPoint a, LeaderPoint b) const {
+        int crossed = 0;
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        const int steps = std::max(1, static_cast<int>(length / 20));
+        for (std::size_t i = 0; i < c_.parts.size(); ++i) {
+            if (isPart() && i == names_.index) continue;
+            for (int k = 0; k <= steps; ++k) {
+                const double t = double(k) / steps;
+                if (insidePolygon(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, c_.parts[i])) {
+                    ++crossed;
+                    break;
+                }
+            }
+        }
+        return crossed;
+    }
+
+    // Where a leader from the anchor to the label ends: short of the label's box, at its nearest point.
+    static LeaderPoint leaderEnd(LeaderPoint a, const TextExtent& b) {
+        const LeaderPoint p{std::clamp(a.x, b.left, b.right), std::clamp(a.y, b.top, b.bottom)};
+        const double length = std::hypot(p.x - a.x, p.y - a.y);
+        if (length <= kLeaderShort) return p;
+        const double t = (length - kLeaderShort) / length;
+        return {a.x + (p.x - a.x) * t, a.y + (p.y - a.y) * t};
+    }
+
+private:
+    bool isPart() const { return names_.kind == Names::Kind::part; }
+
+    TextExtent searchArea() const {
+        double left = kFar, top = kFar, right = -kFar, bottom = -kFar;
+        const auto take = [&](LeaderPoint p) {
+            left = std::min(left, p.x), right = std::max(right, p.x);
+            top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        };
+        if (isPart()) {
+            for (const LeaderPoint& p : c_.parts[names_.index]) take(p);
+            return {left, top, right - (box_.right - box_.left), bottom - (box_.bottom - box_.top)};
+        }
+        const auto [a, b] = c_.marks[names_.index];
+        take(a), take(b);
+        const double w = box_.right - box_.left, h = box_.bottom - box_.top;
+        return {left - kNear - w, top - kNear - h, right + kNear, bottom + kNear};
+    }
+
+    // The points of the part or mark a leader may start at: well inside the part, along the mark.
+    std::vector<LeaderPoint> anchorPoints() const {
+        if (isPart()) return insidePoints(c_.parts[names_.index]);
+        const auto [a, b] = c_.marks[names_.index];
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        const int steps = std::max(1, static_cast<int>(length / 50));
+        std::vector<LeaderPoint> out;
+        for (int k = 0; k <= steps; ++k)
+            out.push_back({a.x + (b.x - a.x) * k / steps, a.y + (b.y - a.y) * k / steps});
+        return out;
+    }
+
+    // Within reach of a mark not its own, where it would read as naming that one.
+    bool nearAnotherMark(const TextExtent& b) const {
+        const TextExtent i = ink(b, fullWidth_);
+        for (std::size_t k = 0; k < c_.marks.size(); ++k)
+            if ((isPart() || k != names_.index) && boxToMark(i, c_.marks[k]) <= kNear) return true;
+        return false;
+    }
+
+    bool inAPart(const TextExtent& b, std::ptrdiff_t except) const {
+        for (std::size_t i = 0; i < c_.parts.size(); ++i)
+            if (static_cast<std::ptrdiff_t>(i) != except && boxMeets(b, c_.parts[i])) return true;
+        return false;
+    }
+
+    // Where the label reads as naming its part or mark.
+    bool names(const TextExtent& b) const {
+        if (isPart()) {
+            return boxInside(b, c_.parts[names_.index]) &&
+                   !inAPart(b, static_cast<std::ptrdiff_t>(names_.index));
+        }
+        const TextExtent i = ink(b, fullWidth_);
+        const double own = boxToMark(i, c_.marks[names_.index]);
+        if (own > kNear || inAPart(b, -1)) return false;
+        for (std::size_t k = 0; k < c_.marks.size(); ++k)
+            if (k != names_.index && boxToMark(i, c_.marks[k]) <= own) return false;
+        return true;
+    }
+
+    // Clear of the labels and the lines (of other labels' leaders farther) and, standing level, of
+    // the labels of other parts and marks by a character.
+    bool legal(const TextExtent& b) const {
+        if (b.left < 0 || b.top < 0 || b.bottom > bottom_) return false;
+        const TextExtent i = ink(b, fullWidth_);
+        for (const PlacedLabel& p : c_.labels) {
+            if (widened(p.box).overlaps(b)) return false;
+            if (strict_ && p.names && levelBeside(ink(p.box, hasFullWidth(p.text)), i, kRowsApart))
+                return false;
+        }
+        // Its whole box, not only the band of its glyphs: a line in the room under a name's letters
+        // reads as underlining it.
+        return std::none_of(c_.lines.begin(), c_.lines.end(), [&](const FigureLine& l) {
+            return comesNear(l, b, l.kind == Kind::leader ? kLeaderClearance : kLineClearance);
+        });
+    }
+
+    // A leader passes no label and crosses no other leader.
+    bool leaderClear(LeaderPoint anchor, const TextExtent& b) const {
+        const LeaderPoint e = leaderEnd(anchor, b);
+        const FigureLine leader{anchor.x, anchor.y, e.x, e.y, Kind::leader};
+        if (std::any_of(c_.labels.begin(), c_.labels.end(),
+                        [&](const PlacedLabel& p) { return comesNear(leader, p.box); }))
+            return false;
+
+        return std::none_of(c_.lines.begin(), c_.lines.end(),
+                            [&](const FigureLine& l) { return l.kind == Kind::leader && meet(leader, l); });
+    }
+
+    const FigureContent& c_;
+    const TextExtent box_;
+    const bool fullWidth_;
+    const Names names_;
+    const double bottom_;
+    bool strict_ = true;  // kept a character from the names standing level
+};
+
+// An extension line across the page whose free end points at a number standing level with it (or
+// half a line above or below), a character off or nearer, reads as leading to the number: its free
+// end is drawn a character short of it.
+FigureLine shortOfNumbers(const FigureContent& c, FigureLine l) {
+    if (l.kind != Kind::extension || !horizontal(l)) return l;
+    const bool leftFree = !onADimensionLine(c, std::min(l.x1, l.x2), l.y1);
+    const bool rightFree = !onADimensionLine(c, std::max(l.x1, l.x2), l.y1);
+    double left = std::min(l.x1, l.x2), right = std::max(l.x1, l.x2);
+    for (const PlacedLabel& p : c.labels) {
+        if (p.dimension < 0) continue;
+        // Its own extension line: one its dimension line ends on.
+        const FigureLine& own = c.lines[static_cast<std::size_t>(p.dimension)];
+        if (crosses(l, {own.x1 - 1, own.y1 - 1, own.x1 + 1, own.y1 + 1}) ||
+            crosses(l, {own.x2 - 1, own.y2 - 1, own.x2 + 1, own.y2 + 1}))
+            continue;
+        const TextExtent& b = p.box;
+        if (l.y1 < b.top - kLeaderClearance || l.y1 > b.bottom + kLeaderClearance) continue;
+        if (rightFree && b.left >= right && b.left - right < kRowsApart)
+            right = std::max(left, b.left - kRowsApart);
+        if (leftFree && b.right <= left && left - b.right < kRowsApart)
+            left = std::min(right, b.right + kRowsApart);
+    }
+    const bool forward = l.x1 <= l.x2;
+    l.x1 = forward ? left : right;
+    l.x2 = forward ? right : left;
+    return l;
+}
 
 void drawAround(platform::ReportTarget& target, const FigureLine& l, const std::vector<PlacedLabel>& labels) {
     // The stretches of the line that pass through a label, each with a clearance either side.
@@ -564,39 +964,29 @@ void drawAround(platform::ReportTarget& target, const FigureLine& l, const std::
     if (from < 1) piece(from, 1);
 }
 
+// Coordinates reach the page in single precision.
+double single(double v) { return static_cast<double>(static_cast<float>(v)); }
+
 }  // namespace
 
 FigureLabels::FigureLabels(platform::ReportTarget& target, FigureContent earlier)
     : target_(target), content_(std::move(earlier)), drawn_(content_.lines.size()) {}
 
 Place FigureLabels::print(double x, double y, std::string_view text, const std::vector<LeaderPoint>& leader) {
-    return printAt(x, y, text, false, leader);
-}
-
-Place FigureLabels::printNumber(double x, double y, std::string_view text) {
-    return printAt(x, y, text, true);
-}
-
-Place FigureLabels::place(double x, double y, std::string_view text, bool number,
-                          const std::vector<LeaderPoint>& leader) {
     const TextExtent box = platform::textExtent(x, y, text, target_.fontSize());
-    if (box.right <= box.left) return {};
-    const Search search(content_, box, text, drawn_, number, leader);
-    const Place best = search.find();
-    content_.labels.push_back({shifted(box, best), std::string(text), number ? search.dimension() : -1});
-    return best;
-}
-
-Place FigureLabels::printAt(double x, double y, std::string_view text, bool number,
-                            const std::vector<LeaderPoint>& leader) {
-    const Place place = this->place(x, y, text, number, leader);
-    // The first stretch from the anchor, which stays; the others go with the label. Its points
-    // reach the page in single precision.
-    const auto single = [](double v) { return static_cast<double>(static_cast<float>(v)); };
+    Place place;
+    if (box.right > box.left) {
+        place = Search(content_, box, text, drawn_, leader).find();
+        content_.labels.push_back({shifted(box, place), std::string(text)});
+    }
+    // The first stretch from the anchor, which stays; the others go with the label.
     for (std::size_t i = 1; i < leader.size(); ++i) {
         const Place from = i == 1 ? Place{} : place;
-        line(single(leader[i - 1].x + from.dx), single(leader[i - 1].y + from.dy),
-             single(leader[i].x + place.dx), single(leader[i].y + place.dy));
+        target_.line(single(leader[i - 1].x + from.dx), single(leader[i - 1].y + from.dy),
+                     single(leader[i].x + place.dx), single(leader[i].y + place.dy));
+        content_.lines.push_back({single(leader[i - 1].x + from.dx), single(leader[i - 1].y + from.dy),
+                                  single(leader[i].x + place.dx), single(leader[i].y + place.dy),
+                                  Kind::leader});
     }
     target_.setCurrentX(x + place.dx);
     target_.setCurrentY(y + place.dy);
@@ -604,24 +994,199 @@ Place FigureLabels::printAt(double x, double y, std::string_view text, bool numb
     return place;
 }
 
+std::size_t FigureLabels::part(std::vector<LeaderPoint> outline) {
+    content_.parts.push_back(std::move(outline));
+    return content_.parts.size() - 1;
+}
+
+std::size_t FigureLabels::mark(LeaderPoint a, LeaderPoint b) {
+    content_.marks.emplace_back(a, b);
+    return content_.marks.size() - 1;
+}
+
+Place FigureLabels::printName(double x, double y, std::string_view text, Names names) {
+    return printName({{x, y, std::string(text)}}, names);
+}
+
+Place FigureLabels::printName(const std::vector<Run>& runs, Names names) {
+    const double size = target_.fontSize();
+    std::optional<TextExtent> box;
+    bool fullWidth = false;
+    for (const Run& r : runs) {
+        const TextExtent b = platform::textExtent(r.x, r.y, r.text, size);
+        if (b.right <= b.left) continue;
+        box = box ? hull(*box, b) : b;
+        fullWidth = fullWidth || hasFullWidth(r.text);
+    }
+    if (!box) {
+        for (const Run& r : runs) printRun(r, {});
+        return {};
+    }
+    NameSearch search(content_, *box, fullWidth, names, bottom_);
+    Place place;
+    std::optional<LeaderPoint> leaderFrom;
+    const auto find = [&] {
+        if (const auto at = search.inPlace()) {
+            place = *at;
+            return true;
+        }
+        if (const auto out = search.withLeader()) {
+            place = out->first;
+            leaderFrom = out->second;
+            return true;
+        }
+        return false;
+    };
+    if (!find()) {
+        search.allowCloser();
+        // Nowhere it names its part or mark: clear of the labels and lines at least.
+        if (!find()) place = Search(content_, *box, runs.front().text, drawn_, {}).find();
+    }
+    if (leaderFrom) {
+        const LeaderPoint a = *leaderFrom;
+        const LeaderPoint e = NameSearch::leaderEnd(a, shifted(*box, place));
+        target_.line(single(a.x), single(a.y), single(e.x), single(e.y));
+        content_.lines.push_back({single(a.x), single(a.y), single(e.x), single(e.y), Kind::leader});
+    }
+    for (const Run& r : runs) {
+        const TextExtent b = platform::textExtent(r.x, r.y, r.text, size);
+        if (b.right > b.left) content_.labels.push_back({shifted(b, place), r.text, -1, true});
+        printRun(r, place);
+    }
+    return place;
+}
+
+void FigureLabels::printRun(const Run& run, Place at) {
+    target_.setCurrentX(run.x + at.dx);
+    target_.setCurrentY(run.y + at.dy);
+    target_.print({run.text});
+}
+
 void FigureLabels::line(double x1, double y1, double x2, double y2) {
     target_.line(x1, y1, x2, y2);
     content_.lines.push_back({x1, y1, x2, y2, Kind::outline});
 }
 
-void FigureLabels::dimensionLine(double x1, double y1, double x2, double y2) {
+std::size_t FigureLabels::dimensionLine(double x1, double y1, double x2, double y2) {
     content_.lines.push_back({x1, y1, x2, y2, Kind::dimension});
+    return content_.lines.size() - 1;
 }
 
 void FigureLabels::extensionLine(double x1, double y1, double x2, double y2) {
     content_.lines.push_back({x1, y1, x2, y2, Kind::extension});
 }
 
+void FigureLabels::number(std::size_t line, double x, double y, std::string_view text) {
+    // A length of nothing prints nothing; the position goes there all the same.
+    if (text.empty()) {
+        target_.setCurrentX(x);
+        target_.setCurrentY(y);
+        return;
+    }
+    numbers_.push_back({line, x, y, target_.fontSize(), std::string(text)});
+}
+
+void FigureLabels::placeNumbers() {
+    // For each line with a number, whether the number fits near its middle (1) or not (0); -1 for
+    // a line without one.
+    std::vector<int> fitting(content_.lines.size(), -1);
+    std::vector<FigureLine> carried;
+    std::vector<Reservation> reserved;
+    const auto rowOf = [&](std::size_t i) {
+        const Pending& n = numbers_[i];
+        return NumberRow(content_, drawn_, n.line, platform::textExtent(n.x, n.y, n.text, n.size), n.size,
+                         carried, fitting, reserved);
+    };
+    for (std::size_t i = 0; i < numbers_.size(); ++i) {
+        const NumberRow row = rowOf(i);
+        fitting[numbers_[i].line] = row.fits() ? 1 : 0;
+        if (row.fits()) reserved.push_back(row.reservation());
+    }
+    std::vector<std::optional<std::size_t>> labelOf(numbers_.size());
+    const auto take = [&](std::size_t i, double s, const NumberRow& row) {
+        labelOf[i] = content_.labels.size();
+        content_.labels.push_back(
+            {row.boxAt(s), numbers_[i].text, static_cast<std::ptrdiff_t>(numbers_[i].line)});
+    };
+    const auto past = [&](std::size_t i, double farthest) {
+        const NumberRow row = rowOf(i);
+        const auto at = row.pastAnEnd(farthest);
+        if (!at) return false;
+        take(i, at->first, row);
+        carried.push_back(at->second);
+        return true;
+    };
+    const auto inOwn = [&](std::size_t i, NumberRow::Stretch how) {
+        const NumberRow row = rowOf(i);
+        const auto at = row.inOwnStretch(how);
+        if (at) take(i, *at, row);
+        return at.has_value();
+    };
+    // A number up a line whose row is taken: across it still, a little to one side or the other,
+    // near the middle of its stretch or else past an end.
+    const auto acrossIt = [&](std::size_t i, bool pastAnEnd) {
+        const NumberRow row = rowOf(i);
+        for (double dx = kAlongStep; dx <= kPastFarOut; dx += kAlongStep) {
+            for (const double d : {-dx, dx}) {
+                const auto moved = row.across(d);
+                if (!moved) continue;
+                if (const auto at = moved->inOwnStretch(NumberRow::Stretch::nearMiddle); at && !pastAnEnd) {
+                    take(i, *at, *moved);
+                    return true;
+                }
+                if (!pastAnEnd) continue;
+                if (const auto at = moved->pastAnEnd(kPastFarthest)) {
+                    take(i, at->first, *moved);
+                    carried.push_back(at->second);
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    // First the numbers too long for their stretch, just past an end, so that the numbers beside
+    // them keep clear; then the others near the middle of their stretch; then the rest wherever
+    // their row has room, farther out as need be.
+    for (std::size_t i = 0; i < numbers_.size(); ++i)
+        if (fitting[numbers_[i].line] == 0) past(i, kPastFarthest);
+    reserved.clear();
+    for (std::size_t i = 0; i < numbers_.size(); ++i)
+        if (!labelOf[i] && fitting[numbers_[i].line] == 1) inOwn(i, NumberRow::Stretch::nearMiddle);
+    for (std::size_t i = 0; i < numbers_.size(); ++i) {
+        if (labelOf[i] || acrossIt(i, false) || past(i, kPastFarthest) ||
+            inOwn(i, NumberRow::Stretch::anywhere) || acrossIt(i, true) ||
+            inOwn(i, NumberRow::Stretch::squeezed) || past(i, kPastFarOut))
+            continue;
+        // Nowhere clear: where the figure puts it.
+        const Pending& n = numbers_[i];
+        const TextExtent i0 = ink(platform::textExtent(n.x, n.y, n.text, n.size), false);
+        take(i, horizontal(content_.lines[n.line]) ? i0.left : i0.top, rowOf(i));
+    }
+    for (const FigureLine& l : carried)
+        if (l.x1 != l.x2 || l.y1 != l.y2) content_.lines.push_back(l);
+    // Printed in their order.
+    for (std::size_t i = 0; i < numbers_.size(); ++i) {
+        const TextExtent& box = content_.labels[*labelOf[i]].box;
+        const Pending& n = numbers_[i];
+        target_.setFontSize(n.size);
+        const TextExtent from = platform::textExtent(n.x, n.y, n.text, n.size);
+        target_.setCurrentX(n.x + (box.left - from.left));
+        target_.setCurrentY(n.y + (box.top - from.top));
+        target_.print({n.text});
+    }
+    numbers_.clear();
+}
+
 void FigureLabels::drawDimensions() {
+    if (!numbers_.empty()) {
+        const double size = target_.fontSize();
+        placeNumbers();
+        target_.setFontSize(size);
+    }
     for (; drawn_ < content_.lines.size(); ++drawn_) {
         const FigureLine& l = content_.lines[drawn_];
-        if (l.kind == Kind::outline) continue;
-        drawAround(target_, l, content_.labels);
+        if (l.kind != Kind::dimension && l.kind != Kind::extension) continue;
+        drawAround(target_, shortOfNumbers(content_, l), content_.labels);
         // The position ends at the line's end, as after a line drawn whole.
         target_.setCurrentX(l.x2);
         target_.setCurrentY(l.y2);

@@ -17,40 +17,66 @@ struct PlacedLabel {
     std::string text;
     // A dimension's number: its dimension line, an index into the figure's lines; -1 for a label.
     std::ptrdiff_t dimension = -1;
+    // A label that names a part or a mark of the figure.
+    bool names = false;
 };
 
-// A point of a label's leader.
+// A point of a label's leader, or of an outline.
 struct LeaderPoint {
     double x = 0, y = 0;
 };
 
 // A line of a figure that its labels keep clear of.
 struct FigureLine {
-    // An outline (of the wall, the ground, a load) is drawn at once and never broken; a dimension line carries a number, an extension
-    // line marks where a dimension ends. Both are drawn after the numbers, left out under a label.
-    enum class Kind { outline, dimension, extension };
+    // An outline (of the wall, the ground, a load) is drawn at once and never broken; so is a
+    // label's leader. A dimension line carries a number, an extension line marks where a dimension
+    // ends. Both are drawn after the numbers, left out under a label.
+    enum class Kind { outline, leader, dimension, extension };
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Kind kind = Kind::outline;
+};
+
+// What a label names: a part of the figure, which it stands inside, or a mark it stands at (a
+// load's line or arrow, the end of an ordinate).
+struct Names {
+    enum class Kind { part, mark };
+    Kind kind = Kind::part;
+    std::size_t index = 0;  // of the figure's parts or marks
 };
 
 // What a figure holds so far: labels of one procedure keep clear of those printed before them.
 struct FigureContent {
     std::vector<PlacedLabel> labels;
     std::vector<FigureLine> lines;
+    std::vector<std::vector<LeaderPoint>> parts;  // closed outlines
+    std::vector<std::pair<LeaderPoint, LeaderPoint>> marks;
 };
 
-// The labels of one figure, printed so that none lies over another or on a line of the figure.
-// A label goes where the figure puts it unless it would lie over a label printed before it or on a
-// line; then it moves the least distance, across or up or down, that clears all of them without
-// passing over a line (a label stays in its part of the figure and on its side of a dimension
-// line), and its leader goes with it; a number longer than its dimension line moves off it so. A
-// number with no such place stands outside its line, beyond the nearer end that has room, on the
-// line's extension: near the end, on its side of the line or else on the other, before farther out.
-// A number never stands level beside the number of another row of dimensions (or column of
-// heights), with which it would read as one row: where the figure puts it so, it moves clear.
-// Where no place keeps to the lines, the label leaves its part; where none is clear of them, it
-// keeps clear of the labels. The dimension and extension lines are drawn after the labels, left
-// out under a label that lies over them, so that no line runs through a number.
+// The labels of one figure, printed so that each reads as what it is and none lies over another or
+// on a line of the figure.
+//
+// A dimension's number keeps to its dimension line's row: across the line it stays where the figure
+// puts it (on its side of the line), and it moves only along the line. It stands near the middle of
+// its line where the line is long enough to show beside it, else just past one end, the line
+// carried on under it. Where the middle is taken, it moves along the line no farther than half its
+// length from there; lines of other dimensions that cross it there are left out under it, but none
+// stands close beside it, where it would read as its extension line. Past an end it stands first at
+// the end nearer where the figure puts it; over a neighbouring dimension's stretch of its row only
+// where that dimension's number stands in its own stretch, clear of it. Numbers standing level keep
+// a character apart, so that no two read as one row. The numbers too long for their stretch are
+// placed first, just past an end, and the others keep clear of them.
+//
+// A label that names a part stands inside that part, one that names a mark near it and nearer it
+// than any other mark; neither stands inside another part. Where the figure puts it so, clear of
+// the labels before it and the lines, it stays; else it moves the least distance that keeps it so;
+// where there is none, it stands outside, as near as it can, with a leader from its part or mark.
+//
+// Any other label goes where the figure puts it unless it would lie over a label printed before it
+// or on a line; then it moves the least distance, across or up or down, that clears all of them
+// without passing over a line, and its leader goes with it.
+//
+// The dimension and extension lines are drawn after the numbers, left out under a number that lies
+// over them, so that no line runs through a number.
 class FigureLabels {
 public:
     // `earlier`: what was printed on the figure before (by another procedure drawing on it).
@@ -67,29 +93,51 @@ public:
     // too keeps clear of the labels before it. The leader is drawn before the label, as a line of
     // the figure.
     Place print(double x, double y, std::string_view text, const std::vector<LeaderPoint>& leader = {});
-    // The same for a dimension's number, which keeps to its dimension line.
-    Place printNumber(double x, double y, std::string_view text);
+
+    // How low a label that names a part or a mark may reach: the text below the figure starts there.
+    void keepAbove(double y) { bottom_ = y; }
+    // A part of the figure and a mark, for the labels that name them; every part and mark is given
+    // before the first of these labels, so that each keeps out of the others'.
+    std::size_t part(std::vector<LeaderPoint> outline);
+    std::size_t mark(LeaderPoint a, LeaderPoint b);
+    // A label of one or more texts printed as one (each where the figure puts it), naming a part or
+    // a mark; printed in the target's current font size.
+    struct Run {
+        double x = 0, y = 0;
+        std::string text;
+    };
+    Place printName(const std::vector<Run>& runs, Names names);
+    Place printName(double x, double y, std::string_view text, Names names);
 
     // A line of the outline, drawn now.
     void line(double x1, double y1, double x2, double y2);
-    // A dimension line or an extension line, drawn by drawDimensions().
-    void dimensionLine(double x1, double y1, double x2, double y2);
+    // A dimension line (its index, for its number) or an extension line, drawn by drawDimensions().
+    std::size_t dimensionLine(double x1, double y1, double x2, double y2);
     void extensionLine(double x1, double y1, double x2, double y2);
-    // Draws the dimension and extension lines given so far, each left out where it would pass
-    // through a label reserved so far; the position ends at the last line's end.
+    // The number of the dimension line `line`, where the figure puts it, in the target's current
+    // font size; placed and printed by drawDimensions().
+    void number(std::size_t line, double x, double y, std::string_view text);
+    // Places and prints the numbers given so far, in their order, then draws the dimension and
+    // extension lines given so far, each left out where it would pass through a label; the position
+    // ends at the last line's end.
     void drawDimensions();
 
     const FigureContent& content() const { return content_; }
 
 private:
-    Place place(double x, double y, std::string_view text, bool number,
-                const std::vector<LeaderPoint>& leader = {});
-    Place printAt(double x, double y, std::string_view text, bool number,
-                  const std::vector<LeaderPoint>& leader = {});
+    struct Pending {
+        std::size_t line;
+        double x, y, size;
+        std::string text;
+    };
+    void placeNumbers();
+    void printRun(const Run& run, Place at);
 
     platform::ReportTarget& target_;
     FigureContent content_;
     std::size_t drawn_ = 0;  // the lines of content_ drawn so far
+    std::vector<Pending> numbers_;
+    double bottom_ = 1e7;
 };
 
 }  // namespace report

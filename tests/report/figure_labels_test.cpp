@@ -1,9 +1,13 @@
-// The labels of a figure: none over another, and dimension lines left out under their numbers.
+// The labels of a figure: none over another, each number on its own dimension line's row, each name
+// on what it names, and dimension lines left out under their numbers.
 
 #include "report/figure_labels.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,11 +41,11 @@ TEST(FigureLabels, TheLaterLabelMovesTheLeastDistanceClear) {
         // Up and down are equally short; the same one is taken every time.
         {"centred on it: down, the first of equal moves", 4535, 5100, 0, 180},
         // The label is clear, but its leader from (4900, 5000) runs through "450": the label goes
-        // right until the leader passes the corner of "450" 40 off, (4800, 5320).
+        // right until the leader passes the corner of "450" half a line (110) off, (4870, 5390).
         {"clear, its leader not: right, the leader turning about its anchor",
          4000,
          5600,
-         4900 - (4900 - 4800) * 800 / 320 - 4200,
+         4900 - (4900.0 - 4870) * 800 / 390 - 4200,
          0,
          {{4900, 5000}, {4200, 5800}}},
     };
@@ -113,9 +117,7 @@ TEST(FigureLabels, AnExtensionLineLeavesNoStubUnderALabel) {
 }
 
 // A label keeps clear of the figure's lines as well: it never passes over a line to get clear (it
-// stays in its part of the figure and on its side of a dimension line); a number with no such
-// place, or longer than its dimension line, goes outside the line past the nearer end with room,
-// on the line's extension, and the line is drawn whole.
+// stays in its part of the figure and on its side of a line).
 TEST(FigureLabels, ALabelKeepsToTheFiguresLines) {
     using Kind = report::FigureLine::Kind;
     struct Label {
@@ -124,81 +126,19 @@ TEST(FigureLabels, ALabelKeepsToTheFiguresLines) {
     };
     struct Case {
         const char* name;
-        std::vector<Label> before;  // printed first
         std::vector<report::FigureLine> lines;
         Label label;
         double dx, dy;
     };
     const Case cases[] = {
-        // "200" just under its line at 1000; "400" (1900..2170 x 1100..1280) in its way. Up would
-        // cross the line: it goes left.
-        {"keeps its side of its dimension line",
-         {{1900, 1100, "400"}},
-         {{1000, 1000, 3000, 1000, Kind::dimension}},
-         {1800, 1000, "200"},
-         1840 - 2070,
-         0},
-        // The same between extension lines at 1000 and 1300 and the next row's line at 1300: no
-        // room inside, so past the right end (1300 + 40), which is nearer than past the left one
-        // and "400" beside it.
-        {"no room on its side: outside past the nearer end",
-         {{1000, 1100, "400"}},
-         {{1000, 1000, 1300, 1000, Kind::dimension},
-          {1000, 900, 1000, 1600, Kind::extension},
-          {1300, 900, 1300, 1600, Kind::extension},
-          {1000, 1300, 1300, 1300, Kind::dimension}},
-         {1030, 1000, "200"},
-         1340 - 1030,
-         0},
-        // "350" (1900..2170) over a vertical dimension of 150 at 2000: off the line, the shorter way,
-        // beside it (its ink, from 18 below its top to 144, would fit between the extension lines).
-        {"a number longer than its dimension: beside it",
-         {},
-         {{2000, 400, 2000, 1000, Kind::dimension},
-          {2000, 1000, 2000, 1150, Kind::dimension},
-          {1700, 1000, 2000, 1000, Kind::extension},
-          {1700, 1150, 2000, 1150, Kind::extension}},
-         {1900, 990, "350"},
-         2000 + 40 - 1900,
-         0},
-        // "200" over the middle of a row of three stretches (1300..1450), under the part's bottom
-        // at 1500: past either end it would pass the number of the next stretch, so it stands
-        // under its line, over its own stretch.
-        {"a middle stretch's number across its line, over its stretch",
-         {},
-         {{900, 1500, 1850, 1500, Kind::outline},
-          {1000, 2000, 1300, 2000, Kind::dimension},
-          {1300, 2000, 1450, 2000, Kind::dimension},
-          {1450, 2000, 1750, 2000, Kind::dimension},
-          {1000, 1500, 1000, 2000, Kind::extension},
-          {1300, 1500, 1300, 2000, Kind::extension},
-          {1450, 1500, 1450, 2000, Kind::extension},
-          {1750, 1500, 1750, 2000, Kind::extension}},
-         {1240, 1800, "200"},
-         0,
-         2000 + 40 - 1818},
-        // "300" over a short width 1300..1450 beside a wide one 700..1300 on the next row down: left
-        // of its stretch is nearer but lies in the wide one's field; it goes right instead.
-        {"a number keeps out of another dimension's field",
-         {},
-         {{700, 3000, 1300, 3000, Kind::dimension},
-          {1300, 2700, 1450, 2700, Kind::dimension},
-          {700, 2000, 700, 3000, Kind::extension},
-          {1300, 2000, 1300, 3000, Kind::extension},
-          {1450, 2000, 1450, 2700, Kind::extension}},
-         {1220, 2500, "300"},
-         1450 + 40 - 1220,
-         0},
         // An outline 10 under the top of "②" (1000..1180 high) runs through the circle: it moves off.
         {"a full-width glyph fills its box",
-         {},
          {{1000, 1010, 3000, 1010, Kind::outline}},
          {1400, 1000, "②"},
          0,
          50},
         // "②" over the outline's right face (1500) of a part 1000..1500 wide: off it to the inside.
         {"off the outline, inside its part",
-         {},
          {{1000, 1000, 1000, 3000, Kind::outline}, {1500, 1000, 1500, 3000, Kind::outline}},
          {1400, 2000, "②"},
          1500 - 40 - 1580,
@@ -206,7 +146,6 @@ TEST(FigureLabels, ALabelKeepsToTheFiguresLines) {
         // "②" whose right edge meets that face (1320 + 180 = 1500): the face runs up its glyph; it
         // steps inside, clear of it.
         {"an outline up its side: off it, inside its part",
-         {},
          {{1000, 1000, 1000, 3000, Kind::outline}, {1500, 1000, 1500, 3000, Kind::outline}},
          {1320, 2000, "②"},
          -40,
@@ -217,67 +156,281 @@ TEST(FigureLabels, ALabelKeepsToTheFiguresLines) {
         PageRecorder page;
         page.setFontSize(9);
         report::FigureLabels labels(page);
-        for (const Label& b : c.before) labels.print(b.x, b.y, b.text);
-        for (const report::FigureLine& l : c.lines) {
-            if (l.kind == Kind::outline) labels.line(l.x1, l.y1, l.x2, l.y2);
-            if (l.kind == Kind::dimension) labels.dimensionLine(l.x1, l.y1, l.x2, l.y2);
-            if (l.kind == Kind::extension) labels.extensionLine(l.x1, l.y1, l.x2, l.y2);
-        }
-        // The numbers are dimensions' numbers; "②" names a part of the figure.
-        const auto at = c.label.text == std::string("②")
-                            ? labels.print(c.label.x, c.label.y, c.label.text)
-                            : labels.printNumber(c.label.x, c.label.y, c.label.text);
+        for (const report::FigureLine& l : c.lines) labels.line(l.x1, l.y1, l.x2, l.y2);
+        const auto at = labels.print(c.label.x, c.label.y, c.label.text);
         EXPECT_DOUBLE_EQ(at.dx, c.dx);
         EXPECT_DOUBLE_EQ(at.dy, c.dy);
+    }
+}
+
+// A dimension's number keeps to its dimension line's row: across the line it stays where the figure
+// puts it; along it, it stands near the middle where the line has room for it with half a
+// character to spare either side, else just past an end with the line carried on under it. At 9
+// points a number is 90 twips a figure wide, its glyphs from 18 to 144 twips below its top.
+TEST(FigureLabels, ANumberKeepsToItsRow) {
+    using Kind = report::FigureLine::Kind;
+    struct Number {
+        std::size_t line;  // index into the case's lines
+        double x, y;
+        const char* text;
+        double dx = 0, dy = 0;  // where it goes
+    };
+    struct Case {
+        const char* name;
+        std::vector<report::FigureLine> lines;
+        std::vector<Number> numbers;
+        // A line the number's row is carried on in, past an end.
+        std::optional<LineOp> carried = std::nullopt;
+    };
+    const auto ticks = [](std::initializer_list<double> xs) {
+        std::vector<report::FigureLine> out;
+        for (double x : xs) out.push_back({x, 1700, x, 2000, Kind::extension});
+        return out;
+    };
+    const auto row = [&](std::vector<report::FigureLine> dims, std::initializer_list<double> at) {
+        for (const report::FigureLine& t : ticks(at)) dims.push_back(t);
+        return dims;
+    };
+    const Case cases[] = {
+        // "450" on 1000..2000, centred where the figure puts it.
+        {"room near the middle: where the figure puts it",
+         row({{1000, 2000, 2000, 2000, Kind::dimension}}, {1000, 2000}),
+         {{0, 1365, 1800, "450"}}},
+        // "350" (270) on 200: too short; of two open ends, the nearer where the figure puts it (a
+        // tie: the lower), 60 past it; the line carried from the end to 40 past the number.
+        {"too short: just past the nearer end, its line carried under it",
+         row({{1000, 2000, 1200, 2000, Kind::dimension}}, {1000, 1200}),
+         {{0, 965, 1800, "350", 1000 - 60 - 270 - 965}},
+         LineOp{1000, 2000, 1000 - 60 - 270 - 40, 2000, platform::kSolid}},
+        // The same put toward the other end, where the next stretch of its row runs on: past the
+        // end the row does not go on from.
+        {"too short at a row's end: past the outer end",
+         row({{1000, 2000, 1200, 2000, Kind::dimension}, {1200, 2000, 2400, 2000, Kind::dimension}},
+             {1000, 1200, 2400}),
+         {{0, 1000, 1800, "350", 1000 - 60 - 270 - 1000}, {1, 1575, 1800, "1,200"}},
+         LineOp{1000, 2000, 1000 - 60 - 270 - 40, 2000, platform::kSolid}},
+        // "200" on the middle stretch of three (1600..1800): past its lower end it would crowd
+        // "600", which keeps its middle of 1000..1600; past the upper one it stands over the next
+        // stretch, whose "1,200" moves along its own a character (180) clear of it.
+        {"too short in a row: over the next stretch, its number a character clear",
+         row({{1000, 2000, 1600, 2000, Kind::dimension},
+              {1600, 2000, 1800, 2000, Kind::dimension},
+              {1800, 2000, 3000, 2000, Kind::dimension}},
+             {1000, 1600, 1800, 3000}),
+         {{0, 1165, 1800, "600"}, {1, 1565, 1800, "200", 1800 + 60 - 1565}, {2, 2175, 1800, "1,200", 140}}},
+        // Another dimension's extension line crosses 1000..2000 at 1450: the number at the middle
+        // stands over it (the line is left out under it); put beside it, where it would read as its
+        // extension line, it moves over it.
+        {"another dimension's line across its middle: over it, not beside it",
+         row({{1000, 2000, 2000, 2000, Kind::dimension}, {1450, 1700, 1450, 2300, Kind::extension}},
+             {1000, 2000}),
+         {{0, 1470, 1800, "900", -30}}},
+        // Two heights side by side, an outer line at 1000 and an inner one at 1500, each number
+        // left of its line: "2,000" where the figure puts it would stand level beside "1,500", 50
+        // from it, and read "2,000 1,500". It moves down its line until the two are apart.
+        {"up a line: numbers of two columns do not stand level",
+         {{1000, 500, 1000, 2000, Kind::dimension}, {1500, 700, 1500, 1800, Kind::dimension}},
+         {{1, 1040, 1000, "1,500"}, {0, 540, 1000, "2,000", 0, 180}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageRecorder page;
+        page.setFontSize(9);
+        report::FigureLabels labels(page);
+        std::vector<std::size_t> index;
+        for (const report::FigureLine& l : c.lines) {
+            if (l.kind == Kind::dimension) index.push_back(labels.dimensionLine(l.x1, l.y1, l.x2, l.y2));
+            if (l.kind == Kind::extension) {
+                labels.extensionLine(l.x1, l.y1, l.x2, l.y2);
+                index.push_back(0);
+            }
+        }
+        for (const Number& n : c.numbers) labels.number(index[n.line], n.x, n.y, n.text);
         labels.drawDimensions();
+        const std::vector<TextRun> printed = textRuns(page.displayList());
+        ASSERT_EQ(printed.size(), c.numbers.size());
+        for (std::size_t i = 0; i < c.numbers.size(); ++i) {
+            SCOPED_TRACE(c.numbers[i].text);
+            EXPECT_DOUBLE_EQ(printed[i].x, c.numbers[i].x + c.numbers[i].dx);
+            EXPECT_DOUBLE_EQ(printed[i].y, c.numbers[i].y + c.numbers[i].dy);
+        }
         const std::vector<LineOp> drawn = lineOps(page.displayList());
-        ASSERT_EQ(drawn.size(), c.lines.size()) << "every line drawn whole";
-        for (std::size_t i = 0; i < drawn.size(); ++i) {
-            const report::FigureLine& l = c.lines[i];
-            EXPECT_EQ(drawn[i], (LineOp{l.x1, l.y1, l.x2, l.y2, kSolid}));
+        if (c.carried) {
+            EXPECT_NE(std::find(drawn.begin(), drawn.end(), *c.carried), drawn.end());
         }
     }
 }
 
-// Two rows of dimensions over a short stretch 1000..1300: half lengths on the line at 1000 with
-// their number under it, the whole on the line at 1300 with its number above it, both numbers
-// longer than the stretch; the next stretch's "500" stands on the lower row to the right. The
-// whole's number goes past the left end; the half's, level with it there or with "500" past the
-// right end, would read as one row with either: it stands past the end on the other side of its
-// line, on its line's extension.
-TEST(FigureLabels, NumbersOfTwoRowsStandOnTheirOwnRows) {
+// The number over another dimension's extension line: the line is left out under it, 40 either
+// side of its box.
+TEST(FigureLabels, ALineAcrossANumbersMiddleIsLeftOutUnderIt) {
     PageRecorder page;
     page.setFontSize(9);
     report::FigureLabels labels(page);
-    labels.dimensionLine(1000, 1000, 1300, 1000);
-    labels.dimensionLine(1000, 1300, 1300, 1300);
-    labels.dimensionLine(1300, 1300, 1600, 1300);
-    labels.extensionLine(1000, 800, 1000, 1300);
-    labels.extensionLine(1300, 800, 1300, 1300);
-    EXPECT_DOUBLE_EQ(labels.printNumber(1320, 1100, "500").dx, 0);
-    // "400" (940..1210, ink 1118..1244), over the extension line at 1000: past the end, 40 off it.
-    const auto whole = labels.printNumber(940, 1100, "400");
-    EXPECT_DOUBLE_EQ(whole.dx, 1000 - 40 - 1210);
-    EXPECT_DOUBLE_EQ(whole.dy, 0);
-    // "200" (ink 1018..1144): over its line's extension, ink 40 above the line and 40 off the end.
-    const auto half = labels.printNumber(940, 1000, "200");
-    EXPECT_DOUBLE_EQ(half.dx, 1000 - 40 - 1210);
-    EXPECT_DOUBLE_EQ(half.dy, 1000 - 40 - 1144);
+    const std::size_t own = labels.dimensionLine(1000, 2000, 2000, 2000);
+    labels.extensionLine(1450, 1700, 1450, 2300);
+    labels.number(own, 1365, 1800, "900");
+    labels.drawDimensions();
+    const std::vector<LineOp> drawn = lineOps(page.displayList());
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), LineOp{1450, 1700, 1450, 1800 - 40, kSolid}),
+              drawn.end());
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), LineOp{1450, 1980 + 40, 1450, 2300, kSolid}),
+              drawn.end());
 }
 
-// Two heights side by side, an outer line at 1000 and an inner one at 1500, each number left of its
-// line at the middle height: "2,000" where the figure puts it would stand level beside "1,500",
-// 50 from it, and read "2,000 1,500". It moves down its line until the two are no longer level.
-TEST(FigureLabels, NumbersOfTwoColumnsDoNotStandLevel) {
+// An extension line whose free end would point at a number standing level with it, less than a
+// character off, stops a character (180) short of it; its end on its dimension line stays.
+TEST(FigureLabels, AnExtensionLineStopsShortOfANumberItPointsAt) {
     PageRecorder page;
     page.setFontSize(9);
     report::FigureLabels labels(page);
-    labels.dimensionLine(1000, 500, 1000, 2000);
-    labels.dimensionLine(1500, 700, 1500, 1800);
-    EXPECT_DOUBLE_EQ(labels.printNumber(1040, 1000, "1,500").dy, 0);
-    const auto outer = labels.printNumber(540, 1000, "2,000");
-    EXPECT_DOUBLE_EQ(outer.dx, 0);
-    EXPECT_DOUBLE_EQ(outer.dy, 180);
+    labels.dimensionLine(1000, 500, 1000, 1000);
+    labels.extensionLine(1000, 1000, 2000, 1000);
+    const std::size_t other = labels.dimensionLine(2000, 1120, 2500, 1120);
+    labels.number(other, 2115, 920, "50");  // 2115..2295, glyphs 938..1064
+    labels.drawDimensions();
+    const std::vector<LineOp> drawn = lineOps(page.displayList());
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), LineOp{1000, 1000, 2115 - 180, 1000, kSolid}),
+              drawn.end());
+}
+
+// A label that names a part stands inside it, one that names a mark near it and nearer it than any
+// other mark; neither inside another part. Where it cannot, it stands outside with a leader from
+// its part or mark. "①" at 9 points fills 180 x 180.
+TEST(FigureLabels, ALabelStandsOnWhatItNames) {
+    using platform::TextExtent;
+    struct Part {
+        double left, top, right, bottom;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Part> parts;  // outlined
+        std::vector<std::pair<report::LeaderPoint, report::LeaderPoint>> marks;
+        report::Names names;
+        double x, y;
+        double dx, dy;  // where it goes; NAN: somewhere outside, with a leader
+    };
+    const auto P = report::Names::Kind::part;
+    const auto M = report::Names::Kind::mark;
+    const Case cases[] = {
+        {"inside its part: stays", {{1000, 1000, 2000, 2000}}, {}, {P, 0}, 1400, 1400, 0, 0},
+        // Across the part's right face at 2000: inside, 40 off it.
+        {"across its part's outline: inside",
+         {{1000, 1000, 2000, 2000}},
+         {},
+         {P, 0},
+         1900,
+         1400,
+         2000 - 40 - 2080,
+         0},
+        // Put in the left of two parts, it names the right one: into it, 40 off their common face.
+        {"in another part: into its own",
+         {{1000, 1000, 2000, 2000}, {2000, 1000, 3000, 2000}},
+         {},
+         {P, 1},
+         1400,
+         1400,
+         2040 - 1400,
+         0},
+        // A part 150 x 150 holds no "①" with its clearance: outside, with a leader into it.
+        {"a part too small: outside, with a leader",
+         {{1000, 1000, 1150, 1150}},
+         {},
+         {P, 0},
+         1000,
+         1000,
+         NAN,
+         NAN},
+        // Put 40 over a mark at 1400, it names the one at 1000: to 150 from it at most, and nearer
+        // it than the other.
+        {"nearer another mark: to its own",
+         {},
+         {{{1000, 2000}, {1000, 2000}}, {{1400, 2000}, {1400, 2000}}},
+         {M, 0},
+         1300,
+         1780,
+         NAN,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageRecorder page;
+        page.setFontSize(9);
+        report::FigureLabels labels(page);
+        std::vector<std::vector<report::LeaderPoint>> outlines;
+        for (const Part& p : c.parts) {
+            outlines.push_back({{p.left, p.top}, {p.right, p.top}, {p.right, p.bottom}, {p.left, p.bottom}});
+            for (std::size_t i = 0; i < 4; ++i) {
+                const auto a = outlines.back()[i], b = outlines.back()[(i + 1) % 4];
+                labels.line(a.x, a.y, b.x, b.y);
+            }
+            labels.part(outlines.back());
+        }
+        for (const auto& [a, b] : c.marks) labels.mark(a, b);
+        const std::size_t before = lineOps(page.displayList()).size();
+        const auto at = labels.printName(c.x, c.y, c.names.kind == P ? "①" : "W1", c.names);
+        const TextExtent box =
+            platform::textExtent(c.x + at.dx, c.y + at.dy, c.names.kind == P ? "①" : "W1", 9);
+        if (!std::isnan(c.dx)) {
+            EXPECT_DOUBLE_EQ(at.dx, c.dx);
+        }
+        if (!std::isnan(c.dy)) {
+            EXPECT_DOUBLE_EQ(at.dy, c.dy);
+        }
+        const std::vector<LineOp> drawn = lineOps(page.displayList());
+        if (c.names.kind == M) {
+            // Both marks are points: from the glyphs of "W1" (18 to 144 below its top).
+            const report::LeaderPoint own = c.marks[c.names.index].first,
+                                      other = c.marks[1 - c.names.index].first;
+            const auto distance = [&](report::LeaderPoint q) {
+                return std::hypot(std::max({box.left - q.x, 0.0, q.x - box.right}),
+                                  std::max({box.top + 18 - q.y, 0.0, q.y - (box.top + 144)}));
+            };
+            EXPECT_LE(distance(own), 150);
+            EXPECT_LT(distance(own), distance(other));
+        }
+        if (std::isnan(c.dx) && c.names.kind == P) {
+            ASSERT_EQ(drawn.size(), before + 1) << "a leader";
+            const LineOp& l = drawn.back();
+            const auto& part = c.parts[c.names.index];
+            EXPECT_TRUE(l.x1 > part.left && l.x1 < part.right && l.y1 > part.top && l.y1 < part.bottom);
+            EXPECT_LE(std::hypot(std::max({box.left - l.x2, 0.0, l.x2 - box.right}),
+                                 std::max({box.top - l.y2, 0.0, l.y2 - box.bottom})),
+                      20.5);
+            EXPECT_FALSE(box.left < part.right && part.left < box.right && box.top < part.bottom &&
+                         part.top < box.bottom);
+        } else {
+            EXPECT_EQ(drawn.size(), before) << "no leader";
+        }
+    }
+}
+
+// The names of two things standing level keep a character apart, so that they do not read as one:
+// "W3" put 60 from "W4" at its level moves until it is 180 clear of it or no longer level.
+TEST(FigureLabels, NamesOfTwoThingsDoNotStandLevel) {
+    PageRecorder page;
+    page.setFontSize(9);
+    report::FigureLabels labels(page);
+    const std::size_t w4 = labels.mark({1300, 2000}, {1300, 2000});
+    const std::size_t w3 = labels.mark({1600, 2000}, {1600, 2000});
+    labels.printName(1100, 1800, "W4", {report::Names::Kind::mark, w4});  // 1100..1280
+    const auto at = labels.printName(1340, 1800, "W3", {report::Names::Kind::mark, w3});
+    const platform::TextExtent box = platform::textExtent(1340 + at.dx, 1800 + at.dy, "W3", 9);
+    const bool level = box.top + 18 < 1800 + 144 && 1800 + 18 < box.top + 144;
+    EXPECT_TRUE(!level || box.left >= 1280 + 180);
+}
+
+// A later label keeps its leader's shelf half a line (110) clear of an earlier label's text, and
+// its text as clear of an earlier leader: a shelf close over a text reads as underlining it.
+TEST(FigureLabels, ALeaderKeepsHalfALineClearOfAnotherLabel) {
+    PageRecorder page;
+    page.setFontSize(11);
+    report::FigureLabels labels(page);
+    labels.print(1000, 1000, "D16-100@(60)");  // 1000..2320 x 1000..1220
+    // The shelf at 950 would run 50 over it: it goes over it or under it, half a line clear.
+    const auto at = labels.print(1100, 730, "D13-300@(60)", {{900, 1500}, {900, 950}, {2500, 950}});
+    const double shelf = 950 + at.dy;
+    EXPECT_TRUE(shelf <= 1000 - 110 || shelf >= 1220 + 110) << shelf;
 }
 
 // Labels printed by an earlier procedure on the same figure count as well.

@@ -29,9 +29,9 @@ void Sheet::leaderLeg(double x1, double y1, double x2, double y2) {
                  static_cast<float>(y2));
 }
 
-void Sheet::dimensionLine(double x1, double y1, double x2, double y2) {
-    labels_.dimensionLine(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-                          static_cast<float>(y2));
+std::size_t Sheet::dimensionLine(double x1, double y1, double x2, double y2) {
+    return labels_.dimensionLine(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                                 static_cast<float>(y2));
 }
 
 void Sheet::extensionLine(double x1, double y1, double x2, double y2) {
@@ -48,12 +48,8 @@ void Sheet::text(double x, double y, const std::string& text) {
     labels_.print(static_cast<float>(x), static_cast<float>(y), text);
 }
 
-void Sheet::number(double x, double y, const std::string& text) {
-    if (text.empty()) {
-        this->text(x, y, text);
-        return;
-    }
-    labels_.printNumber(static_cast<float>(x), static_cast<float>(y), text);
+void Sheet::number(std::size_t line, double x, double y, const std::string& text) {
+    labels_.number(line, static_cast<float>(x), static_cast<float>(y), text);
 }
 
 namespace {

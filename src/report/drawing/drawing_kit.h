@@ -70,16 +70,17 @@ public:
     void twips(double x1, double y1, double x2, double y2);
     // A stretch of a leader in twips, drawn now; the labels after it keep clear of it.
     void leaderLeg(double x1, double y1, double x2, double y2);
-    // A dimension line and an extension line in twips, drawn by drawDimensions(): the values keep
-    // clear of them, and they are left out under the values.
-    void dimensionLine(double x1, double y1, double x2, double y2);
+    // A dimension line (its index, for its value) and an extension line in twips, drawn by
+    // drawDimensions(): the values keep to their lines' rows, and the lines are left out under them.
+    std::size_t dimensionLine(double x1, double y1, double x2, double y2);
     void extensionLine(double x1, double y1, double x2, double y2);
+    // Places and prints the values, then draws the lines.
     void drawDimensions() { labels_.drawDimensions(); }
     // Sets CurrentX and CurrentY, then prints one statement unless the text is empty; a text that
     // would lie over a label printed before moves clear of it.
     void text(double x, double y, const std::string& text);
-    // The same for a dimension's value, which keeps to its dimension line.
-    void number(double x, double y, const std::string& text);
+    // A dimension's value on its dimension line, printed by drawDimensions().
+    void number(std::size_t line, double x, double y, const std::string& text);
     // A leader from the anchor through the offsets in turn.
     void leader(Point anchor, std::initializer_list<Offset> path);
     // A leader, then its text at an offset from the anchor; a text longer than its shelf slides

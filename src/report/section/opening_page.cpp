@@ -46,11 +46,13 @@ public:
         fence();
         loads();
         reaction();
-        // The labels and numbers keep clear of the dimension lines, which are drawn around them.
+        // The numbers first: the labels move for them, never they for a label.
         dimensionLines();
-        labels();
         dimensionFigures();
         labels_.drawDimensions();
+        labels();
+        for (const report::PlacedLabel& l : labels_.content().labels)
+            lowest_ = std::max(lowest_, l.box.bottom);
         // The text starts below the figure, however deep the reaction diagram hangs.
         const double top = std::max(kTextTop, lowest_ + kFigureMargin);
         textShift_ = top - kTextTop;
@@ -79,6 +81,12 @@ private:
         return static_cast<double>(sr_.countedActiveVertical) + sr_.countedSurchargeVertical;
     }
     bool pvShown() const { return Lh_ != 0 && pv() != 0; }
+    // The tip of the arrow of Pv, over the load at the heel end.
+    double pvTip() const {
+        const float ye = t_s_ == tH_ ? Y(static_cast<double>(hs_) + T5_ + F_)
+                                     : Y(static_cast<double>(hs_) + T5_ + t_s_ - tH_ + F_);
+        return ye - ordinate(W(2)) - 250;
+    }
 
     // ---- figure coordinates: x metres from the toe end, d metres below the fence top.
     float X(double x) const {
@@ -96,18 +104,13 @@ private:
         labels_.line(x1, y1, x2, y2);
         lowest_ = std::max({lowest_, y1, y2});
     }
-    void dimensionLine(double x1, double y1, double x2, double y2) {
-        labels_.dimensionLine(x1, y1, x2, y2);
-        lowest_ = std::max({lowest_, y1, y2});
-    }
     void extensionLine(double x1, double y1, double x2, double y2) {
         labels_.extensionLine(x1, y1, x2, y2);
         lowest_ = std::max({lowest_, y1, y2});
     }
-    void text(double x, double y, std::string_view s) { keepLowest(y, labels_.print(x, y, s)); }
-    void number(double x, double y, std::string_view s) { keepLowest(y, labels_.printNumber(x, y, s)); }
-    void keepLowest(double y, report::FigureLabels::Place at) {
-        lowest_ = std::max(lowest_, y + at.dy + platform::lineHeight(t_.fontSize()));
+    std::size_t dimensionLine(double x1, double y1, double x2, double y2) {
+        lowest_ = std::max({lowest_, y1, y2});
+        return labels_.dimensionLine(x1, y1, x2, y2);
     }
 
     void heading();
@@ -117,7 +120,7 @@ private:
     void loads();
     void reaction();
     void dimensionLines();
-    void widthPair(bool heel, double yR);
+    std::pair<std::size_t, std::size_t> widthPair(bool heel, double yR);
     void labels();
     void dimensionFigures();
     void neutralAxis();
@@ -147,6 +150,12 @@ private:
     double lowest_ = 0;     // the lowest point of the figure drawn so far
     double textShift_ = 0;  // how far the text block stands below its usual place
     report::FigureLabels labels_{t_};
+    // The dimension lines the numbers stand on, by their index in the figure.
+    struct DimensionLines {
+        std::size_t aboveGround, height, retained, slab, toe, stem, heel, base, fence;
+        // The halves of the heel and of the toe, each pair as often as it is drawn.
+        std::vector<std::pair<std::size_t, std::size_t>> heelHalves, toeHalves;
+    } dims_{};
 };
 
 void OpeningPage::heading() {
@@ -216,7 +225,6 @@ void OpeningPage::fence() {
     if (!normal()) return;
     line(xf, 1700, xf + 750.0, 1700);
     line(xf, 1700, xf + 200.0, 1650);
-    text(xf + 200.0, 1450, "フェンス荷重 1kN/m");
 }
 
 void OpeningPage::loads() {
@@ -237,11 +245,10 @@ void OpeningPage::loads() {
         line(xs, ys, xs, ys - ordinate(W(1)));
         if (pvShown()) {
             // The vertical earth pressure on the heel end: an arrow down onto the load, clear of "W2".
-            const double tip = ye - ordinate(W(2)) - 250;
+            const double tip = pvTip();
             line(xB, tip - 500, xB, tip);
             line(xB - 60.0, tip - 120, xB, tip);
             line(xB + 60.0, tip - 120, xB, tip);
-            text(xB + 100.0, tip - 550, "Pv");
         }
     }
     if (L_ != 0) {
@@ -298,28 +305,32 @@ double referenceDepth(Reaction r, float yb, double v1, double v3) {
     return r == Reaction::trapezoidHeel || r == Reaction::triangleHeel ? yb + v3 : yb + v1;
 }
 
-void OpeningPage::widthPair(bool heel, double yR) {
+std::pair<std::size_t, std::size_t> OpeningPage::widthPair(bool heel, double yR) {
+    std::pair<std::size_t, std::size_t> halves;
     if (heel) {
         const float x = X(static_cast<double>(B_) - static_cast<double>(Lh_) / 2);
-        dimensionLine(X(static_cast<double>(L_) + t2_), yR + 600, x, yR + 600);
-        dimensionLine(x, yR + 600, X(B_), yR + 600);
+        halves.first = dimensionLine(X(static_cast<double>(L_) + t2_), yR + 600, x, yR + 600);
+        halves.second = dimensionLine(x, yR + 600, X(B_), yR + 600);
         extensionLine(x, yR + 200, x, yR + 600);
     } else {
         const float x = X(static_cast<double>(L_) / 2);
-        dimensionLine(2850, yR + 600, x, yR + 600);
-        dimensionLine(x, yR + 600, X(L_), yR + 600);
+        halves.first = dimensionLine(2850, yR + 600, x, yR + 600);
+        halves.second = dimensionLine(x, yR + 600, X(L_), yR + 600);
         extensionLine(x, yR + 200, x, yR + 600);
     }
+    (heel ? dims_.heelHalves : dims_.toeHalves).push_back(halves);
+    return halves;
 }
 
 void OpeningPage::dimensionLines() {
     const double top = F_, ground = static_cast<double>(F_) + T5_;
     const double root = static_cast<double>(hs_) + T5_ + F_, bottom = static_cast<double>(T5_) + H_ + F_;
+    auto& d = dims_;
     // Each dimension on its own line, so that a short one keeps its number outside it.
-    if (T5_ != 0) dimensionLine(1600, Y(top), 1600, Y(ground));
-    dimensionLine(1600, Y(ground), 1600, Y(bottom));
-    dimensionLine(2100, Y(ground), 2100, Y(root));
-    dimensionLine(2100, Y(root), 2100, Y(bottom));
+    if (T5_ != 0) d.aboveGround = dimensionLine(1600, Y(top), 1600, Y(ground));
+    d.height = dimensionLine(1600, Y(ground), 1600, Y(bottom));
+    d.retained = dimensionLine(2100, Y(ground), 2100, Y(root));
+    d.slab = dimensionLine(2100, Y(root), 2100, Y(bottom));
     extensionLine(1600, Y(top), 2750, Y(top));
     if (T5_ != 0) extensionLine(1600, Y(ground), 2750, Y(ground));
     extensionLine(2100, Y(root), 2750, Y(root));
@@ -329,10 +340,10 @@ void OpeningPage::dimensionLines() {
     const double yR = referenceDepth(reaction_, yb, ordinate(V(1)), ordinate(V(3)));
     const float xt = X(L_), xs = X(static_cast<double>(L_) + t2_), xB = X(B_);
     // The toe, the stem and the heel each on its own stretch of the row.
-    if (L_ != 0) dimensionLine(2850, yR + 900, xt, yR + 900);
-    dimensionLine(xt, yR + 900, xs, yR + 900);
-    if (Lh_ != 0) dimensionLine(xs, yR + 900, xB, yR + 900);
-    dimensionLine(2850, yR + 1200, xB, yR + 1200);
+    if (L_ != 0) d.toe = dimensionLine(2850, yR + 900, xt, yR + 900);
+    d.stem = dimensionLine(xt, yR + 900, xs, yR + 900);
+    if (Lh_ != 0) d.heel = dimensionLine(xs, yR + 900, xB, yR + 900);
+    d.base = dimensionLine(2850, yR + 1200, xB, yR + 1200);
     if (L_ != 0) {
         extensionLine(2850, yR + 200, 2850, yR + 1200);
         extensionLine(xt, yR + 200, xt, yR + 900);
@@ -358,7 +369,7 @@ void OpeningPage::dimensionLines() {
     if (L_ >= 1) widthPair(false, yR);
 
     if (c_.run.fencePresent) {
-        dimensionLine(1600, Y(top), 1600, 1700);
+        d.fence = dimensionLine(1600, Y(top), 1600, 1700);
         extensionLine(1600, 1700, 2750, 1700);
     }
 }
@@ -368,97 +379,147 @@ void OpeningPage::labels() {
     const float dR = toSingle(static_cast<double>(hs_) + T5_ + F_);
     const float dH = toSingle(static_cast<double>(hs_) + T5_ + t_s_ - tH_ + F_);
     const float dT = toSingle(static_cast<double>(g_.exposedHeight) + T5_ + g_.frontSoilDepth + F_);
+    const float dTE =
+        toSingle(static_cast<double>(g_.exposedHeight) + T5_ + g_.frontSoilDepth + t_s_ - tE_ + F_);
+    const float xs = X(static_cast<double>(L_) + t2_), xB = X(B_), xt = X(L_);
+    // Each label with the mark it names: a slab load's ordinate (or the whole load where its two
+    // ends are equal), an ordinate of the reaction, an arrow.
+    struct Named {
+        double x, y;
+        std::string text;
+        report::LeaderPoint from, to;
+    };
+    std::vector<Named> named;
+    const auto at = [](double x, double y) { return report::LeaderPoint{x, y}; };
+    if (c_.run.fencePresent && normal()) {
+        const float xf = X(static_cast<double>(L_) + nf_ + static_cast<double>(t1_) / 2);
+        named.push_back({xf + 200.0, 1450, "フェンス荷重 1kN/m", at(xf, 1700), at(xf + 750.0, 1700)});
+    }
+    if (pvShown()) {
+        const double tip = pvTip();
+        named.push_back({xB + 100.0, tip - 550, "Pv", at(xB, tip - 500), at(xB, tip)});
+    }
+    const report::LeaderPoint w1 = at(xs, Y(dR) - W(1) * ps), w2 = at(xB, Y(dH) - W(2) * ps);
+    const report::LeaderPoint w3 = at(xt, Y(dT) - W(3) * ps), w4 = at(2850, Y(dTE) - W(4) * ps);
     if (Lh_ != 0) {
         if (W(1) == W(2)) {
-            text(X(static_cast<double>(L_) + t2_ + static_cast<double>(Lh_) / 2), Y(dR) - W(1) * ps - 200,
-                 "W1");
+            named.push_back({X(static_cast<double>(L_) + t2_ + static_cast<double>(Lh_) / 2),
+                             Y(dR) - W(1) * ps - 200, "W1", w1, w2});
         } else {
-            text(X(static_cast<double>(L_) + t2_) + 50.0, Y(dR) - W(1) * ps - 200, "W1");
-            text(X(B_), Y(dH) - W(2) * ps - 200, "W2");
+            named.push_back({X(static_cast<double>(L_) + t2_) + 50.0, Y(dR) - W(1) * ps - 200, "W1", w1, w1});
+            named.push_back({X(B_), Y(dH) - W(2) * ps - 200, "W2", w2, w2});
         }
     }
     if (L_ != 0) {
         if (W(3) == W(4)) {
-            text(X(static_cast<double>(L_) / 2) - 100.0, Y(dT) - W(3) * ps - 200, "W3");
+            named.push_back({X(static_cast<double>(L_) / 2) - 100.0, Y(dT) - W(3) * ps - 200, "W3", w4, w3});
         } else {
-            text(X(L_) - 250.0, Y(dT) - W(3) * ps - 200, "W3");
-            text(2550, Y(dT) - W(4) * ps - 200, "W4");
+            named.push_back({X(L_) - 250.0, Y(dT) - W(3) * ps - 200, "W3", w3, w3});
+            named.push_back({2550, Y(dT) - W(4) * ps - 200, "W4", w4, w4});
         }
     }
 
     const float yb = Y(static_cast<double>(T5_) + H_ + F_);
-    const auto at = [&](float v) { return yb + v * ps + 30; };
-    const float xRoot = X(static_cast<double>(L_) + t2_) - 100, xFront = X(L_) - 100;
-    const float xHeelMiddle = X(static_cast<double>(B_) - static_cast<double>(Lh_) / 2) - 100;
+    const auto below = [&](float v) { return yb + v * ps + 30; };
+    const auto end = [&](double x, double v) { return at(x, yb + v * ps); };
+    const float xRoot = xs - 100, xFront = xt - 100;
+    const float xHeelMiddleAt = X(static_cast<double>(B_) - static_cast<double>(Lh_) / 2);
+    const float xHeelMiddle = xHeelMiddleAt - 100;
     const float xToeMiddle = X(static_cast<double>(L_) / 2);
-    const double meanV5 = yb + (static_cast<double>(V(2)) + V(3)) * ps / 2 + 30;
+    const double meanV5 = (static_cast<double>(V(2)) + V(3)) / 2;
     const float Xn = std::fabs(sr_.neutralAxisDistance);
+    const auto v = [&](double x, double y, const char* text, report::LeaderPoint mark) {
+        named.push_back({x, y, text, mark, mark});
+    };
     switch (reaction_) {
         case Reaction::trapezoidToe:
-            text(2650, at(V(1)), "V1");
-            text(xRoot, at(V(2)), "V2");
-            if (Lh_ != 0) text(X(B_), at(V(3)), "V3");
-            if (L_ != 0) text(xFront, at(V(4)), "V4");
-            if (Lh_ >= 1) text(xHeelMiddle, meanV5, "V5");
+            v(2650, below(V(1)), "V1", end(2850, V(1)));
+            v(xRoot, below(V(2)), "V2", end(xs, V(2)));
+            if (Lh_ != 0) v(X(B_), below(V(3)), "V3", end(xB, V(3)));
+            if (L_ != 0) v(xFront, below(V(4)), "V4", end(xt, V(4)));
+            if (Lh_ >= 1) v(xHeelMiddle, yb + meanV5 * ps + 30, "V5", end(xHeelMiddleAt, meanV5));
             break;
         case Reaction::trapezoidHeel:
-            text(2650, at(V(1)), "V1");
-            text(X(B_), at(V(3)), "V3");
-            if (Lh_ != 0) text(xRoot, at(V(2)), "V2");
-            if (L_ != 0) text(xFront, at(V(4)), "V4");
-            if (Lh_ >= 1) text(xHeelMiddle, meanV5, "V5");
+            v(2650, below(V(1)), "V1", end(2850, V(1)));
+            v(X(B_), below(V(3)), "V3", end(xB, V(3)));
+            if (Lh_ != 0) v(xRoot, below(V(2)), "V2", end(xs, V(2)));
+            if (L_ != 0) v(xFront, below(V(4)), "V4", end(xt, V(4)));
+            if (Lh_ >= 1) v(xHeelMiddle, yb + meanV5 * ps + 30, "V5", end(xHeelMiddleAt, meanV5));
             break;
         case Reaction::triangleToe:
-            text(2650, at(V(1)), "V1");
-            if (V(2) > 0) text(xRoot, at(V(2)), "V2");
-            if (V(5) > 0) text(xHeelMiddle, at(V(5)), "V5");
-            if (L_ != 0 && V(4) > 0) text(xFront, at(V(4)), "V4");
-            if (toSingle(static_cast<double>(t2_) + L_) >= Xn) text(xToeMiddle, at(V(6)), "V6");
+            v(2650, below(V(1)), "V1", end(2850, V(1)));
+            if (V(2) > 0) v(xRoot, below(V(2)), "V2", end(xs, V(2)));
+            if (V(5) > 0) v(xHeelMiddle, below(V(5)), "V5", end(xHeelMiddleAt, V(5)));
+            if (L_ != 0 && V(4) > 0) v(xFront, below(V(4)), "V4", end(xt, V(4)));
+            // With a toe of 1 m or more the same ordinate is named below: once is enough.
+            if (toSingle(static_cast<double>(t2_) + L_) >= Xn && L_ < 1)
+                v(xToeMiddle, below(V(6)), "V6", end(xToeMiddle, V(6)));
             break;
         case Reaction::triangleHeel:
             // The toe-pressed labels mirrored; the toe middle of a long toe is labelled below.
-            text(X(B_), at(V(3)), "V3");
-            if (V(4) > 0) text(xFront, at(V(4)), "V4");
-            if (V(6) > 0 && L_ < 1) text(xToeMiddle - 100, at(V(6)), "V6");
-            if (Lh_ != 0 && V(2) > 0) text(xRoot, at(V(2)), "V2");
-            if (toSingle(static_cast<double>(t2_) + Lh_) >= Xn) text(xHeelMiddle + 100, at(V(5)), "V5");
+            v(X(B_), below(V(3)), "V3", end(xB, V(3)));
+            if (V(4) > 0) v(xFront, below(V(4)), "V4", end(xt, V(4)));
+            if (V(6) > 0 && L_ < 1) v(xToeMiddle - 100, below(V(6)), "V6", end(xToeMiddle, V(6)));
+            if (Lh_ != 0 && V(2) > 0) v(xRoot, below(V(2)), "V2", end(xs, V(2)));
+            if (toSingle(static_cast<double>(t2_) + Lh_) >= Xn)
+                v(xHeelMiddle + 100, below(V(5)), "V5", end(xHeelMiddleAt, V(5)));
             break;
     }
-    if (L_ >= 1) text(xToeMiddle - 100, at(V(6)), "V6");
+    if (L_ >= 1) v(xToeMiddle - 100, below(V(6)), "V6", end(xToeMiddle, V(6)));
+
+    // Every mark first, so that each label stands nearer its own than any other.
+    std::vector<std::size_t> marks;
+    for (const Named& n : named) marks.push_back(labels_.mark(n.from, n.to));
+    for (std::size_t i = 0; i < named.size(); ++i)
+        labels_.printName(named[i].x, named[i].y, named[i].text, {report::Names::Kind::mark, marks[i]});
 }
 
 void OpeningPage::dimensionFigures() {
     t_.setFontSize(9);
     const float yb = Y(static_cast<double>(T5_) + H_ + F_);
     const double yR = referenceDepth(reaction_, yb, ordinate(V(1)), ordinate(V(3)));
-    number(1900, Y(static_cast<double>(hs_) / 2 + T5_ + F_) - 50, mm(hs_));
-    number(1900, Y(static_cast<double>(t_s_) / 2 + F_ + hs_ + T5_) - 50, mm(t_s_));
-    number(1400, Y(static_cast<double>(H_) / 2 + T5_ + F_) - 50, mm(H_));
-    number(1400, Y(static_cast<double>(T5_) / 2 + F_) - 50, mm(T5_));
+    auto& d = dims_;
+    const auto number = [&](std::size_t line, double x, double y, const std::string& text) {
+        labels_.number(line, x, y, text);
+    };
+    number(d.retained, 1900, Y(static_cast<double>(hs_) / 2 + T5_ + F_) - 50, mm(hs_));
+    number(d.slab, 1900, Y(static_cast<double>(t_s_) / 2 + F_ + hs_ + T5_) - 50, mm(t_s_));
+    number(d.height, 1400, Y(static_cast<double>(H_) / 2 + T5_ + F_) - 50, mm(H_));
+    number(d.aboveGround, 1400, Y(static_cast<double>(T5_) / 2 + F_) - 50, mm(T5_));
     const float xt = X(L_), xs = X(static_cast<double>(L_) + t2_), xB = X(B_);
-    if (L_ != 0) number(X(static_cast<double>(L_) / 2) - 250, yR + 700, mm(L_));
-    number((static_cast<double>(xs) + xt) / 2 - 150, yR + 700, mm(t2_));
-    number((static_cast<double>(xs) + xB) / 2 - 150, yR + 700, mm(Lh_));
-    number((static_cast<double>(xB) + 2850) / 2 - 100, yR + 1000, mm(B_));
+    if (L_ != 0) number(d.toe, X(static_cast<double>(L_) / 2) - 250, yR + 700, mm(L_));
+    number(d.stem, (static_cast<double>(xs) + xt) / 2 - 150, yR + 700, mm(t2_));
+    number(d.heel, (static_cast<double>(xs) + xB) / 2 - 150, yR + 700, mm(Lh_));
+    number(d.base, (static_cast<double>(xB) + 2850) / 2 - 100, yR + 1000, mm(B_));
 
+    // Each pair of halves on the lines drawn for it, in the order they were drawn.
+    std::size_t heelPair = 0, toePair = 0;
     const auto heelHalves = [&](double y) {
         const float quarter = toSingle(toSingle(static_cast<double>(Lh_) / 4 * 1000) / figureScale_);
         const float threeQuarters =
             toSingle(toSingle(3 * static_cast<double>(Lh_) / 4 * 1000) / figureScale_);
         const std::string half = mm(toSingle(static_cast<double>(Lh_) / 2));
-        number(static_cast<double>(xs) + quarter - 150, y, half);
-        number(static_cast<double>(xs) + threeQuarters - 150, y, half);
+        // Printed where no pair of lines is drawn for them (a reaction of less than nothing at
+        // the heel's middle), the halves get their lines.
+        if (d.heelHalves.empty()) widthPair(true, yR);
+        const auto lines = d.heelHalves[std::min(heelPair++, d.heelHalves.size() - 1)];
+        number(lines.first, static_cast<double>(xs) + quarter - 150, y, half);
+        number(lines.second, static_cast<double>(xs) + threeQuarters - 150, y, half);
     };
     const auto toeHalves = [&](double y) {
         const std::string half = mm(toSingle(static_cast<double>(L_) / 2));
-        number(X(static_cast<double>(L_) / 4) - 150, y, half);
-        number(X(3 * static_cast<double>(L_) / 4) - 150, y, half);
+        if (d.toeHalves.empty()) widthPair(false, yR);
+        const auto lines = d.toeHalves[std::min(toePair++, d.toeHalves.size() - 1)];
+        number(lines.first, X(static_cast<double>(L_) / 4) - 150, y, half);
+        number(lines.second, X(3 * static_cast<double>(L_) / 4) - 150, y, half);
     };
     const float Xn = std::fabs(sr_.neutralAxisDistance);
     switch (reaction_) {
         case Reaction::triangleToe:
             if (V(5) != 0) heelHalves(yR + 400);
-            if (toSingle(static_cast<double>(t2_) + L_) >= Xn) toeHalves(yR + 600);
+            // Over their line as every row of halves: under it they would stand among the widths
+            // row's numbers. With a toe of 1 m or more the same halves follow: once is enough.
+            if (toSingle(static_cast<double>(t2_) + L_) >= Xn && L_ < 1) toeHalves(yR + 400);
             break;
         case Reaction::triangleHeel:
             // Mirrored; the halves of a long toe follow below. The heel halves stand at the height of
@@ -471,7 +532,7 @@ void OpeningPage::dimensionFigures() {
             break;
     }
     if (L_ >= 1) toeHalves(yR + 400);
-    if (c_.run.fencePresent) number(1400, Y(static_cast<double>(F_) / 2) - 50, mm(F_));
+    if (c_.run.fencePresent) number(d.fence, 1400, Y(static_cast<double>(F_) / 2) - 50, mm(F_));
     t_.setFontSize(11);
 }
 

@@ -1,8 +1,10 @@
 #include "report/stability/wall_figure.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "calc/earth_pressure.h"
 #include "platform/checked.h"
@@ -14,9 +16,12 @@ namespace stability {
 namespace {
 
 using platform::formatNumber;
+using report::Names;
 
 constexpr double kOriginX = 2850;
 constexpr double kOriginY = 2600;
+// Where the lines under the figure start.
+constexpr double kClosingY = 7350;
 
 // A batter interpolated over a height: the share of `run` at `part` of `whole`. A stem without
 // height has nothing to interpolate, so the share is taken as 0 rather than dividing by it.
@@ -46,19 +51,24 @@ public:
         frontSurchargeBand();
         // Before the labels, which keep clear of them as of the outline.
         dottedLines();
+        slopeStroke();
         t_.setFontSize(9);
-        // The numbers keep clear of the dimension lines, which are drawn around them.
+        // The numbers first: the labels move for them, never they for a label.
         dimensionLines();
         dimensionLabels();
         labels_.drawDimensions();
+        // The names stand above the lines under the figure.
+        labels_.keepAbove(kClosingY - 50);
+        namedParts();
+        fenceLabel();
         surchargeLabels();
-        slopeMark();
+        slopeLabel();
         partNumbers();
 
         t_.setDrawStyle(platform::kSolid);
         t_.setFontSize(11);
         t_.setCurrentX(0);
-        t_.setCurrentY(7350);
+        t_.setCurrentY(kClosingY);
         t_.print({"                   地表面と水平面とのなす角度 α=",
                   formatNumber(d_.backSlopeAngle, "0.00#"), "ﾟ"});
         t_.print({"                   壁背面と鉛直面とのなす角度 θ=",
@@ -118,9 +128,12 @@ private:
     // The front ground lies at or above the slab top.
     bool frontGroundOverSlab() const { return g_.slabThicknessAtStem <= g_.embedmentDepth; }
 
-    void label(double x, double y, std::string_view text) { labels_.print(x, y, text); }
-    void number(double x, double y, std::string_view text) { labels_.printNumber(x, y, text); }
-    void dimensionLine(double x1, double y1, double x2, double y2) { labels_.dimensionLine(x1, y1, x2, y2); }
+    void number(std::size_t line, double x, double y, std::string_view text) {
+        labels_.number(line, x, y, text);
+    }
+    std::size_t dimensionLine(double x1, double y1, double x2, double y2) {
+        return labels_.dimensionLine(x1, y1, x2, y2);
+    }
     void extensionLine(double x1, double y1, double x2, double y2) { labels_.extensionLine(x1, y1, x2, y2); }
     // A line of the wall, the ground or a load: the labels keep clear of it.
     void outlineLine(double x1, double y1, double x2, double y2) { labels_.line(x1, y1, x2, y2); }
@@ -158,14 +171,24 @@ private:
             outlineLine(X(stemBackFootX()), Y(haunchTopDepth()), X(haunchFootX()), Y(slabTopDepth()));
     }
 
+    double fenceX() const { return X(stemFrontTopX() + g_.stemTopWidth / 2.0); }
+    bool fenceLoad() const { return fenceTicked(); }
+
     void fence() {
         if (!fenceTicked()) return;
-        const double xc = X(stemFrontTopX() + g_.stemTopWidth / 2.0);
+        const double xc = fenceX();
         outlineLine(xc, kOriginY, xc, Y(stemTopDepth()));
+        if (!fenceLoad()) return;
         outlineLine(xc, kOriginY, xc + 750, kOriginY);
         outlineLine(xc, kOriginY, xc + 200, 2550);
-        // The figure's first label: the others keep clear of it.
-        label(xc + 200, 2350, "フェンス荷重 1kN/m");
+    }
+
+    // Printed in the page's size, as the figure's first label was.
+    void fenceLabel() {
+        if (!fenceLoad()) return;
+        t_.setFontSize(11);
+        labels_.printName(fenceX() + 200, 2350, "フェンス荷重 1kN/m", {Names::Kind::mark, fenceMark_});
+        t_.setFontSize(9);
     }
 
     void backGroundLine() {
@@ -210,37 +233,46 @@ private:
         for (int k = 800; k <= 1200; k += 100) outlineLine(xf - k, yq, xf - k, yq - 10 * q);
     }
 
+    // The dimension lines, each with the index its number is printed by.
+    struct DimensionLines {
+        std::size_t topWidth, frontBatter, exposed, embedment, aboveGround, height, slopeRiseAndHeight,
+            slopeRise, heightToHeelEnd, slabAtStem, heelEnd, toeEnd, toe, stem, heel, base, haunchHeight,
+            haunchWidth, fence;
+    };
+
     void dimensionLines() {
         const double xT = X(stemFrontTopX()), xU = X(stemBackTopX()), xf = X(stemFrontFootX());
         const double xb = X(stemBackFootX()), xh = X(haunchFootX()), xE = X(heelEndX());
         const double yTop = Y(stemTopDepth()), yBase = Y(baseDepth()), yBack = Y(backGroundDepth());
         const double yVirtual = Y(virtualBackTopDepth());
+        auto& d = dims_;
         if (!fenceTicked()) {
-            dimensionLine(xT, yTop - 500, xU, yTop - 500);
+            d.topWidth = dimensionLine(xT, yTop - 500, xU, yTop - 500);
             extensionLine(xT, yTop - 500, xT, yTop - 100);
             extensionLine(xU, yTop - 500, xU, yTop - 100);
         } else {
-            dimensionLine(xT, yTop - 1000, xU, yTop - 1000);
+            d.topWidth = dimensionLine(xT, yTop - 1000, xU, yTop - 1000);
             extensionLine(xT, yTop - 1000, xT, yTop - 400);
             extensionLine(xU, yTop - 1000, xU, yTop - 400);
         }
         if (g_.frontBatter != 0) {
-            dimensionLine(xf, yTop - 500, xT, yTop - 500);
+            d.frontBatter = dimensionLine(xf, yTop - 500, xT, yTop - 500);
             extensionLine(xf, yTop - 500, xf, yTop - 100);
         }
         // Each dimension on its own line, so that a short one keeps its number outside it.
-        if (g_.stemTopAboveGround != 0) dimensionLine(1350, yTop, 1350, yBack);
-        dimensionLine(1350, yBack, 1350, yBase);
-        dimensionLine(1850, yBack, 1850, Y(frontGroundDepth()));
-        dimensionLine(1850, Y(frontGroundDepth()), 1850, yBase);
+        if (g_.stemTopAboveGround != 0) d.aboveGround = dimensionLine(1350, yTop, 1350, yBack);
+        d.height = dimensionLine(1350, yBack, 1350, yBase);
+        d.exposed = dimensionLine(1850, yBack, 1850, Y(frontGroundDepth()));
+        d.embedment = dimensionLine(1850, Y(frontGroundDepth()), 1850, yBase);
         extensionLine(1350, yTop, 2750, yTop);
         extensionLine(1350, yBase, 2750, yBase);
-        if (d_.backSlopeAngle != 0) dimensionLine(xE + 900, yVirtual, xE + 900, yBack);
-        dimensionLine(xE + 900, d_.backSlopeAngle != 0 ? yBack : yVirtual, xE + 900, Y(heelEndTopDepth()));
+        if (d_.backSlopeAngle != 0) d.slopeRise = dimensionLine(xE + 900, yVirtual, xE + 900, yBack);
+        d.heightToHeelEnd = dimensionLine(xE + 900, d_.backSlopeAngle != 0 ? yBack : yVirtual, xE + 900,
+                                          Y(heelEndTopDepth()));
         if (g_.stemTopAboveGround != 0) extensionLine(1350, yBack, 2750, yBack);
         if (d_.backSlopeAngle != 0) {
             if (g_.backBatter + g_.heelLength != 0) {
-                dimensionLine(xE + 1400, yVirtual, xE + 1400, yBase);
+                d.slopeRiseAndHeight = dimensionLine(xE + 1400, yVirtual, xE + 1400, yBase);
                 extensionLine(xE + 100, yBack, xE + 900, yBack);
                 extensionLine(xE + 100, yVirtual, xE + 1400, yVirtual);
                 extensionLine(xE + 900, yBase, xE + 1400, yBase);
@@ -248,22 +280,22 @@ private:
                 extensionLine(xE + 100, yBack, xE + 900, yBack);
             }
         }
-        dimensionLine(xE + 900, Y(heelEndTopDepth()), xE + 900, yBase);
+        d.heelEnd = dimensionLine(xE + 900, Y(heelEndTopDepth()), xE + 900, yBase);
         extensionLine(xE + 100, Y(heelEndTopDepth()), xE + 900, Y(heelEndTopDepth()));
         extensionLine(xE + 100, yBase, xE + 900, yBase);
         if (g_.slabThicknessAtStem != g_.heelEndThickness) {
-            dimensionLine(xb + 500, Y(slabTopDepth()), xb + 500, yBase);
+            d.slabAtStem = dimensionLine(xb + 500, Y(slabTopDepth()), xb + 500, yBase);
             extensionLine(xb + 100, Y(slabTopDepth()), xb + 500, Y(slabTopDepth()));
         }
         if (hasToe()) {
-            dimensionLine(2350, Y(toeEndTopDepth()), 2350, yBase);
+            d.toeEnd = dimensionLine(2350, Y(toeEndTopDepth()), 2350, yBase);
             extensionLine(2350, Y(toeEndTopDepth()), 2750, Y(toeEndTopDepth()));
         }
         // The toe, the stem and the heel each on its own stretch of the row.
-        if (hasToe()) dimensionLine(kOriginX, yBase + 900, xf, yBase + 900);
-        dimensionLine(xf, yBase + 900, xb, yBase + 900);
-        if (g_.heelLength != 0) dimensionLine(xb, yBase + 900, xE, yBase + 900);
-        dimensionLine(kOriginX, yBase + 1200, xE, yBase + 1200);
+        if (hasToe()) d.toe = dimensionLine(kOriginX, yBase + 900, xf, yBase + 900);
+        d.stem = dimensionLine(xf, yBase + 900, xb, yBase + 900);
+        if (g_.heelLength != 0) d.heel = dimensionLine(xb, yBase + 900, xE, yBase + 900);
+        d.base = dimensionLine(kOriginX, yBase + 1200, xE, yBase + 1200);
         if (hasToe()) {
             extensionLine(kOriginX, yBase + 1200, kOriginX, yBase + 200);
             extensionLine(xf, yBase + 900, xf, yBase + 200);
@@ -273,13 +305,13 @@ private:
         extensionLine(xb, yBase + 900, xb, yBase + 200);
         extensionLine(xE, yBase + 1200, xE, yBase + 200);
         if (hasHaunch()) {
-            dimensionLine(xb + 500, Y(haunchTopDepth()), xb + 500, Y(slabTopDepth()));
+            d.haunchHeight = dimensionLine(xb + 500, Y(haunchTopDepth()), xb + 500, Y(slabTopDepth()));
             extensionLine(xb + 100, Y(haunchTopDepth()), xb + 500, Y(haunchTopDepth()));
-            dimensionLine(xb, yBase + 600, xh, yBase + 600);
+            d.haunchWidth = dimensionLine(xb, yBase + 600, xh, yBase + 600);
             extensionLine(xh, yBase + 600, xh, yBase + 200);
         }
         if (fenceTicked()) {
-            dimensionLine(1350, yTop, 1350, kOriginY);
+            d.fence = dimensionLine(1350, yTop, 1350, kOriginY);
             extensionLine(1350, kOriginY, 2750, kOriginY);
         }
     }
@@ -289,89 +321,159 @@ private:
         const double xb = X(stemBackFootX()), xh = X(haunchFootX()), xE = X(heelEndX());
         const double yTop = Y(stemTopDepth()), yBase = Y(baseDepth()), yBack = Y(backGroundDepth());
         const float rise = g_.slopeRise;
-        number((xT + xU) / 2 - 100, fenceTicked() ? yTop - 1200 : yTop - 700, millimetres(g_.stemTopWidth));
-        if (g_.frontBatter != 0) number(xf - 300, yTop - 700, millimetres(g_.frontBatter));
-        number(1650, (Y(frontGroundDepth()) + yBack) / 2 - 50, millimetres(g_.exposedHeight));
-        number(1650, (yBase - S(g_.embedmentDepth) + yBase) / 2 - 75, millimetres(g_.embedmentDepth));
+        const auto& d = dims_;
+        number(d.topWidth, (xT + xU) / 2 - 100, fenceTicked() ? yTop - 1200 : yTop - 700,
+               millimetres(g_.stemTopWidth));
+        if (g_.frontBatter != 0) number(d.frontBatter, xf - 300, yTop - 700, millimetres(g_.frontBatter));
+        number(d.exposed, 1650, (Y(frontGroundDepth()) + yBack) / 2 - 50, millimetres(g_.exposedHeight));
+        number(d.embedment, 1650, (yBase - S(g_.embedmentDepth) + yBase) / 2 - 75,
+               millimetres(g_.embedmentDepth));
         if (g_.stemTopAboveGround != 0)
-            number(1150, (yBack + yTop) / 2 - 50, millimetres(g_.stemTopAboveGround));
-        number(1150, (yBase + yBack) / 2 - 50, millimetres(g_.wallHeight));
+            number(d.aboveGround, 1150, (yBack + yTop) / 2 - 50, millimetres(g_.stemTopAboveGround));
+        number(d.height, 1150, (yBase + yBack) / 2 - 50, millimetres(g_.wallHeight));
         if (rise != 0) {
-            number(xE + 1200, (yBase + Y(stemTopDepth() - rise)) / 2 - 50, millimetres(rise + g_.wallHeight));
-            number(xE + 700, (Y(stemTopDepth() - rise) + yBack) / 2 - 50, millimetres(rise));
+            // Without its outer line (a wall with neither back batter nor heel) the sum stands by
+            // the line of the slope's rise, which it continues.
+            const std::size_t outer = d_.backSlopeAngle != 0 && g_.backBatter + g_.heelLength != 0
+                                          ? d.slopeRiseAndHeight
+                                          : d.slopeRise;
+            number(outer, xE + 1200, (yBase + Y(stemTopDepth() - rise)) / 2 - 50,
+                   millimetres(rise + g_.wallHeight));
+            number(d.slopeRise, xE + 700, (Y(stemTopDepth() - rise) + yBack) / 2 - 50, millimetres(rise));
         }
-        number(xE + 700, (Y(frontGroundDepth() + g_.frontSoilDepth) + yTop) / 2 - 50,
+        number(d.heightToHeelEnd, xE + 700, (Y(frontGroundDepth() + g_.frontSoilDepth) + yTop) / 2 - 50,
                millimetres(g_.wallHeight - g_.heelEndThickness));
         if (g_.slabThicknessAtStem != g_.heelEndThickness)
-            number(xb + 350, (Y(slabTopDepth()) + yBase) / 2 - 75, millimetres(g_.slabThicknessAtStem));
-        number(xE + 700, (Y(heelEndTopDepth()) + yBase) / 2 - 75, millimetres(g_.heelEndThickness));
-        if (hasToe()) number(2400, (Y(toeEndTopDepth()) + yBase) / 2 - 75, millimetres(g_.toeEndThickness));
-        number((xb + xf) / 2 - 150, yBase + 700, millimetres(g_.stemBottomWidth));
-        number((xb + xE) / 2 - 200, yBase + 700, millimetres(g_.heelLength));
-        if (hasToe()) number(X(g_.toeLength / 2.0) - 200, yBase + 700, millimetres(g_.toeLength));
-        number((xE + kOriginX) / 2 - 200, yBase + 1000, millimetres(g_.baseWidth));
+            number(d.slabAtStem, xb + 350, (Y(slabTopDepth()) + yBase) / 2 - 75,
+                   millimetres(g_.slabThicknessAtStem));
+        number(d.heelEnd, xE + 700, (Y(heelEndTopDepth()) + yBase) / 2 - 75,
+               millimetres(g_.heelEndThickness));
+        if (hasToe())
+            number(d.toeEnd, 2400, (Y(toeEndTopDepth()) + yBase) / 2 - 75, millimetres(g_.toeEndThickness));
+        number(d.stem, (xb + xf) / 2 - 150, yBase + 700, millimetres(g_.stemBottomWidth));
+        if (g_.heelLength != 0) number(d.heel, (xb + xE) / 2 - 200, yBase + 700, millimetres(g_.heelLength));
+        if (hasToe()) number(d.toe, X(g_.toeLength / 2.0) - 200, yBase + 700, millimetres(g_.toeLength));
+        number(d.base, (xE + kOriginX) / 2 - 200, yBase + 1000, millimetres(g_.baseWidth));
         if (hasHaunch()) {
-            number(xb + 350, (Y(haunchTopDepth()) + Y(baseDepth() - g_.haunchHeight)) / 2 - 150,
+            number(d.haunchHeight, xb + 350,
+                   (Y(haunchTopDepth()) + Y(baseDepth() - g_.haunchHeight)) / 2 - 150,
                    millimetres(g_.haunchHeight));
-            number((xh + xb) / 2 - 150, yBase + 400, millimetres(g_.haunchWidth));
+            number(d.haunchWidth, (xh + xb) / 2 - 150, yBase + 400, millimetres(g_.haunchWidth));
         }
-        if (fenceTicked()) number(1150, Y(g_.fenceHeight / 2.0) - 50, millimetres(g_.fenceHeight));
+        if (fenceTicked()) number(d.fence, 1150, Y(g_.fenceHeight / 2.0) - 50, millimetres(g_.fenceHeight));
+    }
+
+    // ---- the labels that name a part or a load
+
+    std::vector<report::LeaderPoint> frontBandTop() const {
+        const double xf = X(stemFrontFootX()), top = frontBandBase() - 10.0 * g_.frontSurcharge;
+        const bool extended = !(g_.toeLength < 1 && g_.heelLength > 0.5f);
+        return {{xf - (extended ? 1200 : 700), top}, {xf, top}};
+    }
+
+    // The parts and loads the labels name, each given before the first label so that every label
+    // keeps out of the others' parts.
+    void namedParts() {
+        const double xT = X(stemFrontTopX()), xU = X(stemBackTopX()), xf = X(stemFrontFootX());
+        const double xb = X(stemBackFootX()), xh = X(haunchFootX()), xE = X(heelEndX());
+        const double yTop = Y(stemTopDepth()), yBack = Y(backGroundDepth()), yBase = Y(baseDepth());
+        const double ySlab = Y(slabTopDepth()), yHaunch = Y(haunchTopDepth()), yFront = Y(frontGroundDepth());
+        const double yHeelEnd = Y(heelEndTopDepth()), yToeEnd = Y(toeEndTopDepth());
+        const double xg = X(groundBackFaceX());
+        // The backfill over a heel of nothing behind an upright face has no area.
+        if (backfillVanishes(g_)) r_.partArea[kBackfill] = 0;
+        const auto& a = r_.partArea;
+        const auto part = [&](std::size_t& index, std::vector<report::LeaderPoint> outline) {
+            index = labels_.part(std::move(outline));
+        };
+        if (a[kStem] != 0)
+            part(parts_[kStem],
+                 {{xT, yTop}, {xU, yTop}, {xb, yHaunch}, {xb, yBase}, {xf, yBase}, {xf, ySlab}});
+        if (a[kHeel] != 0) part(parts_[kHeel], {{xb, ySlab}, {xE, yHeelEnd}, {xE, yBase}, {xb, yBase}});
+        if (a[kToe] != 0)
+            part(parts_[kToe], {{kOriginX, yToeEnd}, {xf, ySlab}, {xf, yBase}, {kOriginX, yBase}});
+        if (hasHaunch()) part(parts_[kHaunch], {{xb, yHaunch}, {xh, ySlab}, {xb, ySlab}});
+        if (a[kBackfill] != 0)
+            part(parts_[kBackfill], {{xg, yBack}, {xE, yBack}, {xE, yHeelEnd}, {xh, ySlab}, {xb, yHaunch}});
+        if (a[kSlopeSoil] != 0)
+            part(parts_[kSlopeSoil], {{xg, yBack}, {xE, Y(virtualBackTopDepth())}, {xE, yBack}});
+        if (a[kFrontSoil] > 0) {
+            // The stem's front face where the front ground meets it.
+            const double xFace = xT + (xf - xT) * (yFront - yTop) / (ySlab - yTop);
+            part(parts_[kFrontSoil], {{kOriginX, yFront}, {xFace, yFront}, {xf, ySlab}, {kOriginX, yToeEnd}});
+        }
+        if (fenceLoad()) fenceMark_ = labels_.mark({fenceX(), kOriginY}, {fenceX() + 750, kOriginY});
+        if (g_.backSurcharge != 0) {
+            const double q = g_.backSurcharge, t = tanBeta();
+            backMark_ =
+                labels_.mark({xg, yBack - 10 * q}, {X(fenceBackFaceX()) + 1200, yBack - (10 * q + 1200 * t)});
+        }
+        if (hasToe() && g_.frontSurcharge != 0) {
+            const auto top = frontBandTop();
+            frontMark_ = labels_.mark(top[0], top[1]);
+        }
     }
 
     void surchargeLabels() {
         const double yg = Y(backGroundDepth()), t = tanBeta();
         const double q = g_.backSurcharge;
         if (q != 0) {
-            label(X(markBackFaceX()) + 100, yg - (10 * q + 1200 * t) - 200,
-                  "上載荷重 " + formatNumber(g_.backSurcharge, "0.0#") + "kN/m2");
+            labels_.printName(X(markBackFaceX()) + 100, yg - (10 * q + 1200 * t) - 200,
+                              "上載荷重 " + formatNumber(g_.backSurcharge, "0.0#") + "kN/m2",
+                              {Names::Kind::mark, backMark_});
         }
         const double qf = g_.frontSurcharge;
         if (!hasToe() || qf == 0) return;
         const double xf = X(stemFrontFootX()), yq = frontBandBase();
         const bool longHeel = g_.heelLength > 0.5f;
-        if (longHeel) {
-            label(xf - 950, yq - qf - 450, "上載荷重 ");
-        } else {
-            label(xf - 1700, yq - qf - (frontGroundOverSlab() ? 300 : 450), "上載荷重 ");
-        }
-        label(xf - 900, yq - qf - 300, formatNumber(g_.frontSurcharge, "0.0#") + "kN/m2");
+        report::FigureLabels::Run caption{xf - 950, yq - qf - 450, "上載荷重 "};
+        if (!longHeel) caption = {xf - 1700, yq - qf - (frontGroundOverSlab() ? 300 : 450), "上載荷重 "};
+        const report::FigureLabels::Run value{xf - 900, yq - qf - 300,
+                                              formatNumber(g_.frontSurcharge, "0.0#") + "kN/m2"};
+        // The two read as one label: the words over the value (a line above it where the fixed
+        // places would set them over each other) or level before it.
+        const platform::TextExtent words = platform::textExtent(caption.x, caption.y, caption.text, 9);
+        const platform::TextExtent number = platform::textExtent(value.x, value.y, value.text, 9);
+        if (words.overlaps(number)) caption.y = value.y - platform::lineHeight(9);
+        labels_.printName({caption, value}, {Names::Kind::mark, frontMark_});
     }
 
-    void slopeMark() {
+    // The slope's reference line and its angle stroke, drawn with the outline: the labels keep
+    // clear of them.
+    void slopeStroke() {
         if (d_.backSlopeAngle == 0) return;
         const double xm = X(markBackFaceX()), yg = Y(backGroundDepth()), t = tanBeta();
         t_.setDrawStyle(platform::kDashDotDot);
         outlineLine(xm, yg, X(heelEndX()), yg);
         t_.setDrawStyle(platform::kSolid);
         outlineLine(((xm + 1500) - xm) / 3 + xm, yg, xm + 1500 / 3.5, yg - (1050 + 3150.0 / 12) * t / 4 - 30);
-        label(xm + 500, S(backGroundDepth()) + (d_.backSlopeAngle > 20 ? 2400 : 2650), "β");
+    }
+
+    // The angle's name stands by its mark, over the backfill under a slope too flat to hold it.
+    void slopeLabel() {
+        if (d_.backSlopeAngle == 0) return;
+        const double xm = X(markBackFaceX());
+        labels_.print(xm + 500, S(backGroundDepth()) + (d_.backSlopeAngle > 20 ? 2400 : 2650), "β");
     }
 
     void partNumbers() {
         const auto& a = r_.partArea;
         const double midExposed = (Y(frontGroundDepth()) + Y(backGroundDepth())) / 2 - 50;
         const double slabMid = Y(baseDepth()) - S(g_.slabThicknessAtStem / 2.0) - 50;
-        if (a[kStem] != 0) label(X(stemFrontTopX()) + 50, midExposed, "①");
-        if (a[kHeel] != 0) label(X(stemBackFootX()) + S(g_.heelLength) / 2 - 100, slabMid, "②");
-        if (a[kToe] != 0) label(X(g_.toeLength / 2.0) - 100, slabMid, "③");
-        if (hasHaunch()) haunchNumber();
-        if (backfillVanishes(g_)) r_.partArea[kBackfill] = 0;
-        if (a[kBackfill] != 0) label(X(stemBackFootX()) + S(g_.heelLength) / 2 - 100, midExposed, "⑤");
+        const auto name = [&](int part, double x, double y, std::string_view text) {
+            labels_.printName(x, y, text, {Names::Kind::part, parts_[std::size_t(part)]});
+        };
+        if (a[kStem] != 0) name(kStem, X(stemFrontTopX()) + 50, midExposed, "①");
+        if (a[kHeel] != 0) name(kHeel, X(stemBackFootX()) + S(g_.heelLength) / 2 - 100, slabMid, "②");
+        if (a[kToe] != 0) name(kToe, X(g_.toeLength / 2.0) - 100, slabMid, "③");
+        if (hasHaunch()) name(kHaunch, X(stemBackFootX()) + 50, Y(slabTopDepth()) - 200, "④");
+        if (a[kBackfill] != 0)
+            name(kBackfill, X(stemBackFootX()) + S(g_.heelLength) / 2 - 100, midExposed, "⑤");
         if (a[kSlopeSoil] != 0)
-            label(X(heelEndX()) - 300, (Y(-double(g_.slopeRise)) + Y(backGroundDepth())) / 2, "⑥");
+            name(kSlopeSoil, X(heelEndX()) - 300, (Y(-double(g_.slopeRise)) + Y(backGroundDepth())) / 2, "⑥");
         if (a[kFrontSoil] > 0)
-            label(X(g_.toeLength / 2.0) - 100, Y(frontGroundDepth() + g_.frontSoilDepth / 2.0) - 50, "⑦");
-    }
-
-    // A haunch too small for its number has it beside, with a leader from the haunch's middle.
-    void haunchNumber() {
-        const double x = X(stemBackFootX()) + 50, y = Y(slabTopDepth()) - 200;
-        const auto at = labels_.print(x, y, "④");
-        if (at.dx == 0 && at.dy == 0) return;
-        const double cx = (2 * X(stemBackFootX()) + X(haunchFootX())) / 3;
-        const double cy = (Y(haunchTopDepth()) + 2 * Y(slabTopDepth())) / 3;
-        const platform::TextExtent box = platform::textExtent(x + at.dx, y + at.dy, "④", t_.fontSize());
-        outlineLine(cx, cy, std::clamp(cx, box.left, box.right), std::clamp(cy, box.top, box.bottom));
+            name(kFrontSoil, X(g_.toeLength / 2.0) - 100,
+                 Y(frontGroundDepth() + g_.frontSoilDepth / 2.0) - 50, "⑦");
     }
 
     void dottedLines() {
@@ -396,6 +498,10 @@ private:
     const StabilityReportChoices& c_;
     float scale_ = 0.3f;  // metres of wall per 1000 twips
     report::FigureLabels labels_{t_};
+    DimensionLines dims_{};
+    // The parts and marks the labels name, by their index in the figure.
+    std::array<std::size_t, 7> parts_{};
+    std::size_t fenceMark_ = 0, backMark_ = 0, frontMark_ = 0;
 };
 
 }  // namespace
