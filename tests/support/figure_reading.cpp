@@ -588,9 +588,12 @@ FigureReading wallFigure(const projecttest::Project& p, const LayoutCase& c) {
         b.f.marks.push_back({value, {{xf - (extended ? 1200 : 700), yq - 10 * q}, {xf, yq - 10 * q}}});
         b.f.captions.push_back({"上載荷重 ", value});
     }
-    if (fence) {
+    // The fence is a load of the normal case only.
+    if (fence && c.page.method == nullptr) {
         const double xc = X(double(g.toeLength) + g.frontBatter + g.stemTopWidth / 2.0);
         b.f.marks.push_back({"フェンス荷重 1kN/m", {{xc, 2600}, {xc + 750, 2600}}});
+    } else {
+        b.f.absent.push_back("フェンス荷重 1kN/m");
     }
     return b.f;
 }

@@ -172,7 +172,8 @@ private:
     }
 
     double fenceX() const { return X(stemFrontTopX() + g_.stemTopWidth / 2.0); }
-    bool fenceLoad() const { return fenceTicked(); }
+    // The fence load counts in the normal case only: in the seismic case the post stands without it.
+    bool fenceLoad() const { return fenceTicked() && c_.normal(); }
 
     void fence() {
         if (!fenceTicked()) return;

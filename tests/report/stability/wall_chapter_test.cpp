@@ -312,6 +312,31 @@ TEST(LoadTable, FenceRowOnlyWhereTheTotalsCountIt) {
     }
 }
 
+// The wall figure tells the same story: the fence post stands whenever the box is ticked, its load
+// (the arrow and its label) only where the calculation counts it, in the normal case.
+TEST(WallFigure, FenceLoadOnlyWhereTheCalculationCountsIt) {
+    for (const bool seismic : {false, true}) {
+        SCOPED_TRACE(seismic);
+        Wall w;
+        w.g.fenceHeight = 1.0f;
+        w.c.run.fencePresent = true;
+        if (seismic) w.seismic(SeismicLoadMethod::seismicEarthPressure, 0.2f);
+        w.run();
+        const auto page = w.wallPage();
+        // The fence post from the fence top down to the stem top, in the middle of the stem top.
+        const auto lines = lineOps(page);
+        const bool post = std::any_of(lines.begin(), lines.end(), [](const LineOp& l) {
+            return l.x1 == l.x2 && std::min(l.y1, l.y2) == 2600 && std::max(l.y1, l.y2) > 2600;
+        });
+        const bool arrow = std::any_of(lines.begin(), lines.end(), [](const LineOp& l) {
+            return l.y1 == 2600 && l.y2 == 2600 && std::abs(std::abs(l.x2 - l.x1) - 750) < 1;
+        });
+        EXPECT_TRUE(post);
+        EXPECT_EQ(arrow, !seismic);
+        EXPECT_EQ(bool(find(page, "フェンス荷重")), !seismic);
+    }
+}
+
 // Where the load table stands in each case of the coefficient part. The offsets belong to the page:
 // a page printed before it moves nothing. Under inertia plus normal pressure with δ typed the Kh
 // line stands above the coefficient, which moves the rest 400 twips down.
