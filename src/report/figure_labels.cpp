@@ -665,15 +665,16 @@ private:
                 if (comesNear(l, i)) return false;
                 continue;
             }
-            // Left out under the number; but one close beside it would read as its extension line.
-            // Past an end, where its own line is carried under it, the number only keeps half as far
-            // from the next dimension's line.
+            // Left out under the number; but one close beside it would read as its extension line,
+            // and so would one under it just inside an end. Past an end, where its own line is
+            // carried under it, the number only keeps half as far from the next dimension's line.
             if (past && comesNear(l, i)) return false;
-            if (crossesRow(l) && !crossesInside(l, i) &&
-                crosses(l, across_ ? band(i, true) : band(i, false))) {
+            if (crossesRow(l) && crosses(l, across_ ? band(i, true) : band(i, false))) {
                 const double at = across_ ? l.x1 : l.y1;
-                if (std::min(std::abs(at - start(i)), std::abs(at - end(i))) <
-                    (past ? kRowsApart / 2 : kRowsApart))
+                const bool wellUnder =
+                    crossesInside(l, i) && at - start(i) >= kLineClearance && end(i) - at >= kLineClearance;
+                if (!wellUnder && std::min(std::abs(at - start(i)), std::abs(at - end(i))) <
+                                      (past ? kRowsApart / 2 : kRowsApart))
                     return false;
             }
         }

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 
 #include "platform/recording_printer.h"
@@ -49,9 +48,6 @@ TEST_P(ReportLayout, EverySheetHoldsOnPaper) {
             ADD_FAILURE() << "no sheet holds the " << figure.name;
             continue;
         }
-        std::cerr << "DBG " << figure.name << " sheet " << sheet - sheets.begin() + 1 << " dims "
-                  << figure.dimensions.size() << " parts " << figure.parts.size() << " marks "
-                  << figure.marks.size() << " faults " << readingFaults(*sheet, figure).size() << "\n";
         for (const std::string& fault : readingFaults(*sheet, figure))
             ADD_FAILURE() << "sheet " << sheet - sheets.begin() + 1 << ": " << fault;
     }

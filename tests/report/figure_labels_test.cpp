@@ -220,11 +220,12 @@ TEST(FigureLabels, ANumberKeepsToItsRow) {
          {{0, 1165, 1800, "600"}, {1, 1565, 1800, "200", 1800 + 60 - 1565}, {2, 2175, 1800, "1,200", 140}}},
         // Another dimension's extension line crosses 1000..2000 at 1450: the number at the middle
         // stands over it (the line is left out under it); put beside it, where it would read as its
-        // extension line, it moves over it.
+        // extension line, it moves over it, and not just over its end, where the line would still
+        // read as bounding it.
         {"another dimension's line across its middle: over it, not beside it",
          row({{1000, 2000, 2000, 2000, Kind::dimension}, {1450, 1700, 1450, 2300, Kind::extension}},
              {1000, 2000}),
-         {{0, 1470, 1800, "900", -30}}},
+         {{0, 1470, 1800, "900", -60}}},
         // Two heights side by side, an outer line at 1000 and an inner one at 1500, each number
         // left of its line: "2,000" where the figure puts it would stand level beside "1,500", 50
         // from it, and read "2,000 1,500". It moves down its line until the two are apart.

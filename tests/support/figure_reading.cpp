@@ -29,6 +29,8 @@ constexpr double kJustPast = 300;
 constexpr double kRowReach = 100;
 // Numbers closer than this side by side read as one.
 constexpr double kApart = 180;
+// How far inside a number's ends a line under it runs: one nearer an end reads as bounding it.
+constexpr double kUnderEnd = 40;
 // How far from its line's middle a number's middle may stand, beyond half its length and a sixth of
 // its line's.
 constexpr double kNearMiddle = 150;
@@ -267,10 +269,12 @@ private:
             why.push_back("across an end of its line");
         }
         // A line across the row close beside the number reads as its extension line: another
-        // dimension's line runs through the number, left out under it, or keeps clear of it.
+        // dimension's line runs through the number, left out under it, or keeps clear of it. One
+        // under it just inside an end reads as beside it too.
         for (const Segment& o : othersOf(d)) {
-            if (horizontal(o) == horizontal(d.line) || through(o, i)) continue;
+            if (horizontal(o) == horizontal(d.line)) continue;
             const double at = horizontal(o) ? o.a.y : o.a.x;
+            if (through(o, i) && at - a.s0 >= kUnderEnd && a.s1 - at >= kUnderEnd) continue;
             const double from = horizontal(o) ? std::min(o.a.x, o.b.x) : std::min(o.a.y, o.b.y);
             const double to = horizontal(o) ? std::max(o.a.x, o.b.x) : std::max(o.a.y, o.b.y);
             const double acrossLo = horizontal(d.line) ? i.top : i.left;
