@@ -38,6 +38,9 @@ constexpr double kShownBeside = 0.8;
 constexpr double kPastGap = 60;
 constexpr double kPastFarthest = 250;
 constexpr double kPastFarOut = 1500;
+// How far past its line's end a number still reads as its line's: farther out, over the row's
+// other stretches, it would read as theirs or as a dimension of nothing.
+constexpr double kPastStillOwn = 300;
 // The steps a number moves along its line in.
 constexpr double kAlongStep = 10;
 // How far from its line's middle a number may stand, beyond half its length and a sixth of its line's.
@@ -1147,7 +1150,7 @@ void FigureLabels::placeNumbers() {
     };
     // First the numbers too long for their stretch, just past an end, so that the numbers beside
     // them keep clear; then the others near the middle of their stretch; then the rest wherever
-    // their row has room, farther out as need be.
+    // their row has room, a little farther out as need be.
     for (std::size_t i = 0; i < numbers_.size(); ++i)
         if (fitting[numbers_[i].line] == 0) past(i, kPastFarthest);
     reserved.clear();
@@ -1156,7 +1159,7 @@ void FigureLabels::placeNumbers() {
     for (std::size_t i = 0; i < numbers_.size(); ++i) {
         if (labelOf[i] || acrossIt(i, false) || past(i, kPastFarthest) ||
             inOwn(i, NumberRow::Stretch::anywhere) || acrossIt(i, true) ||
-            inOwn(i, NumberRow::Stretch::squeezed) || past(i, kPastFarOut))
+            inOwn(i, NumberRow::Stretch::squeezed) || past(i, kPastStillOwn))
             continue;
         // Nowhere clear: where the figure puts it.
         const Pending& n = numbers_[i];

@@ -218,6 +218,16 @@ TEST(FigureLabels, ANumberKeepsToItsRow) {
               {1800, 2000, 3000, 2000, Kind::dimension}},
              {1000, 1600, 1800, 3000}),
          {{0, 1165, 1800, "600"}, {1, 1565, 1800, "200", 1800 + 60 - 1565}, {2, 2175, 1800, "1,200", 140}}},
+        // Two halves of 145 side by side, then no dimension on the row up to a line across it at
+        // 1650: the first "200" just past its outer end; the second has no place just past an end
+        // (past its free end it would stand beside the line at 1650) and stays where the figure puts
+        // it, over its own stretch, rather than far out over the stretch beyond, whose it would read.
+        {"two short stretches side by side: the second over its own, not far out along the row",
+         row({{1000, 2000, 1145, 2000, Kind::dimension},
+              {1145, 2000, 1290, 2000, Kind::dimension},
+              {1650, 2000, 2400, 2000, Kind::dimension}},
+             {1000, 1145, 1290, 1650, 2400}),
+         {{0, 1000, 1800, "200", 1000 - 60 - 270 - 1000}, {1, 1080, 1800, "200"}}},
         // Another dimension's extension line crosses 1000..2000 at 1450: the number at the middle
         // stands over it (the line is left out under it); put beside it, where it would read as its
         // extension line, it moves over it, and not just over its end, where the line would still
