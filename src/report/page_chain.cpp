@@ -1,5 +1,6 @@
 #include "report/page_chain.h"
 
+#include "calc/section_engine.h"
 #include "records/app_state.h"
 
 namespace report {
@@ -8,9 +9,10 @@ namespace {
 using R = Recompute;
 using P = ReportPage;
 
-bool hasHeel(const stability::WallGeometry& w) { return w.heelLength != 0; }
-bool hasToe(const stability::WallGeometry& w) { return w.toeLength != 0; }
-bool hasKey(const stability::WallGeometry& w) { return w.keyHeight != 0; }
+// A member's page stands where its root position exists; its middle where that position exists.
+bool hasHeel(const stability::WallGeometry& w) { return section::positionExists(section::kPositionC, w); }
+bool hasToe(const stability::WallGeometry& w) { return section::positionExists(section::kPositionE, w); }
+bool hasKey(const stability::WallGeometry& w) { return section::positionExists(section::kPositionG, w); }
 
 // The first member page after A and B: heel, then toe, then key; none for a wall without them.
 std::optional<Link> firstMemberAfter(P from, const stability::WallGeometry& w) {
@@ -65,10 +67,10 @@ std::vector<Content> pageContent(ReportPage page, const stability::WallGeometry&
         case P::sectionFirst: return {C::HAIKIN};
         case P::stemMembers: return {C::HAIKIN_A, C::HAIKIN_B};
         case P::heelMembers:
-            if (wall.heelLength >= 1) return {C::HAIKIN_C, C::HAIKIN_D};
+            if (section::positionExists(section::kPositionD, wall)) return {C::HAIKIN_C, C::HAIKIN_D};
             return {C::HAIKIN_C};
         case P::toeMembers:
-            if (wall.toeLength >= 1) return {C::HAIKIN_E, C::HAIKIN_F};
+            if (section::positionExists(section::kPositionF, wall)) return {C::HAIKIN_E, C::HAIKIN_F};
             return {C::HAIKIN_E};
         case P::keyMember: return {C::HAIKIN_G};
         case P::drawing:

@@ -350,17 +350,12 @@ void Form7::showRowsOfTheWall() {
             c->setVisible(on);
         }
     };
-    const auto& g = app_.geometry;
-    auto& section = app_.section;
-    show(kPositionE, g.toeLength != 0);
-    if (g.toeLength == 0) show(kPositionF, false);
-    show(kPositionF, g.toeLength >= 1);
-    if (!(g.toeLength >= 1)) section.barName[kPositionF].clear();
-    show(kPositionC, g.heelLength != 0);
-    if (g.heelLength == 0) show(kPositionD, false);
-    show(kPositionD, g.heelLength >= 1);
-    if (!(g.heelLength >= 1)) section.barName[kPositionD].clear();
-    show(kPositionG, g.keyHeight != 0);
+    for (DesignPosition p : {kPositionE, kPositionF, kPositionC, kPositionD, kPositionG}) {
+        const bool exists = positionExists(p, app_.geometry);
+        show(p, exists);
+        // A slab's middle that the wall no longer has loses its bar.
+        if (!exists && (p == kPositionF || p == kPositionD)) app_.section.barName[p].clear();
+    }
 }
 
 void Form7::rerunRowsWithBars() {
@@ -382,9 +377,9 @@ void Form7::rerunRows() {
     // cap on C needs no run of its own: C follows B here anyway.
     const auto rerun = [this](DesignPosition p) { return row(p).bar->listIndex() < 0 || memberRun(p); };
     if (!rerun(kPositionA) || !rerun(kPositionB)) return;
-    if (g.heelLength != 0 && (!rerun(kPositionC) || !rerun(kPositionD))) return;
-    if (g.toeLength != 0 && (!rerun(kPositionE) || !rerun(kPositionF))) return;
-    if (g.keyHeight != 0) rerun(kPositionG);
+    if (positionExists(kPositionC, g) && (!rerun(kPositionC) || !rerun(kPositionD))) return;
+    if (positionExists(kPositionE, g) && (!rerun(kPositionE) || !rerun(kPositionF))) return;
+    if (positionExists(kPositionG, g)) rerun(kPositionG);
 }
 
 // ---- the stress calculation
@@ -604,9 +599,9 @@ void Form7::cmd6_Click() {
     auto& dialog = app_.form<Form22>();
     const auto& g = app_.geometry;
     // Every opening follows the wall as it is now, so a member added later gets its box back.
-    dialog.showMember(dialog.Label3, dialog.Text2, dialog.Label7, g.heelLength != 0);
-    dialog.showMember(dialog.Label4, dialog.text3, dialog.Label8, g.toeLength != 0);
-    dialog.showMember(dialog.Label5, dialog.text4, dialog.Label9, g.keyHeight != 0);
+    dialog.showMember(dialog.Label3, dialog.Text2, dialog.Label7, positionExists(kPositionC, g));
+    dialog.showMember(dialog.Label4, dialog.text3, dialog.Label8, positionExists(kPositionE, g));
+    dialog.showMember(dialog.Label5, dialog.text4, dialog.Label9, positionExists(kPositionG, g));
     dialog.showModal();
 }
 
