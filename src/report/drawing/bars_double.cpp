@@ -24,7 +24,7 @@ public:
         if (m_.hasHeel()) heelLabels();
         if (m_.hasToe()) toeLabels();
         if (m_.hasKey()) keyLabels();
-        if (m_.hasHaunch()) haunch();
+        if (m_.hasHaunch()) drawHaunchBar(sh_, m_, s_, ch_, heelMidY(), 1200);
     }
 
 private:
@@ -169,16 +169,6 @@ private:
                   mainBarLabel(s_, ch_, kG, kG));
         sh_.label({double(w_.keyPosition) + w_.keyWidth - c(kG), y}, {{500, 1250}, {2050, 1250}}, {550, 1050},
                   distributionBarLabel(ch_.barKindIndex[kG], coverBracket(ch_.cover[kG])));
-    }
-
-    void haunch() {
-        const auto bar = haunchBar(m_);
-        if (!bar) return;
-        sh_.line(bar->top, bar->foot);
-        const double xm = sh_.X((bar->top.x + bar->foot.x) / 2);
-        const double ym = sh_.Y((bar->top.y + bar->foot.y) / 2);
-        const double shelf = sh_.Y(heelMidY()) - 800 - ym;
-        sh_.labelAt({xm, ym}, {{0, shelf}, {1200, shelf}}, {50, shelf - 200}, heelDistributionLabel(s_, ch_));
     }
 
     Sheet& sh_;

@@ -20,7 +20,7 @@ public:
         if (m_.hasHeel()) heelLabels();
         if (m_.hasToe()) toeLabels();
         if (m_.hasKey()) keyLabel();
-        if (m_.hasHaunch()) haunch();
+        if (m_.hasHaunch()) drawHaunchBar(sh_, m_, s_, ch_, heelMidY(), 1550);
     }
 
 private:
@@ -132,16 +132,6 @@ private:
         const double y = ((m_.baseBottomY + w_.keyHeight - 0.06) + (m_.baseBottomY - 0.06)) / 2;
         sh_.label({w_.keyPosition + c(kG), y}, {{-500, 1250}, {-2050, 1250}}, {-2000, 1050},
                   mainBarLabel(s_, ch_, kG, kG));
-    }
-
-    void haunch() {
-        const auto bar = haunchBar(m_);
-        if (!bar) return;
-        sh_.line(bar->top, bar->foot);
-        const double xm = sh_.X((bar->top.x + bar->foot.x) / 2);
-        const double ym = sh_.Y((bar->top.y + bar->foot.y) / 2);
-        const double shelf = sh_.Y(heelMidY()) - 800 - ym;
-        sh_.labelAt({xm, ym}, {{0, shelf}, {1550, shelf}}, {50, shelf - 200}, heelDistributionLabel(s_, ch_));
     }
 
     Sheet& sh_;

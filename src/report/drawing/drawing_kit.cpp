@@ -221,6 +221,18 @@ std::optional<HaunchBar> haunchBar(const Model& m) {
     return bar;
 }
 
+void drawHaunchBar(Sheet& sheet, const Model& m, const section::SectionDesign& s, const DrawingChoices& ch,
+                   double heelMidY, double shelfLength) {
+    const auto bar = haunchBar(m);
+    if (!bar) return;
+    sheet.line(bar->top, bar->foot);
+    const double xm = sheet.X((bar->top.x + bar->foot.x) / 2);
+    const double ym = sheet.Y((bar->top.y + bar->foot.y) / 2);
+    const double shelf = sheet.Y(heelMidY) - 800 - ym;
+    sheet.labelAt({xm, ym}, {{0, shelf}, {shelfLength, shelf}}, {50, shelf - 200},
+                  heelDistributionLabel(s, ch));
+}
+
 double keyBarTopY(const Model& m, double coverOfBarAbove) {
     return m.baseBottomY - (coverOfBarAbove < 0 ? m.c[kG] : coverOfBarAbove);
 }

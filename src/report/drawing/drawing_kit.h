@@ -136,6 +136,10 @@ struct HaunchBar {
     Point foot;
 };
 std::optional<HaunchBar> haunchBar(const Model& m);
+// Draws the haunch bar, where there is one, with the heel's distribution label on a shelf
+// `shelfLength` twips long, 800 twips above the level heelMidY (m) of the heel's middle label.
+void drawHaunchBar(Sheet& sheet, const Model& m, const section::SectionDesign& s, const DrawingChoices& ch,
+                   double heelMidY, double shelfLength);
 
 // Level of the slab bar the key's side bar at x anchors into, given the covers of the bottom bars
 // that pass over it (-1: none passes); the key's own cover when none does.
