@@ -21,7 +21,8 @@ void deriveResidential(DesignConditions& d) {
     d.bondStressCandidates = {toSingle(fc / 15), toSingle(0.9 + (2.0 / 75.0) * fc)};
     d.allowableBondStressLong = std::min(d.bondStressCandidates[0], d.bondStressCandidates[1]);
     d.allowableBondStressShort = toSingle(2.0 * d.allowableBondStressLong);
-    const double bearingFactor = d.horizontalSeismicCoefficient < 0.25f ? 2.0 : 3.0;
+    const double bearingFactor =
+        earthquakeLevel(d.horizontalSeismicCoefficient) == EarthquakeLevel::medium ? 2.0 : 3.0;
     d.allowableBearingShort = toSingle(bearingFactor * d.allowableBearingLong);
 }
 
@@ -50,6 +51,10 @@ void deriveRoad(DesignConditions& d) {
 }
 
 }  // namespace
+
+EarthquakeLevel earthquakeLevel(float kh) {
+    return kh < 0.25f ? EarthquakeLevel::medium : EarthquakeLevel::large;
+}
 
 void deriveAllowableStresses(DesignConditions& d, std::optional<DesignStandard> standard,
                              std::optional<CalculationCase> calculationCase) {

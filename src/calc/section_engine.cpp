@@ -13,8 +13,6 @@
 namespace section {
 namespace {
 
-using conditions::CalculationCase;
-using conditions::DesignStandard;
 using conditions::SeismicLoadMethod;
 using platform::divide;
 using stability::WallGeometry;
@@ -26,8 +24,6 @@ constexpr const char* kMemberForces = "断面力";
 // Bars of this area and more ("D25,D29" up) are the large bars of the steel-stress rule.
 constexpr float kLargeBarArea = 5.745f;
 constexpr float kLargeBarSteelStress = 195;
-
-bool seismic(const SectionChoices& c) { return c.calculationCase == CalculationCase::seismic; }
 
 bool wallInertia(const SectionChoices& c) {
     return c.seismicLoadMethod == SeismicLoadMethod::inertiaPlusNormalPressure ||
@@ -252,7 +248,7 @@ void stemInertiaB(const StemGeometry& w, const WallGeometry& g, const stability:
 
 SlabReaction slabReactionBranch(DesignPosition p, const WallGeometry& g,
                                 const stability::StabilityResults& sr) {
-    const double Lh = g.heelLength, Lt = g.toeLength, b2 = g.stemBottomWidth, B = g.baseWidth;
+    const double Lh = g.heelLength, Lt = g.toeLength, B = g.baseWidth;
     const float Xf = std::fabs(sr.neutralAxisDistance);  // +infinity for a uniform reaction
     const float Bf = g.baseWidth;
     const bool toePressed = stability::pressedAtToe(sr.eccentricity);
@@ -262,7 +258,10 @@ SlabReaction slabReactionBranch(DesignPosition p, const WallGeometry& g,
     };
     switch (p) {
         case kPositionC:
-            if (toePressed && Xf <= Bf) return fromZeroPoint(Lt + b2);
+            if (toePressed && Xf <= Bf) {
+                return contactShortOfFarSlab(g, sr.neutralAxisDistance, true) ? SlabReaction::none
+                                                                              : SlabReaction::fromZeroPoint;
+            }
             if (toePressed || reaches(Lh)) return SlabReaction::whole;
             return Xf < g.heelLength ? SlabReaction::fromFreeEnd : SlabReaction::toFixedEnd;
         case kPositionD: {
@@ -272,7 +271,9 @@ SlabReaction slabReactionBranch(DesignPosition p, const WallGeometry& g,
         }
         case kPositionE:
             if (Xf > Bf || (toePressed && Xf > g.toeLength)) return SlabReaction::whole;
-            return toePressed ? SlabReaction::fromFreeEnd : fromZeroPoint(Lh + b2);
+            if (toePressed) return SlabReaction::fromFreeEnd;
+            return contactShortOfFarSlab(g, sr.neutralAxisDistance, false) ? SlabReaction::none
+                                                                           : SlabReaction::fromZeroPoint;
         case kPositionF: {
             const double half = Lt / 2;
             if (!toePressed && Xf <= Bf) return fromZeroPoint(B - half);
@@ -310,6 +311,11 @@ SlabSoil toeSoil(const WallGeometry& g) {
     const double t = g.slabThicknessAtStem;
     return {std::max(0.0, static_cast<double>(g.frontSoilDepth)),
             std::max(0.0, g.frontSoilDepth + t - g.toeEndThickness)};
+}
+
+bool contactShortOfFarSlab(const WallGeometry& g, float neutralAxisDistance, bool pressedAtToe) {
+    const float pressed = pressedAtToe ? g.toeLength : g.heelLength;
+    return st(static_cast<double>(g.stemBottomWidth) + pressed) >= std::fabs(neutralAxisDistance);
 }
 
 bool positionExists(DesignPosition p, const WallGeometry& g) {
@@ -362,7 +368,7 @@ void stemForces(DesignPosition p, const SectionChoices& c, SectionRecords r) {
     } else {
         s.stemSurchargePressure[p] = st(h * q * ka * cosine);
     }
-    if (seismic(c)) {
+    if (c.seismic()) {
         if (atA) {
             stemInertiaA(w, h, g, dc, s);
         } else {
@@ -372,15 +378,15 @@ void stemForces(DesignPosition p, const SectionChoices& c, SectionRecords r) {
     const double PA = s.stemEarthPressure[p], dPA = s.stemSurchargePressure[p];
     const double kh = dc.horizontalSeismicCoefficient;
     double M, S;
-    if (c.calculationCase == CalculationCase::normal && c.fencePresent) {
+    if (c.normal() && c.fencePresent) {
         const double fenceArm = atA ? w.Hs / 2 + g.fenceHeight : w.hs + w.hr + g.fenceHeight;
         M = h * dPA / 2 + h * PA / 3 + 1 * fenceArm;
         S = dPA + PA + 1;
-    } else if (c.calculationCase == CalculationCase::normal ||
-               (seismic(c) && c.seismicLoadMethod == SeismicLoadMethod::seismicEarthPressure)) {
+    } else if (c.normal() ||
+               (c.seismic() && c.seismicLoadMethod == SeismicLoadMethod::seismicEarthPressure)) {
         M = h * dPA / 2 + h * PA / 3;
         S = dPA + PA;
-    } else if (seismic(c) && wallInertia(c)) {
+    } else if (c.seismic() && wallInertia(c)) {
         // The wall and the soil above the position, and with the option the inertia of the back
         // surcharge load (q over the run to the heel end, as the stability check takes it).
         const double hq = s.sectionSurchargeInertiaHeight;
@@ -573,8 +579,8 @@ StressVerdict checkStresses(DesignPosition p, const RowInput& row, const Section
         const double k = s.neutralAxisRatio[p], j1 = s.leverArmRatio[p];
         s.concreteStress[p] = st(divide(2 * M, k * j1 * b * d * d));
         s.steelStress[p] = st(divide(M, As * j1 * d));
-        const bool road = c.standard == DesignStandard::roadEarthwork;
-        if (c.standard == DesignStandard::residentialLand) {
+        const bool road = c.road();
+        if (c.residential()) {
             s.shearStress[p] = st(divide(S, b * j1 * d));
         } else if (road) {
             s.shearStress[p] = st(S / (b * d));
@@ -610,8 +616,7 @@ StressLimits stressLimits(DesignPosition p, const conditions::DesignConditions& 
     StressLimits l;
     l.concrete = dc.allowableConcreteCompression;
     l.steel = positionSteelStress(dc, c, s.barArea[p]).value_or(dc.allowableSteelStress);
-    l.shear = c.standard == DesignStandard::roadEarthwork ? s.allowableShearCorrected[p]
-                                                          : dc.allowableConcreteShear;
+    l.shear = c.road() ? s.allowableShearCorrected[p] : dc.allowableConcreteShear;
     l.concreteFails = s.concreteStress[p] > l.concrete;
     l.steelFails = s.steelStress[p] > l.steel;
     l.shearFails = s.shearStress[p] > l.shear;
@@ -619,8 +624,7 @@ StressLimits stressLimits(DesignPosition p, const conditions::DesignConditions& 
 }
 
 void computeSectionKA(const SectionChoices& c, conditions::DesignConditions& dc, SectionDesign& s) {
-    const bool coulomb = c.calculationCase == CalculationCase::normal ||
-                         c.seismicLoadMethod == SeismicLoadMethod::inertiaPlusNormalPressure;
+    const bool coulomb = c.normal() || c.seismicLoadMethod == SeismicLoadMethod::inertiaPlusNormalPressure;
     const bool mononobeOkabe = c.seismicLoadMethod == SeismicLoadMethod::seismicEarthPressure ||
                                c.seismicLoadMethod == SeismicLoadMethod::inertiaPlusSeismicPressure;
     if (!coulomb && !mononobeOkabe) return;

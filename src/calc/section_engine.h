@@ -20,9 +20,7 @@ namespace section {
 
 // What the section calculation reads of the screens, as they stand when it runs. A group with
 // nothing chosen (no value) selects no formula: the results that depend on it keep their values.
-struct SectionChoices {
-    std::optional<conditions::DesignStandard> standard;
-    std::optional<conditions::CalculationCase> calculationCase;
+struct SectionChoices : conditions::DesignCase {
     std::optional<conditions::SeismicLoadMethod> seismicLoadMethod;
     stability::Choice frontSoilIncluded = stability::Choice::none;
     bool reduceBackSurchargeBy5 = false;
@@ -32,10 +30,7 @@ struct SectionChoices {
     bool stemSurchargeInertia = false;       // the stem takes the surcharge's inertia force
     bool heelMomentCap = false;              // C's moment is capped at B's
 
-    bool residentialNormal() const {
-        return standard == conditions::DesignStandard::residentialLand &&
-               calculationCase == conditions::CalculationCase::normal;
-    }
+    bool residentialNormal() const { return residential() && normal(); }
 };
 
 // The records a section calculation reads and writes. The set-up writes the neutral-axis distance
@@ -66,6 +61,11 @@ struct SlabSoil {
 };
 SlabSoil heelSoil(const stability::WallGeometry& g);
 SlabSoil toeSoil(const stability::WallGeometry& g);
+
+// Under a reaction pressed at the toe end (or the heel end): true when its zero point, Xn from there,
+// lies no further than the root of the far slab, t2 plus the pressed slab held as a 4-byte value.
+// The far slab then carries none of the reaction.
+bool contactShortOfFarSlab(const stability::WallGeometry& g, float neutralAxisDistance, bool pressedAtToe);
 
 // True when the position exists for this wall (A and B always).
 bool positionExists(DesignPosition p, const stability::WallGeometry& g);

@@ -94,6 +94,7 @@ void recordDecisions(const WallGeometry& g, float allowableBearing, const CheckC
     StabilityDecisions& d = r.decisions;
     d.reaction = reactionOf(r.eccentricity, g.baseWidth);
     d.wedgePastToe = wedgePastToe(g, r);
+    d.wedgeContact = wedgeContact(r.keyWedgeEndPressure, r.keyPressure);
     d.contactBeforeWedge = contactBeforeWedge(g, r);
     d.liftedContactBeforeWedge = liftedContactBeforeWedge(g, r);
     d.liftedContactBeforeKey = liftedContactBeforeKey(g, r);

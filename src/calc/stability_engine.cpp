@@ -341,22 +341,19 @@ void computeLoadArms(const WallGeometry& g, StabilityResults& r) {
 
 // ---- overturning and ground reaction
 
-bool seismic(const EngineChoices& c) { return c.calculationCase == conditions::CalculationCase::seismic; }
-bool normal(const EngineChoices& c) { return c.calculationCase == conditions::CalculationCase::normal; }
-
 void computeOverturningMoment(const WallGeometry& g, const DesignConditions& dc, const EngineChoices& c,
                               StabilityResults& r) {
     const double hv = g.virtualBackHeight;
     const double pah = r.activeEarthPressureH, dpah = r.surchargeEarthPressureH;
     const double kh = dc.horizontalSeismicCoefficient;
-    if (normal(c)) {
+    if (c.normal()) {
         if (c.fencePresent) {
             const double fenceTop = static_cast<double>(g.wallHeight) + g.stemTopAboveGround + g.fenceHeight;
             r.overturningMoment = st(dpah * hv / 2 + pah * hv / 3 + 1 * fenceTop);
         } else {
             r.overturningMoment = st(pah * hv / 3 + dpah * hv / 2);
         }
-    } else if (seismic(c)) {
+    } else if (c.seismic()) {
         if (c.seismicLoadMethod == conditions::SeismicLoadMethod::seismicEarthPressure) {
             r.overturningMoment = st(pah * hv / 3 + dpah * hv / 2);
         } else if (c.wallInertiaCounted()) {
@@ -428,9 +425,9 @@ void computeOverturning(const WallGeometry& g, const DesignConditions& dc, const
 void computeTotalHorizontal(const DesignConditions& dc, const EngineChoices& c, StabilityResults& r) {
     const double pah = r.activeEarthPressureH, dpah = r.surchargeEarthPressureH;
     const double kh = dc.horizontalSeismicCoefficient;
-    if (normal(c)) {
+    if (c.normal()) {
         r.totalHorizontal = st(c.fencePresent ? dpah + pah + 1 : dpah + pah);
-    } else if (seismic(c)) {
+    } else if (c.seismic()) {
         if (c.seismicLoadMethod == conditions::SeismicLoadMethod::seismicEarthPressure) {
             r.totalHorizontal = st(dpah + pah);
         } else if (c.wallInertiaCounted()) {
@@ -486,14 +483,12 @@ double reactionAt(const StabilityResults& r, double s) {
 // carries nothing: only the part up to the zero point, s/(s1 − s2) of it by similar triangles,
 // bears on the ground. The part of the wedge beyond the toe end has no base under it.
 double meanContactReaction(double s1, double s2, const WallGeometry& g, const StabilityResults& r) {
-    const double high = std::max(s1, s2), low = std::min(s1, s2);
-    double mean;
-    if (low >= 0) {
-        mean = (s2 + s1) * 0.5;
-    } else if (high > 0) {
-        mean = high / 2 * (high / (high - low));
-    } else {
-        mean = 0;
+    double mean = 0;
+    switch (wedgeContact(s1, s2)) {
+        case WedgeContact::whole: mean = (s2 + s1) * 0.5; break;
+        case WedgeContact::atKey: mean = s2 / 2 * (s2 / (s2 - s1)); break;
+        case WedgeContact::atFarEnd: mean = s1 / 2 * (s1 / (s1 - s2)); break;
+        case WedgeContact::none: break;
     }
     if (wedgePastToe(g, r)) mean = divide(mean * g.keyPosition, r.keyWedgeLength);
     return mean;
@@ -603,6 +598,13 @@ bool wedgePastToe(const WallGeometry& g, const StabilityResults& r) {
     return g.keyPosition < r.keyWedgeLength;
 }
 
+WedgeContact wedgeContact(double s1, double s2) {
+    if (s1 >= 0 && s2 >= 0) return WedgeContact::whole;
+    if (s2 > 0) return WedgeContact::atKey;
+    if (s1 > 0) return WedgeContact::atFarEnd;
+    return WedgeContact::none;
+}
+
 double contactBeforeWedge(const WallGeometry& g, const StabilityResults& r) {
     return inContact(static_cast<double>(g.keyPosition) - r.keyWedgeLength);
 }
@@ -626,11 +628,22 @@ double contactRatio(const WallGeometry& g, const StabilityResults& r) {
     return divide(std::fabs(r.neutralAxisDistance), width);
 }
 
+float baseWidthOf(float stemBottomWidth, float toeLength, float heelLength, std::string_view quantity) {
+    return platform::toSingle(static_cast<double>(stemBottomWidth) + toeLength + heelLength, quantity);
+}
+
+void deriveBaseWidth(WallGeometry& g) {
+    g.baseWidth = baseWidthOf(g.stemBottomWidth, g.toeLength, g.heelLength);
+    const double B = g.baseWidth;
+    const float half = st(B / 2), sixth = st(B / 6);
+    g.keyGuides = {B * 0.1, B * 0.15, st(half - sixth), st(half + sixth)};
+}
+
 void deriveGeometry(WallGeometry& g, const DesignConditions& dc) {
     platform::computing("擁壁の寸法", [&] {
         g.stemTopToHeelRun = st((static_cast<double>(g.stemBottomWidth) + g.heelLength) -
                                 (static_cast<double>(g.frontBatter) + g.stemTopWidth));
-        g.baseWidth = st(static_cast<double>(g.stemBottomWidth) + g.toeLength + g.heelLength);
+        deriveBaseWidth(g);
         g.backBatter = st(static_cast<double>(g.stemBottomWidth) - g.stemTopWidth - g.frontBatter);
         g.wallHeight = st(static_cast<double>(g.embedmentDepth) + g.exposedHeight);
         g.stemRetainedHeight = st(static_cast<double>(g.wallHeight) - g.slabThicknessAtStem);
@@ -662,10 +675,10 @@ void computeStability(const WallGeometry& g, const DesignConditions& dc, const E
     });
     if (c.keyPresent) {
         computing("突起の滑動に対する安全率", [&] {
-            if (c.standard == conditions::DesignStandard::residentialLand) {
+            if (c.residential()) {
                 computeKeyWedge(g, dc, r);
                 computeResidentialKey(g, dc, c, r);
-            } else if (c.standard == conditions::DesignStandard::roadEarthwork) {
+            } else if (c.road()) {
                 computeKeyWedge(g, dc, r);
                 computeRoadKey(g, dc, r);
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "calc/stability_checks.h"
 #include "records/check_methods.h"
@@ -17,9 +18,7 @@ namespace stability {
 enum class Choice { none, yes, no };
 enum class EffectiveWidth { none, deduction, noDeduction };
 
-struct EngineChoices {
-    std::optional<conditions::DesignStandard> standard;
-    std::optional<conditions::CalculationCase> calculationCase;
+struct EngineChoices : conditions::DesignCase {
     std::optional<conditions::SeismicLoadMethod> seismicLoadMethod;
     bool keyPresent = false;
     Choice verticalComponentIncluded = Choice::none;
@@ -49,6 +48,11 @@ struct EngineChoices {
 // lifted off the ground as a whole bears on nothing, and the key check and the key's member run end
 // there rather than take a pressure of 0.
 inline constexpr const char* kKeyPassivePressure = "突起の受働土圧";
+
+// B = t2 + Lt + Lh, held as a 4-byte value; a sum beyond the float range throws naming `quantity`.
+float baseWidthOf(float stemBottomWidth, float toeLength, float heelLength, std::string_view quantity = {});
+// Derives B of `g` from its t2, Lt and Lh, and the key's guide values with it.
+void deriveBaseWidth(WallGeometry& g);
 
 // Derives the geometry (R, B, m2, H, hs, df, Δh, H') from the typed fields of `g`.
 void deriveGeometry(WallGeometry& g, const conditions::DesignConditions& dc);
@@ -82,6 +86,9 @@ double haunchInBackfill(const WallGeometry& g);
 // True when the passive wedge in front of the key, longer than the key's distance from the toe end,
 // reaches past the toe: only its part on the base carries a reaction.
 bool wedgePastToe(const WallGeometry& g, const StabilityResults& r);
+
+// The part of the passive wedge that bears, by the reactions σ1 at its far end and σ2 at the key.
+WedgeContact wedgeContact(double s1, double s2);
 
 // The part of a length of base that lies in contact under the reaction: never negative.
 inline double inContact(double length) { return length > 0 ? length : 0.0; }

@@ -25,6 +25,16 @@ struct ReactionDecision {
     bool pressedAtToe = false;
 };
 
+// Which part of the passive wedge in front of the key bears on the ground. The reaction runs straight
+// from σ1 at the wedge's far end to σ2 at the key; where it falls below zero the base is lifted and
+// only the end still pressed bears, up to the zero point.
+enum class WedgeContact {
+    whole,     // σ1 and σ2 both at or above zero
+    atKey,     // σ1 below zero: only the part by the key
+    atFarEnd,  // σ2 below zero: only the part by the wedge's far end
+    none,      // lifted as a whole: the key bears on nothing
+};
+
 // A limit of a check and whether the value meets it.
 struct LimitCheck {
     float limit = 0;
@@ -50,6 +60,7 @@ struct StabilityDecisions {
     // The passive wedge in front of the key, longer than the key's distance from the toe end, reaches
     // past the toe: only its part on the base carries a reaction.
     bool wedgePastToe = false;
+    WedgeContact wedgeContact = WedgeContact::whole;
     // The lengths of base beside the key that carry the reaction (m), each never negative. In front
     // of the key, from the toe end to the passive wedge; with the heel pressed and the base lifted
     // from the toe end to the zero point of the reaction (B − Xn from the toe end), from there to

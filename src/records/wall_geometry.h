@@ -4,6 +4,13 @@
 
 namespace stability {
 
+// The guide values the key dialogs show for a base of width B: a height of 10 to 15 % of B and a
+// position within the middle third of the base (B/2 − B/6 to B/2 + B/6, each held as a 4-byte value).
+struct KeyGuides {
+    double lowestHeight = 0, highestHeight = 0;
+    float nearestPosition = 0, farthestPosition = 0;
+};
+
 // The wall as typed on the dimensions screen and the key dialogs, with the geometry derived from it.
 // Lengths in m, surcharges in kN/m2. Written by Form4::DANMEM_1 at the start of every run, in the
 // order of the fields; a field the run does not reach keeps its earlier value.
@@ -28,6 +35,7 @@ struct WallGeometry {
     float haunchHeight = 0;         // hh
     float stemTopToHeelRun = 0;     // R = (t2 + Lh) - (m1 + t1)
     float baseWidth = 0;            // B = t2 + Lt + Lh
+    KeyGuides keyGuides;            // derived with B
     float backBatter = 0;           // m2 = t2 - t1 - m1
     float wallHeight = 0;           // H = hD + hE
     float stemRetainedHeight = 0;   // hs = H - tS

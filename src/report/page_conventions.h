@@ -7,9 +7,16 @@
 #include <string_view>
 
 #include "platform/report_target.h"
+#include "records/choices.h"
 
 // Conventions every report page shares.
 namespace report {
+
+// What a chapter's heading names after its title: "（常時）" in the normal case; in the seismic case
+// "（中地震時）" or "（大地震時）" by the earthquake (kh) under the residential standard and "（地震時）"
+// under the road standard. None without a case, or in the seismic case without a standard: the
+// heading is then left out.
+const char* caseHeading(const conditions::DesignCase& c, float kh);
 
 // The empty lines that put a page's heading on the sixth line (five; four on one page variant).
 void printBlankLines(platform::ReportTarget& target, int count = 5);
@@ -25,6 +32,13 @@ std::string a2(float degrees);
 // Three decimals of a stored value widened to double, as the section pages have always printed
 // them: a float whose shortest digits end in 5 at the fourth decimal rounds the other way than n3.
 std::string n3Widened(double v);
+
+// A length in metres as whole millimetres, "##,###": 1,250; a zero prints nothing. The product is
+// held as a 4-byte value, as the figures of the wall and the drawing print it. Widened, as the
+// section pages' figure has always printed it, the product keeps its double digits, so a length
+// whose product ends in .5 in float digits (0.3455 m) may round the other way.
+std::string millimetres(float metres);
+std::string millimetresWidened(float metres);
 
 // Cuts a value to four (three) decimals before printing: floor(v x 10^n + 0.5) / 10^n, so a fifth
 // (fourth) decimal of exactly 5 goes up, for negative values toward zero.

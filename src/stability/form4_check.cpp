@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "app/mdi_form1.h"
+#include "calc/stability_engine.h"
 #include "conditions/form3.h"
 #include "platform/box_number.h"
 #include "platform/checked.h"
@@ -80,9 +81,7 @@ void Form4::storeCheckedDimensions() {
 }
 
 float Form4::baseWidthOfBoxes() const {
-    return platform::toSingle(
-        static_cast<double>(readDimension(Text11)) + readDimension(Text13) + readDimension(Text12),
-        "擁壁の寸法");
+    return baseWidthOf(readDimension(Text11), readDimension(Text13), readDimension(Text12), "擁壁の寸法");
 }
 
 void Form4::cmd3_Click() {
@@ -284,8 +283,7 @@ bool Form4::askForKey() {
     if (!askForKey) return false;
     app_.ui().messageBox("突起の計算をしてください。",
                          platform::msg::kOkOnly | platform::msg::kDefaultButton2, std::string());
-    app_.geometry.baseWidth = platform::toSingle(static_cast<double>(app_.geometry.stemBottomWidth) +
-                                                 app_.geometry.toeLength + app_.geometry.heelLength);
+    deriveBaseWidth(app_.geometry);
     showKeyDialog();
     return true;
 }
@@ -319,15 +317,13 @@ void Form4::cmd5_Click() {
 
 void Form4::showKeyDialog() {
     const auto& form3 = app_.form<conditions::Form3>();
-    const double B = app_.geometry.baseWidth;
-    // Height 10 to 15 % of B; position within the middle third of the base.
-    const float half = platform::toSingle(B / 2), sixth = platform::toSingle(B / 6);
+    const KeyGuides& guides = app_.geometry.keyGuides;
     auto fillGuides = [&](auto& dialog) {
         dialog.lbl1.setCaption(platform::formatNumber(app_.geometry.baseWidth, "0.000"));
-        dialog.lbl2.setCaption(platform::formatNumber(B * 0.1, "0.000"));
-        dialog.lbl3.setCaption(platform::formatNumber(B * 0.15, "0.000"));
-        dialog.lbl4.setCaption(platform::formatNumber(platform::toSingle(half - sixth), "0.000"));
-        dialog.lbl5.setCaption(platform::formatNumber(platform::toSingle(half + sixth), "0.000"));
+        dialog.lbl2.setCaption(platform::formatNumber(guides.lowestHeight, "0.000"));
+        dialog.lbl3.setCaption(platform::formatNumber(guides.highestHeight, "0.000"));
+        dialog.lbl4.setCaption(platform::formatNumber(guides.nearestPosition, "0.000"));
+        dialog.lbl5.setCaption(platform::formatNumber(guides.farthestPosition, "0.000"));
         dialog.surface.clear();
     };
     withKeyDialog(form3.designStandard(), [&]<class F>(std::type_identity<F>) {

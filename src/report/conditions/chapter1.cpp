@@ -49,22 +49,9 @@ public:
     }
 
 private:
-    bool residential() const { return c_.standard == DesignStandard::residentialLand; }
-    bool road() const { return c_.standard == DesignStandard::roadEarthwork; }
-    bool normal() const { return c_.calculationCase == CalculationCase::normal; }
-    bool seismic() const { return c_.calculationCase == CalculationCase::seismic; }
-
     void heading() {
-        const char* title = nullptr;
-        if (normal()) {
-            title = "§１．設計条件（常時）";
-        } else if (seismic() && residential()) {
-            title = d_.horizontalSeismicCoefficient < 0.25f ? "§１．設計条件（中地震時）"
-                                                            : "§１．設計条件（大地震時）";
-        } else if (seismic() && road()) {
-            title = "§１．設計条件（地震時）";
-        }
-        if (title) t_.print({kIndent10, title});
+        if (const char* c = report::caseHeading(c_, d_.horizontalSeismicCoefficient))
+            t_.print({kIndent10, "§１．設計条件", c});
     }
 
     void structure() {
@@ -79,9 +66,9 @@ private:
     // without a standard.
     void standardLine(const std::string& indent, const char* residentialText, const char* roadText,
                       const std::string& value, const char* end) {
-        if (residential()) {
+        if (c_.residential()) {
             t_.print({indent, residentialText, value, end});
-        } else if (road()) {
+        } else if (c_.road()) {
             t_.print({indent, roadText, value, end});
         }
     }
@@ -100,7 +87,7 @@ private:
                      formatNumber(d_.allowableBondStress, "0.0#"), " N/mm2");
         t_.print();
         t_.print({kIndent17, "・ 鉄　筋"});
-        const float steel = seismic() ? d_.allowableSteelStressShort : d_.allowableSteelStressLong;
+        const float steel = c_.seismic() ? d_.allowableSteelStressShort : d_.allowableSteelStressLong;
         standardLine(kIndent22,
                      "許容引張応力度   ：ｆt= ", "許容引張応力度   ：σsa= ", formatNumber(steel, "0.0#"),
                      " N/mm2");
@@ -136,14 +123,14 @@ private:
     void earthPressure() {
         const std::string ka = formatNumber(d_.activePressureCoefficient, "0.0#");
         const float kh = d_.horizontalSeismicCoefficient;
-        if (normal()) {
+        if (c_.normal()) {
             t_.print({kIndent14, "○土圧"});
             if (c_.kaComputed) {
                 t_.print({kIndent13I3, "クーロンの土圧式による。"});
             } else if (c_.kaTyped) {
                 t_.print({kIndent13I3, "直接入力 KA=", ka});
             }
-        } else if (seismic() && c_.loadMethod) {
+        } else if (c_.seismic() && c_.loadMethod) {
             t_.print({kIndent14, "○土圧"});
             if (*c_.loadMethod != SeismicLoadMethod::inertiaPlusNormalPressure) {
                 t_.print({kIndent13I3, "岡部･物部式による。(水平震度 Kh＝", formatNumber(kh, "0.0###"), ")"});
@@ -184,14 +171,14 @@ private:
         t_.print();
         t_.print({kIndent14, "・　本計算は、片持梁式鉄筋コンクリート擁壁として、すべて土圧にて行う。"});
         t_.print();
-        if (residential()) {
+        if (c_.residential()) {
             t_.print(
                 {kIndent14, "・　本計算は、宅地造成及び特定盛土等規制法、同施行令、建築基準法、同施行令"});
             t_.print({std::string(16, ' '),
                       "及び、日本建築学会諸基準「鉄筋コンクリート構造計算基準、建築基礎構造設計指針」"});
             t_.print({std::string(16, ' '), "に準拠して行う｡ "});
             t_.print({kIndentIII12, "なお、応力計算は、日本土木学会「コンクリート標準示方書」による。"});
-        } else if (road()) {
+        } else if (c_.road()) {
             t_.print({kIndent14, "・　本計算は、(社)日本道路協会「道路土工(擁壁工指針)」及び、日本土木学会"});
             t_.print({std::string(16, ' '), "「コンクリート標準示方書」に準拠して行う。"});
         }

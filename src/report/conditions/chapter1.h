@@ -9,9 +9,7 @@
 namespace conditions {
 
 // The choices chapter 1 prints by, as the option buttons held them when it was asked for.
-struct Chapter1Choices {
-    std::optional<DesignStandard> standard;
-    std::optional<CalculationCase> calculationCase;
+struct Chapter1Choices : DesignCase {
     bool kaTyped = false;                         // KA typed directly
     bool kaComputed = false;                      // KA computed
     bool muTyped = false;                         // μ typed directly

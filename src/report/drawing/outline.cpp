@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/number_text.h"
 #include "report/drawing/clipped_target.h"
 #include "report/drawing/drawing_kit.h"
 #include "report/drawing/reinforcement_drawing.h"
@@ -12,6 +11,8 @@
 
 namespace drawing {
 namespace {
+
+using report::millimetres;
 
 // Below the underside's level (with a key, the level 500 twips lower) the drawing reaches down to
 // the base width's value under the lowest dimension line; one line more keeps it clear of the page
@@ -29,11 +30,6 @@ float scaleFor(const stability::WallGeometry& w, const DrawingChoices& choices) 
     const double depth = double(w.wallHeight) + w.stemTopAboveGround;
     if (room > 0 && depth * 1000 / scale > room) scale = static_cast<float>(depth * 1000 / room);
     return scale;
-}
-
-// A dimension in millimetres; a zero shows nothing.
-std::string millimetres(float metres) {
-    return platform::formatNumber(static_cast<float>(double(metres) * 1000), "##,###");
 }
 
 void outline(Sheet& s, const Model& m) {

@@ -11,8 +11,6 @@
 namespace section {
 namespace {
 
-using conditions::CalculationCase;
-using conditions::DesignStandard;
 using conditions::SeismicLoadMethod;
 using platform::formatNumber;
 using report::n3Widened;
@@ -31,11 +29,6 @@ public:
     void key();
 
 private:
-    bool residential() const { return c_.run.standard == DesignStandard::residentialLand; }
-    bool road() const { return c_.run.standard == DesignStandard::roadEarthwork; }
-    bool normal() const { return c_.run.calculationCase == CalculationCase::normal; }
-    bool seismic() const { return c_.run.calculationCase == CalculationCase::seismic; }
-
     // A slab portion's reaction as the formulas name it: the portion's length (its name, "B" or
     // "(B/2)", and value), the reaction at the position and at the free end, and the contact from
     // the zero point (the length's name and value).
@@ -49,6 +42,21 @@ private:
         double zeroContact;
     };
     void slabReactionLines(DesignPosition p, const SlabTerms& t);
+    // The stem's earth pressures at a position as printed: the soil height above it, PAX and △PAX.
+    struct StemPressure {
+        double h;
+        std::string hText, PA, dPA;
+    };
+    StemPressure stemPressureLines(DesignPosition p);
+    void stemForceLines(DesignPosition p, const StemPressure& e);
+    // M1, S1 of a slab's load and M2, S2 of its reaction at a position, as printed.
+    struct SlabResults {
+        std::string M1, S1, M2, S2;
+    };
+    void heelLoadLines(DesignPosition p, const SlabResults& f, const std::string& L, const char* B);
+    void heelForceLines(DesignPosition p, const SlabResults& f);
+    void stemInertiaLines(DesignPosition p, const StemPressure& e, const std::string& earth,
+                          const std::string& M, const std::string& S);
     void checkBlock(DesignPosition p);
     void verdict(bool fails, bool headingFirst, const std::string& heading, const std::string& formula,
                  const std::string& passLine, const std::string& failLine);
@@ -162,23 +170,23 @@ void MemberPage::checkBlock(DesignPosition p) {
                 "^2)=" + formatNumber(s_.concreteStress[p], "0.000") + "N/mm2",
             "                                     <σca=" + sigmaCa + "N/mm2  ∴ O.K",
             "                                     >σca=" + sigmaCa + "N/mm2");
-    if (residential()) t_.print();
+    if (c_.run.residential()) t_.print();
     const std::string sa = formatNumber(sigmaSa, "0");
     verdict(limits.steelFails, headingFirst, "                 ・鉄筋の引張応力度",
             "                   σs=M/(As･j1･d)=(" + M + "×10)/(" + AsText + "×" + j1 + "×" + dmm +
                 ")=" + formatNumber(s_.steelStress[p], "0.000") + "N/mm2",
             "                                 <σsa=" + sa + "N/mm2  ∴ O.K",
             "                                 >σsa=" + sa + "N/mm2");
-    if (residential() && p != kPositionC) t_.print();
+    if (c_.run.residential() && p != kPositionC) t_.print();
     t_.print({"                 ・コンクリートのせん断応力度"});
     const std::string tau = formatNumber(s_.shearStress[p], "0.000");
     const std::string tauA = formatNumber(dc_.allowableConcreteShear, "0.0##");
-    if (residential()) {
+    if (c_.run.residential()) {
         verdict(limits.shearFails, true, {},
                 "                   τc=S/(b･j1･d)=" + S + "/(1000×" + j1 + "×" + dmm + ")=" + tau + "N/mm2",
                 "                                <τca=" + tauA + "N/mm2  ∴ O.K",
                 "                                >τca=" + tauA + "N/mm2");
-    } else if (road()) {
+    } else if (c_.run.road()) {
         const std::string ce = formatNumber(s_.effectiveDepthFactor[p], "0.00#");
         const std::string cpt = formatNumber(s_.steelRatioFactor[p], "0.00#");
         t_.print({"                   部材断面の有効高に関する補正係数Ce=", ce});
@@ -192,19 +200,9 @@ void MemberPage::checkBlock(DesignPosition p) {
     }
 }
 
-void MemberPage::stem(DesignPosition p) {
-    const bool atA = p == kPositionA;
-    const bool inertiaSurcharge = c_.run.stemSurchargeInertia;
-    if (atA) {
-        report::printBlankLines(t_, 5);
-        t_.print({"              １）たて壁（中央部）"});
-    } else {
-        if (!inertiaSurcharge) t_.print();
-        t_.print({"              ２）たて壁（固定部）"});
-    }
-    if (!inertiaSurcharge) t_.print();
-
-    const double hs = g_.stemTopAboveGround, hr = g_.stemRetainedHeight;
+// PAX and △PAX at a stem position: the earth pressure on the stem over the soil above it, and the
+// back surcharge's.
+MemberPage::StemPressure MemberPage::stemPressureLines(DesignPosition p) {
     const double h = section::soilHeightAbove(p, g_);
     const std::string hText = formatNumber(h, "0.000");
     const std::string delta = formatNumber(dc_.sectionWallFrictionAngle, "0.00");
@@ -225,19 +223,29 @@ void MemberPage::stem(DesignPosition p) {
         t_.print({"                △PAX=KA･q･H･cos(", delta, "ﾟ", "＋", theta, "ﾟ)=", ka, "×(", q, "-5.0)×",
                   hText, "×", cosText, "=", dPA, "kN/m"});
     }
+    return {h, hText, PA, dPA};
+}
 
+// M and S at a stem position by the loads of the case: the earth pressure alone, with the fence
+// load in the normal case, or with the wall's inertia (and the soil's and the surcharge's) under
+// the methods that count it.
+void MemberPage::stemForceLines(DesignPosition p, const StemPressure& e) {
+    const bool atA = p == kPositionA;
+    const double hs = g_.stemTopAboveGround, hr = g_.stemRetainedHeight;
+    const std::string &PA = e.PA, &dPA = e.dPA;
     const std::string M = formatNumber(s_.sectionMoment[p], "0"), S = formatNumber(s_.sectionShear[p], "0");
-    const std::string earth = PA + "×(" + hText + "/3)＋" + dPA + "×(" + hText + "/2)";
-    const bool plain = (normal() && !c_.run.fencePresent) ||
-                       (seismic() && c_.run.seismicLoadMethod == SeismicLoadMethod::seismicEarthPressure);
+    const std::string earth = PA + "×(" + e.hText + "/3)＋" + dPA + "×(" + e.hText + "/2)";
+    const bool plain =
+        (c_.run.normal() && !c_.run.fencePresent) ||
+        (c_.run.seismic() && c_.run.seismicLoadMethod == SeismicLoadMethod::seismicEarthPressure);
     const bool inertia =
-        seismic() && (c_.run.seismicLoadMethod == SeismicLoadMethod::inertiaPlusNormalPressure ||
-                      c_.run.seismicLoadMethod == SeismicLoadMethod::inertiaPlusSeismicPressure);
+        c_.run.seismic() && (c_.run.seismicLoadMethod == SeismicLoadMethod::inertiaPlusNormalPressure ||
+                             c_.run.seismicLoadMethod == SeismicLoadMethod::inertiaPlusSeismicPressure);
     if (plain) {
         t_.print({"                  M=PAX･n＋△PAX･n={", earth, "}×10^5=", M, "Ncm/m"});
         t_.print({"                  S=PAX＋△PAX=(", PA, "＋", dPA, ")×10^3=", S, "N/m"});
         t_.print();
-    } else if (normal()) {  // with the fence
+    } else if (c_.run.normal()) {  // with the fence
         const double fenceArm = atA ? (hs + hr) / 2 + g_.fenceHeight : hs + hr + g_.fenceHeight;
         t_.print({atA ? "                 フェンス荷重 H=1kN/m" : "                 フェンス荷重H=1kN/m"});
         t_.print({"                  M=PAX･n＋△PAX･n＋H･y"});
@@ -245,39 +253,65 @@ void MemberPage::stem(DesignPosition p) {
                   "Ncm/m"});
         t_.print({"                  S=PAX＋△PAX＋H=(", PA, "＋", dPA, "＋1.000)×10^3=", S, "N/m"});
     } else if (inertia) {
-        const double W = atA ? static_cast<double>(s_.stemWeight[kPositionA])
-                             : static_cast<double>(s_.stemWeight[kPositionB]) + s_.haunchWeight;
-        const std::string WText = formatNumber(W, "0.000");
-        const std::string kh = formatNumber(dc_.horizontalSeismicCoefficient, kKhMask);
-        const std::string y1 = formatNumber(s_.stemWeightArm[p], "0.000");
-        if (!inertiaSurcharge) {
-            t_.print({"                 たて壁重量 W=", WText, "kN/m"});
-            t_.print({"                  M=PAX･n＋△PAX･n＋W･Kh･y"});
-            t_.print({"                   ={", earth, "＋", WText, "×", kh, "×", y1, "}×10^5=", M, "Ncm/m"});
-            t_.print({"                  S=PAX＋△PAX＋W･Kh=(", PA, "＋", dPA, "＋", WText, "×", kh,
-                      ")×10^3=", S, "N/m"});
-        } else {
-            const auto& area = sr_.partArea;
-            const double soilArea =
-                atA ? static_cast<double>(area[stability::kSlopeSoil]) + s_.backfillBlockArea
-                    : static_cast<double>(area[stability::kSlopeSoil]) + area[stability::kBackfill];
-            const std::string W2 = formatNumber(soilArea * dc_.soilUnitWeight, "0.000");
-            const std::string y2 = formatNumber(s_.backfillArm[p], "0.000");
-            // The back surcharge's load Wq acts at the height given above the base bottom.
-            const double hq = s_.sectionSurchargeInertiaHeight, t = g_.slabThicknessAtStem;
-            const double y3 = atA ? platform::divide(hq, t + hr, "wall height") * h : hq - t;
-            const std::string wq = formatNumber(sr_.backSurchargeLoad, "0.000");
-            t_.print({"                 たて壁重量 W1=", WText, "kN/m　  背面土重量 W2=", W2, "kN/m"});
-            t_.print({"                  M=PAX･n＋△PAX･n＋W1･Kh･y1＋W2･Kh･y2＋Wq･Kh･y3"});
-            t_.print({"                   ={", earth, "＋", WText, "×", kh, "×", y1});
-            t_.print({"                    ＋", W2, "×", kh, "×", y2, "＋", wq, "×", kh, "×",
-                      formatNumber(y3, "0.000"), "}×10^5=", M, "Ncm/m"});
-            t_.print({"                  S=PAX＋△PAX＋W1･Kh＋W2･Kh＋Wq･Kh"});
-            t_.print({"                   =(", PA, "＋", dPA, "＋", WText, "×", kh, "＋", W2, "×", kh, "＋",
-                      wq, "×", kh, ")×10^3"});
-            t_.print({"                   =", S, "N/m"});
-        }
+        stemInertiaLines(p, e, earth, M, S);
     }
+}
+
+// The inertia terms of a stem position: the stem's weight W, and with the surcharge's inertia the
+// soil above the heel W2 and the surcharge load Wq with their arms.
+void MemberPage::stemInertiaLines(DesignPosition p, const StemPressure& e, const std::string& earth,
+                                  const std::string& M, const std::string& S) {
+    const bool atA = p == kPositionA;
+    const std::string &PA = e.PA, &dPA = e.dPA;
+    const double hr = g_.stemRetainedHeight;
+    const double W = atA ? static_cast<double>(s_.stemWeight[kPositionA])
+                         : static_cast<double>(s_.stemWeight[kPositionB]) + s_.haunchWeight;
+    const std::string WText = formatNumber(W, "0.000");
+    const std::string kh = formatNumber(dc_.horizontalSeismicCoefficient, kKhMask);
+    const std::string y1 = formatNumber(s_.stemWeightArm[p], "0.000");
+    if (!c_.run.stemSurchargeInertia) {
+        t_.print({"                 たて壁重量 W=", WText, "kN/m"});
+        t_.print({"                  M=PAX･n＋△PAX･n＋W･Kh･y"});
+        t_.print({"                   ={", earth, "＋", WText, "×", kh, "×", y1, "}×10^5=", M, "Ncm/m"});
+        t_.print({"                  S=PAX＋△PAX＋W･Kh=(", PA, "＋", dPA, "＋", WText, "×", kh, ")×10^3=", S,
+                  "N/m"});
+    } else {
+        const auto& area = sr_.partArea;
+        const double soilArea =
+            atA ? static_cast<double>(area[stability::kSlopeSoil]) + s_.backfillBlockArea
+                : static_cast<double>(area[stability::kSlopeSoil]) + area[stability::kBackfill];
+        const std::string W2 = formatNumber(soilArea * dc_.soilUnitWeight, "0.000");
+        const std::string y2 = formatNumber(s_.backfillArm[p], "0.000");
+        // The back surcharge's load Wq acts at the height given above the base bottom.
+        const double hq = s_.sectionSurchargeInertiaHeight, t = g_.slabThicknessAtStem;
+        const double y3 = atA ? platform::divide(hq, t + hr, "wall height") * e.h : hq - t;
+        const std::string wq = formatNumber(sr_.backSurchargeLoad, "0.000");
+        t_.print({"                 たて壁重量 W1=", WText, "kN/m　  背面土重量 W2=", W2, "kN/m"});
+        t_.print({"                  M=PAX･n＋△PAX･n＋W1･Kh･y1＋W2･Kh･y2＋Wq･Kh･y3"});
+        t_.print({"                   ={", earth, "＋", WText, "×", kh, "×", y1});
+        t_.print({"                    ＋", W2, "×", kh, "×", y2, "＋", wq, "×", kh, "×",
+                  formatNumber(y3, "0.000"), "}×10^5=", M, "Ncm/m"});
+        t_.print({"                  S=PAX＋△PAX＋W1･Kh＋W2･Kh＋Wq･Kh"});
+        t_.print({"                   =(", PA, "＋", dPA, "＋", WText, "×", kh, "＋", W2, "×", kh, "＋", wq,
+                  "×", kh, ")×10^3"});
+        t_.print({"                   =", S, "N/m"});
+    }
+}
+
+void MemberPage::stem(DesignPosition p) {
+    const bool atA = p == kPositionA;
+    const bool inertiaSurcharge = c_.run.stemSurchargeInertia;
+    if (atA) {
+        report::printBlankLines(t_, 5);
+        t_.print({"              １）たて壁（中央部）"});
+    } else {
+        if (!inertiaSurcharge) t_.print();
+        t_.print({"              ２）たて壁（固定部）"});
+    }
+    if (!inertiaSurcharge) t_.print();
+
+    const StemPressure e = stemPressureLines(p);
+    stemForceLines(p, e);
     checkBlock(p);
     if (atA) {
         t_.print();
@@ -285,21 +319,11 @@ void MemberPage::stem(DesignPosition p) {
     }
 }
 
-void MemberPage::heel(DesignPosition p) {
+// M1 and S1 of the heel's load at C or D, with the vertical earth pressure on the virtual back face,
+// which rests on the heel end.
+void MemberPage::heelLoadLines(DesignPosition p, const SlabResults& f, const std::string& L, const char* B) {
     const bool atC = p == kPositionC;
-    const bool shortEnd = c_.run.heelMomentCap && road();
-    if (atC) report::printBlankLines(t_, shortEnd ? 4 : 5);
-    t_.print({atC ? "              ３）かかと版（固定部）" : "              ４）かかと版（中央部）"});
-    t_.print();
     const float W1 = s_.slabLoadW[0], W2 = s_.slabLoadW[1];
-    const float V2 = s_.groundReactionV[1], V3 = s_.groundReactionV[2], V5 = s_.groundReactionV[4];
-    const double Lh = g_.heelLength, half = Lh / 2;
-    const std::string M1 = n3Widened(s_.slabLoadMoment[p]), S1 = n3Widened(s_.slabLoadShear[p]);
-    const std::string M2 = n3Widened(s_.slabReactionMoment[p]), S2 = n3Widened(s_.slabReactionShear[p]);
-    const std::string L = n3Widened(atC ? Lh : half);
-    const char* B = atC ? "B" : "(B/2)";
-
-    // The vertical earth pressure on the virtual back face rests on the heel end.
     const double pv = static_cast<double>(sr_.countedActiveVertical) + sr_.countedSurchargeVertical;
     const bool withPv = pv != 0;
     const std::string Pv = n3Widened(pv);
@@ -307,32 +331,30 @@ void MemberPage::heel(DesignPosition p) {
     const std::string pvS = withPv ? "＋Pv" : "", pvSv = withPv ? "＋" + Pv : "";
     if (W1 == W2) {
         t_.print({"                 M1=(W1･", B, "^2)/2", pvM, "=(", n3Widened(W1), "×", L, "^2)/2", pvMv,
-                  "=", M1, "kNm/m"});
-        t_.print({"                 S1=W1･", B, pvS, "=", n3Widened(W1), "×", L, pvSv, "=", S1, "kN/m"});
+                  "=", f.M1, "kNm/m"});
+        t_.print({"                 S1=W1･", B, pvS, "=", n3Widened(W1), "×", L, pvSv, "=", f.S1, "kN/m"});
     } else if (atC) {
         t_.print({"                 M1=(W1＋2･W2)･B^2/6", pvM, "=(", n3Widened(W1), "＋2×", n3Widened(W2),
-                  ")×", L, "^2/6", pvMv, "=", M1, "kNm/m"});
+                  ")×", L, "^2/6", pvMv, "=", f.M1, "kNm/m"});
         t_.print({"                 S1=(W1＋W2)･B/2", pvS, "=(", n3Widened(W1), "＋", n3Widened(W2), ")×", L,
-                  "/2", pvSv, "=", S1, "kN/m"});
+                  "/2", pvSv, "=", f.S1, "kN/m"});
     } else {
         const std::string Wc = n3Widened(platform::toSingle((static_cast<double>(W1) + W2) / 2));
         t_.print({"                 M1={(W1＋W2)/2＋2･W2}･(B/2)^2/6", pvM, "=(", Wc, "＋2×", n3Widened(W2),
-                  ")×", L, "^2/6", pvMv, "=", M1, "kNm/m"});
+                  ")×", L, "^2/6", pvMv, "=", f.M1, "kNm/m"});
         t_.print({"                 S1={(W1＋W2)/2＋W2}･(B/2)/2", pvS, "=(", Wc, "＋", n3Widened(W2), ")×", L,
-                  "/2", pvSv, "=", S1, "kN/m"});
+                  "/2", pvSv, "=", f.S1, "kN/m"});
     }
+}
 
-    // Pressed at the heel end, the contact may end inside the portion: V3, the largest reaction,
-    // at the free end.
-    const double start = atC ? g_.toeLength + g_.stemBottomWidth : g_.baseWidth - half;
-    slabReactionLines(
-        p, {B, L, atC ? "V2" : "V5", atC ? V2 : V5, "V3", V3, B, std::fabs(sr_.neutralAxisDistance) - start});
-
-    // The moment of the load less that of the reaction; at C it may be held at the stem base's.
+// M and S of the heel at C or D: the moment of the load less that of the reaction; at C, with the
+// cap chosen, held at the stem base's.
+void MemberPage::heelForceLines(DesignPosition p, const SlabResults& f) {
+    const bool atC = p == kPositionC;
     const float M = atC ? platform::toSingle(1e5 * std::fabs(static_cast<double>(s_.slabLoadMoment[p]) -
                                                              s_.slabReactionMoment[p]))
                         : s_.sectionMoment[p];
-    t_.print({"                  M=|M1-M2|=|", M1, "-", M2, "|×10^5=", formatNumber(M, "0"), "Ncm/m"});
+    t_.print({"                  M=|M1-M2|=|", f.M1, "-", f.M2, "|×10^5=", formatNumber(M, "0"), "Ncm/m"});
     if (atC && c_.run.heelMomentCap && M > s_.sectionMoment[kPositionB]) {
         t_.print({"                  かかと版(固定部)M＞たて壁(固定部)Mより M=",
                   formatNumber(s_.sectionMoment[kPositionB], "0"), "Ncm/m"});
@@ -346,8 +368,31 @@ void MemberPage::heel(DesignPosition p) {
              "かかと版(固定部)M＝たて壁(固定部)Mとし、たて壁(固定部)Mを超えないものとする"});
         t_.setFontSize(size);
     }
-    t_.print({"                  S=|S1-S2|=|", S1, "-", S2, "|×10^3=", formatNumber(s_.sectionShear[p], "0"),
-              "N/m"});
+    t_.print({"                  S=|S1-S2|=|", f.S1, "-", f.S2,
+              "|×10^3=", formatNumber(s_.sectionShear[p], "0"), "N/m"});
+}
+
+void MemberPage::heel(DesignPosition p) {
+    const bool atC = p == kPositionC;
+    const bool shortEnd = c_.run.heelMomentCap && c_.run.road();
+    if (atC) report::printBlankLines(t_, shortEnd ? 4 : 5);
+    t_.print({atC ? "              ３）かかと版（固定部）" : "              ４）かかと版（中央部）"});
+    t_.print();
+    const float V2 = s_.groundReactionV[1], V3 = s_.groundReactionV[2], V5 = s_.groundReactionV[4];
+    const double Lh = g_.heelLength, half = Lh / 2;
+    const SlabResults f{n3Widened(s_.slabLoadMoment[p]), n3Widened(s_.slabLoadShear[p]),
+                        n3Widened(s_.slabReactionMoment[p]), n3Widened(s_.slabReactionShear[p])};
+    const std::string L = n3Widened(atC ? Lh : half);
+    const char* B = atC ? "B" : "(B/2)";
+    heelLoadLines(p, f, L, B);
+
+    // Pressed at the heel end, the contact may end inside the portion: V3, the largest reaction,
+    // at the free end.
+    const double start = atC ? g_.toeLength + g_.stemBottomWidth : g_.baseWidth - half;
+    slabReactionLines(
+        p, {B, L, atC ? "V2" : "V5", atC ? V2 : V5, "V3", V3, B, std::fabs(sr_.neutralAxisDistance) - start});
+
+    heelForceLines(p, f);
     t_.print();
     checkBlock(p);
     if (atC) {

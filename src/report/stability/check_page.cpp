@@ -16,8 +16,6 @@
 namespace stability {
 namespace {
 
-using conditions::CalculationCase;
-using conditions::DesignStandard;
 using conditions::toRadians;
 using platform::formatNumber;
 using report::n3;
@@ -53,9 +51,9 @@ public:
         if (c_.key) {
             t_.print();
             t_.print({"              ・突起の計算"});
-            if (residential()) {
+            if (c_.residential()) {
                 residentialKey();
-            } else if (road()) {
+            } else if (c_.road()) {
                 roadKey();
             }
         }
@@ -64,11 +62,6 @@ public:
     }
 
 private:
-    bool residential() const { return c_.standard == DesignStandard::residentialLand; }
-    bool road() const { return c_.standard == DesignStandard::roadEarthwork; }
-    bool normal() const { return c_.calculationCase == CalculationCase::normal; }
-    bool seismic() const { return c_.calculationCase == CalculationCase::seismic; }
-
     float absE() const { return std::fabs(r_.eccentricity); }
     const StabilityDecisions& decided() const { return r_.decisions; }
     // The shape of the reaction as the formulas take it and as the sketch draws it; a run that left
@@ -103,16 +96,8 @@ private:
     // ---- heading and overturning
 
     void heading() {
-        const char* title = nullptr;
-        if (normal()) {
-            title = "－２ 安定性の検討（常時）";
-        } else if (seismic() && residential()) {
-            title = d_.horizontalSeismicCoefficient < 0.25f ? "－２ 安定性の検討（中地震時）"
-                                                            : "－２ 安定性の検討（大地震時）";
-        } else if (seismic() && road()) {
-            title = "－２ 安定性の検討（地震時）";
-        }
-        if (title) t_.print({"            ", g_.chapterNumber, title});
+        if (const char* c = report::caseHeading(c_, d_.horizontalSeismicCoefficient))
+            t_.print({"            ", g_.chapterNumber, "－２ 安定性の検討", c});
     }
 
     void resultantLine() {
@@ -187,12 +172,12 @@ private:
             t_.print(
                 {label, n3(g_.baseWidth), "/2)－", n3(r_.resultantPosition), "=", n3(r_.eccentricity), "m"});
         };
-        if (normal()) {
+        if (c_.normal()) {
             const auto m = c_.normalOverturning;
             if (m == NormalOverturning::safety15) bearingResultant();
             if (m == NormalOverturning::safety15 || m == NormalOverturning::resultantB3)
                 bearingEccentricity("                偏  心  距  離 e=(B/2)－d=(");
-        } else if (seismic()) {
+        } else if (c_.seismic()) {
             const auto m = c_.seismicOverturning;
             if (m == SeismicOverturning::safety10 || m == SeismicOverturning::safety12) {
                 bearingResultant();
@@ -270,9 +255,9 @@ private:
         t_.print();
         t_.print({"            ３）滑り出しに対する検討"});
         t_.print();
-        if (c_.noKey || (c_.key && residential())) {
+        if (c_.noKey || (c_.key && c_.residential())) {
             resistanceLines();
-        } else if (c_.key && road()) {
+        } else if (c_.key && c_.road()) {
             t_.print({"                水平力の総和 ΣH=", n3(r_.totalHorizontal), "kN/m"});
         }
 
@@ -292,13 +277,13 @@ private:
             factorLine(passes, passes ? " > 1.0  ――-> 突起を設ける" : " < 1.0");
         };
         const std::optional<LimitCheck>& judged = decided().sliding;
-        if (normal()) {
+        if (c_.normal()) {
             if (c_.noKey) return withoutKey(judged.value());
-            if (c_.key && residential()) beforeKey();
-        } else if (seismic()) {
+            if (c_.key && c_.residential()) beforeKey();
+        } else if (c_.seismic()) {
             if (c_.noKey) {
                 if (judged) withoutKey(*judged);
-            } else if (c_.key && residential() && c_.seismicSliding) {
+            } else if (c_.key && c_.residential() && c_.seismicSliding) {
                 beforeKey();
             }
         }
@@ -311,7 +296,7 @@ private:
     // mean of the reaction in contact: half the reaction at the end in contact, over the part up to
     // the zero point, by similar triangles σ/(σ1－σ2) of the wedge's part on the base.
     void liftedWedgeLine() {
-        const bool keyInContact = r_.keyPressure > 0;
+        const bool keyInContact = decided().wedgeContact == WedgeContact::atKey;
         const float high = keyInContact ? r_.keyPressure : r_.keyWedgeEndPressure;
         const float low = keyInContact ? r_.keyWedgeEndPressure : r_.keyPressure;
         const std::string name = keyInContact ? "σ2" : "σ1", other = keyInContact ? "σ1" : "σ2";
@@ -341,7 +326,7 @@ private:
         const std::string s1 = n3(r_.keyWedgeEndPressure), s2 = n3(r_.keyPressure),
                           s0 = n3(r_.keyMeanPressure);
         t_.print({"                σ1=", s1, "kN/m2   σ2=", s2, "kN/m2"});
-        if (r_.keyWedgeEndPressure < 0 || r_.keyPressure < 0) {
+        if (decided().wedgeContact != WedgeContact::whole) {
             liftedWedgeLine();
         } else if (decided().wedgePastToe) {
             t_.print({"                σ0={(σ1＋σ2)/2}･(B1/L)={(", s1, "＋", s2, ")/2}×(", n3(g_.keyPosition),
@@ -384,84 +369,49 @@ private:
         residentialKeySafety();
     }
 
+    // How the key's sliding factor counts the cohesion: over the whole base B, over the contact
+    // width Xn of a triangular reaction, or over the effective width A'. None where the cohesion
+    // is counted without a choice of width.
+    enum class CohesionWidth { fullWidth, triangle, effective };
+    std::optional<CohesionWidth> keyCohesionWidth() const {
+        if (d_.foundationCohesion == 0) return CohesionWidth::fullWidth;
+        if (noDeduction()) return trapezoid() ? CohesionWidth::fullWidth : CohesionWidth::triangle;
+        if (deduction()) return CohesionWidth::effective;
+        return std::nullopt;
+    }
+
     void residentialKeySafety() {
-        const bool cohesive = d_.foundationCohesion != 0;
-        enum class Form { fullWidth, triangle, effective };
-        Form form;
-        if (!cohesive) {
-            form = Form::fullWidth;
-        } else if (noDeduction()) {
-            form = trapezoid() ? Form::fullWidth : Form::triangle;
-        } else if (deduction()) {
-            form = Form::effective;
-        } else {
-            return;
-        }
+        const std::optional<CohesionWidth> width = keyCohesionWidth();
         const std::optional<LimitCheck>& judged = decided().keySliding;
-        if (!judged) return;
+        if (!width || !judged) return;
 
         const std::string w1 = n3(r_.keyBaseVerticalLoad), p = n3(r_.keyPassivePressure),
                           h0 = n3(g_.keyHeight);
         const std::string sh = n3(r_.totalHorizontal);
-        std::vector<std::string> label, numbers;
-        switch (form) {
-            case Form::fullWidth:
-                label = {"                滑動安全率 F=(C･B＋W1･μ＋P･H0)/∑H"};
-                numbers = {"                            =(",
-                           cohesion(),
-                           "×",
-                           n3(g_.baseWidth),
-                           "＋",
-                           w1,
-                           "×",
-                           n3(d_.baseFrictionCoefficient),
-                           "＋",
-                           p,
-                           "×",
-                           h0,
-                           ")/",
-                           sh};
+        const char* label = nullptr;
+        std::vector<std::string> numbers{"                            =(", cohesion(), "×"};
+        std::string mu;
+        switch (*width) {
+            case CohesionWidth::fullWidth:
+                label = "                滑動安全率 F=(C･B＋W1･μ＋P･H0)/∑H";
+                numbers.push_back(n3(g_.baseWidth));
+                mu = n3(d_.baseFrictionCoefficient);
                 break;
-            case Form::triangle:
+            case CohesionWidth::triangle:
                 // C × B × ρ is the cohesion over the contact width Xn.
-                label = {"                滑動安全率 F=(C･Xn＋W1･μ＋P･H0)/∑H"};
-                numbers = {"                            =(",
-                           cohesion(),
-                           "×",
-                           n3(g_.baseWidth),
-                           "×",
-                           rho(),
-                           "＋",
-                           w1,
-                           "×",
-                           n3(d_.baseFrictionCoefficient),
-                           "＋",
-                           p,
-                           "×",
-                           h0,
-                           ")/",
-                           sh};
+                label = "                滑動安全率 F=(C･Xn＋W1･μ＋P･H0)/∑H";
+                numbers.insert(numbers.end(), {n3(g_.baseWidth), "×", rho()});
+                mu = n3(d_.baseFrictionCoefficient);
                 break;
-            case Form::effective:
-                label = {"                滑動安全率 F=(C･A'＋W1･μ＋P･H0)/∑H"};
-                numbers = {"                            =(",
-                           cohesion(),
-                           "×",
-                           n3(r_.effectiveBaseWidth),
-                           "＋",
-                           w1,
-                           "×",
-                           formatNumber(d_.baseFrictionCoefficient, "0.0##"),
-                           "＋",
-                           p,
-                           "×",
-                           h0,
-                           ")/",
-                           sh};
+            case CohesionWidth::effective:
+                label = "                滑動安全率 F=(C･A'＋W1･μ＋P･H0)/∑H";
+                numbers.push_back(n3(r_.effectiveBaseWidth));
+                mu = formatNumber(d_.baseFrictionCoefficient, "0.0##");
                 break;
         }
+        numbers.insert(numbers.end(), {"＋", w1, "×", mu, "＋", p, "×", h0, ")/", sh});
         const auto [k, passes] = *judged;
-        check(passes, {label,
+        check(passes, {{label},
                        numbers,
                        {"                            =", n3(r_.keySlidingSafety), safetyEnd(passes, k)}});
     }
@@ -581,7 +531,7 @@ private:
     }
 
     void sketchWithKey() {
-        const bool res = residential();
+        const bool res = c_.residential();
         draw({{9500, 3800, 10250, 3800},
               {10450, 3800, 11000, 3800},
               {9500, 3800, 9500, 3550},
@@ -607,8 +557,8 @@ private:
 
     // The labels of the design standard: residential, road, or none without a standard.
     void placeByStandard(const std::vector<Label>& residentialLabels, const std::vector<Label>& roadLabels) {
-        if (residential()) place(residentialLabels);
-        if (road()) place(roadLabels);
+        if (c_.residential()) place(residentialLabels);
+        if (c_.road()) place(roadLabels);
     }
 
     void divisionRow(bool res) {

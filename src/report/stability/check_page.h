@@ -14,9 +14,7 @@ namespace stability {
 
 // The choices the stability-check page prints by, as the screens held them when the page was asked
 // for; a group with nothing chosen has no value.
-struct CheckPageChoices {
-    std::optional<conditions::DesignStandard> standard;
-    std::optional<conditions::CalculationCase> calculationCase;
+struct CheckPageChoices : conditions::DesignCase {
     std::optional<NormalOverturning> normalOverturning;
     std::optional<SeismicOverturning> seismicOverturning;
     std::optional<SeismicSliding> seismicSliding;
