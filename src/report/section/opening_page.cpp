@@ -16,15 +16,11 @@
 namespace section {
 namespace {
 
-using conditions::CalculationCase;
-using conditions::DesignStandard;
 using conditions::SeismicLoadMethod;
 using platform::formatNumber;
 using platform::toSingle;
+using report::millimetresWidened;
 using report::n3Widened;
-
-// A figure dimension: metres printed as whole millimetres.
-std::string mm(float metres) { return formatNumber(static_cast<double>(metres) * 1000, "##,###"); }
 
 // The ground reaction as the section calculation took it: a trapezoid under the whole base, or a
 // triangle pressed at the toe end (e >= 0) or at the heel end (e < 0).
@@ -66,9 +62,7 @@ public:
     }
 
 private:
-    bool normal() const { return c_.run.calculationCase == CalculationCase::normal; }
-    bool seismic() const { return c_.run.calculationCase == CalculationCase::seismic; }
-    bool method(SeismicLoadMethod m) const { return seismic() && c_.run.seismicLoadMethod == m; }
+    bool method(SeismicLoadMethod m) const { return c_.run.seismic() && c_.run.seismicLoadMethod == m; }
     bool seismicCoefficientBlock() const {
         return c_.kaComputed && (method(SeismicLoadMethod::seismicEarthPressure) ||
                                  method(SeismicLoadMethod::inertiaPlusSeismicPressure));
@@ -147,6 +141,8 @@ private:
     float figureScale_ = 0.3f;  // m of wall per 1000 twips
     float pressureScale_ = 0;   // twips per kN/m2
     Reaction reaction_ = Reaction::trapezoidToe;
+    // A triangle whose contact ends short of the far slab: the figure marks the pressed slab's middle.
+    bool shortOfFarSlab_ = false;
     double lowest_ = 0;     // the lowest point of the figure drawn so far
     double textShift_ = 0;  // how far the text block stands below its usual place
     report::FigureLabels labels_{t_};
@@ -160,18 +156,8 @@ private:
 
 void OpeningPage::heading() {
     report::printBlankLines(t_, 5);
-    const char* text = nullptr;
-    if (normal()) {
-        text = "－３ 断面の検討（常時）";
-    } else if (seismic()) {
-        if (c_.run.standard == DesignStandard::residentialLand) {
-            text = dc_.horizontalSeismicCoefficient < 0.25f ? "－３ 断面の検討（中地震時）"
-                                                            : "－３ 断面の検討（大地震時）";
-        } else if (c_.run.standard == DesignStandard::roadEarthwork) {
-            text = "－３ 断面の検討（地震時）";
-        }
-    }
-    if (text) t_.print({"            ", g_.chapterNumber, text});
+    if (const char* c = report::caseHeading(c_.run, dc_.horizontalSeismicCoefficient))
+        t_.print({"            ", g_.chapterNumber, "－３ 断面の検討", c});
     t_.print();
 }
 
@@ -189,6 +175,7 @@ void OpeningPage::scales() {
     const bool toe = judged.pressedAtToe;
     reaction_ = trapezoid ? (toe ? Reaction::trapezoidToe : Reaction::trapezoidHeel)
                           : (toe ? Reaction::triangleToe : Reaction::triangleHeel);
+    shortOfFarSlab_ = !trapezoid && contactShortOfFarSlab(g_, sr_.neutralAxisDistance, toe);
 }
 
 void OpeningPage::outline() {
@@ -222,7 +209,7 @@ void OpeningPage::fence() {
     const float xf = X(static_cast<double>(L_) + nf_ + static_cast<double>(t1_) / 2);
     line(xf, 1700, xf, Y(F_));
     // The fence load is a load of the normal case only.
-    if (!normal()) return;
+    if (!c_.run.normal()) return;
     line(xf, 1700, xf + 750.0, 1700);
     line(xf, 1700, xf + 200.0, 1650);
 }
@@ -284,11 +271,11 @@ void OpeningPage::reaction() {
     switch (reaction_) {
         case Reaction::triangleToe:
             if (V(5) > 0) drop(heelMiddle, V(5));
-            if (toSingle(static_cast<double>(t2_) + L_) >= Xn && V(6) > 0) drop(toeMiddle, V(6));
+            if (shortOfFarSlab_ && V(6) > 0) drop(toeMiddle, V(6));
             break;
         case Reaction::triangleHeel:
             if (V(6) > 0) drop(toeMiddle, V(6));
-            if (toSingle(static_cast<double>(t2_) + Lh_) >= Xn && V(5) > 0) drop(heelMiddle, V(5));
+            if (shortOfFarSlab_ && V(5) > 0) drop(heelMiddle, V(5));
             break;
         default:
             if (Lh_ >= 1) {
@@ -353,15 +340,14 @@ void OpeningPage::dimensionLines() {
     extensionLine(xs, yR + 200, xs, yR + 900);
     extensionLine(xB, yR + 200, xB, yR + 1200);
 
-    const float Xn = std::fabs(sr_.neutralAxisDistance);
     switch (reaction_) {
         case Reaction::triangleToe:
             if (V(5) > 0) widthPair(true, yR);
-            if (toSingle(static_cast<double>(t2_) + L_) >= Xn) widthPair(false, yR);
+            if (shortOfFarSlab_) widthPair(false, yR);
             break;
         case Reaction::triangleHeel:
             if (V(6) > 0) widthPair(false, yR);
-            if (toSingle(static_cast<double>(t2_) + Lh_) >= Xn) widthPair(true, yR);
+            if (shortOfFarSlab_) widthPair(true, yR);
             break;
         default: break;
     }
@@ -391,7 +377,7 @@ void OpeningPage::labels() {
     };
     std::vector<Named> named;
     const auto at = [](double x, double y) { return report::LeaderPoint{x, y}; };
-    if (c_.run.fencePresent && normal()) {
+    if (c_.run.fencePresent && c_.run.normal()) {
         const float xf = X(static_cast<double>(L_) + nf_ + static_cast<double>(t1_) / 2);
         named.push_back({xf + 200.0, 1450, "フェンス荷重 1kN/m", at(xf, 1700), at(xf + 750.0, 1700)});
     }
@@ -427,7 +413,6 @@ void OpeningPage::labels() {
     const float xHeelMiddle = xHeelMiddleAt - 100;
     const float xToeMiddle = X(static_cast<double>(L_) / 2);
     const double meanV5 = (static_cast<double>(V(2)) + V(3)) / 2;
-    const float Xn = std::fabs(sr_.neutralAxisDistance);
     const auto v = [&](double x, double y, const char* text, report::LeaderPoint mark) {
         named.push_back({x, y, text, mark, mark});
     };
@@ -452,8 +437,7 @@ void OpeningPage::labels() {
             if (V(5) > 0) v(xHeelMiddle, below(V(5)), "V5", end(xHeelMiddleAt, V(5)));
             if (L_ != 0 && V(4) > 0) v(xFront, below(V(4)), "V4", end(xt, V(4)));
             // With a toe of 1 m or more the same ordinate is named below: once is enough.
-            if (toSingle(static_cast<double>(t2_) + L_) >= Xn && L_ < 1)
-                v(xToeMiddle, below(V(6)), "V6", end(xToeMiddle, V(6)));
+            if (shortOfFarSlab_ && L_ < 1) v(xToeMiddle, below(V(6)), "V6", end(xToeMiddle, V(6)));
             break;
         case Reaction::triangleHeel:
             // The toe-pressed labels mirrored; the toe middle of a long toe is labelled below.
@@ -461,8 +445,7 @@ void OpeningPage::labels() {
             if (V(4) > 0) v(xFront, below(V(4)), "V4", end(xt, V(4)));
             if (V(6) > 0 && L_ < 1) v(xToeMiddle - 100, below(V(6)), "V6", end(xToeMiddle, V(6)));
             if (Lh_ != 0 && V(2) > 0) v(xRoot, below(V(2)), "V2", end(xs, V(2)));
-            if (toSingle(static_cast<double>(t2_) + Lh_) >= Xn)
-                v(xHeelMiddle + 100, below(V(5)), "V5", end(xHeelMiddleAt, V(5)));
+            if (shortOfFarSlab_) v(xHeelMiddle + 100, below(V(5)), "V5", end(xHeelMiddleAt, V(5)));
             break;
     }
     if (L_ >= 1) v(xToeMiddle - 100, below(V(6)), "V6", end(xToeMiddle, V(6)));
@@ -482,15 +465,15 @@ void OpeningPage::dimensionFigures() {
     const auto number = [&](std::size_t line, double x, double y, const std::string& text) {
         labels_.number(line, x, y, text);
     };
-    number(d.retained, 1900, Y(static_cast<double>(hs_) / 2 + T5_ + F_) - 50, mm(hs_));
-    number(d.slab, 1900, Y(static_cast<double>(t_s_) / 2 + F_ + hs_ + T5_) - 50, mm(t_s_));
-    number(d.height, 1400, Y(static_cast<double>(H_) / 2 + T5_ + F_) - 50, mm(H_));
-    number(d.aboveGround, 1400, Y(static_cast<double>(T5_) / 2 + F_) - 50, mm(T5_));
+    number(d.retained, 1900, Y(static_cast<double>(hs_) / 2 + T5_ + F_) - 50, millimetresWidened(hs_));
+    number(d.slab, 1900, Y(static_cast<double>(t_s_) / 2 + F_ + hs_ + T5_) - 50, millimetresWidened(t_s_));
+    number(d.height, 1400, Y(static_cast<double>(H_) / 2 + T5_ + F_) - 50, millimetresWidened(H_));
+    number(d.aboveGround, 1400, Y(static_cast<double>(T5_) / 2 + F_) - 50, millimetresWidened(T5_));
     const float xt = X(L_), xs = X(static_cast<double>(L_) + t2_), xB = X(B_);
-    if (L_ != 0) number(d.toe, X(static_cast<double>(L_) / 2) - 250, yR + 700, mm(L_));
-    number(d.stem, (static_cast<double>(xs) + xt) / 2 - 150, yR + 700, mm(t2_));
-    number(d.heel, (static_cast<double>(xs) + xB) / 2 - 150, yR + 700, mm(Lh_));
-    number(d.base, (static_cast<double>(xB) + 2850) / 2 - 100, yR + 1000, mm(B_));
+    if (L_ != 0) number(d.toe, X(static_cast<double>(L_) / 2) - 250, yR + 700, millimetresWidened(L_));
+    number(d.stem, (static_cast<double>(xs) + xt) / 2 - 150, yR + 700, millimetresWidened(t2_));
+    number(d.heel, (static_cast<double>(xs) + xB) / 2 - 150, yR + 700, millimetresWidened(Lh_));
+    number(d.base, (static_cast<double>(xB) + 2850) / 2 - 100, yR + 1000, millimetresWidened(B_));
 
     // Each pair of halves on the lines drawn for it, in the order they were drawn.
     std::size_t heelPair = 0, toePair = 0;
@@ -498,7 +481,7 @@ void OpeningPage::dimensionFigures() {
         const float quarter = toSingle(toSingle(static_cast<double>(Lh_) / 4 * 1000) / figureScale_);
         const float threeQuarters =
             toSingle(toSingle(3 * static_cast<double>(Lh_) / 4 * 1000) / figureScale_);
-        const std::string half = mm(toSingle(static_cast<double>(Lh_) / 2));
+        const std::string half = millimetresWidened(toSingle(static_cast<double>(Lh_) / 2));
         // Printed where no pair of lines is drawn for them (a reaction of less than nothing at
         // the heel's middle), the halves get their lines.
         if (d.heelHalves.empty()) widthPair(true, yR);
@@ -507,32 +490,32 @@ void OpeningPage::dimensionFigures() {
         number(lines.second, static_cast<double>(xs) + threeQuarters - 150, y, half);
     };
     const auto toeHalves = [&](double y) {
-        const std::string half = mm(toSingle(static_cast<double>(L_) / 2));
+        const std::string half = millimetresWidened(toSingle(static_cast<double>(L_) / 2));
         if (d.toeHalves.empty()) widthPair(false, yR);
         const auto lines = d.toeHalves[std::min(toePair++, d.toeHalves.size() - 1)];
         number(lines.first, X(static_cast<double>(L_) / 4) - 150, y, half);
         number(lines.second, X(3 * static_cast<double>(L_) / 4) - 150, y, half);
     };
-    const float Xn = std::fabs(sr_.neutralAxisDistance);
     switch (reaction_) {
         case Reaction::triangleToe:
             if (V(5) != 0) heelHalves(yR + 400);
             // Over their line as every row of halves: under it they would stand among the widths
             // row's numbers. With a toe of 1 m or more the same halves follow: once is enough.
-            if (toSingle(static_cast<double>(t2_) + L_) >= Xn && L_ < 1) toeHalves(yR + 400);
+            if (shortOfFarSlab_ && L_ < 1) toeHalves(yR + 400);
             break;
         case Reaction::triangleHeel:
             // Mirrored; the halves of a long toe follow below. The heel halves stand at the height of
             // the others, clear of the widths row.
             if (V(6) != 0 && L_ < 1) toeHalves(yR + 400);
-            if (toSingle(static_cast<double>(t2_) + Lh_) >= Xn) heelHalves(yR + 400);
+            if (shortOfFarSlab_) heelHalves(yR + 400);
             break;
         default:
             if (Lh_ >= 1) heelHalves(yR + 400);
             break;
     }
     if (L_ >= 1) toeHalves(yR + 400);
-    if (c_.run.fencePresent) number(d.fence, 1400, Y(static_cast<double>(F_) / 2) - 50, mm(F_));
+    if (c_.run.fencePresent)
+        number(d.fence, 1400, Y(static_cast<double>(F_) / 2) - 50, millimetresWidened(F_));
     t_.setFontSize(11);
 }
 
@@ -670,7 +653,7 @@ void OpeningPage::coefficient() {
         t_.print({"            主働土圧係数 KA=", formatNumber(s_.sectionKA, "0.00#")});
         return;
     }
-    if (!c_.kaComputed || !(normal() || method(SeismicLoadMethod::inertiaPlusNormalPressure))) return;
+    if (!c_.kaComputed || !(c_.run.normal() || method(SeismicLoadMethod::inertiaPlusNormalPressure))) return;
     const float phi = dc_.backfillFrictionAngle;
     const float slope = dc_.backSlopeAngle, delta = dc_.sectionWallFrictionAngle;
     if (slope == 0 && theta == 0 && delta == 0) {

@@ -37,7 +37,7 @@ public:
         t_.setDrawStyle(platform::kSolid);
         // Both offsets belong to this page alone: nothing left by an earlier page moves it.
         pageOffsetY_ = pageOffset();
-        if (c_.normal() && c_.kaTyped) {
+        if (c_.run.normal() && c_.kaTyped) {
             t_.print();
             typedKa();
         }
@@ -54,7 +54,7 @@ public:
             }
         }
         if (c_.kaComputed) {
-            if (method(SeismicLoadMethod::inertiaPlusNormalPressure) || c_.normal()) {
+            if (method(SeismicLoadMethod::inertiaPlusNormalPressure) || c_.run.normal()) {
                 printCoulombBlock(t_,
                                   {d_.activePressureCoefficient, d_.backfillFrictionAngle,
                                    d_.stabilityWallFrictionAngle, d_.backSlopeAngle, d_.virtualBackFaceAngle},
@@ -89,9 +89,9 @@ private:
     bool inertiaMethod() const { return c_.run.wallInertiaCounted(); }
     // The inertia of the back surcharge: the seismic case, an inertia method and the box ticked.
     bool surchargeInertia() const {
-        return !c_.normal() && c_.seismic() && inertiaMethod() && c_.run.includeSurchargeInertia;
+        return !c_.run.normal() && c_.run.seismic() && inertiaMethod() && c_.run.includeSurchargeInertia;
     }
-    bool fenceRow() const { return c_.normal() && c_.run.fencePresent; }
+    bool fenceRow() const { return c_.run.normal() && c_.run.fencePresent; }
 
     // An inertia method whose page would otherwise print no seismic coefficient at all: under
     // inertia plus normal pressure with δ typed (and a typed KA with inertia plus seismic pressure).
@@ -115,7 +115,7 @@ private:
     int blockOffset() const {
         const bool k2 = method(SeismicLoadMethod::inertiaPlusNormalPressure);
         if (c_.kaTyped) return k2 ? -3100 : -3500;
-        if (c_.kaComputed && c_.seismic()) return k2 ? -600 : 0;
+        if (c_.kaComputed && c_.run.seismic()) return k2 ? -600 : 0;
         return 0;
     }
 
@@ -197,7 +197,7 @@ private:
     void loadTable() {
         const char* heading = nullptr;
         double headingY = 9200;
-        if (c_.normal()) {
+        if (c_.run.normal()) {
             heading = "            ４）荷重の集計";
             headingY = 9000;
         } else if (method(SeismicLoadMethod::seismicEarthPressure)) {
@@ -254,7 +254,7 @@ private:
     }
 
     // Dashes where the wall's inertia is no load: the normal case and seismic earth pressure alone.
-    bool inertiaDashes() const { return c_.normal() || method(SeismicLoadMethod::seismicEarthPressure); }
+    bool inertiaDashes() const { return c_.run.normal() || method(SeismicLoadMethod::seismicEarthPressure); }
 
     void selfWeightRow() {
         const double y = 10400;
@@ -355,7 +355,7 @@ private:
         const double pax = r_.activeEarthPressureH, dpax = r_.surchargeEarthPressureH;
         const double kh = d_.horizontalSeismicCoefficient;
         cell(kV, y, r_.totalVertical);
-        if (c_.normal()) {
+        if (c_.run.normal()) {
             cell(kH, y, pax + dpax + (c_.run.fencePresent ? 1.0 : 0.0));
         } else if (method(SeismicLoadMethod::seismicEarthPressure)) {
             cell(kH, y, pax + dpax);

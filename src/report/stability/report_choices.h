@@ -12,8 +12,6 @@ struct StabilityReportChoices {
     bool kaTyped = false;     // KA typed directly (Form3.opt1)
     bool kaComputed = false;  // KA computed (Form3.opt2)
 
-    bool normal() const { return run.calculationCase == conditions::CalculationCase::normal; }
-    bool seismic() const { return run.calculationCase == conditions::CalculationCase::seismic; }
     bool method(conditions::SeismicLoadMethod m) const { return run.seismicLoadMethod == m; }
 };
 

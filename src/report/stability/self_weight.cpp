@@ -57,7 +57,7 @@ public:
 private:
     // Which y cells the rows fill: dashes where the wall's inertia is not a load, the values with an
     // inertia method, nothing when the seismic case has no method chosen.
-    bool dashRule() const { return c_.normal() || c_.method(SeismicLoadMethod::seismicEarthPressure); }
+    bool dashRule() const { return c_.run.normal() || c_.method(SeismicLoadMethod::seismicEarthPressure); }
     bool inertiaRule() const { return !dashRule() && c_.run.wallInertiaCounted(); }
 
     // Derived lengths the formulas print.

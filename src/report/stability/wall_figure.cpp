@@ -16,6 +16,7 @@ namespace stability {
 namespace {
 
 using platform::formatNumber;
+using report::millimetres;
 using report::Names;
 
 constexpr double kOriginX = 2850;
@@ -26,9 +27,6 @@ constexpr double kClosingY = 7350;
 // A batter interpolated over a height: the share of `run` at `part` of `whole`. A stem without
 // height has nothing to interpolate, so the share is taken as 0 rather than dividing by it.
 double share(double run, double part, double whole) { return whole == 0 ? 0 : run * part / whole; }
-
-// Millimetres of a length as the dimension labels print them; 0 prints nothing.
-std::string millimetres(double metres) { return formatNumber(platform::toSingle(metres * 1000), "##,###"); }
 
 class WallFigure {
 public:
@@ -41,7 +39,8 @@ public:
         report::printBlankLines(t_, 5);
         t_.print({"          § ", g_.chapterNumber, "．ＲＣ擁壁（", g_.wallSymbol, "）の設計"});
         t_.print();
-        if (const char* text = sectionText()) t_.print({"            ", g_.chapterNumber, text});
+        if (const char* c = report::caseHeading(c_.run, d_.horizontalSeismicCoefficient))
+            t_.print({"            ", g_.chapterNumber, "－１ 荷重の計算", c});
 
         outline();
         fence();
@@ -138,18 +137,6 @@ private:
     // A line of the wall, the ground or a load: the labels keep clear of it.
     void outlineLine(double x1, double y1, double x2, double y2) { labels_.line(x1, y1, x2, y2); }
 
-    // ---- headings
-
-    const char* sectionText() const {
-        if (c_.normal()) return "－１ 荷重の計算（常時）";
-        if (!c_.seismic()) return nullptr;
-        if (c_.run.standard == conditions::DesignStandard::residentialLand)
-            return d_.horizontalSeismicCoefficient < 0.25f ? "－１ 荷重の計算（中地震時）"
-                                                           : "－１ 荷重の計算（大地震時）";
-        if (c_.run.standard == conditions::DesignStandard::roadEarthwork) return "－１ 荷重の計算（地震時）";
-        return nullptr;
-    }
-
     // ---- the figure
 
     void outline() {
@@ -173,7 +160,7 @@ private:
 
     double fenceX() const { return X(stemFrontTopX() + g_.stemTopWidth / 2.0); }
     // The fence load counts in the normal case only: in the seismic case the post stands without it.
-    bool fenceLoad() const { return fenceTicked() && c_.normal(); }
+    bool fenceLoad() const { return fenceTicked() && c_.run.normal(); }
 
     void fence() {
         if (!fenceTicked()) return;
