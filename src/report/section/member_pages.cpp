@@ -58,6 +58,13 @@ private:
     void stemInertiaLines(DesignPosition p, const StemPressure& e, const std::string& earth,
                           const std::string& M, const std::string& S);
     void checkBlock(DesignPosition p);
+    // The strings of the section's terms that the stress formulas repeat: As, d in mm, k and j1.
+    struct SectionTerms {
+        std::string As, dmm, k, j1;
+    };
+    void barLines(DesignPosition p, const std::string& M, const std::string& S);
+    SectionTerms sectionLines(DesignPosition p);
+    void stressLines(DesignPosition p, const std::string& M, const std::string& S, const SectionTerms& t);
     void verdict(bool fails, bool headingFirst, const std::string& heading, const std::string& formula,
                  const std::string& passLine, const std::string& failLine);
 
@@ -126,14 +133,13 @@ void MemberPage::slabReactionLines(DesignPosition p, const SlabTerms& t) {
     }
 }
 
-void MemberPage::checkBlock(DesignPosition p) {
+// The bars a position needs by M and S, and the bars chosen for it.
+void MemberPage::barLines(DesignPosition p, const std::string& M, const std::string& S) {
     const float D = s_.sectionThickness[p], d = s_.effectiveDepth[p], j = s_.leverArm[p];
-    const std::string M = formatNumber(s_.sectionMoment[p], "0"), S = formatNumber(s_.sectionShear[p], "0");
     t_.print({"                  D=", formatNumber(D, "0.00#"), "cm    d=", formatNumber(d, "0.00#"),
               "cm    j=", formatNumber(j, "0.000"), "cm"});
     // The allowable stresses this position was calculated and checked with, by the engine's own rule.
-    const StressLimits& limits = s_.stressLimits[p];
-    const float sigmaSa = limits.steel;
+    const float sigmaSa = s_.stressLimits[p].steel;
     const std::string jText = formatNumber(j, "0.000");
     t_.print({"                 at=M/(ft･j)=", M, "/(", formatNumber(100.0 * sigmaSa, "0"), "×", jText,
               ")=", formatNumber(s_.requiredSteelArea[p], "0.000"), "cm2/m"});
@@ -141,18 +147,21 @@ void MemberPage::checkBlock(DesignPosition p) {
               "×", jText, ")=", formatNumber(s_.requiredBarPerimeter[p], "0.000"), "cm/m"});
     t_.print();
     const std::string& bar = s_.barName[p];
-    const double spacing = c_.designSpacing[p];
     // A position without load needs no bars by calculation; the bars chosen for it are the design's.
     const std::string computed = noBarsRequired(s_.computedSpacing[p])
                                      ? std::string("計算上不要")
                                      : bar + "-" + formatNumber(std::floor(s_.computedSpacing[p]), "0") + "@";
-    t_.print({"                 配筋 ", computed, "  -----> ∴ ", bar, "-", formatNumber(spacing, "0"),
-              "@  とする"});
+    t_.print({"                 配筋 ", computed, "  -----> ∴ ", bar, "-",
+              formatNumber(c_.designSpacing[p], "0"), "@  とする"});
     t_.print({"                ───────────────────────"});
     t_.print({"                 n=15    b=100cm"});
-    const double As = 100 * platform::divide(1000, spacing, "design spacing") * s_.barArea[p];
+}
+
+// As of the chosen bars at the design spacing, p, k and j1.
+MemberPage::SectionTerms MemberPage::sectionLines(DesignPosition p) {
+    const double As = 100 * platform::divide(1000, c_.designSpacing[p], "design spacing") * s_.barArea[p];
     const std::string AsText = formatNumber(As, "0.000");
-    const std::string dmm = formatNumber(10.0 * d, "0.00");
+    const std::string dmm = formatNumber(10.0 * s_.effectiveDepth[p], "0.00");
     const std::string pText = formatNumber(s_.steelRatio[p], "0.00000");
     const std::string k = formatNumber(s_.neutralAxisRatio[p], "0.000"),
                       j1 = formatNumber(s_.leverArmRatio[p], "0.000");
@@ -161,19 +170,25 @@ void MemberPage::checkBlock(DesignPosition p) {
               pText, "=", k});
     t_.print({"                 j1=1－(k/3)=1－(", k, "/3)=", j1});
     t_.print();
+    return {AsText, dmm, k, j1};
+}
 
+// σc, σs and τc of a position against the allowable stresses it was checked with.
+void MemberPage::stressLines(DesignPosition p, const std::string& M, const std::string& S,
+                             const SectionTerms& t) {
+    const StressLimits& limits = s_.stressLimits[p];
     // The stem middle prints its first two headings before judging them.
     const bool headingFirst = p == kPositionA;
     const std::string sigmaCa = formatNumber(dc_.allowableConcreteCompression, "0.0");
     verdict(limits.concreteFails, headingFirst, "                 ・コンクリートの曲げ圧縮応力度",
-            "                   σc=2M/(k･j1･b･d^2)=2×(" + M + "×10)/(" + k + "×" + j1 + "×1000×" + dmm +
+            "                   σc=2M/(k･j1･b･d^2)=2×(" + M + "×10)/(" + t.k + "×" + t.j1 + "×1000×" + t.dmm +
                 "^2)=" + formatNumber(s_.concreteStress[p], "0.000") + "N/mm2",
             "                                     <σca=" + sigmaCa + "N/mm2  ∴ O.K",
             "                                     >σca=" + sigmaCa + "N/mm2");
     if (c_.run.residential()) t_.print();
-    const std::string sa = formatNumber(sigmaSa, "0");
+    const std::string sa = formatNumber(limits.steel, "0");
     verdict(limits.steelFails, headingFirst, "                 ・鉄筋の引張応力度",
-            "                   σs=M/(As･j1･d)=(" + M + "×10)/(" + AsText + "×" + j1 + "×" + dmm +
+            "                   σs=M/(As･j1･d)=(" + M + "×10)/(" + t.As + "×" + t.j1 + "×" + t.dmm +
                 ")=" + formatNumber(s_.steelStress[p], "0.000") + "N/mm2",
             "                                 <σsa=" + sa + "N/mm2  ∴ O.K",
             "                                 >σsa=" + sa + "N/mm2");
@@ -182,10 +197,11 @@ void MemberPage::checkBlock(DesignPosition p) {
     const std::string tau = formatNumber(s_.shearStress[p], "0.000");
     const std::string tauA = formatNumber(dc_.allowableConcreteShear, "0.0##");
     if (c_.run.residential()) {
-        verdict(limits.shearFails, true, {},
-                "                   τc=S/(b･j1･d)=" + S + "/(1000×" + j1 + "×" + dmm + ")=" + tau + "N/mm2",
-                "                                <τca=" + tauA + "N/mm2  ∴ O.K",
-                "                                >τca=" + tauA + "N/mm2");
+        verdict(
+            limits.shearFails, true, {},
+            "                   τc=S/(b･j1･d)=" + S + "/(1000×" + t.j1 + "×" + t.dmm + ")=" + tau + "N/mm2",
+            "                                <τca=" + tauA + "N/mm2  ∴ O.K",
+            "                                >τca=" + tauA + "N/mm2");
     } else if (c_.run.road()) {
         const std::string ce = formatNumber(s_.effectiveDepthFactor[p], "0.00#");
         const std::string cpt = formatNumber(s_.steelRatioFactor[p], "0.00#");
@@ -194,10 +210,16 @@ void MemberPage::checkBlock(DesignPosition p) {
         const std::string limit = "τca=τa1･Ce･Cpt=" + tauA + "×(" + ce + "×" + cpt +
                                   ")=" + formatNumber(s_.allowableShearCorrected[p], "0.0##") + "N/mm2";
         verdict(limits.shearFails, true, {},
-                "                   τc=S/(b･d)=" + S + "/(1000×" + dmm + ")=" + tau + "N/mm2",
+                "                   τc=S/(b･d)=" + S + "/(1000×" + t.dmm + ")=" + tau + "N/mm2",
                 "                                <" + limit + "  ∴ O.K",
                 "                                >" + limit);
     }
+}
+
+void MemberPage::checkBlock(DesignPosition p) {
+    const std::string M = formatNumber(s_.sectionMoment[p], "0"), S = formatNumber(s_.sectionShear[p], "0");
+    barLines(p, M, S);
+    stressLines(p, M, S, sectionLines(p));
 }
 
 // PAX and △PAX at a stem position: the earth pressure on the stem over the soil above it, and the
