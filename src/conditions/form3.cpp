@@ -37,13 +37,12 @@ void focusWithTextSelected(platform::TextBox& box) {
 
 }  // namespace
 
-Form3::Form3(app::Application& app) : platform::Form(app, "Form3", 10920, 6945), app_(app) {
+Form3::Form3(app::Application& app)
+    : platform::Form(app, "Form3", 10920, 6945), app_(app), boxRules_(boxTable()) {
     app::frameInputScreen(*this);
     cmd4.setEnabled(false);
     // The case and KA buttons are the captions of their options.
     for (platform::CommandButton* caption : {&cmd1, &cmd2, &cmd5, &cmd6}) caption->setStandsForOption(true);
-    Text1.setImeMode(platform::ImeMode::hiragana);
-    Text13.setImeMode(platform::ImeMode::off);
 
     Label1.setFont({"ＭＳ ゴシック", 14, true});
     for (platform::Label* heading : {&Label2, &Label3, &Label4, &Label5, &Label10, &Label17, &Label34}) {
@@ -58,10 +57,6 @@ Form3::Form3(app::Application& app) : platform::Form(app, "Form3", 10920, 6945),
     Line10.setLineStyle(3);
     Line11.setLineStyle(2);
 
-    for (platform::TextBox* box : {&Text2, &text3, &text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10,
-                                   &Text11, &Text12, &Text14, &Text15}) {
-        box->setImeMode(platform::ImeMode::off);
-    }
     cbo1.setImeMode(platform::ImeMode::hiragana);
     cbo2.setImeMode(platform::ImeMode::hiragana);
 
@@ -305,9 +300,7 @@ std::optional<platform::Refusal> Form3::kaRefusal() {
     if (opt4.value()) {
         if (auto r = loadMethodRefusal()) return r;
     }
-    return platform::firstOutside({{&Text7, platform::kSlopeAngle},
-                                   {&Text8, platform::kFrictionAngle},
-                                   {&Text10, platform::kFrictionAngle}});
+    return platform::firstOutside(boxRules_.ranges({&Text7, &Text8, &Text10}));
 }
 
 bool Form3::computeKA() {
@@ -373,7 +366,7 @@ std::optional<platform::Refusal> Form3::tanPhiRefusal() {
         return r;
     }
     if (auto r = platform::refuseNonNumber(Text11)) return r;
-    return platform::refuseOutside(Text11, platform::kFrictionAngle);
+    return platform::refuseOutside(Text11, *boxRules_.of(Text11).range);
 }
 
 // Only a person's choice computes μ here: a project's choice is computed once the whole screen is
@@ -427,7 +420,7 @@ std::optional<platform::Refusal> Form3::deltaRefusal() {
     if (auto r = loadMethodRefusal()) return r;
     // δ is derived from β and φ: both are asked for as the KA button asks.
     if (auto r = anglesRefusal(false)) return r;
-    return platform::firstOutside({{&Text7, platform::kSlopeAngle}, {&Text8, platform::kFrictionAngle}});
+    return platform::firstOutside(boxRules_.ranges({&Text7, &Text8}));
 }
 
 void Form3::cmd7_Click() {

@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 
-#include "app/withdrawals.h"
 #include "platform/box_rules.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -256,43 +255,15 @@ private:
     // with the results of the old one.
     void opt2_ClickedByPerson();
     void handOverToDimensions();
+    platform::BoxRules boxTable();
 
     // "内部摩擦角…" or "せん断抵抗角…" by the standard; no text without one.
     std::string frictionAngleMessage() const;
 
     app::Application& app_;
 
-    // A click selects the text, then the box withdraws what its value feeds; so does every key.
-    // The site name is long: a double click keeps more of its head.
-    platform::BoxRules boxRules_{{
-        // box   caret  Enter moves to                         withdraws
-        {Text1, 30, opt_T, {}},
-        {Text2, 10, text3, [this] { fullReset(); }},
-        // The short-term ft is asked for only in the seismic case, where its box is shown.
-        {text3, 10, [this]() -> platform::Control& { return Text13.visible() ? Text13 : text4; },
-         [this] { fullReset(); }},
-        {Text13, 10, text4, [this] { fullReset(); }},
-        {text4, 10, Text5, [this] { fullReset(); }},
-        {Text5, 10, Text6, [this] { fullReset(); }},
-        {Text6, 10, cbo1, [this] { fullReset(); }},
-        {Text7, 10, Text8,
-         [this] {
-             kaReset();
-             fullReset();
-         }},
-        {Text8, 10, Text10,
-         [this] {
-             kaReset();
-             fullReset();
-         }},
-        {Text10, 10, Text12, [this] { fullReset(); }},
-        // Only the section design uses this δ.
-        {Text12, 10, cbo2, [this] { app::withdrawSection(app_); }},
-        {Text14, 10, Text11, [this] { fullReset(); }},
-        {Text11, 10, {}, [this] { fullReset(); }},
-        {Text9, 10, {}, [this] { fullReset(); }},
-        {Text15, 10, cmd3, [this] { fullReset(); }},
-    }};
+    // A row per input box: what it does, its input mode and its range.
+    platform::BoxRules boxRules_;
 };
 
 }  // namespace conditions

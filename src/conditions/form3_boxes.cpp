@@ -1,12 +1,50 @@
-// What the input boxes of the design-conditions screen do of their own; the selection, the Enter
-// chain and the plain withdrawals are their rows in the screen's box rules.
+// The input boxes of the design-conditions screen: their table, and what a box does of its own.
 #include "app/application.h"
+#include "app/withdrawals.h"
 #include "conditions/form3.h"
 #include "platform/box_number.h"
 #include "platform/input.h"
 #include "platform/text_behaviour.h"
 
 namespace conditions {
+
+// A click selects the text, then the box withdraws what its value feeds; so does every key. The site
+// name is long: a double click keeps more of its head.
+platform::BoxRules Form3::boxTable() {
+    using platform::ImeMode;
+    using platform::kFrictionAngle;
+    using platform::kNotNegative;
+    const platform::Handler reset = [this] { fullReset(); };
+    const platform::Handler kaAndReset = [this] {
+        kaReset();
+        fullReset();
+    };
+    // The short-term ft is asked for only in the seismic case, where its box is shown; its range
+    // counts then only (see the checks).
+    const auto shortTermOrBearing = [this]() -> platform::Control& {
+        return Text13.visible() ? Text13 : text4;
+    };
+    return {{
+        // box  caret  Enter moves to  withdraws  input mode  range
+        {Text1, 30, opt_T, {}, ImeMode::hiragana},
+        {Text2, 10, text3, reset, ImeMode::off, kNotNegative},
+        {text3, 10, shortTermOrBearing, reset, ImeMode::off, kNotNegative},
+        {Text13, 10, text4, reset, ImeMode::off},
+        {text4, 10, Text5, reset, ImeMode::off, kNotNegative},
+        {Text5, 10, Text6, reset, ImeMode::off, kNotNegative},
+        {Text6, 10, cbo1, reset, ImeMode::off, kNotNegative},
+        {Text7, 10, Text8, kaAndReset, ImeMode::off, platform::kSlopeAngle},
+        {Text8, 10, Text10, kaAndReset, ImeMode::off, kFrictionAngle},
+        {Text10, 10, Text12, reset, ImeMode::off, kFrictionAngle},
+        // Only the section design uses this δ.
+        {Text12, 10, cbo2, [this] { app::withdrawSection(app_); }, ImeMode::off, kFrictionAngle},
+        {Text14, 10, Text11, reset, ImeMode::off, kNotNegative},
+        {Text11, 10, {}, reset, ImeMode::off, kFrictionAngle},
+        {Text9, 10, {}, reset, ImeMode::off, kNotNegative},
+        // Every soil presses: a KA of 0 would pass every check.
+        {Text15, 10, cmd3, reset, ImeMode::off, platform::kPositive},
+    }};
+}
 
 // ---- Clicks: each runs before its row selects the text and withdraws what the box feeds.
 

@@ -66,24 +66,8 @@ std::optional<platform::Refusal> Form3::handOverRefusal() {
         // The dialog opens as it was last configured; the next press checks again.
         if (auto r = loadMethodRefusal()) return r;
     }
-    using platform::kFrictionAngle;
-    using platform::kNotNegative;
-    if (auto r = platform::firstOutside({{&Text2, kNotNegative},
-                                         {&text3, kNotNegative},
-                                         {&text4, kNotNegative},
-                                         {&Text5, kNotNegative},
-                                         {&Text6, kNotNegative},
-                                         {&Text7, platform::kSlopeAngle},
-                                         {&Text8, kFrictionAngle},
-                                         {&Text10, kFrictionAngle},
-                                         {&Text12, kFrictionAngle},
-                                         {&Text14, kNotNegative},
-                                         {&Text11, kFrictionAngle},
-                                         {&Text9, kNotNegative},
-                                         // Every soil presses: a KA of 0 would pass every check.
-                                         {&Text15, platform::kPositive}}))
-        return r;
-    if (seismic) return platform::refuseOutside(Text13, kNotNegative);
+    if (auto r = platform::firstOutside(boxRules_.ranges())) return r;
+    if (seismic) return platform::refuseOutside(Text13, platform::kNotNegative);
     return std::nullopt;
 }
 

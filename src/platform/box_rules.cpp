@@ -113,6 +113,12 @@ std::vector<BoxRange> BoxRules::ranges() const {
     return ranges;
 }
 
+std::vector<BoxRange> BoxRules::ranges(std::initializer_list<TextBox*> boxes) const {
+    std::vector<BoxRange> ranges;
+    for (TextBox* box : boxes) ranges.push_back({box, of(*box).range.value()});
+    return ranges;
+}
+
 // Members of one record lie in the order they are declared, and std::less orders any two addresses.
 std::vector<const BoxRule*> BoxRules::inFieldOrder() const {
     std::vector<const BoxRule*> rows;

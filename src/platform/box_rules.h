@@ -58,13 +58,13 @@ struct BoxRule {
     Handler withdraw = {};
     // Set on the box when the table is made; none leaves the box's own.
     std::optional<ImeMode> ime = {};
+    // The values the number may take; none: the table does not check it.
+    std::optional<Range> range = {};
     // The number the box holds, as a message names it when it cannot be stored; none: the box holds
     // a text.
     const char* quantity = nullptr;
     // The message when a command finds the box empty; none: the box may be left empty.
     const char* missing = nullptr;
-    // The values the number may take; none: the table does not check it.
-    std::optional<Range> range = {};
     // Where a run stores what the box holds: a text, or a number read as `quantity`.
     std::variant<std::monostate, std::string*, float*> field = {};
     // Its line in the screen's group of the project file, from 0; none: not saved from the table.
@@ -93,6 +93,8 @@ public:
     std::vector<TextBox*> requiredNumbers() const;
     std::vector<TextBox*> unrequiredNumbers() const;
     std::vector<BoxRange> ranges() const;
+    // The ranges of some of the boxes, in the order given.
+    std::vector<BoxRange> ranges(std::initializer_list<TextBox*> boxes) const;
     // The rows with a field in the order of the fields in their record, so that a run that stops on
     // a box has written the fields before that box's and no other.
     std::vector<const BoxRule*> inFieldOrder() const;

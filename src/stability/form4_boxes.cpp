@@ -20,9 +20,9 @@ platform::BoxRules Form4::boxTable() {
                                  .next = std::move(next),
                                  .withdraw = withdraw,
                                  .ime = platform::ImeMode::off,
+                                 .range = range,
                                  .quantity = quantity,
                                  .missing = missing,
-                                 .range = range,
                                  .field = &field,
                                  .fileLine = fileLine};
     };
