@@ -11,6 +11,7 @@
 #include "bench_guard.h"
 #include "platform/input.h"
 #include "platform/qt/page_painter.h"
+#include "report/page_layout.h"
 #include "support/report_project.h"
 
 namespace {
@@ -47,6 +48,17 @@ std::size_t recordEveryPage(app::Application& app) {
     return ops;
 }
 
+std::vector<platform::DisplayList> everyPage(app::Application& app) {
+    const platform::PageMetrics m = app.printer().pageMetrics();
+    std::vector<platform::DisplayList> out;
+    for (report::ReportPage page : kEveryPage) {
+        platform::PageRecorder recorder;
+        app::fillPage(app, page, recorder, m.printableWidth, m.printableHeight);
+        out.push_back(recorder.displayList());
+    }
+    return out;
+}
+
 void BM_RecordEveryPage(benchmark::State& state) {
     auto& p = fullProject();
     std::size_t ops = recordEveryPage(p.app);
@@ -58,6 +70,28 @@ void BM_RecordEveryPage(benchmark::State& state) {
     state.counters["ops"] = static_cast<double>(ops);
 }
 BENCHMARK(BM_RecordEveryPage)->Unit(benchmark::kMicrosecond);
+
+// The same pages as their procedures place them, no label looking for its place and no page fitted
+// to the sheet: set beside BM_RecordEveryPage, what the layout passes cost.
+void BM_RecordEveryPageWithoutLayoutPasses(benchmark::State& state) {
+    auto& p = fullProject();
+    const std::vector<platform::DisplayList> with = everyPage(p.app);
+    report::setLayoutPasses(false);
+    const std::vector<platform::DisplayList> without = everyPage(p.app);
+    if (without == with) {
+        report::setLayoutPasses(true);
+        return bench::cannotMeasure(state,
+                                    "the full project's pages came out the same without the layout passes");
+    }
+    std::size_t ops = 0;
+    for (auto _ : state) {
+        ops = recordEveryPage(p.app);
+        benchmark::DoNotOptimize(ops);
+    }
+    report::setLayoutPasses(true);
+    state.counters["ops"] = static_cast<double>(ops);
+}
+BENCHMARK(BM_RecordEveryPageWithoutLayoutPasses)->Unit(benchmark::kMicrosecond);
 
 // The design-conditions page's next-page link: the design conditions and the wall recomputed, the
 // wall figure and self-weight page drawn on its window's page picture.

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "platform/page_recorder.h"
+#include "report/nearest_first.h"
+#include "report/page_layout.h"
 
 namespace report {
 namespace {
@@ -47,6 +49,8 @@ constexpr double kAlongStep = 10;
 constexpr double kNearMiddle = 150;
 // Farther than any page reaches: a band across the whole figure.
 constexpr double kFar = 1e7;
+// Lengths this much longer (relatively) than another are longer whatever their rounding.
+constexpr double kFarther = 1e-9;
 // Coordinates reach the page in single precision: a line this close to a box's edge runs along it.
 constexpr double kRounding = 0.5;
 
@@ -744,19 +748,17 @@ public:
     // The least move that keeps the label where it names its part or mark; none where there is none.
     std::optional<Place> inPlace() const {
         if (legal(box_) && names(box_)) return Place{};
-        std::vector<Place> candidates;
-        clearOfEach(c_.labels, box_, candidates);
+        std::vector<Place> listed;
+        clearOfEach(c_.labels, box_, listed);
         // Every place in steps over the part, or about the mark.
         const TextExtent area = searchArea();
-        for (double x = area.left; x <= area.right; x += kNameStep)
-            for (double y = area.top; y <= area.bottom; y += kNameStep)
-                candidates.push_back({x - box_.left, y - box_.top});
-        std::stable_sort(candidates.begin(), candidates.end(), [](const Place& a, const Place& b) {
-            return std::hypot(a.dx, a.dy) < std::hypot(b.dx, b.dy);
-        });
-        for (const Place& m : candidates) {
-            const TextExtent b = shifted(box_, m);
-            if (names(b) && legal(b)) return m;
+        std::vector<double> across, down;
+        for (double x = area.left; x <= area.right; x += kNameStep) across.push_back(x - box_.left);
+        for (double y = area.top; y <= area.bottom; y += kNameStep) down.push_back(y - box_.top);
+        NearestFirst moves(std::move(listed), std::move(across), std::move(down));
+        while (const auto m = moves.next()) {
+            const TextExtent b = shifted(box_, m->move);
+            if (names(b) && legal(b)) return m->move;
         }
         return std::nullopt;
     }
@@ -771,23 +773,39 @@ public:
                 return pointToBox(p, b) < pointToBox(q, b);
             });
         };
-        std::optional<std::pair<Place, LeaderPoint>> best;
-        // The leader through the fewest other parts, of those the shortest.
-        double least = kFar;
+        TextExtent reach{kFar, kFar, -kFar, -kFar};  // the anchors' bounds
+        for (const LeaderPoint& p : anchors) reach = hull(reach, {p.x, p.y, p.x, p.y});
+        // The places in steps around the label, taken by how far they stand from the anchors' bounds:
+        // no leader to one is shorter than that.
         const double w = box_.right - box_.left, h = box_.bottom - box_.top;
-        const double cx = box_.left, cy = box_.top;
-        for (double x = cx - kLeaderReach; x <= cx + kLeaderReach; x += kLeaderStep) {
-            for (double y = cy - kLeaderReach; y <= cy + kLeaderReach; y += kLeaderStep) {
-                const TextExtent b{x, y, x + w, y + h};
-                if (!legal(b) || inAPart(b, -1) || nearAnotherMark(b)) continue;
-                const LeaderPoint anchor = nearest(b);
-                const double length = pointToBox(anchor, b);
-                if (length >= least || (!isPart() && length < kNear) || !leaderClear(anchor, b)) continue;
-                const double cost = partsCrossed(anchor, leaderEnd(anchor, b)) * kLeaderReach * 2 + length;
-                if (cost >= least) continue;
-                least = cost;
-                best = std::pair{Place{x - box_.left, y - box_.top}, anchor};
-            }
+        std::vector<double> xs, ys, gapsAcross, gapsDown;
+        for (double x = box_.left - kLeaderReach; x <= box_.left + kLeaderReach; x += kLeaderStep) {
+            xs.push_back(x);
+            gapsAcross.push_back(std::max({reach.left - (x + w), 0.0, x - reach.right}));
+        }
+        for (double y = box_.top - kLeaderReach; y <= box_.top + kLeaderReach; y += kLeaderStep) {
+            ys.push_back(y);
+            gapsDown.push_back(std::max({reach.top - (y + h), 0.0, y - reach.bottom}));
+        }
+        NearestFirst around({}, std::move(gapsAcross), std::move(gapsDown));
+        // The leader through the fewest other parts, of those the shortest; of equal ones, the first
+        // place across and then down.
+        std::optional<std::pair<Place, LeaderPoint>> best;
+        double least = kFar;
+        std::size_t bestOrder = 0;
+        while (const auto step = around.next()) {
+            if (std::hypot(step->move.dx, step->move.dy) > least * (1 + kFarther)) break;
+            const double x = xs[step->given / ys.size()], y = ys[step->given % ys.size()];
+            const TextExtent b{x, y, x + w, y + h};
+            if (!legal(b) || inAPart(b, -1) || nearAnotherMark(b)) continue;
+            const LeaderPoint anchor = nearest(b);
+            const double length = pointToBox(anchor, b);
+            if ((!isPart() && length < kNear) || !leaderClear(anchor, b)) continue;
+            const double cost = partsCrossed(anchor, leaderEnd(anchor, b)) * kLeaderReach * 2 + length;
+            if (best ? cost > least || (cost == least && step->given > bestOrder) : cost >= least) continue;
+            least = cost;
+            bestOrder = step->given;
+            best = std::pair{Place{x - box_.left, y - box_.top}, anchor};
         }
         return best;
     }
@@ -980,7 +998,7 @@ Place FigureLabels::print(double x, double y, std::string_view text, const std::
     const TextExtent box = platform::textExtent(x, y, text, target_.fontSize());
     Place place;
     if (box.right > box.left) {
-        place = Search(content_, box, text, drawn_, leader).find();
+        if (layoutPasses()) place = Search(content_, box, text, drawn_, leader).find();
         content_.labels.push_back({shifted(box, place), std::string(text)});
     }
     // The first stretch from the anchor, which stays; the others go with the label.
@@ -1022,7 +1040,7 @@ Place FigureLabels::printName(const std::vector<Run>& runs, Names names) {
         box = box ? hull(*box, b) : b;
         fullWidth = fullWidth || hasFullWidth(r.text);
     }
-    if (!box) {
+    if (!box || !layoutPasses()) {
         for (const Run& r : runs) printRun(r, {});
         return {};
     }
@@ -1151,17 +1169,18 @@ void FigureLabels::placeNumbers() {
     // First the numbers too long for their stretch, just past an end, so that the numbers beside
     // them keep clear; then the others near the middle of their stretch; then the rest wherever
     // their row has room, a little farther out as need be.
-    for (std::size_t i = 0; i < numbers_.size(); ++i)
+    for (std::size_t i = 0; i < numbers_.size() && layoutPasses(); ++i)
         if (fitting[numbers_[i].line] == 0) past(i, kPastFarthest);
     reserved.clear();
-    for (std::size_t i = 0; i < numbers_.size(); ++i)
+    for (std::size_t i = 0; i < numbers_.size() && layoutPasses(); ++i)
         if (!labelOf[i] && fitting[numbers_[i].line] == 1) inOwn(i, NumberRow::Stretch::nearMiddle);
     for (std::size_t i = 0; i < numbers_.size(); ++i) {
-        if (labelOf[i] || acrossIt(i, false) || past(i, kPastFarthest) ||
-            inOwn(i, NumberRow::Stretch::anywhere) || acrossIt(i, true) ||
-            inOwn(i, NumberRow::Stretch::squeezed) || past(i, kPastStillOwn))
+        if (labelOf[i] ||
+            (layoutPasses() &&
+             (acrossIt(i, false) || past(i, kPastFarthest) || inOwn(i, NumberRow::Stretch::anywhere) ||
+              acrossIt(i, true) || inOwn(i, NumberRow::Stretch::squeezed) || past(i, kPastStillOwn))))
             continue;
-        // Nowhere clear: where the figure puts it.
+        // Nowhere clear (or not looked for): where the figure puts it.
         const Pending& n = numbers_[i];
         const TextExtent i0 = ink(platform::textExtent(n.x, n.y, n.text, n.size), false);
         take(i, horizontal(content_.lines[n.line]) ? i0.left : i0.top, rowOf(i));

@@ -212,7 +212,8 @@ bool tighten(DisplayList& page, double limit, double keep) {
 
 // Prints the laid-out page on the target and leaves the target as the content left the page.
 void replay(platform::ReportTarget& target, const platform::PageRecorder& page, double width) {
-    for (const DisplayOp& op : layOutPage(page.displayList(), width)) {
+    const DisplayList laidOut = layoutPasses() ? layOutPage(page.displayList(), width) : page.displayList();
+    for (const DisplayOp& op : laidOut) {
         if (const auto* run = std::get_if<TextRun>(&op)) {
             target.setFontSize(run->size);
             target.setForeColor(run->color);
@@ -234,6 +235,13 @@ void replay(platform::ReportTarget& target, const platform::PageRecorder& page, 
 }
 
 }  // namespace
+
+namespace {
+bool passes = true;
+}  // namespace
+
+void setLayoutPasses(bool on) { passes = on; }
+bool layoutPasses() { return passes; }
 
 DisplayList layOutPage(const DisplayList& page, double width) {
     DisplayList out = page;

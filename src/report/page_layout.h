@@ -25,6 +25,12 @@ inline constexpr double kPageNumberY = 15600;
 // Where a page's content ends at the lowest: a quarter of an 11-point line above the page number.
 inline const double kContentBottom = kPageNumberY - platform::lineHeight(11) / 4;
 
+// Whether the layout passes run: the labels of the figures look for their places and each page is
+// fitted to the sheet. Off, every label and page stands as its procedure puts it; only a
+// measurement of what the passes cost turns them off.
+void setLayoutPasses(bool on);
+bool layoutPasses();
+
 // The page as it goes on paper whose printable area is `width` twips wide.
 platform::DisplayList layOutPage(const platform::DisplayList& page, double width);
 
