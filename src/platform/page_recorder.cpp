@@ -14,7 +14,7 @@ double lineHeight(double fontSize) { return fontSize * 20; }
 
 double textWidth(std::string_view text, double fontSize) {
     double width = 0;
-    for (char32_t c : utf8::decode(text)) width += charAdvance(c, fontSize);
+    for (std::size_t i = 0; i < text.size();) width += charAdvance(utf8::next(text, i), fontSize);
     return width;
 }
 

@@ -74,6 +74,28 @@ TextExtent hull(const TextExtent& a, const TextExtent& b) {
             std::max(a.bottom, b.bottom)};
 }
 
+// How far a label may move from where the figure puts it and still be tested against the lines
+// near there only: the places a search tries first lie within it.
+constexpr double kNearby = 500;
+
+// The lines of the figure that a label's box within kNearby of `box` may meet, at the widest
+// clearance a label keeps; the others cannot make such a place wrong.
+std::vector<std::size_t> linesNear(const std::vector<FigureLine>& lines, const TextExtent& box) {
+    const TextExtent area = grown(box, kNearby + kLeaderClearance + 1);
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const FigureLine& l = lines[i];
+        if (std::max(l.x1, l.x2) >= area.left && std::min(l.x1, l.x2) <= area.right &&
+            std::max(l.y1, l.y2) >= area.top && std::min(l.y1, l.y2) <= area.bottom)
+            out.push_back(i);
+    }
+    return out;
+}
+bool withinNearby(const TextExtent& from, const TextExtent& b) {
+    return std::abs(b.left - from.left) <= kNearby && std::abs(b.top - from.top) <= kNearby &&
+           std::abs(b.right - from.right) <= kNearby && std::abs(b.bottom - from.bottom) <= kNearby;
+}
+
 // The stretch [t0, t1] of the segment from (x1, y1) along (dx, dy), t from 0 to 1, that lies inside
 // the box; none when the segment passes outside it or only along its edge.
 std::optional<std::pair<double, double>> through(const TextExtent& b, double x1, double y1, double dx,
@@ -176,7 +198,18 @@ FigureLine edge(const std::vector<LeaderPoint>& poly, std::size_t i) {
     return {a.x, a.y, b.x, b.y, Kind::outline};
 }
 
+// The part's bounds grown by more than rounding: no point outside them is inside the part, and no
+// edge of it reaches there.
+TextExtent boundsOf(const std::vector<LeaderPoint>& poly) {
+    TextExtent out{kFar, kFar, -kFar, -kFar};
+    for (const LeaderPoint& p : poly) out = hull(out, {p.x, p.y, p.x, p.y});
+    return grown(out, 1);
+}
+
 bool boxInside(const TextExtent& b, const std::vector<LeaderPoint>& poly) {
+    const TextExtent bounds = boundsOf(poly);
+    if (b.left < bounds.left || b.right > bounds.right || b.top < bounds.top || b.bottom > bounds.bottom)
+        return false;
     for (double x : {b.left, b.right})
         for (double y : {b.top, b.bottom})
             if (!insidePolygon(x, y, poly)) return false;
@@ -188,6 +221,7 @@ bool boxInside(const TextExtent& b, const std::vector<LeaderPoint>& poly) {
 // Whether the box reaches into the part.
 bool boxMeets(const TextExtent& b, const std::vector<LeaderPoint>& poly) {
     const TextExtent in = grown(b, -kRounding);
+    if (!boundsOf(poly).overlaps(in)) return false;
     if (insidePolygon((in.left + in.right) / 2, (in.top + in.bottom) / 2, poly)) return true;
     for (double x : {in.left, in.right})
         for (double y : {in.top, in.bottom})
@@ -228,6 +262,16 @@ double boxToMark(const TextExtent& b, const std::pair<LeaderPoint, LeaderPoint>&
     return d;
 }
 
+// Whether the box stands farther than `d` from the mark, whatever the rounding, judged by the
+// mark's bounds alone; false where that cannot tell (boxToMark then does).
+bool fartherThan(const TextExtent& b, const std::pair<LeaderPoint, LeaderPoint>& m, double d) {
+    const auto [a, c] = m;
+    const double gx = std::max({std::min(a.x, c.x) - b.right, 0.0, b.left - std::max(a.x, c.x)});
+    const double gy = std::max({std::min(a.y, c.y) - b.bottom, 0.0, b.top - std::max(a.y, c.y)});
+    const double reach = d * (1 + kFarther);
+    return gx * gx + gy * gy > reach * reach;
+}
+
 // The points a leader into the part may end at: well inside it (half as deep as its deepest point,
 // or a label's clearance), in steps over it.
 std::vector<LeaderPoint> insidePoints(const std::vector<LeaderPoint>& poly) {
@@ -262,7 +306,12 @@ public:
     // `undrawn`: the first of the lines still to be drawn.
     Search(const FigureContent& c, const TextExtent& box, std::string_view text, std::size_t undrawn,
            const std::vector<LeaderPoint>& leader)
-        : c_(c), box_(box), fullWidth_(hasFullWidth(text)), ink_(ink(box)), leader_(leader) {
+        : c_(c),
+          box_(box),
+          fullWidth_(hasFullWidth(text)),
+          ink_(ink(box)),
+          leader_(leader),
+          nearby_(linesNear(c.lines, box)) {
         // A label its leader starts at or beside cannot be cleared by moving.
         if (!leader.empty()) {
             const TextExtent anchor{leader[0].x, leader[0].y, leader[0].x, leader[0].y};
@@ -374,7 +423,9 @@ private:
         if (!clearOfLabels(b)) return false;
         if (keep == Keep::labels) return true;
         const TextExtent swept = keep == Keep::sides ? hull(ink_, ink(b)) : ink(b);
-        for (std::size_t i = 0; i < rules_.size(); ++i) {
+        const bool close = withinNearby(box_, b);
+        for (std::size_t n = 0, count = close ? nearby_.size() : rules_.size(); n < count; ++n) {
+            const std::size_t i = close ? nearby_[n] : n;
             const FigureLine& l = c_.lines[i];
             switch (rules_[i]) {
                 case Rule::underIt: break;
@@ -459,6 +510,7 @@ private:
     const TextExtent ink_;
     const std::vector<LeaderPoint>& leader_;
     std::vector<std::size_t> leaderKeepsOff_;  // the labels the leader keeps clear of
+    const std::vector<std::size_t> nearby_;    // the lines a place near the label may meet
     std::vector<Rule> rules_;
 };
 
@@ -740,7 +792,12 @@ class NameSearch {
 public:
     // `bottom`: how low the label may reach.
     NameSearch(const FigureContent& c, const TextExtent& box, bool fullWidth, Names names, double bottom)
-        : c_(c), box_(box), fullWidth_(fullWidth), names_(names), bottom_(bottom) {}
+        : c_(c),
+          box_(box),
+          fullWidth_(fullWidth),
+          names_(names),
+          bottom_(bottom),
+          nearby_(linesNear(c.lines, box)) {}
 
     // Where there is no place a character from the names beside it, it stands closer.
     void allowCloser() { strict_ = false; }
@@ -889,10 +946,12 @@ private:
                    !inAPart(b, static_cast<std::ptrdiff_t>(names_.index));
         }
         const TextExtent i = ink(b, fullWidth_);
+        if (fartherThan(i, c_.marks[names_.index], kNear)) return false;
         const double own = boxToMark(i, c_.marks[names_.index]);
         if (own > kNear || inAPart(b, -1)) return false;
         for (std::size_t k = 0; k < c_.marks.size(); ++k)
-            if (k != names_.index && boxToMark(i, c_.marks[k]) <= own) return false;
+            if (k != names_.index && !fartherThan(i, c_.marks[k], own) && boxToMark(i, c_.marks[k]) <= own)
+                return false;
         return true;
     }
 
@@ -908,9 +967,13 @@ private:
         }
         // Its whole box, not only the band of its glyphs: a line in the room under a name's letters
         // reads as underlining it.
-        return std::none_of(c_.lines.begin(), c_.lines.end(), [&](const FigureLine& l) {
+        const auto near = [&](const FigureLine& l) {
             return comesNear(l, b, l.kind == Kind::leader ? kLeaderClearance : kLineClearance);
-        });
+        };
+        if (withinNearby(box_, b))
+            return std::none_of(nearby_.begin(), nearby_.end(),
+                                [&](std::size_t k) { return near(c_.lines[k]); });
+        return std::none_of(c_.lines.begin(), c_.lines.end(), near);
     }
 
     // A leader passes no label and crosses no other leader.
@@ -930,7 +993,8 @@ private:
     const bool fullWidth_;
     const Names names_;
     const double bottom_;
-    bool strict_ = true;  // kept a character from the names standing level
+    const std::vector<std::size_t> nearby_;  // the lines a place near the label may meet
+    bool strict_ = true;                     // kept a character from the names standing level
 };
 
 // An extension line across the page whose free end points at a number standing level with it (or

@@ -72,9 +72,10 @@ void NearestFirst::nextGroup() {
         if (e->square > group_.back().square * (1 + kSquareTolerance)) break;
         group_.push_back(take());
     }
+    if (group_.size() == 1) return;
+    for (Entry& e : group_) e.length = std::hypot(e.move.dx, e.move.dy);
     std::sort(group_.begin(), group_.end(), [](const Entry& a, const Entry& b) {
-        return std::tuple(std::hypot(a.move.dx, a.move.dy), a.given) <
-               std::tuple(std::hypot(b.move.dx, b.move.dy), b.given);
+        return std::tuple(a.length, a.given) < std::tuple(b.length, b.given);
     });
 }
 

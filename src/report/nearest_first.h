@@ -34,6 +34,7 @@ private:
         double square = 0;
         std::size_t given = 0;
         Move move;
+        double length = 0;  // worked out where squares alone do not settle the order
     };
     // A grid column's next row: `rank` into rowsNearest_.
     struct Cursor {

@@ -135,7 +135,8 @@ void shiftBelow(DisplayList& page, std::size_t skipFrom, std::size_t skipTo, dou
 void fitLines(DisplayList& page, double width) {
     for (std::size_t i = 0; i < page.size(); ++i) {
         const auto* run = std::get_if<TextRun>(&page[i]);
-        if (!run) continue;
+        // Most lines end well inside the sheet: nothing to break.
+        if (!run || run->x + platform::textWidth(run->text, run->size) < width - 1) continue;
         std::vector<TextRun> pieces = LineBreaker(*run, width).pieces();
         if (pieces.size() == 1) continue;
         const double h = platform::lineHeight(run->size);
@@ -172,7 +173,14 @@ std::vector<Mark> marks(const DisplayList& page) {
 
 double bottomOf(const DisplayList& page) {
     double bottom = 0;
-    for (const Mark& m : marks(page)) bottom = std::max(bottom, m.bottom);
+    for (const DisplayOp& op : page) {
+        if (const auto* run = std::get_if<TextRun>(&op)) {
+            if (run->text.find_first_not_of(' ') != std::string::npos)
+                bottom = std::max(bottom, run->y + platform::lineHeight(run->size));
+        } else if (const auto* line = std::get_if<LineOp>(&op)) {
+            bottom = std::max(bottom, std::max(line->y1, line->y2));
+        }
+    }
     return bottom;
 }
 
@@ -200,6 +208,7 @@ std::vector<Mark> blankStretches(const DisplayList& page) {
 // the page ends at `limit`. False when they are too few for it.
 bool tighten(DisplayList& page, double limit, double keep) {
     double need = bottomOf(page) - limit;
+    if (need <= 0) return true;
     const std::vector<Mark> blanks = blankStretches(page);
     for (auto b = blanks.rbegin(); b != blanks.rend() && need > 0; ++b) {
         const double cut = std::min(need, b->bottom - b->top - keep);
