@@ -166,6 +166,13 @@ bool hasFullWidth(std::string_view text) {
                        [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
 }
 
+// The glyphs of each label, as a line keeps clear of them.
+std::vector<TextExtent> inksOf(const std::vector<PlacedLabel>& labels) {
+    std::vector<TextExtent> out;
+    for (const PlacedLabel& p : labels) out.push_back(ink(p.box, hasFullWidth(p.text)));
+    return out;
+}
+
 // The moves that bring an edge of the box to an edge of each label, with its gap, across or along.
 void clearOfEach(const std::vector<PlacedLabel>& labels, const TextExtent& box, std::vector<Place>& out) {
     for (const PlacedLabel& p : labels) {
@@ -338,8 +345,8 @@ public:
     }
 
     Place find() const {
-        const std::vector<Place> all = moves();
         if (legal(box_, Keep::sides)) return {};
+        const std::vector<Place> all = moves();
         if (const auto m = leastMove(all, Keep::sides)) return *m;
         if (const auto m = leastMove(twoWays(all), Keep::sides)) return *m;
         // No room in its part of the figure: clear of the lines wherever that is, else clear of
@@ -552,6 +559,7 @@ public:
         room_ = across_ ? kShownBeside * platform::charAdvance(U'0', size) : kLineClearance;
         from_ = start(ink_);
         length_ = end(ink_) - from_;
+        keepInBand();
     }
 
     // How far a number in its own stretch may stand from the middle: near it, anywhere with room to
@@ -613,6 +621,7 @@ public:
         NumberRow row = *this;
         row.box_ = moved;
         row.ink_ = ink(moved, false);
+        row.keepInBand();
         return row;
     }
 
@@ -704,13 +713,12 @@ private:
     bool legal(double s, bool past) const {
         const TextExtent box = boxAt(s), i = ink(box, false);
         if (box.left < 0 || box.top < 0) return false;
-        for (const PlacedLabel& p : c_.labels) {
+        for (const BandLabel& b : labelsInBand_) {
+            const PlacedLabel& p = c_.labels[b.index];
             if (widened(p.box).overlaps(box)) return false;
-            if (p.dimension >= 0 && levelBeside(ink(p.box, hasFullWidth(p.text)), i, kRowsApart) &&
-                !tickBetween(ink(p.box, hasFullWidth(p.text)), i))
-                return false;
+            if (p.dimension >= 0 && levelBeside(b.ink, i, kRowsApart) && !tickBetween(b.ink, i)) return false;
         }
-        for (std::size_t k = 0; k < c_.lines.size(); ++k) {
+        for (const std::size_t k : linesInBand_) {
             const FigureLine& l = c_.lines[k];
             if (k == ownIndex_ || (l.kind == Kind::dimension && alongRow(l))) continue;
             // Its own extension lines it keeps clear of with its whole box: one through its foot
@@ -742,6 +750,30 @@ private:
         return std::none_of(carried_.begin(), carried_.end(),
                             [&](const FigureLine& l) { return comesNear(l, i); });
     }
+    // The labels and lines that the number may meet anywhere along its row: those reaching into the
+    // strip across it that the number's box covers, with the widest clearance it keeps. The number
+    // moves along its row only, and is tested at many places of it.
+    void keepInBand() {
+        const double reach = kRowsApart + kLabelGap + 1;
+        const auto inBand = [&](double lo, double hi) {
+            return across_ ? hi >= box_.top - reach && lo <= box_.bottom + reach
+                           : hi >= box_.left - reach && lo <= box_.right + reach;
+        };
+        labelsInBand_.clear();
+        for (std::size_t k = 0; k < c_.labels.size(); ++k) {
+            const PlacedLabel& p = c_.labels[k];
+            if (across_ ? inBand(p.box.top, p.box.bottom) : inBand(p.box.left, p.box.right))
+                labelsInBand_.push_back({k, ink(p.box, hasFullWidth(p.text))});
+        }
+        linesInBand_.clear();
+        for (std::size_t k = 0; k < c_.lines.size(); ++k) {
+            const FigureLine& l = c_.lines[k];
+            if (across_ ? inBand(std::min(l.y1, l.y2), std::max(l.y1, l.y2))
+                        : inBand(std::min(l.x1, l.x2), std::max(l.x1, l.x2)))
+                linesInBand_.push_back(k);
+        }
+    }
+
     // An extension line across the row between two numbers standing level on it: it keeps them
     // apart.
     bool tickBetween(const TextExtent& a, const TextExtent& b) const {
@@ -782,6 +814,12 @@ private:
     const std::vector<FigureLine>& carried_;
     const std::vector<int>& fitting_;
     const std::vector<Reservation>& reserved_;
+    struct BandLabel {
+        std::size_t index;  // into the figure's labels
+        TextExtent ink;
+    };
+    std::vector<BandLabel> labelsInBand_;
+    std::vector<std::size_t> linesInBand_;
     bool across_ = true;
     double lo_ = 0, hi_ = 0, room_ = 0, from_ = 0, length_ = 0;
 };
@@ -797,7 +835,8 @@ public:
           fullWidth_(fullWidth),
           names_(names),
           bottom_(bottom),
-          nearby_(linesNear(c.lines, box)) {}
+          nearby_(linesNear(c.lines, box)),
+          inks_(inksOf(c.labels)) {}
 
     // Where there is no place a character from the names beside it, it stands closer.
     void allowCloser() { strict_ = false; }
@@ -960,10 +999,9 @@ private:
     bool legal(const TextExtent& b) const {
         if (b.left < 0 || b.top < 0 || b.bottom > bottom_) return false;
         const TextExtent i = ink(b, fullWidth_);
-        for (const PlacedLabel& p : c_.labels) {
-            if (widened(p.box).overlaps(b)) return false;
-            if (strict_ && p.names && levelBeside(ink(p.box, hasFullWidth(p.text)), i, kRowsApart))
-                return false;
+        for (std::size_t k = 0; k < c_.labels.size(); ++k) {
+            if (widened(c_.labels[k].box).overlaps(b)) return false;
+            if (strict_ && c_.labels[k].names && levelBeside(inks_[k], i, kRowsApart)) return false;
         }
         // Its whole box, not only the band of its glyphs: a line in the room under a name's letters
         // reads as underlining it.
@@ -994,6 +1032,7 @@ private:
     const Names names_;
     const double bottom_;
     const std::vector<std::size_t> nearby_;  // the lines a place near the label may meet
+    const std::vector<TextExtent> inks_;     // of the labels
     bool strict_ = true;                     // kept a character from the names standing level
 };
 
