@@ -91,6 +91,14 @@ std::vector<std::size_t> linesNear(const std::vector<FigureLine>& lines, const T
     }
     return out;
 }
+// The labels that a label's box within kNearby of `box` may meet or stand level beside.
+std::vector<std::size_t> labelsNear(const std::vector<PlacedLabel>& labels, const TextExtent& box) {
+    const TextExtent area = grown(box, kNearby + kRowsApart + kLabelGap + 1);
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (labels[i].box.overlaps(area)) out.push_back(i);
+    return out;
+}
 bool withinNearby(const TextExtent& from, const TextExtent& b) {
     return std::abs(b.left - from.left) <= kNearby && std::abs(b.top - from.top) <= kNearby &&
            std::abs(b.right - from.right) <= kNearby && std::abs(b.bottom - from.bottom) <= kNearby;
@@ -318,7 +326,8 @@ public:
           fullWidth_(hasFullWidth(text)),
           ink_(ink(box)),
           leader_(leader),
-          nearby_(linesNear(c.lines, box)) {
+          nearby_(linesNear(c.lines, box)),
+          labelsNearby_(labelsNear(c.labels, box)) {
         // A label its leader starts at or beside cannot be cleared by moving.
         if (!leader.empty()) {
             const TextExtent anchor{leader[0].x, leader[0].y, leader[0].x, leader[0].y};
@@ -376,10 +385,15 @@ private:
     }
 
     bool clearOfLabels(const TextExtent& b) const {
-        return b.left >= 0 && b.top >= 0 &&
-               std::none_of(c_.labels.begin(), c_.labels.end(),
-                            [&](const auto& p) { return widened(p.box).overlaps(b); }) &&
-               leaderClear({b.left - box_.left, b.top - box_.top});
+        if (b.left < 0 || b.top < 0) return false;
+        const auto meets = [&](std::size_t k) { return widened(c_.labels[k].box).overlaps(b); };
+        if (withinNearby(box_, b)) {
+            if (std::any_of(labelsNearby_.begin(), labelsNearby_.end(), meets)) return false;
+        } else {
+            for (std::size_t k = 0; k < c_.labels.size(); ++k)
+                if (meets(k)) return false;
+        }
+        return leaderClear({b.left - box_.left, b.top - box_.top});
     }
 
     // The leader's stretches once its label moves by m: the first from the anchor, which stays.
@@ -516,8 +530,9 @@ private:
     const bool fullWidth_;
     const TextExtent ink_;
     const std::vector<LeaderPoint>& leader_;
-    std::vector<std::size_t> leaderKeepsOff_;  // the labels the leader keeps clear of
-    const std::vector<std::size_t> nearby_;    // the lines a place near the label may meet
+    std::vector<std::size_t> leaderKeepsOff_;      // the labels the leader keeps clear of
+    const std::vector<std::size_t> nearby_;        // the lines a place near the label may meet
+    const std::vector<std::size_t> labelsNearby_;  // and the labels
     std::vector<Rule> rules_;
 };
 
@@ -836,7 +851,8 @@ public:
           names_(names),
           bottom_(bottom),
           nearby_(linesNear(c.lines, box)),
-          inks_(inksOf(c.labels)) {}
+          inks_(inksOf(c.labels)),
+          labelsNearby_(labelsNear(c.labels, box)) {}
 
     // Where there is no place a character from the names beside it, it stands closer.
     void allowCloser() { strict_ = false; }
@@ -999,9 +1015,15 @@ private:
     bool legal(const TextExtent& b) const {
         if (b.left < 0 || b.top < 0 || b.bottom > bottom_) return false;
         const TextExtent i = ink(b, fullWidth_);
-        for (std::size_t k = 0; k < c_.labels.size(); ++k) {
-            if (widened(c_.labels[k].box).overlaps(b)) return false;
-            if (strict_ && c_.labels[k].names && levelBeside(inks_[k], i, kRowsApart)) return false;
+        const auto meets = [&](std::size_t k) {
+            return widened(c_.labels[k].box).overlaps(b) ||
+                   (strict_ && c_.labels[k].names && levelBeside(inks_[k], i, kRowsApart));
+        };
+        if (withinNearby(box_, b)) {
+            if (std::any_of(labelsNearby_.begin(), labelsNearby_.end(), meets)) return false;
+        } else {
+            for (std::size_t k = 0; k < c_.labels.size(); ++k)
+                if (meets(k)) return false;
         }
         // Its whole box, not only the band of its glyphs: a line in the room under a name's letters
         // reads as underlining it.
@@ -1031,9 +1053,10 @@ private:
     const bool fullWidth_;
     const Names names_;
     const double bottom_;
-    const std::vector<std::size_t> nearby_;  // the lines a place near the label may meet
-    const std::vector<TextExtent> inks_;     // of the labels
-    bool strict_ = true;                     // kept a character from the names standing level
+    const std::vector<std::size_t> nearby_;        // the lines a place near the label may meet
+    const std::vector<TextExtent> inks_;           // of the labels
+    const std::vector<std::size_t> labelsNearby_;  // the labels a place near the label may meet
+    bool strict_ = true;                           // kept a character from the names standing level
 };
 
 // An extension line across the page whose free end points at a number standing level with it (or
