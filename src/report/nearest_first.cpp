@@ -43,12 +43,12 @@ void NearestFirst::pushCursor(std::size_t column, std::size_t rank) {
     std::push_heap(heap_.begin(), heap_.end(), laterCursor);
 }
 
-std::optional<NearestFirst::Entry> NearestFirst::peek() const {
+std::optional<double> NearestFirst::nextSquare() const {
     const bool fromList = listedAt_ < listed_.size();
     if (!fromList && heap_.empty()) return std::nullopt;
     if (fromList && (heap_.empty() || listed_[listedAt_].square <= heap_.front().square))
-        return listed_[listedAt_];
-    return gridEntry(heap_.front().column, heap_.front().rank);
+        return listed_[listedAt_].square;
+    return heap_.front().square;
 }
 
 NearestFirst::Entry NearestFirst::take() {
@@ -66,10 +66,10 @@ NearestFirst::Entry NearestFirst::take() {
 void NearestFirst::nextGroup() {
     group_.clear();
     groupAt_ = 0;
-    if (!peek()) return;
+    if (!nextSquare()) return;
     group_.push_back(take());
-    while (const auto e = peek()) {
-        if (e->square > group_.back().square * (1 + kSquareTolerance)) break;
+    while (const auto square = nextSquare()) {
+        if (*square > group_.back().square * (1 + kSquareTolerance)) break;
         group_.push_back(take());
     }
     if (group_.size() == 1) return;

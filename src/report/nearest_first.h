@@ -42,7 +42,7 @@ private:
         std::size_t column = 0, rank = 0;
     };
 
-    std::optional<Entry> peek() const;
+    std::optional<double> nextSquare() const;
     Entry take();
     Entry gridEntry(std::size_t column, std::size_t rank) const;
     void pushCursor(std::size_t column, std::size_t rank);
