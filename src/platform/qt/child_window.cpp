@@ -45,7 +45,7 @@ private:
 
 }  // namespace
 
-ChildFormWindow::ChildFormWindow(Form& form, QMdiArea& area) : FormWindow(form) {
+ChildFormWindow::ChildFormWindow(Form& form, QMdiArea& area) : FormWindow(form), area_(&area) {
     auto* sub = new ChildFrame(this);
     sub_ = sub;
     sub->setWindowFlags(frameFlags(Qt::SubWindow));
@@ -81,7 +81,7 @@ void ChildFormWindow::showWindow() {
     if (!sub_) return;
     sub_->show();
     sub_->raise();
-    if (QMdiArea* area = sub_->mdiArea()) area->setActiveSubWindow(sub_);
+    if (area_) area_->setActiveSubWindow(sub_);
     emit menusStale();
 }
 

@@ -41,6 +41,7 @@ protected:
     void menusChanged() override;
 
 private:
+    QPointer<QMdiArea> area_;
     QPointer<QMdiSubWindow> sub_;
     std::unique_ptr<FormMenus> menus_;
 };
