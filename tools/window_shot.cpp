@@ -13,7 +13,6 @@
 #include "app/application.h"
 #include "app/form10.h"
 #include "app/form15.h"
-#include "app/form23.h"
 #include "app/form9.h"
 #include "app/mdi_form1.h"
 #include "app/page_windows.h"
@@ -29,6 +28,7 @@
 #include "stability/form14.h"
 #include "stability/form19.h"
 #include "stability/form21.h"
+#include "stability/form23.h"
 #include "stability/form4.h"
 
 namespace {
@@ -272,7 +272,7 @@ const std::vector<Scenario>& scenarios() {
              return s.grab(s.app.form<app::Form10>());
          }},
         {"form23", "the note on the back surcharge",
-         [](Session& s) { return grabModal(s, [&s] { s.app.form<app::Form23>().showModal(); }); }},
+         [](Session& s) { return grabModal(s, [&s] { s.app.form<stability::Form23>().showModal(); }); }},
         {"section", "the section screen as it is created",
          [](Session& s) {
              platform::input::menu(s.app.mdi().Men_FNew);

@@ -1,36 +1,38 @@
 #include "app/application.h"
 
 #include "app/mdi_form1.h"
+#include "conditions/form25.h"
+#include "conditions/form3.h"
 
 namespace app {
 
-namespace {
+Application::Application(platform::Ui& ui) : Workspace(ui) {}
 
-// A failing check beeps on paper as it does in the preview.
-void beepOnPaper(Application& app) {
-    app.printer().setBeepSink([&app] { app.ui().beep(); });
-}
-
-}  // namespace
-
-// Not delegating: the own printer must exist before the reference to it is bound.
-Application::Application(platform::Ui& ui) : platform::Runtime(ui), printer_(ownPrinter_) {
-    beepOnPaper(*this);
-}
-
-Application::Application(platform::Ui& ui, platform::Printer& printer)
-    : platform::Runtime(ui), printer_(printer) {
-    beepOnPaper(*this);
-}
+Application::Application(platform::Ui& ui, platform::Printer& printer) : Workspace(ui, printer) {}
 
 Application::~Application() = default;
 
 MDIForm1& Application::mdi() { return form<MDIForm1>(); }
 
-void Application::followResults() { mdi().followResults(); }
-
 void Application::stepEnded() {
     if (auto* main = loaded<MDIForm1>()) main->followResults();
+}
+
+void Application::followResults() { mdi().followResults(); }
+
+std::optional<conditions::DesignStandard> Application::designStandard() const {
+    const auto* form3 = loaded<conditions::Form3>();
+    return form3 ? form3->designStandard() : std::nullopt;
+}
+
+std::optional<conditions::CalculationCase> Application::calculationCase() const {
+    const auto* form3 = loaded<conditions::Form3>();
+    return form3 ? form3->calculationCase() : std::nullopt;
+}
+
+std::optional<conditions::SeismicLoadMethod> Application::seismicLoadMethod() const {
+    const auto* form25 = loaded<conditions::Form25>();
+    return form25 ? form25->loadMethod() : std::nullopt;
 }
 
 }  // namespace app

@@ -1,61 +1,59 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/printer.h"
-#include "platform/recording_printer.h"
-#include "platform/runtime.h"
-#include "records/app_state.h"
-#include "records/design_conditions.h"
-#include "records/section_design.h"
-#include "records/stability_results.h"
-#include "records/wall_geometry.h"
+#include "platform/ui.h"
+#include "workspace/workspace.h"
 
 namespace app {
 
 class MDIForm1;
 
-// Owns the shared records and every form; forms find each other and the records through it.
-class Application : public platform::Runtime {
+// The program: the workspace of the screens with the main window over them. It owns the shared
+// records and every form, and takes for the screens what reaches past one screen: the withdrawals,
+// the hand-overs, and the choices the design conditions hold.
+class Application : public Workspace {
 public:
     // Without a printer of its own the application prints into memory, on A4 portrait sheets.
     explicit Application(platform::Ui& ui);
     Application(platform::Ui& ui, platform::Printer& printer);
     ~Application() override;
 
-    // The form of this class, created (and loaded) on first use.
+    // The form of this class, created (and loaded) on first use; the application's own windows are
+    // made with the application, the screens with their workspace.
     template <class F>
     F& form() {
         if (F* f = loaded<F>()) return *f;
         return static_cast<F&>(adopt(typeid(F), std::make_unique<F>(*this)));
     }
     MDIForm1& mdi();
-    // The main window offers the commands the results allow now, not only when the step ends.
-    void followResults();
-    // The printer service: the page size of the preview and the print job.
-    platform::Printer& printer() { return printer_; }
 
-    bool stabilityCheckDone() const { return stability.checkDone; }
+    std::optional<conditions::DesignStandard> designStandard() const override;
+    std::optional<conditions::CalculationCase> calculationCase() const override;
+    std::optional<conditions::SeismicLoadMethod> seismicLoadMethod() const override;
+    void followResults() override;
 
-    // Where the engineer was when the preview or the drawing opened over the screens; closing it
-    // returns there.
-    platform::Runtime::Place placeUnderPages;
-    // Where the engineer was when a reference window opened; closing it returns there.
-    platform::Runtime::Place placeUnderReference;
+    void withdrawStabilityAndSection() override;
+    void withdrawEveryResult() override;
+    void withdrawStabilityVerdicts() override;
+    void withdrawResultCommands() override;
+    void withdrawSectionDesign() override;
+    void withdrawSection() override;
+    void withdrawSectionKeyRow() override;
+    void withdrawSectionKaMode() override;
+    void withdrawNormalCheckMethod() override;
+    void withdrawSeismicCheckMethod() override;
+    void hideDimensionsAndSection() override;
 
-    AppState state;
-    conditions::DesignConditions design;
-    stability::WallGeometry geometry;
-    stability::StabilityResults stability;
-    section::SectionDesign section;
+    void handOverToDimensions() override;
+    void handOverToSection() override;
+    void openDrawing() override;
 
 protected:
     // Between two steps of the engineer's, the main window offers the commands the results allow.
     void stepEnded() override;
-
-private:
-    platform::RecordingPrinter ownPrinter_;
-    platform::Printer& printer_;
 };
 
 }  // namespace app

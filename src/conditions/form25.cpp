@@ -2,12 +2,11 @@
 
 #include <utility>
 
-#include "app/application.h"
-#include "app/withdrawals.h"
 #include "conditions/form3.h"
 #include "platform/box_number.h"
 #include "platform/checked.h"
 #include "platform/number_text.h"
+#include "workspace/workspace.h"
 
 namespace conditions {
 namespace {
@@ -18,7 +17,7 @@ void setOption(platform::OptionButton& option, bool on) {
 
 }  // namespace
 
-Form25::Form25(app::Application& app) : platform::Form(app, "Form25", 8100, 5040), app_(app) {
+Form25::Form25(app::Workspace& app) : platform::Form(app, "Form25", 8100, 5040), app_(app) {
     setMdiChild(false);
     setBorder(platform::FormBorder::fixedDialog);
     setMinMaxButtons(false, false);
@@ -138,7 +137,7 @@ void Form25::cmd1_Click() {
         form3.cmd5.setEnabled(true);
         form3.opt1.setEnabled(true);
     }
-    app::withdrawEveryResult(app_);
+    app_.withdrawEveryResult();
 }
 
 void Form25::cmd2_Click() {

@@ -11,7 +11,7 @@
 #include "records/choices.h"
 
 namespace app {
-class Application;
+class Workspace;
 }
 
 namespace conditions {
@@ -20,7 +20,7 @@ namespace conditions {
 // Its option buttons are the stored load method and regional zone; OK and Cancel only hide it.
 class Form25 : public platform::Form {
 public:
-    explicit Form25(app::Application& app);
+    explicit Form25(app::Workspace& app);
 
     platform::Frame Frame1{*this, "Frame1", {120, 120, 7860, 2580}, "地震時水平荷重の計算方法"};
     platform::Label Label1{Frame1, "Label1", {240, 300, 3600, 255}, "Ａ 建築基礎構造設計指針"};
@@ -78,7 +78,7 @@ private:
     void configureForStandard();
     void close();
 
-    app::Application& app_;
+    app::Workspace& app_;
     // Set from the opening until OK or Cancel closes the dialog.
     std::optional<Entries> openedWith_;
 

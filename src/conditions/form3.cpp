@@ -1,8 +1,5 @@
 #include "conditions/form3.h"
 
-#include "app/application.h"
-#include "app/input_screen.h"
-#include "app/withdrawals.h"
 #include "calc/allowable_stresses.h"
 #include "calc/earth_pressure.h"
 #include "conditions/form25.h"
@@ -13,9 +10,8 @@
 #include "platform/number_text.h"
 #include "platform/text_behaviour.h"
 #include "report/conditions/chapter1.h"
-#include "stability/form14.h"
-#include "stability/form21.h"
-#include "stability/form4.h"
+#include "workspace/input_screen.h"
+#include "workspace/workspace.h"
 
 namespace conditions {
 namespace {
@@ -37,7 +33,7 @@ void focusWithTextSelected(platform::TextBox& box) {
 
 }  // namespace
 
-Form3::Form3(app::Application& app)
+Form3::Form3(app::Workspace& app)
     : platform::Form(app, "Form3", 10920, 6945), app_(app), boxRules_(boxTable()) {
     app::frameInputScreen(*this);
     cmd4.setEnabled(false);
@@ -76,7 +72,7 @@ void Form3::Form_Load() {
 }
 
 void Form3::Form_Activate() {
-    app::hideDimensionsAndSection(app_);
+    app_.hideDimensionsAndSection();
     app_.state.currentScreen = app::kConditionsScreen;
 }
 
@@ -173,8 +169,8 @@ std::string Form3::frictionAngleMessage() const {
 // ---- Results withdrawn by the inputs
 
 void Form3::fullReset() {
-    app::withdrawEveryResult(app_);
-    app::hideDimensionsAndSection(app_);
+    app_.withdrawEveryResult();
+    app_.hideDimensionsAndSection();
 }
 
 void Form3::kaReset() {
@@ -186,7 +182,7 @@ void Form3::withdrawKa() {
     Text15.setText("");
     opt1.setValue(false);
     opt2.setValue(false);
-    app::withdrawSectionKaMode(app_);
+    app_.withdrawSectionKaMode();
 }
 
 // ---- Standard
@@ -233,7 +229,7 @@ void Form3::cmd1_Click() {
     opt1.setEnabled(true);
     app_.design.deltaDerivedFlag = 0;
     // The seismic inputs start empty when the seismic case is chosen again.
-    app_.unload<stability::Form21>();
+    app_.withdrawSeismicCheckMethod();
     app_.unload<Form25>();
 }
 
@@ -248,7 +244,7 @@ void Form3::cmd2_Click() {
     fullReset();
     cmd4.setEnabled(true);
     app_.design.deltaDerivedFlag = 0;
-    app_.unload<stability::Form14>();
+    app_.withdrawNormalCheckMethod();
 }
 
 void Form3::opt3_Click() {
@@ -267,7 +263,7 @@ void Form3::cmd5_Click() {
     focusWithTextSelected(Text15);
     Text15.setBorderStyle(platform::BorderStyle::fixedSingle);
     opt1.setValue(true);
-    app::withdrawStabilityAndSection(app_);
+    app_.withdrawStabilityAndSection();
 }
 
 void Form3::cmd6_Click() { computeKA(); }
@@ -318,9 +314,9 @@ bool Form3::computeKA() {
         throw;
     }
     opt2.setValue(true);
-    app_.form<stability::Form4>().Hihyouji_2();
+    app_.withdrawResultCommands();
     showComputedKA();
-    app::withdrawStabilityAndSection(app_);
+    app_.withdrawStabilityAndSection();
     cmd3.setFocus();
     return true;
 }
@@ -356,7 +352,7 @@ void Form3::opt2_ClickedByPerson() {
 void Form3::opt5_Click() {
     focusWithTextSelected(Text9);
     Text9.setBorderStyle(platform::BorderStyle::fixedSingle);
-    app::withdrawStabilityAndSection(app_);
+    app_.withdrawStabilityAndSection();
 }
 
 std::optional<platform::Refusal> Form3::tanPhiRefusal() {
@@ -376,7 +372,7 @@ void Form3::opt6_Click() {
     if (const auto refusal = tanPhiRefusal()) return platform::present(app_.ui(), *refusal);
     writeTanPhiMu();
     cmd1.setFocus();
-    app::withdrawEveryResult(app_);
+    app_.withdrawEveryResult();
 }
 
 void Form3::writeTanPhiMu() {
@@ -389,29 +385,29 @@ void Form3::writeTanPhiMu() {
 void Form3::opt7_Click() {
     Text14.setBorderStyle(platform::BorderStyle::fixedSingle);
     focusWithTextSelected(Text14);
-    app::withdrawStabilityAndSection(app_);
+    app_.withdrawStabilityAndSection();
 }
 
 void Form3::opt8_Click() {
     Text14.setBorderStyle(platform::BorderStyle::none);
     Text14.setText("0");
-    app::withdrawStabilityAndSection(app_);
+    app_.withdrawStabilityAndSection();
 }
 
 // ---- Soil kinds
 
-void Form3::cbo1_Click() { app_.form<stability::Form4>().Hihyouji_1(); }
+void Form3::cbo1_Click() { app_.withdrawStabilityVerdicts(); }
 
-void Form3::cbo2_Click() { app_.form<stability::Form4>().Hihyouji_1(); }
+void Form3::cbo2_Click() { app_.withdrawStabilityVerdicts(); }
 
 void Form3::cbo1_KeyPress(int& keyAscii) {
     if (!platform::enterMovesTo(keyAscii, Text7)) return;
-    app::withdrawStabilityAndSection(app_);
+    app_.withdrawStabilityAndSection();
 }
 
 void Form3::cbo2_KeyPress(int& keyAscii) {
     if (!platform::enterMovesTo(keyAscii, Text14)) return;
-    app::withdrawStabilityAndSection(app_);
+    app_.withdrawStabilityAndSection();
 }
 
 // ---- δ

@@ -13,7 +13,7 @@
 #include "records/choices.h"
 
 namespace app {
-class Application;
+class Workspace;
 }
 
 namespace conditions {
@@ -21,7 +21,7 @@ namespace conditions {
 // The design-conditions screen: its controls are the source of truth for DesignConditions.
 class Form3 : public platform::Form {
 public:
-    explicit Form3(app::Application& app);
+    explicit Form3(app::Workspace& app);
 
     // ---- Left column: site, standard, case, materials, unit weights, sketch of the back face.
     platform::Label Label1{*this, "Label1", {240, 120, 3600, 375}, "§１. 設 計 条 件"};
@@ -254,13 +254,12 @@ private:
     // "Computed" chosen with its option: the KA button's work; when no KA comes of it, KA is withdrawn
     // with the results of the old one.
     void opt2_ClickedByPerson();
-    void handOverToDimensions();
     platform::BoxRules boxTable();
 
     // "内部摩擦角…" or "せん断抵抗角…" by the standard; no text without one.
     std::string frictionAngleMessage() const;
 
-    app::Application& app_;
+    app::Workspace& app_;
 
     // A row per input box: what it does, its input mode and its range.
     platform::BoxRules boxRules_;

@@ -1,10 +1,9 @@
 // The input boxes of the design-conditions screen: their table, and what a box does of its own.
-#include "app/application.h"
-#include "app/withdrawals.h"
 #include "conditions/form3.h"
 #include "platform/box_number.h"
 #include "platform/input.h"
 #include "platform/text_behaviour.h"
+#include "workspace/workspace.h"
 
 namespace conditions {
 
@@ -37,7 +36,7 @@ platform::BoxRules Form3::boxTable() {
         {Text8, 10, Text10, kaAndReset, ImeMode::off, kFrictionAngle},
         {Text10, 10, Text12, reset, ImeMode::off, kFrictionAngle},
         // Only the section design uses this δ.
-        {Text12, 10, cbo2, [this] { app::withdrawSection(app_); }, ImeMode::off, kFrictionAngle},
+        {Text12, 10, cbo2, [this] { app_.withdrawSection(); }, ImeMode::off, kFrictionAngle},
         {Text14, 10, Text11, reset, ImeMode::off, kNotNegative},
         {Text11, 10, {}, reset, ImeMode::off, kFrictionAngle},
         {Text9, 10, {}, reset, ImeMode::off, kNotNegative},

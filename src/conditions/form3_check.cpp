@@ -1,9 +1,7 @@
 // "寸法の入力 >": the design conditions read afresh, checked in a fixed order, and handed over to the
 // dimensions screen.
-#include "app/application.h"
 #include "conditions/form3.h"
-#include "platform/text_behaviour.h"
-#include "stability/form4.h"
+#include "workspace/workspace.h"
 
 namespace conditions {
 namespace {
@@ -16,7 +14,7 @@ constexpr const char* kSoilKindMissing = "土質を入力してください。";
 void Form3::cmd3_Click() {
     HENSUU();
     if (const auto refusal = handOverRefusal()) return platform::present(app_.ui(), *refusal);
-    handOverToDimensions();
+    app_.handOverToDimensions();
 }
 
 // Each box is asked for where the table of the screen asks for it, and must then hold a number;
@@ -69,25 +67,6 @@ std::optional<platform::Refusal> Form3::handOverRefusal() {
     if (auto r = platform::firstOutside(boxRules_.ranges())) return r;
     if (seismic) return platform::refuseOutside(Text13, platform::kNotNegative);
     return std::nullopt;
-}
-
-// Shows the dimensions screen as it was left, primed from the design conditions; it neither runs the
-// stability check nor withdraws anything.
-void Form3::handOverToDimensions() {
-    auto& form4 = app_.form<stability::Form4>();
-    form4.setTop(0);
-    form4.setLeft(0);
-    form4.show();
-    form4.Text1.setFocus();
-    platform::selectAllText(form4.Text1);
-    form4.deductionFollowsKa(opt1.value(), opt2.value());
-    if (form4.opt5.value()) form4.cmd5.setVisible(false);
-    // No toe yet (as before the first stability run): no front soil to load.
-    if (app_.geometry.toeLength == 0) {
-        form4.Frame2.setVisible(false);
-        form4.opt3.setValue(false);
-        form4.opt4.setValue(false);
-    }
 }
 
 }  // namespace conditions

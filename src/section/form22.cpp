@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/application.h"
 #include "platform/box_number.h"
 #include "platform/checked.h"
 #include "section/form7.h"
+#include "workspace/workspace.h"
 
 namespace section {
 namespace {
@@ -23,7 +23,7 @@ std::string coverCaption(float cover) {
     return std::string(text, end);
 }
 
-Form22::Form22(app::Application& app) : platform::Form(app, "Form22", 4215, 3615), app_(app) {
+Form22::Form22(app::Workspace& app) : platform::Form(app, "Form22", 4215, 3615), app_(app) {
     setCaption(platform::kApplicationTitle);
     setMdiChild(false);
     setBorder(platform::FormBorder::fixedDialog);

@@ -11,7 +11,7 @@
 #include "records/section_design.h"
 
 namespace app {
-class Application;
+class Workspace;
 }
 
 namespace section {
@@ -25,7 +25,7 @@ std::string coverCaption(float cover);
 // rows that have a bar, so their effective depths follow.
 class Form22 : public platform::Form {
 public:
-    explicit Form22(app::Application& app);
+    explicit Form22(app::Workspace& app);
 
     platform::Label Label1{*this, "Label1", {120, 120, 1455, 195}, "鉄筋のかぶり厚さ"};
     platform::Label Label12{
@@ -65,7 +65,7 @@ private:
     // The next shown box of the chain after `from`, else OK.
     platform::Control& nextShown(std::initializer_list<platform::TextBox*> after);
 
-    app::Application& app_;
+    app::Workspace& app_;
 
     // The stem box holds long texts: a double click keeps more of its head.
     platform::BoxRules boxRules_{{

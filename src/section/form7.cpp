@@ -1,11 +1,6 @@
 #include "section/form7.h"
 
-#include "app/application.h"
-#include "app/input_screen.h"
-#include "app/mdi_form1.h"
-#include "app/page_windows.h"
 #include "calc/bar_table.h"
-#include "conditions/form25.h"
 #include "conditions/form3.h"
 #include "platform/box_number.h"
 #include "platform/calc_error.h"
@@ -13,7 +8,9 @@
 #include "platform/number_text.h"
 #include "section/form22.h"
 #include "stability/form4.h"
-#include "stability/option_choice.h"
+#include "workspace/input_screen.h"
+#include "workspace/option_choice.h"
+#include "workspace/workspace.h"
 
 namespace section {
 namespace {
@@ -24,7 +21,7 @@ platform::Color verdictColor(bool fails) { return fails ? platform::kLightMagent
 
 }  // namespace
 
-Form7::Form7(app::Application& app) : platform::Form(app, "Form7", 10920, 6945), app_(app) {
+Form7::Form7(app::Workspace& app) : platform::Form(app, "Form7", 10920, 6945), app_(app) {
     app::frameInputScreen(*this);
     Label72.setFont(platform::fontOf("ＭＳ ゴシック", 11.25));
     Label72.setForeColor(kTitleGreen);
@@ -111,13 +108,10 @@ void Form7::Form_Activate() { app_.state.currentScreen = app::kSectionScreen; }
 
 SectionChoices Form7::readChoices() {
     SectionChoices c;
-    const auto& form3 = app_.form<conditions::Form3>();
-    c.standard = form3.designStandard();
-    c.calculationCase = form3.calculationCase();
+    c.standard = app_.designStandard();
+    c.calculationCase = app_.calculationCase();
     // A dialog or screen that is not loaded reads as newly created: nothing chosen.
-    if (const auto* form25 = app_.loaded<conditions::Form25>()) {
-        c.seismicLoadMethod = form25->loadMethod();
-    }
+    c.seismicLoadMethod = app_.seismicLoadMethod();
     if (const auto* form4 = app_.loaded<stability::Form4>()) {
         c.frontSoilIncluded = stability::choice(form4->opt3, form4->opt4);
         c.reduceBackSurchargeBy5 = form4->chk1.value() == 1;
@@ -306,7 +300,7 @@ void Form7::undoCalculation() {
     cmd7.setEnabled(false);
     chk1.setEnabled(false);
     app_.state.sectionCalcDone = 0;
-    app_.mdi().followResults();
+    app_.followResults();
 }
 
 void Form7::withdrawKeyRow() {
@@ -459,7 +453,7 @@ void Form7::cmd1_Click() {
             throw;
         }
     }
-    app_.mdi().followResults();
+    app_.followResults();
     cmd7.setEnabled(true);
     chk1.setEnabled(true);
 }
@@ -474,7 +468,7 @@ bool Form7::calculationComplete() {
     return true;
 }
 
-void Form7::cmd7_Click() { app::openDrawing(app_); }
+void Form7::cmd7_Click() { app_.openDrawing(); }
 
 // ---- back buttons: nothing is cleared, checked or recomputed
 

@@ -16,7 +16,7 @@
 #include "report/section/opening_page.h"
 
 namespace app {
-class Application;
+class Workspace;
 }
 
 namespace section {
@@ -29,7 +29,7 @@ class Form7 : public platform::Form {
     static constexpr auto kList = platform::ComboBox::Style::dropDownList;
 
 public:
-    explicit Form7(app::Application& app);
+    explicit Form7(app::Workspace& app);
 
     platform::Label Label72{*this, "Label72", {360, 240, 1500, 255}, "断 面 計 算"};
 
@@ -252,6 +252,9 @@ public:
     // stands, and every position the wall has holds its verdict.
     bool calculationComplete();
 
+    // "断面計算 >" from the dimensions screen: the section set up for the checked wall and shown, its
+    // rows and its KA mode prepared as the design conditions were checked.
+    void takeOverFromDimensions();
     // The rows of the positions the wall has shown and the others hidden, as the hand-over leaves
     // them; a middle position without its row loses its bar name.
     void showRowsOfTheWall();
@@ -392,7 +395,7 @@ private:
     // The stresses and verdicts quantity by quantity, each from A to F and then G.
     std::array<platform::Label*, 28> resultLabels();
 
-    app::Application& app_;
+    app::Workspace& app_;
     std::array<std::optional<RunInputs>, kPositionCount> completedRuns_;
     // The message of a row's member run that failed, for the inputs it failed on.
     struct RunFailure {

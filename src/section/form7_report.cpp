@@ -1,10 +1,10 @@
 // The report pages of the section screen and its drawing: the choices are read from the screen when
 // the page is made, the spacings are those the last stress check stored, and the pages print from
 // the records.
-#include "app/application.h"
 #include "platform/checked.h"
 #include "platform/number_text.h"
 #include "section/form7.h"
+#include "workspace/workspace.h"
 
 namespace section {
 

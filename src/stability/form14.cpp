@@ -1,12 +1,12 @@
 #include "stability/form14.h"
 
-#include "app/application.h"
 #include "stability/check_method.h"
 #include "stability/form4.h"
+#include "workspace/workspace.h"
 
 namespace stability {
 
-Form14::Form14(app::Application& app) : platform::Form(app, "Form14", 6180, 5580), app_(app) {
+Form14::Form14(app::Workspace& app) : platform::Form(app, "Form14", 6180, 5580), app_(app) {
     setCaption(platform::kApplicationTitle);
     setMdiChild(false);
     setBorder(platform::FormBorder::fixedDialog);

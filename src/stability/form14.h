@@ -6,7 +6,7 @@
 #include "platform/input_check.h"
 
 namespace app {
-class Application;
+class Workspace;
 }
 
 namespace stability {
@@ -15,7 +15,7 @@ namespace stability {
 // ground has cohesion, how the base width is taken. The options are read where they matter.
 class Form14 : public platform::Form {
 public:
-    explicit Form14(app::Application& app);
+    explicit Form14(app::Workspace& app);
 
     platform::Label Label1{*this, "Label1", {120, 120, 2175, 195}, "安全性の検討方法（常時）"};
 
@@ -64,7 +64,7 @@ private:
     // Hides the dialog and hands the focus back to the stability-check button.
     void close();
 
-    app::Application& app_;
+    app::Workspace& app_;
 };
 
 }  // namespace stability

@@ -1,11 +1,11 @@
 #include "stability/form19.h"
 
-#include "app/application.h"
 #include "stability/key_dialog.h"
+#include "workspace/workspace.h"
 
 namespace stability {
 
-Form19::Form19(app::Application& app) : platform::Form(app, "Form19", 5160, 5985), app_(app) {
+Form19::Form19(app::Workspace& app) : platform::Form(app, "Form19", 5160, 5985), app_(app) {
     setKeyDialogDesignTime(
         *this, Label1, {&lbl1, &lbl2, &lbl3, &lbl4, &lbl5}, {&txt1, &txt2, &txt3}, chk1,
         {&linSlabToe, &linSlabHeel, &linBottomToe, &linBottomHeel, &linKeyFront, &linKeyBottom, &linKeyBack});

@@ -7,7 +7,7 @@
 #include "platform/handler.h"
 
 namespace app {
-class Application;
+class Workspace;
 }
 
 namespace stability {
@@ -16,7 +16,7 @@ namespace stability {
 // sketch of the base slab with the passive wedge, and the guide values computed from the base width.
 class Form19 : public platform::Form {
 public:
-    explicit Form19(app::Application& app);
+    explicit Form19(app::Workspace& app);
 
     // The ground-reaction schematic of the last stability run is drawn here, under the controls.
     platform::Canvas surface{*this, "surface", {0, 0, 5160, 5985}, {9}};
@@ -97,7 +97,7 @@ public:
     HANDLER(txt3, Click);
 
 private:
-    app::Application& app_;
+    app::Workspace& app_;
 
     platform::BoxRules boxRules_{{
         // box  caret  Enter moves to  withdraws

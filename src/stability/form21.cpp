@@ -1,13 +1,13 @@
 #include "stability/form21.h"
 
-#include "app/application.h"
 #include "platform/box_number.h"
 #include "stability/check_method.h"
 #include "stability/form4.h"
+#include "workspace/workspace.h"
 
 namespace stability {
 
-Form21::Form21(app::Application& app) : platform::Form(app, "Form21", 6180, 6765), app_(app) {
+Form21::Form21(app::Workspace& app) : platform::Form(app, "Form21", 6180, 6765), app_(app) {
     setCaption(platform::kApplicationTitle);
     setMdiChild(false);
     setBorder(platform::FormBorder::fixedDialog);

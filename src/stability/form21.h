@@ -7,7 +7,7 @@
 #include "platform/input_check.h"
 
 namespace app {
-class Application;
+class Workspace;
 }
 
 namespace stability {
@@ -16,7 +16,7 @@ namespace stability {
 // with cohesion, and the inertia force of the back surcharge with the height it acts at.
 class Form21 : public platform::Form {
 public:
-    explicit Form21(app::Application& app);
+    explicit Form21(app::Workspace& app);
 
     platform::Label Label1{*this, "Label1", {120, 120, 2355, 195}, "安全性の検討方法（地震時）"};
 
@@ -70,7 +70,7 @@ private:
     void close();
     void withdrawVerdicts();
 
-    app::Application& app_;
+    app::Workspace& app_;
 
     platform::BoxRules boxRules_{{
         // box caret  Enter moves to  withdraws

@@ -4,25 +4,21 @@
 #include <array>
 #include <cmath>
 
-#include "app/application.h"
-#include "app/form23.h"
-#include "app/input_screen.h"
-#include "app/mdi_form1.h"
-#include "app/withdrawals.h"
 #include "calc/earth_pressure.h"
 #include "calc/stability_engine.h"
-#include "conditions/form25.h"
 #include "conditions/form3.h"
 #include "platform/box_number.h"
 #include "report/stability/check_page.h"
-#include "section/form7.h"
 #include "stability/check_method.h"
 #include "stability/form14.h"
 #include "stability/form19.h"
 #include "stability/form21.h"
+#include "stability/form23.h"
 #include "stability/form26.h"
 #include "stability/key_dialog.h"
-#include "stability/option_choice.h"
+#include "workspace/input_screen.h"
+#include "workspace/option_choice.h"
+#include "workspace/workspace.h"
 
 namespace stability {
 namespace {
@@ -35,7 +31,7 @@ constexpr platform::Color kHeelColor{255, 255, 192};
 // created one would be; reading it does not create it. Boxes that its "計算" would refuse are no
 // key either: the verdicts ask for the key again.
 template <class F>
-void readKeyDialog(app::Application& app, WallGeometry& g) {
+void readKeyDialog(app::Workspace& app, WallGeometry& g) {
     F* dialog = app.loaded<F>();
     const bool key = dialog && !keyDialogRefusal(keyBoxesOf(*dialog), g.baseWidth);
     g.keyHeight = key ? platform::readSingle(dialog->txt1, "突起の高さ") : 0;
@@ -45,7 +41,7 @@ void readKeyDialog(app::Application& app, WallGeometry& g) {
 
 }  // namespace
 
-Form4::Form4(app::Application& app)
+Form4::Form4(app::Workspace& app)
     : platform::Form(app, "Form4", 10920, 6945), app_(app), boxRules_(boxTable()) {
     app::frameInputScreen(*this);
     setDesignTimeState();
@@ -120,9 +116,7 @@ void Form4::Form_Activate() {
     app_.state.currentScreen = app::kDimensionsScreen;
     drawBackGround();
     // Read without creating the conditions screen, whose creation would make it the current one.
-    const auto* form3 = app_.loaded<conditions::Form3>();
-    if (!form3) return;
-    const auto calculationCase = form3->calculationCase();
+    const auto calculationCase = app_.calculationCase();
     if (calculationCase == conditions::CalculationCase::normal) {
         // A fence can be entered again after a visit in the seismic case hid the box.
         chk_F.setEnabled(true);
@@ -176,9 +170,8 @@ void Form4::cmd2_Click() {
 // Prepares the check-method dialog of the case: the effective-width options only where the ground
 // has cohesion, the surcharge inertia only with a load method of inertia forces.
 void Form4::cmd4_Click() {
-    const auto& form3 = app_.form<conditions::Form3>();
     const bool cohesion = app_.design.foundationCohesion != 0;
-    const auto calculationCase = form3.calculationCase();
+    const auto calculationCase = app_.calculationCase();
     if (calculationCase == conditions::CalculationCase::normal) {
         auto& form14 = app_.form<Form14>();
         offerEffectiveWidth(form14.lbl1, form14.opt4, form14.opt5, cohesion);
@@ -187,8 +180,7 @@ void Form4::cmd4_Click() {
     if (calculationCase == conditions::CalculationCase::seismic) {
         auto& form21 = app_.form<Form21>();
         offerEffectiveWidth(form21.lbl1, form21.opt7, form21.opt8, cohesion);
-        const auto* form25 = app_.loaded<conditions::Form25>();
-        const auto method = form25 ? form25->loadMethod() : std::nullopt;
+        const auto method = app_.seismicLoadMethod();
         if (method == conditions::SeismicLoadMethod::inertiaPlusNormalPressure ||
             method == conditions::SeismicLoadMethod::inertiaPlusSeismicPressure) {
             form21.chk1.setEnabled(true);
@@ -200,7 +192,7 @@ void Form4::cmd4_Click() {
     }
 }
 
-void Form4::cmd6_Click() { app_.form<app::Form23>().showModal(); }
+void Form4::cmd6_Click() { app_.form<Form23>().showModal(); }
 
 // ---- fence, surcharge deduction and options
 
@@ -242,12 +234,12 @@ void Form4::deductionFollowsKa(bool kaTyped, bool kaComputed) {
     }
 }
 
-void Form4::withdrawResults() { app::withdrawEveryResult(app_); }
+void Form4::withdrawResults() { app_.withdrawEveryResult(); }
 
 void Form4::withdrawForKeyChoice() {
     Hihyouji_3();
     Hihyouji_2();
-    app_.form<section::Form7>().Hihyouji_3();
+    app_.withdrawSectionDesign();
 }
 
 // ---- stability calculation
@@ -280,16 +272,15 @@ void Form4::readBoxes(CheckedDimensions dimensions) {
 
 // From the dialog of the chosen standard; with neither standard the key keeps its values.
 void Form4::readKeyBoxes() {
-    withKeyDialog(app_.form<conditions::Form3>().designStandard(),
+    withKeyDialog(app_.designStandard(),
                   [&]<class F>(std::type_identity<F>) { readKeyDialog<F>(app_, app_.geometry); });
 }
 
 void Form4::KENTOU(platform::ReportTarget& target) {
     const CheckMethods methods = readCheckMethods();
     CheckPageChoices c;
-    const auto& form3 = app_.form<conditions::Form3>();
-    c.standard = form3.designStandard();
-    c.calculationCase = form3.calculationCase();
+    c.standard = app_.designStandard();
+    c.calculationCase = app_.calculationCase();
     c.normalOverturning = methods.normalOverturning;
     c.seismicOverturning = methods.seismicOverturning;
     c.seismicSliding = methods.seismicSliding;
@@ -330,10 +321,9 @@ CheckMethods Form4::readCheckMethods() const {
 
 EngineChoices Form4::readChoices(const CheckMethods& methods) const {
     EngineChoices c;
-    const auto& form3 = app_.form<conditions::Form3>();
-    c.standard = form3.designStandard();
-    c.calculationCase = form3.calculationCase();
-    if (const auto* form25 = app_.loaded<conditions::Form25>()) c.seismicLoadMethod = form25->loadMethod();
+    c.standard = app_.designStandard();
+    c.calculationCase = app_.calculationCase();
+    c.seismicLoadMethod = app_.seismicLoadMethod();
     c.keyPresent = opt6.value();
     c.verticalComponentIncluded = choice(opt1, opt2);
     c.frontSoilIncluded = choice(opt3, opt4);
@@ -354,7 +344,7 @@ void Form4::Hihyouji_1() {
     withdrawCheck(app_.stability);
 }
 
-void Form4::Hihyouji_2() { app_.mdi().followResults(); }
+void Form4::Hihyouji_2() { app_.followResults(); }
 
 void Form4::Hihyouji_3() {
     for (platform::Label* label :

@@ -10,7 +10,7 @@
 #include "platform/report_target.h"
 
 namespace app {
-class Application;
+class Workspace;
 }
 
 namespace stability {
@@ -23,7 +23,7 @@ struct StabilityReportChoices;
 // stability verdicts. Its procedures run the stability calculation and withdraw stale verdicts.
 class Form4 : public platform::Form {
 public:
-    explicit Form4(app::Application& app);
+    explicit Form4(app::Workspace& app);
 
     // ---- header
     platform::Label Label1{*this, "Label1", {300, 120, 240, 270}, "§"};
@@ -214,6 +214,9 @@ public:
     // The 5 kN/m2 deduction belongs to a KA typed on the conditions screen: offered with it, unticked
     // and withdrawn with a computed one. As "寸法の入力 >" leaves it.
     void deductionFollowsKa(bool kaTyped, bool kaComputed);
+    // "寸法の入力 >": shown as it was left, primed from the design conditions' KA (typed or
+    // computed); it neither runs the stability check nor withdraws anything.
+    void takeOverFromConditions(bool kaTyped, bool kaComputed);
 
     // Runs the stability calculation and shows its verdicts; asks for the key when a key is chosen
     // without its data. A run that fails shows no verdict and offers nothing to save or print.
@@ -334,7 +337,7 @@ private:
     void toeFrameRule(const platform::TextBox& box, bool clearChoice);
     void enterPastToe(int& keyAscii, platform::Control& next, platform::Control& withoutToe);
 
-    app::Application& app_;
+    app::Workspace& app_;
 
     // A row per input box, in tab order: what it does (a click selects the text, then the box
     // withdraws every result its value feeds; so does every key), what the checks ask of it, the

@@ -1,8 +1,8 @@
 // The input boxes of the dimensions screen: their table, and what a box does of its own.
-#include "app/application.h"
 #include "platform/input.h"
 #include "platform/text_behaviour.h"
 #include "stability/form4.h"
+#include "workspace/workspace.h"
 
 namespace stability {
 

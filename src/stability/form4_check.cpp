@@ -5,15 +5,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/application.h"
-#include "app/mdi_form1.h"
 #include "calc/stability_engine.h"
-#include "conditions/form3.h"
 #include "platform/box_number.h"
 #include "platform/checked.h"
 #include "platform/input_check.h"
 #include "platform/number_text.h"
-#include "section/form7.h"
 #include "stability/check_method.h"
 #include "stability/form14.h"
 #include "stability/form19.h"
@@ -22,7 +18,8 @@
 #include "stability/form4.h"
 #include "stability/key_dialog.h"
 #include "stability/key_schematic.h"
-#include "stability/option_choice.h"
+#include "workspace/option_choice.h"
+#include "workspace/workspace.h"
 
 namespace stability {
 namespace {
@@ -142,9 +139,8 @@ std::optional<platform::Refusal> Form4::checkMethodRefusal(const CheckMethods& m
         r.then = std::move(open);
         return r;
     };
-    const auto& form3 = app_.form<conditions::Form3>();
     const bool cohesion = app_.design.foundationCohesion != 0;
-    const auto calculationCase = form3.calculationCase();
+    const auto calculationCase = app_.calculationCase();
     if (calculationCase == conditions::CalculationCase::normal) {
         const auto open = [this] { app_.form<Form14>().showModal(); };
         if (!methods.normalOverturning) return opening(kOverturning, open);
@@ -203,7 +199,7 @@ void Form4::GamenHyouji(const CheckMethods& methods, CheckedDimensions dimension
         Hihyouji_2();
         throw;
     }
-    app_.mdi().followResults();
+    app_.followResults();
 
     writeVerdicts(methods);
 }
@@ -261,7 +257,7 @@ void Form4::writeSliding(const CheckMethods& methods) {
     const StabilityResults& r = app_.stability;
     const StabilityDecisions& decided = r.decisions;
     if (!decided.sliding) return;
-    const auto calculationCase = app_.form<conditions::Form3>().calculationCase();
+    const auto calculationCase = app_.calculationCase();
     Verdict v = factor(r.slidingSafety, *decided.sliding);
     // With a key the row is judged again below; a failure without it is no verdict yet.
     if (calculationCase == conditions::CalculationCase::normal) v.writeFailText = opt5.value();
@@ -278,7 +274,7 @@ bool Form4::askForKey() {
         return key.height.text().empty() || keyDialogRefusal(key, app_.geometry.baseWidth).has_value();
     };
     bool askForKey = false;
-    withKeyDialog(app_.form<conditions::Form3>().designStandard(),
+    withKeyDialog(app_.designStandard(),
                   [&]<class F>(std::type_identity<F>) { askForKey = asked(keyBoxesOf(app_.form<F>())); });
     if (!askForKey) return false;
     app_.ui().messageBox("突起の計算をしてください。",
@@ -293,7 +289,7 @@ void Form4::writeKeySliding() {
     platform::Ui& ui = app_.ui();
     const StabilityResults& r = app_.stability;
     const StabilityDecisions& decided = r.decisions;
-    if (app_.form<conditions::Form3>().designStandard() == conditions::DesignStandard::residentialLand) {
+    if (app_.designStandard() == conditions::DesignStandard::residentialLand) {
         writeRow(ui, Row{Label46, Label47, Label48}, factor(r.slidingSafety, decided.slidingBeforeKey));
         for (platform::Label* label : {&Label46, &Label47, &Label48, &Label49}) label->setVisible(true);
     }
@@ -316,7 +312,6 @@ void Form4::cmd5_Click() {
 }
 
 void Form4::showKeyDialog() {
-    const auto& form3 = app_.form<conditions::Form3>();
     const KeyGuides& guides = app_.geometry.keyGuides;
     auto fillGuides = [&](auto& dialog) {
         dialog.lbl1.setCaption(platform::formatNumber(app_.geometry.baseWidth, "0.000"));
@@ -326,7 +321,7 @@ void Form4::showKeyDialog() {
         dialog.lbl5.setCaption(platform::formatNumber(guides.farthestPosition, "0.000"));
         dialog.surface.clear();
     };
-    withKeyDialog(form3.designStandard(), [&]<class F>(std::type_identity<F>) {
+    withKeyDialog(app_.designStandard(), [&]<class F>(std::type_identity<F>) {
         auto& dialog = app_.form<F>();
         fillGuides(dialog);
         // Each dialog has its own schematic.

@@ -1,12 +1,12 @@
 // The report pages of the dimensions screen: the choices are read from the screens when the page is
 // made, and the pages print from the records.
-#include "app/application.h"
 #include "conditions/form3.h"
 #include "report/stability/earth_pressure.h"
 #include "report/stability/self_weight.h"
 #include "report/stability/wall_figure.h"
 #include "stability/check_method.h"
 #include "stability/form4.h"
+#include "workspace/workspace.h"
 
 namespace stability {
 

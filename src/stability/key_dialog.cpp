@@ -1,15 +1,14 @@
 #include "stability/key_dialog.h"
 
-#include "app/application.h"
 #include "platform/number_text.h"
-#include "section/form7.h"
 #include "stability/form4.h"
+#include "workspace/workspace.h"
 
 namespace stability {
 namespace {
 
 // The sliding rows of the dimensions screen were judged without this key.
-void emptySlidingRows(app::Application& app) {
+void emptySlidingRows(app::Workspace& app) {
     auto& form4 = app.form<Form4>();
     form4.Label49.setVisible(false);
     for (platform::Label* label :
@@ -60,7 +59,7 @@ std::optional<platform::Refusal> keyDialogRefusal(const KeyBoxes& boxes, float b
     return platform::refuseOutside(boxes.width, width);
 }
 
-void keyDialogCalculate(app::Application& app, platform::Form& dialog, const KeyBoxes& boxes) {
+void keyDialogCalculate(app::Workspace& app, platform::Form& dialog, const KeyBoxes& boxes) {
     if (const auto refusal = keyDialogRefusal(boxes, app.geometry.baseWidth))
         return platform::present(app.ui(), *refusal);
     emptySlidingRows(app);
@@ -68,10 +67,10 @@ void keyDialogCalculate(app::Application& app, platform::Form& dialog, const Key
     app.form<Form4>().cmd2.setFocus();
 }
 
-void keyBoxClicked(app::Application& app) {
+void keyBoxClicked(app::Workspace& app) {
     emptySlidingRows(app);
     // Design position G is the key.
-    app.form<section::Form7>().withdrawKeyRow();
+    app.withdrawSectionKeyRow();
 }
 
 }  // namespace stability

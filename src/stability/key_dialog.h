@@ -12,7 +12,7 @@
 #include "stability/form26.h"
 
 namespace app {
-class Application;
+class Workspace;
 }
 
 namespace stability {
@@ -39,7 +39,7 @@ struct KeyBoxes {
 std::optional<platform::Refusal> keyDialogRefusal(const KeyBoxes& boxes, float baseWidth);
 // "計算": the checks; then the sliding verdicts judged without the new key go and the dialog
 // closes. Nothing is computed: the next stability check reads the boxes.
-void keyDialogCalculate(app::Application& app, platform::Form& dialog, const KeyBoxes& boxes);
+void keyDialogCalculate(app::Workspace& app, platform::Form& dialog, const KeyBoxes& boxes);
 // The key dialog of the design standard: Form19 for residential land, Form26 for road earthwork.
 // `use` is called with the dialog's type (as std::type_identity) and decides whether to load it;
 // without a standard it is not called.
@@ -60,6 +60,6 @@ KeyBoxes keyBoxesOf(Dialog& dialog) {
 
 // A click into a box: what the key decides is emptied on the dimensions and section screens, and
 // the section calculation undone with row G.
-void keyBoxClicked(app::Application& app);
+void keyBoxClicked(app::Workspace& app);
 
 }  // namespace stability

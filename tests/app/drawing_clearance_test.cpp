@@ -11,13 +11,13 @@
 #include "app/form10.h"
 #include "app/form13.h"
 #include "app/form15.h"
-#include "app/form23.h"
 #include "app/form9.h"
 #include "platform/line_clearance.h"
 #include "section/form22.h"
 #include "stability/form14.h"
 #include "stability/form19.h"
 #include "stability/form21.h"
+#include "stability/form23.h"
 #include "stability/form26.h"
 #include "support/project_files.h"
 
@@ -86,7 +86,7 @@ TEST(DrawingClearance, EveryScreenAndDialogKeepsItsLinesOffItsCaptions) {
         p.app.form<app::Form9>();
         p.app.form<app::Form10>();
         p.app.form<app::Form13>();
-        p.app.form<app::Form23>();
+        p.app.form<stability::Form23>();
         p.app.form<stability::Form19>();
         p.app.form<stability::Form26>();
         for (const Form* f : p.app.loadedForms()) {

@@ -8,7 +8,6 @@
 #include "app/application.h"
 #include "app/form10.h"
 #include "app/form13.h"
-#include "app/form23.h"
 #include "app/form9.h"
 #include "app/mdi_form1.h"
 #include "app/table_layout.h"
@@ -16,6 +15,7 @@
 #include "platform/page_recorder.h"
 #include "platform/scripted_ui.h"
 #include "platform/utf8.h"
+#include "stability/form23.h"
 
 using namespace platform;
 
@@ -142,21 +142,21 @@ TEST_F(ReferenceWindowsTest, OnlyTheButtonClosesATableWindow) {
 }
 
 TEST_F(ReferenceWindowsTest, TheNoteIsHiddenByItsButtonAndKeptForTheNextShowing) {
-    app::Form23& note = app.form<app::Form23>();
-    ui.modalActions.push_back([](Form& f) { input::click(static_cast<app::Form23&>(f).cmd1); });
+    stability::Form23& note = app.form<stability::Form23>();
+    ui.modalActions.push_back([](Form& f) { input::click(static_cast<stability::Form23&>(f).cmd1); });
     note.showModal();
-    EXPECT_TRUE(app.isLoaded<app::Form23>());
+    EXPECT_TRUE(app.isLoaded<stability::Form23>());
     EXPECT_FALSE(note.visible());
-    EXPECT_EQ(&app.form<app::Form23>(), &note);
+    EXPECT_EQ(&app.form<stability::Form23>(), &note);
 
     ui.modalActions.push_back([](Form& f) { EXPECT_TRUE(f.visible()); });
-    app.form<app::Form23>().showModal();
+    app.form<stability::Form23>().showModal();
     EXPECT_TRUE(note.visible()) << "shown again, the same window";
 
     ui.modalActions.push_back([](Form& f) { input::closeBox(f); });
-    app.form<app::Form23>().showModal();
+    app.form<stability::Form23>().showModal();
     EXPECT_FALSE(note.visible()) << "its frame's close box hides it";
-    EXPECT_TRUE(app.isLoaded<app::Form23>());
+    EXPECT_TRUE(app.isLoaded<stability::Form23>());
 }
 
 TEST_F(ReferenceWindowsTest, TheAboutBoxIsAFreshWindowEachTimeAndItsOkUnloadsIt) {
@@ -197,7 +197,7 @@ std::string cellText(const Form& form, const std::string& cell) {
 TEST_F(ReferenceWindowsTest, CaptionsKeepTheirBlanksAndFullWidthCharacters) {
     const Form& f9 = app.form<app::Form9>();
     const Form& f10 = app.form<app::Form10>();
-    const Form& f23 = app.form<app::Form23>();
+    const Form& f23 = app.form<stability::Form23>();
     struct Case {
         const Form& form;
         const char* cell;
@@ -229,7 +229,7 @@ TEST_F(ReferenceWindowsTest, CaptionsKeepTheirBlanksAndFullWidthCharacters) {
     EXPECT_EQ(static_cast<const app::Form9&>(f9).tblBearing.label(2, 3).alignment(), Alignment::right);
     EXPECT_EQ(static_cast<const app::Form9&>(f9).tblBearing.label(2, 4).alignment(), Alignment::center);
     EXPECT_EQ(f23.caption(), "クレタム");
-    EXPECT_EQ(static_cast<const app::Form23&>(f23).Label1.foreColor(), (Color{0, 128, 0}));
+    EXPECT_EQ(static_cast<const stability::Form23&>(f23).Label1.foreColor(), (Color{0, 128, 0}));
 }
 
 // ---- Layout: what the person sees must be whole ----------------------------------------------------
@@ -296,7 +296,7 @@ void expectWholeLayout(const Form& form) {
 TEST_F(ReferenceWindowsTest, EveryTextIsWholeInsideItsWindowAndNoRuleStrikesItThrough) {
     expectWholeLayout(app.form<app::Form9>());
     expectWholeLayout(app.form<app::Form10>());
-    expectWholeLayout(app.form<app::Form23>());
+    expectWholeLayout(app.form<stability::Form23>());
     expectWholeLayout(app.form<app::Form13>());
 }
 

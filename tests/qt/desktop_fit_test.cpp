@@ -21,7 +21,6 @@
 
 #include "app/form10.h"
 #include "app/form13.h"
-#include "app/form23.h"
 #include "app/form9.h"
 #include "conditions/form25.h"
 #include "platform/qt/child_window.h"
@@ -31,6 +30,7 @@
 #include "stability/form14.h"
 #include "stability/form19.h"
 #include "stability/form21.h"
+#include "stability/form23.h"
 #include "stability/form26.h"
 #include "support/desktop.h"
 
@@ -46,7 +46,7 @@ std::vector<Form*> everyForm(Desktop& d) {
     return {&a.form<conditions::Form3>(), &a.form<stability::Form4>(),  &a.form<conditions::Form25>(),
             &a.form<section::Form7>(),    &a.form<stability::Form14>(), &a.form<stability::Form19>(),
             &a.form<stability::Form21>(), &a.form<stability::Form26>(), &a.form<app::Form9>(),
-            &a.form<app::Form10>(),       &a.form<app::Form13>(),       &a.form<app::Form23>()};
+            &a.form<app::Form10>(),       &a.form<app::Form13>(),       &a.form<stability::Form23>()};
 }
 
 // What does not fit of a caption as its widget draws it, in the widget's own font; "" when it fits.

@@ -17,7 +17,6 @@
 #include "app/form10.h"
 #include "app/form13.h"
 #include "app/form15.h"
-#include "app/form23.h"
 #include "app/page_windows.h"
 #include "conditions/form25.h"
 #include "platform/qt/child_window.h"
@@ -25,6 +24,7 @@
 #include "section/form7.h"
 #include "stability/form14.h"
 #include "stability/form19.h"
+#include "stability/form23.h"
 #include "support/form_state.h"
 #include "x11/desk.h"
 
@@ -154,7 +154,7 @@ TEST(ChildWindowClose, ADialogClosedReturnsToTheScreenItWasOpenedFrom) {
          [](Desk& d) -> const Control& { return d.app.form<conditions::Form25>().cmd2; },
          [](Desk& d) -> const Control* { return &d.app.form<conditions::Form3>().cmd4; }},
         {"surcharge note", 2, [](Desk& d) { d.click(d.app.form<stability::Form4>().cmd6); },
-         [](Desk& d) -> const Control& { return d.app.form<app::Form23>().cmd1; },
+         [](Desk& d) -> const Control& { return d.app.form<stability::Form23>().cmd1; },
          [](Desk& d) -> const Control* { return &d.app.form<stability::Form4>().cmd6; }},
         {"check method", 2, [](Desk& d) { d.click(d.app.form<stability::Form4>().cmd4); },
          [](Desk& d) -> const Control& { return d.app.form<stability::Form14>().cmd2; },

@@ -5,14 +5,16 @@
 #include "platform/handler.h"
 
 namespace app {
+class Workspace;
+}
 
-class Application;
+namespace stability {
 
 // A note on the earth pressure of the back surcharge, shown from the dimensions screen. It is only
 // hidden by its button, never unloaded, so it keeps its place between two showings.
 class Form23 : public platform::Form {
 public:
-    explicit Form23(Application& app);
+    explicit Form23(app::Workspace& app);
 
     platform::Label Label1{*this, "Label1", {180, 120, 4680, 240}, "背面上載荷重の土圧について"};
     platform::Line Line1{*this, "Line1", 180, 420, 4860, 420};
@@ -32,4 +34,4 @@ public:
     void Form_QueryUnload(int& cancel, int unloadMode) override;
 };
 
-}  // namespace app
+}  // namespace stability

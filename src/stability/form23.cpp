@@ -1,10 +1,10 @@
-#include "app/form23.h"
+#include "stability/form23.h"
 
-#include "app/application.h"
+#include "workspace/workspace.h"
 
-namespace app {
+namespace stability {
 
-Form23::Form23(Application& app) : platform::Form(app, "Form23", 5055, 2295) {
+Form23::Form23(app::Workspace& app) : platform::Form(app, "Form23", 5055, 2295) {
     setCaption("クレタム");
     setMdiChild(false);
     setBorder(platform::FormBorder::fixedDialog);
@@ -21,4 +21,4 @@ void Form23::Form_QueryUnload(int& cancel, int unloadMode) {
     hide();
 }
 
-}  // namespace app
+}  // namespace stability
