@@ -49,22 +49,49 @@ void withForm(Application& app, Fn fn) {
     fn(fresh);
 }
 
+// A group in which a screen's boxes stand at the lines their rows give: the group's other controls,
+// visited through it in their order, take the lines between.
+template <class V>
+class AroundBoxes {
+public:
+    AroundBoxes(const platform::BoxRules& rows, V& v) : rows_(rows), boxes_(rows.inFileOrder()), v_(v) {}
+
+    void option(platform::OptionButton& option) {
+        boxesDue();
+        v_.option(option);
+        ++line_;
+    }
+    void text(platform::ComboBox& list) {
+        boxesDue();
+        v_.text(list);
+        ++line_;
+    }
+
+private:
+    // The boxes on the lines up to the next other control's.
+    void boxesDue() {
+        for (; next_ < boxes_.size() && rows_.of(*boxes_[next_]).fileLine == line_; ++next_, ++line_)
+            v_.text(*boxes_[next_]);
+    }
+
+    const platform::BoxRules& rows_;
+    std::vector<platform::TextBox*> boxes_;
+    V& v_;
+    std::size_t next_ = 0;
+    int line_ = 0;
+};
+
 // The controls of the file, group by group in file order. The writer and the reader walk the same
 // lists, so a line can never be written from one control and read back into another.
 template <class V>
 void conditionsLines(conditions::Form3& f, V& v) {
-    v.option(f.opt_T);
-    v.option(f.opt_D);
-    v.text(f.Text1);
-    v.text(f.Text2);
-    v.text(f.cbo1);
-    v.text(f.cbo2);
-    for (platform::TextBox* box : {&f.text3, &f.text4, &f.Text5, &f.Text6, &f.Text7, &f.Text8, &f.Text9,
-                                   &f.Text10, &f.Text11, &f.Text12, &f.Text13, &f.Text14, &f.Text15}) {
-        v.text(*box);
-    }
+    AroundBoxes<V> lines(f.boxes(), v);
+    lines.option(f.opt_T);
+    lines.option(f.opt_D);
+    lines.text(f.cbo1);
+    lines.text(f.cbo2);
     for (platform::OptionButton* o : {&f.opt1, &f.opt2, &f.opt3, &f.opt4, &f.opt5, &f.opt6, &f.opt7, &f.opt8})
-        v.option(*o);
+        lines.option(*o);
 }
 
 template <class V>

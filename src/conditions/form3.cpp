@@ -21,11 +21,6 @@ constexpr const char* kChooseLoadMethod = "地震時水平荷重の計算方法�
 const char* const kResidentialSoils[] = {"岩", "砂利", "砂質土", "シルト", "粘土", "関東ローム", "改良地盤"};
 const char* const kRoadSoils[] = {"岩盤", "礫質土", "砂質土", "粘性土", "関東ローム", "改良地盤"};
 
-// φ is named as the standard names it.
-std::string frictionAngleName(std::optional<DesignStandard> standard) {
-    return standard == DesignStandard::roadEarthwork ? "せん断抵抗角" : "内部摩擦角";
-}
-
 void focusWithTextSelected(platform::TextBox& box) {
     box.setFocus();
     platform::selectAllText(box);
@@ -95,30 +90,18 @@ std::optional<CalculationCase> Form3::calculationCase() const {
     return std::nullopt;
 }
 
+// The boxes are read in the order of their fields, the soil lists' between the unit weights' and β's:
+// a box that cannot be stored leaves the fields after its own as they were.
 void Form3::HENSUU() {
     auto& d = app_.design;
-    const std::optional<DesignStandard> standard = designStandard();
-    const std::string phi = frictionAngleName(standard);
-    d.constructionSite = Text1.text();
-    d.concreteDesignStrength = platform::readSingle(Text2, "コンクリートの設計基準強度");
-    d.allowableSteelStressLong = platform::readSingle(text3, "鉄筋の許容引張応力度（長期）");
-    d.allowableSteelStressShort = platform::readSingle(Text13, "鉄筋の許容引張応力度（短期）");
-    d.allowableBearingLong =
-        platform::readSingle(text4, standard == DesignStandard::roadEarthwork ? "地盤の許容支持力度（長期）"
-                                                                              : "許容地耐力度（長期）");
-    d.soilUnitWeight = platform::readSingle(Text5, "土の単位体積重量");
-    d.concreteUnitWeight = platform::readSingle(Text6, "鉄筋コンクリートの単位体積重量");
-    d.backfillSoilKind = cbo1.text();
-    d.foundationSoilKind = cbo2.text();
-    d.backSlopeAngle = platform::readSingle(Text7, "地平面と水平面とのなす角度");
-    d.foundationCohesion = platform::readSingle(Text14, "基礎地盤の土の粘着力");
-    d.backfillFrictionAngle = platform::readSingle(Text8, "背面土の" + phi);
-    d.foundationFrictionAngle = platform::readSingle(Text11, "基礎地盤の" + phi);
-    d.baseFrictionCoefficient = platform::readSingle(Text9, "底面の摩擦係数");
-    d.stabilityWallFrictionAngle = platform::readSingle(Text10, "安定計算時の壁面摩擦角");
-    d.sectionWallFrictionAngle = platform::readSingle(Text12, "断面計算時の壁面摩擦角");
-    d.activePressureCoefficient = platform::readSingle(Text15, "主働土圧係数");
-    deriveAllowableStresses(d, standard, calculationCase());
+    for (const platform::BoxRule* row : boxRules_.inFieldOrder()) {
+        if (&row->box == &Text7) {
+            d.backfillSoilKind = cbo1.text();
+            d.foundationSoilKind = cbo2.text();
+        }
+        row->store();
+    }
+    deriveAllowableStresses(d, designStandard(), calculationCase());
 }
 
 void Form3::KEISAN() {
@@ -139,8 +122,7 @@ void Form3::KEISAN() {
 
 void Form3::Masatu() {
     auto& d = app_.design;
-    d.foundationFrictionAngle =
-        platform::readSingle(Text11, "基礎地盤の" + frictionAngleName(designStandard()));
+    boxRules_.of(Text11).store();
     d.baseFrictionCoefficient = baseFrictionFromAngle(d.foundationFrictionAngle);
 }
 
@@ -157,13 +139,6 @@ void Form3::Ippan(platform::ReportTarget& target) {
     if (choices.calculationCase == CalculationCase::seismic)
         choices.loadMethod = app_.form<Form25>().loadMethod();
     printChapter1(target, app_.design, choices);
-}
-
-std::string Form3::frictionAngleMessage() const {
-    const std::optional<DesignStandard> standard = designStandard();
-    if (standard == DesignStandard::residentialLand) return "内部摩擦角を入力してください。";
-    if (standard == DesignStandard::roadEarthwork) return "せん断抵抗角を入力してください。";
-    return {};
 }
 
 // ---- Results withdrawn by the inputs
@@ -277,10 +252,10 @@ void Form3::opt2_Click() {
 }
 
 std::optional<platform::Refusal> Form3::anglesRefusal(bool withDelta) {
-    if (auto r = platform::requireNumber(Text7, "地平面と水平面とのなす角度を入力してください。")) return r;
-    if (auto r = platform::requireNumber(Text8, frictionAngleMessage())) return r;
+    if (auto r = boxRules_.of(Text7).required().refusal()) return r;
+    if (auto r = boxRules_.of(Text8).required().refusal()) return r;
     if (!withDelta) return std::nullopt;
-    return platform::requireNumber(Text10, "壁背面と土との間の壁面摩擦角を入力してください。");
+    return boxRules_.of(Text10).required().refusal();
 }
 
 std::optional<platform::Refusal> Form3::loadMethodRefusal() {
@@ -357,7 +332,7 @@ void Form3::opt5_Click() {
 
 std::optional<platform::Refusal> Form3::tanPhiRefusal() {
     if (Text11.text().empty()) {
-        platform::Refusal r = platform::inputError(frictionAngleMessage(), &Text11);
+        platform::Refusal r = platform::inputError(boxRules_.of(Text11).missing(), &Text11);
         r.then = [this] { opt2.setValue(false); };
         return r;
     }

@@ -181,6 +181,9 @@ public:
     // Report chapter 1 on a fresh page of the target, from the record as it stands.
     void Ippan(platform::ReportTarget& target);
 
+    // The rows of the input boxes, for the project file.
+    const platform::BoxRules& boxes() const { return boxRules_; }
+
     void Form_Load() override;
     // Hides the dimensions and section screens (creating them hidden), then becomes the current screen.
     void Form_Activate() override;
@@ -243,6 +246,9 @@ private:
     // KA withdrawn: the box emptied and no mode chosen, here and on the section screen.
     void withdrawKa();
 
+    // What the hand-over asks for right after `box`: the standard after the site, σck's bound after the
+    // strength, each soil list after the box Enter leaves for it.
+    std::optional<platform::Refusal> refusalAfter(const platform::TextBox& box);
     // β, φ and (with `withDelta`) δ are there and are numbers, as the KA button asks for them.
     std::optional<platform::Refusal> anglesRefusal(bool withDelta);
     // The seismic dialog holds a load method; else its message, and the dialog opened.
@@ -256,12 +262,10 @@ private:
     void opt2_ClickedByPerson();
     platform::BoxRules boxTable();
 
-    // "内部摩擦角…" or "せん断抵抗角…" by the standard; no text without one.
-    std::string frictionAngleMessage() const;
-
     app::Workspace& app_;
 
-    // A row per input box: what it does, its input mode and its range.
+    // A row per input box: what it does, its input mode, range and missing message, the field a run
+    // stores it in and its file line.
     platform::BoxRules boxRules_;
 };
 

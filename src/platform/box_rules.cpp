@@ -42,7 +42,7 @@ const void* fieldAddress(const BoxRule& row) {
 
 }  // namespace
 
-float BoxRule::number() const { return readSingle(box, quantity ? quantity : ""); }
+float BoxRule::number() const { return readSingle(box, quantity ? quantity() : std::string()); }
 
 void BoxRule::store() const {
     if (const auto* text = std::get_if<std::string*>(&field)) **text = box.text();
@@ -80,13 +80,24 @@ std::vector<Control*> BoxRules::tabChain() const {
     return chain;
 }
 
+Required BoxRule::required() const {
+    Refusal refusal = inputError(missing(), &box);
+    if (whenMissing) whenMissing(refusal);
+    return quantity ? Required(box, std::move(refusal)) : Required::anyText(box, std::move(refusal));
+}
+
 std::vector<Required> BoxRules::required() const {
     std::vector<Required> required;
-    for (const BoxRule& r : rows_) {
-        if (!r.missing) continue;
-        required.push_back(r.quantity ? Required(r.box, r.missing) : Required::anyText(r.box, r.missing));
-    }
+    for (const BoxRule* r : requiredRows()) required.push_back(r->required());
     return required;
+}
+
+std::vector<const BoxRule*> BoxRules::requiredRows() const {
+    std::vector<const BoxRule*> rows;
+    for (const BoxRule& r : rows_) {
+        if (r.missing) rows.push_back(&r);
+    }
+    return rows;
 }
 
 std::vector<TextBox*> BoxRules::requiredNumbers() const {

@@ -49,6 +49,22 @@ private:
     std::function<Control&()> choose_;
 };
 
+// A text a row gives: fixed with the row, or chosen each time it is asked for (by the standard,
+// say); none when neither.
+class Wording {
+public:
+    Wording() = default;
+    Wording(const char* fixed) : fixed_(fixed) {}
+    template <class F>
+    requires std::is_invocable_r_v<std::string, F> Wording(F choose) : choose_(std::move(choose)) {}
+    explicit operator bool() const { return fixed_ || choose_; }
+    std::string operator()() const { return fixed_ ? fixed_ : choose_(); }
+
+private:
+    const char* fixed_ = nullptr;
+    std::function<std::string()> choose_;
+};
+
 struct BoxRule {
     TextBox& box;
     // A double click selects from this character to the end (see doubleClickCaret).
@@ -62,9 +78,12 @@ struct BoxRule {
     std::optional<Range> range = {};
     // The number the box holds, as a message names it when it cannot be stored; none: the box holds
     // a text.
-    const char* quantity = nullptr;
+    Wording quantity = {};
     // The message when a command finds the box empty; none: the box may be left empty.
-    const char* missing = nullptr;
+    Wording missing = {};
+    // What the command does besides when it finds the box empty (the focus sent elsewhere, an
+    // option switched on); empty: the focus goes to the box.
+    std::function<void(Refusal&)> whenMissing = {};
     // Where a run stores what the box holds: a text, or a number read as `quantity`.
     std::variant<std::monostate, std::string*, float*> field = {};
     // Its line in the screen's group of the project file, from 0; none: not saved from the table.
@@ -76,6 +95,8 @@ struct BoxRule {
     float number() const;
     // Writes the box's text, or its number, into `field`.
     void store() const;
+    // The box as a command asks for it: a number, or any text where the row has no quantity.
+    Required required() const;
 };
 
 // Connects each row's behaviour to its box, after any handler of the box's own, and answers for the
@@ -89,6 +110,8 @@ public:
     std::vector<Control*> tabChain() const;
     // The rows with a missing message: a number required, or any text where the row has no quantity.
     std::vector<Required> required() const;
+    // The rows with a missing message, for a command that asks more between them.
+    std::vector<const BoxRule*> requiredRows() const;
     // The numbers a run reads (the rows with a range): those required, and those that may be empty.
     std::vector<TextBox*> requiredNumbers() const;
     std::vector<TextBox*> unrequiredNumbers() const;

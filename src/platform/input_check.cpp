@@ -90,8 +90,8 @@ Required::Required(TextBox& box, Refusal missing) : Required(box.text(), &box, s
 Required::Required(ComboBox& list, std::string missing)
     : Required(list.text(), nullptr, inputError(std::move(missing), &list)) {}
 
-Required Required::anyText(TextBox& box, std::string missing) {
-    return Required(box.text(), nullptr, inputError(std::move(missing), &box));
+Required Required::anyText(TextBox& box, Refusal missing) {
+    return Required(box.text(), nullptr, std::move(missing));
 }
 
 std::optional<Refusal> Required::refusal() const {

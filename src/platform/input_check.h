@@ -98,7 +98,7 @@ public:
     // A list that must hold a text of any kind.
     Required(ComboBox& list, std::string missing);
     // A box that must hold a text of any kind.
-    static Required anyText(TextBox& box, std::string missing);
+    static Required anyText(TextBox& box, Refusal missing);
 
     std::optional<Refusal> refusal() const;
 

@@ -9,13 +9,12 @@ namespace conditions {
 
 // The design conditions of one project and the values derived from them. One instance lives for the
 // whole run, created zeroed; nothing resets it as a whole. Numbers are 4-byte floats (formulas are
-// evaluated in double and rounded when stored) except the three fields that may hold no value.
+// evaluated in double and rounded when stored) except the three fields that may hold no value. The
+// fields typed on the design-conditions screen lie in the order the screen reads them.
 struct DesignConditions {
     // 1: the stability δ was computed on the virtual back face; 0 or no value: typed.
     std::optional<std::int16_t> deltaDerivedFlag;
     std::string constructionSite;
-    std::string backfillSoilKind;
-    std::string foundationSoilKind;
     float concreteDesignStrength = 0;        // Fc (residential land) or σck (road earthwork), N/mm2
     float allowableConcreteCompression = 0;  // σca in use
     float allowableConcreteCompressionLong = 0;
@@ -34,22 +33,24 @@ struct DesignConditions {
     float allowableBearing = 0;      // kN/m2, in use
     float allowableBearingLong = 0;  // fe or qa as typed
     float allowableBearingShort = 0;
+    float soilUnitWeight = 0;      // γ, kN/m3
+    float concreteUnitWeight = 0;  // kN/m3
+    std::string backfillSoilKind;
+    std::string foundationSoilKind;
     float backSlopeAngle = 0;               // β, degrees
     float virtualBackFaceAngle = 0;         // always 0: the virtual back face is vertical
     float foundationCohesion = 0;           // C, kN/m2; 0 means none
     float backfillFrictionAngle = 0;        // φ, degrees
     float foundationFrictionAngle = 0;      // φB, degrees
-    float activePressureCoefficient = 0;    // KA of the stability calculation
     float baseFrictionCoefficient = 0;      // μ
     float stabilityWallFrictionAngle = 0;   // δ of the stability calculation, degrees
     float sectionWallFrictionAngle = 0;     // δ of the section calculation, degrees
+    float activePressureCoefficient = 0;    // KA of the stability calculation
     float virtualBackAuxSin = 0;            // sin Δ
     float virtualBackAuxAngleRad = 0;       // Δ
     float virtualBackAuxAngle = 0;          // Δ, degrees
     float virtualBackFrictionTan = 0;       // tan δ
     float virtualBackFrictionAngleRad = 0;  // δ
-    float soilUnitWeight = 0;               // γ, kN/m3
-    float concreteUnitWeight = 0;           // kN/m3
     // Cz: exactly 1 (zone A), 0.85 or 0.70 (8-byte); no value multiplies as 0.
     std::optional<double> regionalCorrectionFactor;
     std::optional<double> baseHorizontalSeismicCoefficient;  // Kho as typed

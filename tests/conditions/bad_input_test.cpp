@@ -266,4 +266,35 @@ TEST(CalculationMessage, NamesTheSlopeAngleWhenItsBoxIsLeft) {
               std::vector<std::string>{platform::calculationFailureMessage("地平面と水平面とのなす角度")});
 }
 
+// The inputs are read in a fixed order, which is neither the screen's nor the checks': of two numbers
+// beyond their fields the one read first is named, and what is read after it stays as it was.
+TEST(CalculationMessage, TheFirstBoxReadBeyondItsFieldIsNamed) {
+    struct Pair {
+        platform::TextBox Form3::*first;
+        platform::TextBox Form3::*second;
+        const char* named;
+    };
+    const Pair pairs[] = {
+        {&Form3::Text13, &Form3::text4, "鉄筋の許容引張応力度（短期）"},
+        {&Form3::Text6, &Form3::Text7, "鉄筋コンクリートの単位体積重量"},
+        {&Form3::Text14, &Form3::Text8, "基礎地盤の土の粘着力"},
+        {&Form3::Text9, &Form3::Text10, "底面の摩擦係数"},
+        {&Form3::Text12, &Form3::Text15, "断面計算時の壁面摩擦角"},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.named);
+        Screen s;
+        s.completeResidentialNormal();
+        (s.form3.*p.first).setText("1e39");
+        (s.form3.*p.second).setText("1e39");
+        s.form3.cbo1.setText("礫");
+        s.ui.clearLog();
+        click(s.form3.cmd3);
+        EXPECT_EQ(s.takeMessages(), std::vector<std::string>{platform::calculationFailureMessage(p.named)});
+        // The soil lists are read after the unit weights.
+        EXPECT_EQ(s.design().backfillSoilKind,
+                  p.first == &Form3::Text13 || p.first == &Form3::Text6 ? "砂質土" : "礫");
+    }
+}
+
 }  // namespace

@@ -94,7 +94,9 @@ TEST_F(InputCheck, TheFirstBoxInOrderIsRefused) {
 // filled number row that holds no number as any box is, a filled text row or list never.
 TEST_F(InputCheck, RequiredInputsAreAskedRowByRow) {
     const auto table = [&] {
-        return firstMissing({Required::anyText(f.Text1, "text"), {f.cbo1, "list"}, {f.Text2, "number"}});
+        return firstMissing({Required::anyText(f.Text1, inputError("text", &f.Text1)),
+                             {f.cbo1, "list"},
+                             {f.Text2, "number"}});
     };
     struct Row {
         const char *text1, *list, *text2;
