@@ -17,6 +17,10 @@ namespace platform {
 
 namespace {
 
+// Each exact as a double.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // ---- formatting ----
 
 struct MaskLayout {
@@ -110,10 +114,9 @@ std::string roundedScaled(const DecimalDigits& value, int decimals) {
     return kept;
 }
 
-// The text itself, written once: sign, integer digits (grouped where the mask says), point and
-// fraction.
-std::string formatDigits(bool negative, const DecimalDigits& value, const MaskLayout& layout) {
-    const std::string scaled = roundedScaled(value, layout.decimals);
+// The text itself, written once from the digits of the magnitude times 10^decimals, rounded: sign,
+// integer digits (grouped where the mask says), point and fraction.
+std::string formatDigits(bool negative, const std::string& scaled, const MaskLayout& layout) {
     const std::size_t decimals = static_cast<std::size_t>(layout.decimals);
 
     const std::size_t integerEnd = scaled.size() > decimals ? scaled.size() - decimals : 0;
@@ -134,17 +137,18 @@ std::string formatDigits(bool negative, const DecimalDigits& value, const MaskLa
         --fraction;
     }
 
-    const bool shownAsZero = scaled.find_first_not_of('0') == std::string::npos;
-    std::string text;
-    text.reserve(1 + shownInteger + shownInteger / 3 + 1 + fraction);
-    if (negative && !shownAsZero) text += '-';
+    const bool minus = negative && scaled.find_first_not_of('0') != std::string::npos;
+    const std::size_t commas = layout.grouped && shownInteger > 0 ? (shownInteger - 1) / 3 : 0;
+    std::string text((minus ? 1 : 0) + shownInteger + commas + (fraction > 0 ? 1 + fraction : 0), '0');
+    char* out = text.data();
+    if (minus) *out++ = '-';
     for (std::size_t i = 0; i < shownInteger; ++i) {
-        if (layout.grouped && i > 0 && (shownInteger - i) % 3 == 0) text += ',';
-        text += i < leadingZeros ? '0' : scaled[firstSignificant + i - leadingZeros];
+        if (layout.grouped && i > 0 && (shownInteger - i) % 3 == 0) *out++ = ',';
+        *out++ = i < leadingZeros ? '0' : scaled[firstSignificant + i - leadingZeros];
     }
     if (fraction > 0) {
-        text += '.';
-        for (std::size_t i = 0; i < fraction; ++i) text += fractionDigit(i);
+        *out++ = '.';
+        for (std::size_t i = 0; i < fraction; ++i) *out++ = fractionDigit(i);
     }
     return text;
 }
@@ -154,20 +158,47 @@ std::string formatDigits(bool negative, const DecimalDigits& value, const MaskLa
 constexpr float kExactWholeFloat = 16777216.0f;  // 2^24
 constexpr double kExactWholeDouble = 1e15;
 
+// The magnitude times 10^decimals rounded half away from zero, in binary arithmetic, where that is
+// sure to give what rounding its decimal digits gives: no tie lies within the uncertainty of those
+// digits (a float's step for its shortest digits, far less than a 15th significant digit for a
+// double's) round the scaled value. Nothing where one might: those are rounded from their digits.
+template <typename Real>
+std::optional<std::string> scaledDirectly(Real magnitude, int decimals) {
+    if (decimals > 12) return std::nullopt;
+    const double power = kPowersOfTen[decimals];
+    // Exact for a float: its 24 bits times the power's odd part, 5^12 at most, fit in 53.
+    const double scaled = static_cast<double>(magnitude) * power;
+    if (!(scaled < 0x1p52)) return std::nullopt;
+    double uncertainty = scaled * 1e-14;
+    if constexpr (std::is_same_v<Real, float>) {
+        const float step = std::nextafter(magnitude, HUGE_VALF) - magnitude;
+        uncertainty = static_cast<double>(step) * power;
+    }
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) <= uncertainty) return std::nullopt;
+    char buffer[24];
+    const auto rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, rounded).ptr);
+}
+
 template <typename Real>
 std::string formatReal(Real value, std::string_view mask) {
     if (!std::isfinite(value)) throw CalcError("overflow");
     const MaskLayout layout = parseMask(mask);
     const Real magnitude = std::fabs(value);
+    const bool negative = std::signbit(value);
     constexpr Real exactBound = std::is_same_v<Real, float> ? kExactWholeFloat : kExactWholeDouble;
     if (layout.decimals == 0 && magnitude < exactBound && magnitude == std::floor(magnitude)) {
         // A whole number shown whole (figure dimensions, spacings) needs no decimal conversion.
         char buffer[24];
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(magnitude)).ptr;
-        DecimalDigits digits{std::string(buffer, end), static_cast<int>(end - buffer)};
-        return formatDigits(std::signbit(value), digits, layout);
+        return formatDigits(negative, std::string(buffer, end), layout);
     }
-    return formatDigits(std::signbit(value), digitsOf(magnitude), layout);
+    if (const std::optional<std::string> scaled = scaledDirectly(magnitude, layout.decimals)) {
+        return formatDigits(negative, *scaled, layout);
+    }
+    return formatDigits(negative, roundedScaled(digitsOf(magnitude), layout.decimals), layout);
 }
 
 // ---- reading ----
@@ -245,25 +276,36 @@ std::optional<long long> decimalMagnitude(std::string_view mantissa) {
     return -static_cast<long long>(firstFraction);
 }
 
-// A mantissa of at most 15 digits as its whole digits over a power of ten: both are exact doubles,
-// so the one division rounds the decimal value correctly, as std::from_chars does, at a fraction of
-// its cost. Longer mantissas give nothing.
-std::optional<double> exactQuotient(std::string_view mantissa) {
-    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// A decimal of up to this many digits is read as its digits over a power of ten.
+constexpr int kExactDigits = 15;
+
+// A text that is wholly a plain decimal of at most 15 digits, as most typed and stored numbers are
+// ("125", "-0.412", "5.", ".5"): its value, as the scan below reads it. The digits and the power of
+// ten are both exact doubles, so the one division rounds the decimal value correctly, as
+// std::from_chars does, at a fraction of its cost. Nothing for any other text.
+std::optional<double> plainDecimal(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '+' || *p == '-')) ++p;
     std::int64_t digits = 0;
     int count = 0;
-    int decimals = -1;
-    for (const char ch : mantissa) {
-        if (ch == '.') {
-            decimals = 0;
-            continue;
+    int decimals = 0;
+    bool point = false;
+    for (; p != end; ++p) {
+        if (isDigit(*p)) {
+            if (++count > kExactDigits) return std::nullopt;
+            digits = digits * 10 + (*p - '0');
+            if (point) ++decimals;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
         }
-        if (++count > 15) return std::nullopt;
-        digits = digits * 10 + (ch - '0');
-        if (decimals >= 0) ++decimals;
     }
-    return static_cast<double>(digits) / kPowersOfTen[std::max(decimals, 0)];
+    if (count == 0) return std::nullopt;
+    const double magnitude = static_cast<double>(digits) / kPowersOfTen[decimals];
+    return (negative ? -magnitude : magnitude) + 0.0;  // + 0.0 turns -0 into 0
 }
 
 // Decimal mantissa and exponent, read by std::from_chars, which rounds correctly: straight from the
@@ -307,7 +349,7 @@ Scan scanDecimal(Cursor& cursor) {
 
     double value = 0.0;
     std::errc ec;
-    if (const std::optional<double> exact = exactQuotient(mantissa); exact && !hasExponent) {
+    if (const std::optional<double> exact = hasExponent ? std::nullopt : plainDecimal(mantissa)) {
         value = sign == '-' ? -*exact : *exact;
         ec = std::errc();
     } else if (!hasExponent) {
@@ -348,6 +390,7 @@ double checkedValue(const Scan& scan) {
 
 // A whole text (blanks around it aside) that is one number, or nothing.
 std::optional<Scan> scanWhole(std::string_view text) {
+    if (const std::optional<double> plain = plainDecimal(text)) return Scan{*plain, true};
     Cursor cursor(trimBlanks(text));
     const Scan scan = scanNumber(cursor);
     if (!scan.complete || !cursor.atEnd()) return std::nullopt;
@@ -374,6 +417,7 @@ std::string formatNumber(double value, std::string_view mask) { return formatRea
 std::string formatNumber(float value, std::string_view mask) { return formatReal(value, mask); }
 
 double readNumber(std::string_view text) {
+    if (const std::optional<double> plain = plainDecimal(text)) return *plain;
     // Typed numbers step over blanks anywhere in them, so they are read without their blanks.
     if (std::none_of(text.begin(), text.end(), [](char ch) { return isBlank(ch); })) {
         Cursor cursor(text);

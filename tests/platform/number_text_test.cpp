@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -131,6 +133,35 @@ TEST(FormatNumber, FloatRoundsFromItsShortestDigits) {
     EXPECT_EQ(formatNumber(static_cast<double>(2.675f), "0.00"), "2.67");
 }
 
+// Every decimal of up to six significant digits with one place more than the mask, as a float and as
+// a double: both hold those digits exactly as their decimal form, so the last digit alone rounds,
+// and a final 5 rounds away from zero whichever side of it the binary value lies.
+TEST(FormatNumber, DecimalsOneDigitPastTheMaskRoundOnThatDigit) {
+    const auto text = [](long long scaled, int decimals) {
+        std::string digits = std::to_string(scaled);
+        if (decimals == 0) return digits;
+        digits.insert(
+            0, static_cast<std::size_t>(std::max(0, decimals + 1 - static_cast<int>(digits.size()))), '0');
+        digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
+        return digits;
+    };
+    for (int decimals = 0; decimals <= 5; ++decimals) {
+        const std::string mask =
+            decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
+        for (long long typed = 0; typed < 1'000'000; typed += typed < 30'000 ? 1 : 997) {
+            const std::string typedText = text(typed, decimals + 1);
+            const std::string expected = text((typed + 5) / 10, decimals);
+            const std::string negative = (typed + 5) / 10 == 0 ? expected : "-" + expected;
+            const float f = std::stof(typedText);
+            const double d = std::stod(typedText);
+            ASSERT_EQ(formatNumber(f, mask), expected) << typedText << "f with " << mask;
+            ASSERT_EQ(formatNumber(-f, mask), negative) << "-" << typedText << "f with " << mask;
+            ASSERT_EQ(formatNumber(d, mask), expected) << typedText << " with " << mask;
+            ASSERT_EQ(formatNumber(-d, mask), negative) << "-" << typedText << " with " << mask;
+        }
+    }
+}
+
 // A whole number takes the same digits as any other: the shortest float's, or a double's 15
 // significant digits, even where they are not the whole number itself.
 TEST(FormatNumber, WholeNumbersKeepTheirDecimalDigits) {
@@ -167,6 +198,20 @@ TEST(ReadNumber, LeadingNumericPrefix) {
             {"2E+", 2},      {"2ex", 2},     {"1e2.5", 100}, {"E5", 0},      {"123456789.125", 123456789.125},
         }) {
         EXPECT_EQ(readNumber(c.text), c.expected) << '"' << c.text << '"';
+    }
+}
+
+// Fifteen digits and fewer are read as digits over a power of ten, longer ones otherwise: on both
+// sides of that limit the value is the double nearest the decimal.
+TEST(ReadNumber, DecimalsAroundFifteenDigitsReadAsTheNearestDouble) {
+    for (const char* text :
+         {"123456789012345", "1234567890123456", "9007199254740993", "0.123456789012345",
+          "0.1234567890123456", "-99999999999999.9", "999999999999999.9", "0.30000000000000004",
+          "-0.000000000000001", "000000000000000.5", "2.675", "-1.005"}) {
+        const double nearest = std::strtod(text, nullptr);
+        EXPECT_EQ(readNumber(text), nearest) << text;
+        EXPECT_EQ(readWholeTypedNumber(text), nearest) << text;
+        EXPECT_EQ(readNumber(std::string(text) + "x"), nearest) << text << "x";
     }
 }
 
