@@ -73,6 +73,7 @@ public:
         attempt([&] { app_.unload<stability::Form4>(); });
         attempt([&] { app_.unload<section::Form7>(); });
         app_.geometry.keyHeight = 0;
+        section::recordPositions(app_.geometry);
 
         read_.conditions();
         read_.dimensions();
@@ -302,6 +303,7 @@ private:
         } catch (const platform::CalcError&) {
             app_.geometry.toeLength = platform::typedValue(toe);
         }
+        section::recordPositions(app_.geometry);
     }
 
     // A value the program computes is computed again from the file's inputs, as its button computes
@@ -370,7 +372,7 @@ private:
 
     // A row is computed only from a bar and a design spacing the file gave it.
     bool runnable(section::DesignPosition p) {
-        if (!section::positionExists(p, app_.geometry)) return false;
+        if (!app_.geometry.hasPosition[p]) return false;
         const section::Form7::Row row = form7().row(p);
         if (row.bar->listIndex() < 0) return false;
         try {
@@ -433,8 +435,7 @@ private:
         for (const Position& p : kPositions) {
             const std::optional<int> fileBar = read_.bar(p.position);
             const bool barLost = form7().row(p.position).bar->listIndex() < 0 && fileBar && *fileBar >= 0;
-            if (!runnable(p.position) && !(barLost && section::positionExists(p.position, app_.geometry)))
-                continue;
+            if (!runnable(p.position) && !(barLost && app_.geometry.hasPosition[p.position])) continue;
             const std::string step = rowStep("断面計算", p.position);
             std::optional<std::string> refusal;
             if (const auto r = form7().memberRunRefusal(p.position)) {
@@ -488,7 +489,7 @@ private:
         }
         const bool runsDone = memberRuns(true);
         const auto judged = [&](const Position& p) {
-            return section::positionExists(p.position, app_.geometry) &&
+            return app_.geometry.hasPosition[p.position] &&
                    !form7().row(p.position).computedSpacing->caption().empty();
         };
         for (const Position& p : kPositions) {
@@ -512,7 +513,7 @@ private:
     bool sectionComplete() {
         if (!app_.stabilityCheckDone()) return false;
         for (const Position& p : kPositions) {
-            if (section::positionExists(p.position, app_.geometry) &&
+            if (app_.geometry.hasPosition[p.position] &&
                 form7().row(p.position).results[3]->caption().empty())
                 return false;
         }

@@ -329,6 +329,11 @@ bool positionExists(DesignPosition p, const WallGeometry& g) {
     }
 }
 
+void recordPositions(WallGeometry& g) {
+    for (int p = 0; p < kPositionCount; ++p)
+        g.hasPosition[p] = positionExists(static_cast<DesignPosition>(p), g);
+}
+
 void setUp(const SectionChoices& c, SectionRecords r) {
     platform::computing(kMemberForces, [&] {
         const WallGeometry& g = r.geometry;

@@ -69,6 +69,21 @@ bool contactShortOfFarSlab(const stability::WallGeometry& g, float neutralAxisDi
 
 // True when the position exists for this wall (A and B always).
 bool positionExists(DesignPosition p, const stability::WallGeometry& g);
+// Records in g.hasPosition which positions exist, from its Lh, Lt and H0 as they stand; whatever
+// writes one of those lengths runs it (deriveGeometry does), so that no reader meets an old answer.
+void recordPositions(stability::WallGeometry& g);
+// Runs `write`, which writes some of Lh, Lt and H0 into g, and records the positions after it, also
+// when it throws with a length written already.
+template <class Write>
+void writeLengths(stability::WallGeometry& g, Write&& write) {
+    try {
+        write();
+    } catch (...) {
+        recordPositions(g);
+        throw;
+    }
+    recordPositions(g);
+}
 // The member's thickness at the position, cm: the mean stem width at A, the stem's bottom width at
 // B, the slab at the stem at C and E, the means with the slab ends at D and F, the key's width at G.
 double sectionThickness(DesignPosition p, const stability::WallGeometry& g);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/earth_pressure.h"
+#include "calc/section_engine.h"
 #include "platform/checked.h"
 
 namespace stability {
@@ -640,6 +641,7 @@ void deriveBaseWidth(WallGeometry& g) {
 }
 
 void deriveGeometry(WallGeometry& g, const DesignConditions& dc) {
+    section::recordPositions(g);
     platform::computing("擁壁の寸法", [&] {
         g.stemTopToHeelRun = st((static_cast<double>(g.stemBottomWidth) + g.heelLength) -
                                 (static_cast<double>(g.frontBatter) + g.stemTopWidth));

@@ -54,7 +54,8 @@ float baseWidthOf(float stemBottomWidth, float toeLength, float heelLength, std:
 // Derives B of `g` from its t2, Lt and Lh, and the key's guide values with it.
 void deriveBaseWidth(WallGeometry& g);
 
-// Derives the geometry (R, B, m2, H, hs, df, Δh, H') from the typed fields of `g`.
+// Derives the geometry (R, B, m2, H, hs, df, Δh, H') from the typed fields of `g`, after recording
+// which design positions its lengths give.
 void deriveGeometry(WallGeometry& g, const conditions::DesignConditions& dc);
 
 // Earth pressure, self weight and centroids, loads, overturning, ground reaction, sliding and, with

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "records/section_design.h"
 
 namespace stability {
 
@@ -46,6 +49,9 @@ struct WallGeometry {
     float keyHeight = 0;    // H0
     float keyPosition = 0;  // B1: toe end to the toe-side face of the key
     float keyWidth = 0;     // not used by the stability calculation
+    // Which design positions the wall has, judged from Lh, Lt and H0 by section::recordPositions,
+    // which every writer of those three runs after writing: A and B always, C..G with their member.
+    std::array<bool, section::kPositionCount> hasPosition{true, true};
     // Height above the base bottom of the back surcharge's inertia force. Not written by the engine:
     // the seismic check-method dialog stores it on OK (and Open restores it), and it outlives that
     // dialog's unloading.

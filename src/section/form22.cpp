@@ -58,7 +58,7 @@ platform::Range Form22::coverRange(DesignPosition position) const {
     platform::Range range;
     for (int i = 0; i < kPositionCount; ++i) {
         const auto p = static_cast<DesignPosition>(i);
-        if (kMemberOf[p] != kMemberOf[position] || !positionExists(p, g)) continue;
+        if (kMemberOf[p] != kMemberOf[position] || !g.hasPosition[p]) continue;
         // In mm, from the thickness in cm as the member run stores it.
         range.high = std::min(range.high, 10.0 * platform::toSingle(sectionThickness(p, g), "部材の厚さ"));
     }

@@ -236,7 +236,7 @@ void Form7::cmd_r1() { memberRun(kPositionA); }
 void Form7::cmd_r2() {
     if (!memberRun(kPositionB)) return;
     // C's moment is capped at B's: a new B takes C along, so C never keeps the cap of an older B.
-    if (chk_2.value() == 1 && positionExists(kPositionC, app_.geometry) && Combo3.listIndex() >= 0 &&
+    if (chk_2.value() == 1 && app_.geometry.hasPosition[kPositionC] && Combo3.listIndex() >= 0 &&
         Combo3.listIndex() < kBarKindCount) {
         cmd_r3();
     }
@@ -345,7 +345,7 @@ void Form7::showRowsOfTheWall() {
         }
     };
     for (DesignPosition p : {kPositionE, kPositionF, kPositionC, kPositionD, kPositionG}) {
-        const bool exists = positionExists(p, app_.geometry);
+        const bool exists = app_.geometry.hasPosition[p];
         show(p, exists);
         // A slab's middle that the wall no longer has loses its bar.
         if (!exists && (p == kPositionF || p == kPositionD)) app_.section.barName[p].clear();
@@ -371,9 +371,9 @@ void Form7::rerunRows() {
     // cap on C needs no run of its own: C follows B here anyway.
     const auto rerun = [this](DesignPosition p) { return row(p).bar->listIndex() < 0 || memberRun(p); };
     if (!rerun(kPositionA) || !rerun(kPositionB)) return;
-    if (positionExists(kPositionC, g) && (!rerun(kPositionC) || !rerun(kPositionD))) return;
-    if (positionExists(kPositionE, g) && (!rerun(kPositionE) || !rerun(kPositionF))) return;
-    if (positionExists(kPositionG, g)) rerun(kPositionG);
+    if (g.hasPosition[kPositionC] && (!rerun(kPositionC) || !rerun(kPositionD))) return;
+    if (g.hasPosition[kPositionE] && (!rerun(kPositionE) || !rerun(kPositionF))) return;
+    if (g.hasPosition[kPositionG]) rerun(kPositionG);
 }
 
 // ---- the stress calculation
@@ -442,7 +442,7 @@ void Form7::cmd1_Click() {
     app_.state.sectionCalcDone = 1;
     for (int p = 0; p < kPositionCount; ++p) {
         const auto position = static_cast<DesignPosition>(p);
-        if (!positionExists(position, app_.geometry)) continue;
+        if (!app_.geometry.hasPosition[position]) continue;
         try {
             stressCheck(position);
         } catch (const platform::CalcError&) {
@@ -462,8 +462,7 @@ bool Form7::calculationComplete() {
     if (app_.state.sectionCalcDone != 1) return false;
     for (int p = 0; p < kPositionCount; ++p) {
         const auto position = static_cast<DesignPosition>(p);
-        if (positionExists(position, app_.geometry) && row(position).results[3]->caption().empty())
-            return false;
+        if (app_.geometry.hasPosition[position] && row(position).results[3]->caption().empty()) return false;
     }
     return true;
 }
@@ -558,7 +557,7 @@ void Form7::Text_t1_Change() { spacingEdited(kPositionG); }
 platform::Control& Form7::nextAfter(DesignPosition p) {
     for (int q = p + 1; q < kPositionCount; ++q) {
         const auto next = static_cast<DesignPosition>(q);
-        if (positionExists(next, app_.geometry)) return *row(next).designSpacing;
+        if (app_.geometry.hasPosition[next]) return *row(next).designSpacing;
     }
     return cmd1;
 }
@@ -593,9 +592,9 @@ void Form7::cmd6_Click() {
     auto& dialog = app_.form<Form22>();
     const auto& g = app_.geometry;
     // Every opening follows the wall as it is now, so a member added later gets its box back.
-    dialog.showMember(dialog.Label3, dialog.Text2, dialog.Label7, positionExists(kPositionC, g));
-    dialog.showMember(dialog.Label4, dialog.text3, dialog.Label8, positionExists(kPositionE, g));
-    dialog.showMember(dialog.Label5, dialog.text4, dialog.Label9, positionExists(kPositionG, g));
+    dialog.showMember(dialog.Label3, dialog.Text2, dialog.Label7, g.hasPosition[kPositionC]);
+    dialog.showMember(dialog.Label4, dialog.text3, dialog.Label8, g.hasPosition[kPositionE]);
+    dialog.showMember(dialog.Label5, dialog.text4, dialog.Label9, g.hasPosition[kPositionG]);
     dialog.showModal();
 }
 

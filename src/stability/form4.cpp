@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/earth_pressure.h"
+#include "calc/section_engine.h"
 #include "calc/stability_engine.h"
 #include "conditions/form3.h"
 #include "platform/box_number.h"
@@ -34,9 +35,11 @@ template <class F>
 void readKeyDialog(app::Workspace& app, WallGeometry& g) {
     F* dialog = app.loaded<F>();
     const bool key = dialog && !keyDialogRefusal(keyBoxesOf(*dialog), g.baseWidth);
-    g.keyHeight = key ? platform::readSingle(dialog->txt1, "突起の高さ") : 0;
-    g.keyPosition = key ? platform::readSingle(dialog->txt2, "突起の位置") : 0;
-    g.keyWidth = key ? platform::readSingle(dialog->txt3, "突起の巾") : 0;
+    section::writeLengths(g, [&] {
+        g.keyHeight = key ? platform::readSingle(dialog->txt1, "突起の高さ") : 0;
+        g.keyPosition = key ? platform::readSingle(dialog->txt2, "突起の位置") : 0;
+        g.keyWidth = key ? platform::readSingle(dialog->txt3, "突起の巾") : 0;
+    });
 }
 
 }  // namespace
@@ -216,6 +219,7 @@ void Form4::opt_Click() { withdrawResults(); }
 void Form4::opt5_Click() {
     app_.unload<Form19>();
     app_.geometry.keyHeight = 0;
+    section::recordPositions(app_.geometry);
     cmd5.setVisible(false);
     withdrawForKeyChoice();
 }
@@ -254,6 +258,8 @@ void Form4::runStability(const CheckMethods& methods, CheckedDimensions dimensio
         if (choices.keyPresent) readKeyBoxes();
         computeStability(app_.geometry, app_.design, choices, app_.stability);
     } catch (...) {
+        // A box read before the failure may have changed a length.
+        section::recordPositions(app_.geometry);
         // A half-finished run is no stability check.
         withdrawCheck(app_.stability);
         throw;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "calc/section_engine.h"
 #include "calc/stability_engine.h"
 #include "platform/box_number.h"
 #include "platform/checked.h"
@@ -74,7 +75,9 @@ Verdict eccentricity(float e, int n, const LimitCheck& check) {
 // ---- "安定性の検討"
 
 void Form4::storeCheckedDimensions() {
-    for (const platform::TextBox* box : checkedDimensions()) boxRules_.of(*box).store();
+    section::writeLengths(app_.geometry, [this] {
+        for (const platform::TextBox* box : checkedDimensions()) boxRules_.of(*box).store();
+    });
 }
 
 float Form4::baseWidthOfBoxes() const {

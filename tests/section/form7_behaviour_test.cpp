@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/mdi_form1.h"
+#include "calc/section_engine.h"
 #include "platform/input.h"
 #include "platform/number_text.h"
 #include "section/form22.h"
@@ -266,6 +267,7 @@ TEST_F(SectionUse, SpacingBoxesEnterChainFollowsTheRowsTheWallHas) {
         p.app.geometry.heelLength = w.heel;
         p.app.geometry.toeLength = w.toe;
         p.app.geometry.keyHeight = w.key;
+        section::recordPositions(p.app.geometry);
         f->showRowsOfTheWall();
         const std::pair<platform::TextBox*, const char*> steps[] = {
             {&f->Text2, w.fromB}, {&f->text3, w.fromC}, {&f->Text5, w.fromE}};
@@ -300,6 +302,7 @@ TEST_F(SectionUse, DoubleClickPlacesTheCaret) {
 
 TEST_F(SectionUse, KaInputsEmptyTheRowsThatDependOnIt) {
     p.app.geometry.keyHeight = 0.4f;  // row G exists: the key's forces do not use KA
+    section::recordPositions(p.app.geometry);
     p.app.geometry.keyWidth = 0.4f;
     p.app.stability.keyPassivePressure = 60;
     f->showRowsOfTheWall();
@@ -375,6 +378,7 @@ struct CoverDialog : SectionUse {
 TEST_F(CoverDialog, OkChecksTheShownBoxesStoresAndRerunsTheRowsWithBars) {
     completeCalculation();
     p.app.geometry.keyHeight = 0;
+    section::recordPositions(p.app.geometry);
     open([](Form22& d) { in::click(d.cmd1); });
     ASSERT_EQ(p.ui.messages().size(), 1u);
     EXPECT_EQ(p.ui.messages()[0].text, "たて壁のかぶり厚さを入力してください。");
@@ -403,6 +407,7 @@ TEST_F(CoverDialog, OkChecksTheShownBoxesStoresAndRerunsTheRowsWithBars) {
 
 TEST_F(CoverDialog, LinesFollowTheWallAtEveryOpening) {
     p.app.geometry.heelLength = 0;
+    section::recordPositions(p.app.geometry);
     open([](Form22& d) {
         EXPECT_FALSE(d.Text2.visible());
         in::retype(d.Text1, "60");
@@ -415,6 +420,7 @@ TEST_F(CoverDialog, LinesFollowTheWallAtEveryOpening) {
     ASSERT_EQ(p.ui.messages().size(), 0u);
     p.app.geometry.heelLength = 1.2f;
     p.app.geometry.toeLength = 0;
+    section::recordPositions(p.app.geometry);
     open([](Form22& d) {
         EXPECT_TRUE(d.Text2.visible());
         EXPECT_TRUE(d.Label3.enabled());
@@ -425,12 +431,14 @@ TEST_F(CoverDialog, LinesFollowTheWallAtEveryOpening) {
     // Stem box with neither heel nor toe: the key box, else OK.
     p.app.geometry.heelLength = 0;
     p.app.geometry.keyHeight = 0.3f;
+    section::recordPositions(p.app.geometry);
     std::string afterStem;
     open([&](Form22& d) {
         in::focus(d.Text1);
         in::key(d.Text1, in::kEnter);
         afterStem = p.app.focusedControl()->name();
         p.app.geometry.keyHeight = 0;
+        section::recordPositions(p.app.geometry);
         d.showMember(d.Label5, d.text4, d.Label9, false);
         in::focus(d.Text1);
         in::key(d.Text1, in::kEnter);
@@ -444,6 +452,7 @@ TEST_F(CoverDialog, LinesFollowTheWallAtEveryOpening) {
 
 TEST_F(CoverDialog, DoubleClickPlacesTheCaretFurtherInTheStemBox) {
     p.app.geometry.keyHeight = 0.3f;  // every line shown
+    section::recordPositions(p.app.geometry);
     std::vector<std::pair<int, int>> carets;
     open([&carets](Form22& d) {
         for (platform::TextBox* box : {&d.Text1, &d.Text2, &d.text3, &d.text4}) {
