@@ -355,15 +355,12 @@ void setUp(const SectionChoices& c, SectionRecords r) {
     });
 }
 
-void stemForces(DesignPosition p, const SectionChoices& c, SectionRecords r) {
-    const WallGeometry& g = r.geometry;
+// The earth pressure PA and the back surcharge's pressure ΔPA on the stem above A or B, h deep in
+// soil, along the back face.
+void stemPressures(DesignPosition p, double h, const SectionChoices& c, SectionRecords r) {
     const auto& dc = r.design;
-    const auto& sr = r.stability;
     SectionDesign& s = r.section;
-    const StemGeometry w = stemGeometry(g);
-    const bool atA = p == kPositionA;
-    const double h = soilHeightAbove(p, g);
-    const double ka = s.sectionKA, gs = dc.soilUnitWeight, q = g.backSurcharge;
+    const double ka = s.sectionKA, gs = dc.soilUnitWeight, q = r.geometry.backSurcharge;
     const double cosine = std::cos(
         conditions::toRadians(static_cast<double>(s.stemBackFaceAngle) + dc.sectionWallFrictionAngle));
     s.stemEarthPressure[p] = st(h * h * (ka * 0.5 * gs) * cosine);
@@ -373,59 +370,67 @@ void stemForces(DesignPosition p, const SectionChoices& c, SectionRecords r) {
     } else {
         s.stemSurchargePressure[p] = st(h * q * ka * cosine);
     }
+}
+
+// The moment and shear at A or B in the seismic case with the wall's own inertia: the pressures, the
+// wall and the soil above the position, and with the option the inertia of the back surcharge load
+// (q over the run to the heel end, as the stability check takes it).
+Terms stemInertiaForces(DesignPosition p, double h, const StemGeometry& w, const SectionChoices& c,
+                        SectionRecords r) {
+    const auto& dc = r.design;
+    const auto& sr = r.stability;
+    const SectionDesign& s = r.section;
+    const double PA = s.stemEarthPressure[p], dPA = s.stemSurchargePressure[p];
+    const double kh = dc.horizontalSeismicCoefficient, gs = dc.soilUnitWeight;
+    const double hq = s.sectionSurchargeInertiaHeight;
+    const double wq = sr.backSurchargeLoad;
+    const double A6 = sr.partArea[stability::kSlopeSoil];
+    if (p == kPositionA) {
+        const double WA = s.stemWeight[kPositionA], yA = s.stemWeightArm[kPositionA];
+        if (!c.stemSurchargeInertia) return {h * dPA / 2 + h * PA / 3 + kh * WA * yA, dPA + PA + kh * WA};
+        const double soil = A6 + s.backfillBlockArea;
+        return {h * kh * wq * divide(hq, w.hr + w.t) + h * dPA / 2 + h * PA / 3 + kh * WA * yA +
+                    kh * soil * gs * s.backfillArm[kPositionA],
+                kh * WA + dPA + PA + kh * soil * gs + kh * wq};
+    }
+    const double W = static_cast<double>(s.haunchWeight) + s.stemWeight[kPositionB];
+    const double yB = s.stemWeightArm[kPositionB];
+    if (!c.stemSurchargeInertia) return {dPA * h / 2 + h * PA / 3 + W * kh * yB, dPA + PA + W * kh};
+    const double soil = A6 + sr.partArea[stability::kBackfill];
+    return {dPA * h / 2 + h * PA / 3 + W * kh * yB + kh * soil * gs * s.backfillArm[kPositionB] +
+                (hq - w.t) * kh * wq,
+            kh * W + dPA + PA + kh * soil * gs + kh * wq};
+}
+
+void stemForces(DesignPosition p, const SectionChoices& c, SectionRecords r) {
+    const WallGeometry& g = r.geometry;
+    SectionDesign& s = r.section;
+    const StemGeometry w = stemGeometry(g);
+    const bool atA = p == kPositionA;
+    const double h = soilHeightAbove(p, g);
+    stemPressures(p, h, c, r);
     if (c.seismic()) {
         if (atA) {
-            stemInertiaA(w, h, g, dc, s);
+            stemInertiaA(w, h, g, r.design, s);
         } else {
-            stemInertiaB(w, g, sr, dc, s);
+            stemInertiaB(w, g, r.stability, r.design, s);
         }
     }
     const double PA = s.stemEarthPressure[p], dPA = s.stemSurchargePressure[p];
-    const double kh = dc.horizontalSeismicCoefficient;
-    double M, S;
+    Terms forces;
     if (c.normal() && c.fencePresent) {
         const double fenceArm = atA ? w.Hs / 2 + g.fenceHeight : w.hs + w.hr + g.fenceHeight;
-        M = h * dPA / 2 + h * PA / 3 + 1 * fenceArm;
-        S = dPA + PA + 1;
+        forces = {h * dPA / 2 + h * PA / 3 + 1 * fenceArm, dPA + PA + 1};
     } else if (c.normal() ||
                (c.seismic() && c.seismicLoadMethod == SeismicLoadMethod::seismicEarthPressure)) {
-        M = h * dPA / 2 + h * PA / 3;
-        S = dPA + PA;
+        forces = {h * dPA / 2 + h * PA / 3, dPA + PA};
     } else if (c.seismic() && wallInertia(c)) {
-        // The wall and the soil above the position, and with the option the inertia of the back
-        // surcharge load (q over the run to the heel end, as the stability check takes it).
-        const double hq = s.sectionSurchargeInertiaHeight;
-        const double wq = sr.backSurchargeLoad;
-        const double A6 = sr.partArea[stability::kSlopeSoil];
-        if (atA) {
-            const double WA = s.stemWeight[kPositionA], yA = s.stemWeightArm[kPositionA];
-            if (c.stemSurchargeInertia) {
-                const double soil = A6 + s.backfillBlockArea;
-                M = h * kh * wq * divide(hq, w.hr + w.t) + h * dPA / 2 + h * PA / 3 + kh * WA * yA +
-                    kh * soil * gs * s.backfillArm[kPositionA];
-                S = kh * WA + dPA + PA + kh * soil * gs + kh * wq;
-            } else {
-                M = h * dPA / 2 + h * PA / 3 + kh * WA * yA;
-                S = dPA + PA + kh * WA;
-            }
-        } else {
-            const double W = static_cast<double>(s.haunchWeight) + s.stemWeight[kPositionB];
-            const double yB = s.stemWeightArm[kPositionB];
-            if (c.stemSurchargeInertia) {
-                const double soil = A6 + sr.partArea[stability::kBackfill];
-                M = dPA * h / 2 + h * PA / 3 + W * kh * yB + kh * soil * gs * s.backfillArm[kPositionB] +
-                    (hq - w.t) * kh * wq;
-                S = kh * W + dPA + PA + kh * soil * gs + kh * wq;
-            } else {
-                M = dPA * h / 2 + h * PA / 3 + W * kh * yB;
-                S = dPA + PA + W * kh;
-            }
-        }
+        forces = stemInertiaForces(p, h, w, c, r);
     } else {
         return;
     }
-    s.sectionMoment[p] = st(M * 1e5);
-    s.sectionShear[p] = st(S * 1e3);
+    s.sectionMoment[p] = st(forces.M * 1e5);
+    s.sectionShear[p] = st(forces.S * 1e3);
 }
 
 void slabForces(DesignPosition p, const SectionChoices& c, SectionRecords r) {

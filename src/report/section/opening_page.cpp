@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ using report::n3Widened;
 // The ground reaction as the section calculation took it: a trapezoid under the whole base, or a
 // triangle pressed at the toe end (e >= 0) or at the heel end (e < 0).
 enum class Reaction { trapezoidToe, trapezoidHeel, triangleToe, triangleHeel };
+
+// A label with the mark it names: a slab load's ordinate (or the whole load where its two ends are
+// equal), an ordinate of the reaction, an arrow.
+struct NamedMark {
+    double x, y;
+    std::string text;
+    report::LeaderPoint from, to;
+};
 
 // The space between the figure's lowest point and the text below it.
 constexpr double kFigureMargin = 200;
@@ -116,9 +125,16 @@ private:
     void dimensionLines();
     std::pair<std::size_t, std::size_t> widthPair(bool heel, double yR);
     void labels();
+    void loadLabels(std::vector<NamedMark>& named);
+    void reactionLabels(std::vector<NamedMark>& named);
     void dimensionFigures();
+    void lengthFigures(double yR);
+    void halfFigures(double yR);
     void neutralAxis();
     void reactionValues();
+    void printReactionLine(std::initializer_list<int> ks);
+    void trapezoidValues();
+    void triangleValues();
     void slabLoads();
     void coefficient();
     void seismicBlock();
@@ -361,6 +377,19 @@ void OpeningPage::dimensionLines() {
 }
 
 void OpeningPage::labels() {
+    std::vector<NamedMark> named;
+    loadLabels(named);
+    reactionLabels(named);
+
+    // Every mark first, so that each label stands nearer its own than any other.
+    std::vector<std::size_t> marks;
+    for (const NamedMark& n : named) marks.push_back(labels_.mark(n.from, n.to));
+    for (std::size_t i = 0; i < named.size(); ++i)
+        labels_.printName(named[i].x, named[i].y, named[i].text, {report::Names::Kind::mark, marks[i]});
+}
+
+// The fence's load, Pv, and the slab loads W1 to W4.
+void OpeningPage::loadLabels(std::vector<NamedMark>& named) {
     const double ps = pressureScale_;
     const float dR = toSingle(static_cast<double>(hs_) + T5_ + F_);
     const float dH = toSingle(static_cast<double>(hs_) + T5_ + t_s_ - tH_ + F_);
@@ -368,14 +397,6 @@ void OpeningPage::labels() {
     const float dTE =
         toSingle(static_cast<double>(g_.exposedHeight) + T5_ + g_.frontSoilDepth + t_s_ - tE_ + F_);
     const float xs = X(static_cast<double>(L_) + t2_), xB = X(B_), xt = X(L_);
-    // Each label with the mark it names: a slab load's ordinate (or the whole load where its two
-    // ends are equal), an ordinate of the reaction, an arrow.
-    struct Named {
-        double x, y;
-        std::string text;
-        report::LeaderPoint from, to;
-    };
-    std::vector<Named> named;
     const auto at = [](double x, double y) { return report::LeaderPoint{x, y}; };
     if (c_.run.fencePresent && c_.run.normal()) {
         const float xf = X(static_cast<double>(L_) + nf_ + static_cast<double>(t1_) / 2);
@@ -404,7 +425,13 @@ void OpeningPage::labels() {
             named.push_back({2550, Y(dT) - W(4) * ps - 200, "W4", w4, w4});
         }
     }
+}
 
+// The ordinates of the ground reaction the page names, as the reaction bears on the base.
+void OpeningPage::reactionLabels(std::vector<NamedMark>& named) {
+    const double ps = pressureScale_;
+    const float xs = X(static_cast<double>(L_) + t2_), xB = X(B_), xt = X(L_);
+    const auto at = [](double x, double y) { return report::LeaderPoint{x, y}; };
     const float yb = Y(static_cast<double>(T5_) + H_ + F_);
     const auto below = [&](float v) { return yb + v * ps + 30; };
     const auto end = [&](double x, double v) { return at(x, yb + v * ps); };
@@ -449,18 +476,21 @@ void OpeningPage::labels() {
             break;
     }
     if (L_ >= 1) v(xToeMiddle - 100, below(V(6)), "V6", end(xToeMiddle, V(6)));
-
-    // Every mark first, so that each label stands nearer its own than any other.
-    std::vector<std::size_t> marks;
-    for (const Named& n : named) marks.push_back(labels_.mark(n.from, n.to));
-    for (std::size_t i = 0; i < named.size(); ++i)
-        labels_.printName(named[i].x, named[i].y, named[i].text, {report::Names::Kind::mark, marks[i]});
 }
 
 void OpeningPage::dimensionFigures() {
     t_.setFontSize(9);
     const float yb = Y(static_cast<double>(T5_) + H_ + F_);
     const double yR = referenceDepth(reaction_, yb, ordinate(V(1)), ordinate(V(3)));
+    lengthFigures(yR);
+    halfFigures(yR);
+    if (c_.run.fencePresent)
+        labels_.number(dims_.fence, 1400, Y(static_cast<double>(F_) / 2) - 50, millimetresWidened(F_));
+    t_.setFontSize(11);
+}
+
+// The heights by the stem, and the toe, stem, heel and base on the rows under the reaction.
+void OpeningPage::lengthFigures(double yR) {
     auto& d = dims_;
     const auto number = [&](std::size_t line, double x, double y, const std::string& text) {
         labels_.number(line, x, y, text);
@@ -474,8 +504,12 @@ void OpeningPage::dimensionFigures() {
     number(d.stem, (static_cast<double>(xs) + xt) / 2 - 150, yR + 700, millimetresWidened(t2_));
     number(d.heel, (static_cast<double>(xs) + xB) / 2 - 150, yR + 700, millimetresWidened(Lh_));
     number(d.base, (static_cast<double>(xB) + 2850) / 2 - 100, yR + 1000, millimetresWidened(B_));
+}
 
-    // Each pair of halves on the lines drawn for it, in the order they were drawn.
+// The halves of a slab, on the pairs of lines drawn for them, in the order they were drawn.
+void OpeningPage::halfFigures(double yR) {
+    auto& d = dims_;
+    const float xs = X(static_cast<double>(L_) + t2_);
     std::size_t heelPair = 0, toePair = 0;
     const auto heelHalves = [&](double y) {
         const float quarter = toSingle(toSingle(static_cast<double>(Lh_) / 4 * 1000) / figureScale_);
@@ -486,15 +520,15 @@ void OpeningPage::dimensionFigures() {
         // the heel's middle), the halves get their lines.
         if (d.heelHalves.empty()) widthPair(true, yR);
         const auto lines = d.heelHalves[std::min(heelPair++, d.heelHalves.size() - 1)];
-        number(lines.first, static_cast<double>(xs) + quarter - 150, y, half);
-        number(lines.second, static_cast<double>(xs) + threeQuarters - 150, y, half);
+        labels_.number(lines.first, static_cast<double>(xs) + quarter - 150, y, half);
+        labels_.number(lines.second, static_cast<double>(xs) + threeQuarters - 150, y, half);
     };
     const auto toeHalves = [&](double y) {
         const std::string half = millimetresWidened(toSingle(static_cast<double>(L_) / 2));
         if (d.toeHalves.empty()) widthPair(false, yR);
         const auto lines = d.toeHalves[std::min(toePair++, d.toeHalves.size() - 1)];
-        number(lines.first, X(static_cast<double>(L_) / 4) - 150, y, half);
-        number(lines.second, X(3 * static_cast<double>(L_) / 4) - 150, y, half);
+        labels_.number(lines.first, X(static_cast<double>(L_) / 4) - 150, y, half);
+        labels_.number(lines.second, X(3 * static_cast<double>(L_) / 4) - 150, y, half);
     };
     switch (reaction_) {
         case Reaction::triangleToe:
@@ -514,9 +548,6 @@ void OpeningPage::dimensionFigures() {
             break;
     }
     if (L_ >= 1) toeHalves(yR + 400);
-    if (c_.run.fencePresent)
-        number(d.fence, 1400, Y(static_cast<double>(F_) / 2) - 50, millimetresWidened(F_));
-    t_.setFontSize(11);
 }
 
 void OpeningPage::neutralAxis() {
@@ -533,67 +564,77 @@ void OpeningPage::neutralAxis() {
     t_.print();
 }
 
+// One line of entries "Vk=value kN/m2"; the first indented by twelve blanks, the others by two.
+void OpeningPage::printReactionLine(std::initializer_list<int> ks) {
+    std::string s;
+    bool first = true;
+    for (int k : ks) {
+        s += (first ? "            V" : "  V") + std::to_string(k) + "=" + n3Widened(V(k)) + "kN/m2";
+        first = false;
+    }
+    t_.print({s});
+}
+
 void OpeningPage::reactionValues() {
-    // One line of entries "Vk=value kN/m2"; the first indented by twelve blanks, the others by two.
-    const auto printLine = [&](std::initializer_list<int> ks) {
-        std::string s;
-        bool first = true;
-        for (int k : ks) {
-            s += (first ? "            V" : "  V") + std::to_string(k) + "=" + n3Widened(V(k)) + "kN/m2";
-            first = false;
-        }
-        t_.print({s});
-    };
     if (reaction_ == Reaction::trapezoidToe || reaction_ == Reaction::trapezoidHeel) {
-        const bool longHeel = Lh_ >= 1, shortHeel = Lh_ != 0 && Lh_ < 1;
-        const bool longToe = L_ >= 1, shortToe = L_ != 0 && L_ < 1;
-        if (longHeel && longToe) {
-            printLine({1, 6});
-            printLine({4, 2, 5, 3});
-        } else if (longHeel && shortToe) {
-            printLine({1, 4, 2, 5, 3});
-        } else if (shortHeel && longToe) {
-            printLine({1, 6, 4, 2, 3});
-        } else if (shortHeel && shortToe) {
-            printLine({1, 4, 2, 3});
-        } else if (longHeel) {
-            printLine({1, 2, 5, 3});
-        } else if (shortHeel) {
-            printLine({1, 2, 3});
-        } else if (longToe) {
-            printLine({1, 6, 4, 2});
-        } else if (shortToe) {
-            printLine({1, 4, 2});
-        }
+        trapezoidValues();
     } else {
-        // The points named from the pressed end: its ordinate, the middle and root of the pressed
-        // member, the root and middle of the far one. Pressed at the heel end, the toe-pressed lines
-        // mirrored.
-        const bool toe = reaction_ == Reaction::triangleToe;
-        const int P = toe ? 1 : 3, PM = toe ? 6 : 5, PR = toe ? 4 : 2, FR = toe ? 2 : 4, FM = toe ? 5 : 6;
-        const float Lp = toe ? L_ : Lh_, Lf = toe ? Lh_ : L_;
-        const float Xn = sr_.neutralAxisDistance;
-        const bool farMiddleInContact = toSingle(static_cast<double>(B_) - static_cast<double>(Lf) / 2) < Xn;
-        if (Lf != 0) {
-            if (Lp >= 1) {
-                farMiddleInContact ? printLine({P, PM, PR, FR, FM}) : printLine({P, PM, PR, FR});
-            } else if (Lp != 0) {
-                farMiddleInContact ? printLine({P, PR, FR, FM}) : printLine({P, PR, FR});
-            } else {
-                farMiddleInContact ? printLine({P, FR, FM}) : printLine({P, FR});
-            }
-            if (Lp != 0 && Xn <= Lp) printLine({P, PM});
-        } else if (Lp != 0) {
-            if (V(FR) > 0 && V(PR) > 0) {
-                printLine({P, PM, PR, FR});
-            } else if (V(PR) > 0) {
-                printLine({P, PM, PR});
-            } else {
-                printLine({P, PM});
-            }
-        }
+        triangleValues();
     }
     t_.print();
+}
+
+// The ordinates under the whole base: a middle only on a slab of 1 m or more, none on a slab the
+// wall does not have.
+void OpeningPage::trapezoidValues() {
+    const bool longHeel = Lh_ >= 1, shortHeel = Lh_ != 0 && Lh_ < 1;
+    const bool longToe = L_ >= 1, shortToe = L_ != 0 && L_ < 1;
+    if (longHeel && longToe) {
+        printReactionLine({1, 6});
+        printReactionLine({4, 2, 5, 3});
+    } else if (longHeel && shortToe) {
+        printReactionLine({1, 4, 2, 5, 3});
+    } else if (shortHeel && longToe) {
+        printReactionLine({1, 6, 4, 2, 3});
+    } else if (shortHeel && shortToe) {
+        printReactionLine({1, 4, 2, 3});
+    } else if (longHeel) {
+        printReactionLine({1, 2, 5, 3});
+    } else if (shortHeel) {
+        printReactionLine({1, 2, 3});
+    } else if (longToe) {
+        printReactionLine({1, 6, 4, 2});
+    } else if (shortToe) {
+        printReactionLine({1, 4, 2});
+    }
+}
+
+// The points named from the pressed end: its ordinate, the middle and root of the pressed member,
+// the root and middle of the far one. Pressed at the heel end, the toe-pressed lines mirrored.
+void OpeningPage::triangleValues() {
+    const bool toe = reaction_ == Reaction::triangleToe;
+    const int P = toe ? 1 : 3, PM = toe ? 6 : 5, PR = toe ? 4 : 2, FR = toe ? 2 : 4, FM = toe ? 5 : 6;
+    const float Lp = toe ? L_ : Lh_, Lf = toe ? Lh_ : L_;
+    const float Xn = sr_.neutralAxisDistance;
+    const bool farMiddleInContact = toSingle(static_cast<double>(B_) - static_cast<double>(Lf) / 2) < Xn;
+    if (Lf != 0) {
+        if (Lp >= 1) {
+            farMiddleInContact ? printReactionLine({P, PM, PR, FR, FM}) : printReactionLine({P, PM, PR, FR});
+        } else if (Lp != 0) {
+            farMiddleInContact ? printReactionLine({P, PR, FR, FM}) : printReactionLine({P, PR, FR});
+        } else {
+            farMiddleInContact ? printReactionLine({P, FR, FM}) : printReactionLine({P, FR});
+        }
+        if (Lp != 0 && Xn <= Lp) printReactionLine({P, PM});
+    } else if (Lp != 0) {
+        if (V(FR) > 0 && V(PR) > 0) {
+            printReactionLine({P, PM, PR, FR});
+        } else if (V(PR) > 0) {
+            printReactionLine({P, PM, PR});
+        } else {
+            printReactionLine({P, PM});
+        }
+    }
 }
 
 void OpeningPage::slabLoads() {

@@ -164,27 +164,36 @@ private:
         t_.print();
         t_.print({"            ２）地盤支持力(接地圧)に対する検討"});
         t_.print();
-        const auto bearingResultant = [this] {
+        bearingEccentricity();
+        groundPressures();
+        bearingVerdict();
+    }
+
+    // d and e again where the overturning check has not printed them for this case.
+    void bearingEccentricity() {
+        const auto resultant = [this] {
             t_.print({"                合力の作用位置 d=(Mr－Mo)/ΣV=(", mr(), "－", mo(), ")/",
                       n3(r_.totalVertical), "=", n3(r_.resultantPosition), "m"});
         };
-        const auto bearingEccentricity = [this](const char* label) {
+        const auto eccentricity = [this](const char* label) {
             t_.print(
                 {label, n3(g_.baseWidth), "/2)－", n3(r_.resultantPosition), "=", n3(r_.eccentricity), "m"});
         };
         if (c_.normal()) {
             const auto m = c_.normalOverturning;
-            if (m == NormalOverturning::safety15) bearingResultant();
+            if (m == NormalOverturning::safety15) resultant();
             if (m == NormalOverturning::safety15 || m == NormalOverturning::resultantB3)
-                bearingEccentricity("                偏  心  距  離 e=(B/2)－d=(");
+                eccentricity("                偏  心  距  離 e=(B/2)－d=(");
         } else if (c_.seismic()) {
             const auto m = c_.seismicOverturning;
             if (m == SeismicOverturning::safety10 || m == SeismicOverturning::safety12) {
-                bearingResultant();
-                bearingEccentricity("                偏　心　距　離 e=(B/2)－d=(");
+                resultant();
+                eccentricity("                偏　心　距　離 e=(B/2)－d=(");
             }
         }
+    }
 
+    void groundPressures() {
         const std::string sv = n3(r_.totalVertical), b = n3(g_.baseWidth), e = n3(absE());
         if (trapezoid()) {
             t_.print({"                最 大 接 地 圧 σmax=(ΣV/B)･{1＋(6e/B)}"});
@@ -200,7 +209,9 @@ private:
             t_.print({"                          　　      =", n3(r_.maxGroundReaction), "kN/m2"});
             t_.print({"                最 小 接 地 圧 σmin=0kN/m2"});
         }
+    }
 
+    void bearingVerdict() {
         const float qa = d_.allowableBearing;
         const std::string allowable = formatNumber(qa, "0.0");
         switch (decided().bearing) {
@@ -419,7 +430,17 @@ private:
     void roadKey() {
         const double tKey = std::tan(toRadians(static_cast<double>(d_.foundationFrictionAngle) / 2 + 45));
         wedgeLines(tKey, false);
+        const std::string hk = roadKeyResistance();
+        if (const std::optional<LimitCheck>& judged = decided().keySliding) {
+            const auto [k, passes] = *judged;
+            check(passes, {{"                  滑動安全率  F=Hk/∑H=", hk, "/", n3(r_.totalHorizontal), "=",
+                            n3(r_.keySlidingSafety), safetyEnd(passes, k)}});
+        }
+    }
 
+    // The shear resistance Hk of the base with the key, its formula and its numbers; returns Hk as
+    // printed.
+    std::string roadKeyResistance() {
         const double t = std::tan(toRadians(d_.foundationFrictionAngle));
         const bool cohesive = d_.foundationCohesion != 0;
         const bool trap = trapezoid();
@@ -462,12 +483,7 @@ private:
             t_.print({"                               =", hk, "kN/m"});
         }
         t_.print();
-
-        if (const std::optional<LimitCheck>& judged = decided().keySliding) {
-            const auto [k, passes] = *judged;
-            check(passes, {{"                  滑動安全率  F=Hk/∑H=", hk, "/", n3(r_.totalHorizontal), "=",
-                            n3(r_.keySlidingSafety), safetyEnd(passes, k)}});
-        }
+        return hk;
     }
 
     // ---- the sketch of the base

@@ -229,10 +229,19 @@ private:
     };
 
     void dimensionLines() {
+        stemDimensionLines();
+        backDimensionLines();
+        baseDimensionLines();
+        if (fenceTicked()) {
+            dims_.fence = dimensionLine(1350, Y(stemTopDepth()), 1350, kOriginY);
+            extensionLine(1350, kOriginY, 2750, kOriginY);
+        }
+    }
+
+    // Over the stem and in front of it: the top width, the front batter and the heights.
+    void stemDimensionLines() {
         const double xT = X(stemFrontTopX()), xU = X(stemBackTopX()), xf = X(stemFrontFootX());
-        const double xb = X(stemBackFootX()), xh = X(haunchFootX()), xE = X(heelEndX());
         const double yTop = Y(stemTopDepth()), yBase = Y(baseDepth()), yBack = Y(backGroundDepth());
-        const double yVirtual = Y(virtualBackTopDepth());
         auto& d = dims_;
         if (!fenceTicked()) {
             d.topWidth = dimensionLine(xT, yTop - 500, xU, yTop - 500);
@@ -254,6 +263,14 @@ private:
         d.embedment = dimensionLine(1850, Y(frontGroundDepth()), 1850, yBase);
         extensionLine(1350, yTop, 2750, yTop);
         extensionLine(1350, yBase, 2750, yBase);
+    }
+
+    // Behind the heel end: the slope's rise, the heights there, and the slab's thickness at the stem.
+    void backDimensionLines() {
+        const double xb = X(stemBackFootX()), xE = X(heelEndX());
+        const double yBase = Y(baseDepth()), yBack = Y(backGroundDepth());
+        const double yVirtual = Y(virtualBackTopDepth());
+        auto& d = dims_;
         if (d_.backSlopeAngle != 0) d.slopeRise = dimensionLine(xE + 900, yVirtual, xE + 900, yBack);
         d.heightToHeelEnd = dimensionLine(xE + 900, d_.backSlopeAngle != 0 ? yBack : yVirtual, xE + 900,
                                           Y(heelEndTopDepth()));
@@ -275,6 +292,13 @@ private:
             d.slabAtStem = dimensionLine(xb + 500, Y(slabTopDepth()), xb + 500, yBase);
             extensionLine(xb + 100, Y(slabTopDepth()), xb + 500, Y(slabTopDepth()));
         }
+    }
+
+    // Under the base: the toe end's thickness, the row of toe, stem and heel, the base, the haunch.
+    void baseDimensionLines() {
+        const double xf = X(stemFrontFootX()), xb = X(stemBackFootX()), xh = X(haunchFootX());
+        const double xE = X(heelEndX()), yBase = Y(baseDepth());
+        auto& d = dims_;
         if (hasToe()) {
             d.toeEnd = dimensionLine(2350, Y(toeEndTopDepth()), 2350, yBase);
             extensionLine(2350, Y(toeEndTopDepth()), 2750, Y(toeEndTopDepth()));
@@ -297,10 +321,6 @@ private:
             extensionLine(xb + 100, Y(haunchTopDepth()), xb + 500, Y(haunchTopDepth()));
             d.haunchWidth = dimensionLine(xb, yBase + 600, xh, yBase + 600);
             extensionLine(xh, yBase + 600, xh, yBase + 200);
-        }
-        if (fenceTicked()) {
-            d.fence = dimensionLine(1350, yTop, 1350, kOriginY);
-            extensionLine(1350, kOriginY, 2750, kOriginY);
         }
     }
 
