@@ -45,19 +45,6 @@ double pointToSegment(Point p, const Segment& s) {
     return std::hypot(p.x - (s.a.x + t * dx), p.y - (s.a.y + t * dy));
 }
 
-// Whether the segment passes through the inside of the box.
-bool through(const Segment& s, const TextExtent& b) {
-    double t0 = 0, t1 = 1;
-    const auto clip = [&](double d, double from, double lo, double hi) {
-        if (d == 0) return from > lo && from < hi;
-        const double a = (lo - from) / d, c = (hi - from) / d;
-        t0 = std::max(t0, std::min(a, c));
-        t1 = std::min(t1, std::max(a, c));
-        return t0 < t1;
-    };
-    return clip(s.b.x - s.a.x, s.a.x, b.left, b.right) && clip(s.b.y - s.a.y, s.a.y, b.top, b.bottom);
-}
-
 double pointToBox(Point p, const TextExtent& b) {
     const double dx = std::max({b.left - p.x, 0.0, p.x - b.right});
     const double dy = std::max({b.top - p.y, 0.0, p.y - b.bottom});
@@ -787,6 +774,18 @@ FigureReading drawing(const projecttest::Project& p) {
 }
 
 }  // namespace
+
+bool through(const Segment& s, const TextExtent& b) {
+    double t0 = 0, t1 = 1;
+    const auto clip = [&](double d, double from, double lo, double hi) {
+        if (d == 0) return from > lo && from < hi;
+        const double a = (lo - from) / d, c = (hi - from) / d;
+        t0 = std::max(t0, std::min(a, c));
+        t1 = std::min(t1, std::max(a, c));
+        return t0 < t1;
+    };
+    return clip(s.b.x - s.a.x, s.a.x, b.left, b.right) && clip(s.b.y - s.a.y, s.a.y, b.top, b.bottom);
+}
 
 std::vector<FigureReading> figureReadings(const projecttest::Project& p, const LayoutCase& c) {
     return {wallFigure(p, c), sectionFigure(p, c), drawing(p)};

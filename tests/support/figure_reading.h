@@ -22,6 +22,9 @@ struct Segment {
     Point a, b;
 };
 
+// Whether the segment passes through the inside of the box (not only along its edge).
+bool through(const Segment& s, const platform::TextExtent& b);
+
 struct DimensionReading {
     std::string text;  // the number
     Segment line;      // its dimension line, from one extension line to the other

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/number_text.h"
+#include "support/figure_reading.h"
 
 namespace layouttest {
 namespace {
@@ -27,19 +28,6 @@ bool inkOf(const platform::TextRun& run, platform::TextExtent& box) {
     const double h = platform::lineHeight(run.size);
     box = {text.left, run.y + h / 20, text.right, run.y + h - h / 20};
     return true;
-}
-
-// Whether the line passes through the box's inside (not only along its edge).
-bool through(const platform::LineOp& l, const platform::TextExtent& b) {
-    double t0 = 0, t1 = 1;
-    const auto clip = [&](double d, double from, double lo, double hi) {
-        if (d == 0) return from > lo && from < hi;
-        const double a = (lo - from) / d, c = (hi - from) / d;
-        t0 = std::max(t0, std::min(a, c));
-        t1 = std::min(t1, std::max(a, c));
-        return t0 < t1;
-    };
-    return clip(l.x2 - l.x1, l.x1, b.left, b.right) && clip(l.y2 - l.y1, l.y1, b.top, b.bottom);
 }
 
 using Inked = std::vector<std::pair<const platform::TextRun*, platform::TextExtent>>;
@@ -73,7 +61,8 @@ void overlaps(const Inked& inked, const Lines& lines, std::vector<std::string>& 
         const platform::TextExtent ink{box.left + h / 20, run->y + h / 10, box.right - h / 20,
                                        run->y + h * 0.8};
         for (const auto& [line, at] : lines) {
-            if (through(*line, ink)) faults.push_back("line through text: " + describe(*run) + " by " + at);
+            if (through({{line->x1, line->y1}, {line->x2, line->y2}}, ink))
+                faults.push_back("line through text: " + describe(*run) + " by " + at);
         }
     }
 }

@@ -290,16 +290,23 @@ TEST(WallChapterLimits, NoSeismicCoefficientWithInertia) {
     EXPECT_EQ(cell->text, "0.0000");
 }
 
+// The plain wall with the fence ticked at 1 m, run in the normal case or (seismic) under the seismic
+// earth pressure, where the fence's load is not counted.
+Wall fencedWall(bool seismic) {
+    Wall w;
+    w.g.fenceHeight = 1.0f;
+    w.c.run.fencePresent = true;
+    if (seismic) w.seismic(SeismicLoadMethod::seismicEarthPressure, 0.2f);
+    w.run();
+    return w;
+}
+
 // The fence row is a load of the normal case, where ΣH counts it; a seismic project with the box
 // still ticked prints no row its totals leave out.
 TEST(LoadTable, FenceRowOnlyWhereTheTotalsCountIt) {
     for (const bool seismic : {false, true}) {
         SCOPED_TRACE(seismic);
-        Wall w;
-        w.g.fenceHeight = 1.0f;
-        w.c.run.fencePresent = true;
-        if (seismic) w.seismic(SeismicLoadMethod::seismicEarthPressure, 0.2f);
-        w.run();
+        Wall w = fencedWall(seismic);
         const auto page = w.earthPage();
         EXPECT_EQ(bool(find(page, "フェンス荷重")), !seismic);
         EXPECT_EQ(bool(at(page, 4800, 12400)), !seismic);
@@ -317,11 +324,7 @@ TEST(LoadTable, FenceRowOnlyWhereTheTotalsCountIt) {
 TEST(WallFigure, FenceLoadOnlyWhereTheCalculationCountsIt) {
     for (const bool seismic : {false, true}) {
         SCOPED_TRACE(seismic);
-        Wall w;
-        w.g.fenceHeight = 1.0f;
-        w.c.run.fencePresent = true;
-        if (seismic) w.seismic(SeismicLoadMethod::seismicEarthPressure, 0.2f);
-        w.run();
+        Wall w = fencedWall(seismic);
         const auto page = w.wallPage();
         // The fence post from the fence top down to the stem top, in the middle of the stem top.
         const auto lines = lineOps(page);
