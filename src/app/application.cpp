@@ -3,6 +3,7 @@
 #include "app/mdi_form1.h"
 #include "conditions/form25.h"
 #include "conditions/form3.h"
+#include "stability/form4.h"
 
 namespace app {
 
@@ -33,6 +34,16 @@ std::optional<conditions::CalculationCase> Application::calculationCase() const 
 std::optional<conditions::SeismicLoadMethod> Application::seismicLoadMethod() const {
     const auto* form25 = loaded<conditions::Form25>();
     return form25 ? form25->loadMethod() : std::nullopt;
+}
+
+std::optional<conditions::KaMode> Application::kaMode() const {
+    const auto* form3 = loaded<conditions::Form3>();
+    return form3 ? form3->kaMode() : std::nullopt;
+}
+
+stability::WallOptions Application::wallOptions() const {
+    const auto* form4 = loaded<stability::Form4>();
+    return form4 ? form4->wallOptions() : stability::WallOptions{};
 }
 
 }  // namespace app

@@ -33,6 +33,8 @@ public:
     std::optional<conditions::DesignStandard> designStandard() const override;
     std::optional<conditions::CalculationCase> calculationCase() const override;
     std::optional<conditions::SeismicLoadMethod> seismicLoadMethod() const override;
+    std::optional<conditions::KaMode> kaMode() const override;
+    stability::WallOptions wallOptions() const override;
     void followResults() override;
 
     void withdrawStabilityAndSection() override;

@@ -38,7 +38,7 @@ std::optional<SeismicLoadMethod> Form25::loadMethod() const {
 
 void Form25::Jisin() {
     auto& d = app_.design;
-    const auto standard = app_.form<Form3>().designStandard();
+    const auto standard = app_.designStandard();
     // Everything is computed before anything is stored, so a value out of range changes nothing.
     float kh = d.horizontalSeismicCoefficient;
     std::optional<double> kho = d.baseHorizontalSeismicCoefficient;
@@ -73,7 +73,7 @@ void Form25::Form_Activate() {
 }
 
 void Form25::configureForStandard() {
-    const auto standard = app_.form<Form3>().designStandard();
+    const auto standard = app_.designStandard();
     if (standard == DesignStandard::residentialLand) {
         frm1.setVisible(false);
         Label7.setCaption("設計水平震度  Kh=");
@@ -113,8 +113,8 @@ std::optional<platform::Refusal> Form25::okRefusal() {
     if (!loadMethod()) return inputError("地震時水平荷重の計算方法を選択してください。", &opt_K1);
     if (auto r = platform::requireNumber(Text1, "水平震度を入力して下さい。")) return r;
     if (auto r = platform::requireNumber(Text2, "鉛直震度を入力して下さい。")) return r;
-    if (app_.form<Form3>().designStandard() == DesignStandard::roadEarthwork && !opt_A.value() &&
-        !opt_B.value() && !opt_C.value())
+    if (app_.designStandard() == DesignStandard::roadEarthwork && !opt_A.value() && !opt_B.value() &&
+        !opt_C.value())
         return inputError("地域別補正係数を選択して下さい。", &opt_A);
     return platform::firstOutside({{&Text1, platform::kNotNegative}, {&Text2, platform::kBelowOne}});
 }

@@ -90,6 +90,12 @@ std::optional<CalculationCase> Form3::calculationCase() const {
     return std::nullopt;
 }
 
+std::optional<KaMode> Form3::kaMode() const {
+    if (opt1.value()) return KaMode::typed;
+    if (opt2.value()) return KaMode::computed;
+    return std::nullopt;
+}
+
 // The boxes are read in the order of their fields, the soil lists' between the unit weights' and β's:
 // a box that cannot be stored leaves the fields after its own as they were.
 void Form3::HENSUU() {

@@ -154,6 +154,8 @@ public:
     // screens ask these, never the buttons.
     std::optional<DesignStandard> designStandard() const;
     std::optional<CalculationCase> calculationCase() const;
+    // KA typed (opt1) or computed (opt2).
+    std::optional<KaMode> kaMode() const;
 
     // The checks of the commands, in their order: the first input each refuses, with nothing
     // touched. "寸法の入力 >" (after HENSUU), the KA button "計算する", the δ button "計算する" and

@@ -10,6 +10,9 @@ enum class DesignStandard { residentialLand, roadEarthwork };
 
 enum class CalculationCase { normal, seismic };
 
+// How KA of the stability calculation is had: typed in, or computed from the angles.
+enum class KaMode { typed, computed };
+
 enum class SeismicLoadMethod {
     seismicEarthPressure,        // seismic earth pressure alone (Mononobe-Okabe)
     inertiaPlusNormalPressure,   // wall inertia + normal-case earth pressure (Coulomb)

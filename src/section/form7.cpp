@@ -9,7 +9,6 @@
 #include "section/form22.h"
 #include "stability/form4.h"
 #include "workspace/input_screen.h"
-#include "workspace/option_choice.h"
 #include "workspace/workspace.h"
 
 namespace section {
@@ -112,11 +111,10 @@ SectionChoices Form7::readChoices() {
     c.calculationCase = app_.calculationCase();
     // A dialog or screen that is not loaded reads as newly created: nothing chosen.
     c.seismicLoadMethod = app_.seismicLoadMethod();
-    if (const auto* form4 = app_.loaded<stability::Form4>()) {
-        c.frontSoilIncluded = stability::choice(form4->opt3, form4->opt4);
-        c.reduceBackSurchargeBy5 = form4->chk1.value() == 1;
-        c.fencePresent = form4->chk_F.value() == 1;
-    }
+    const stability::WallOptions wall = app_.wallOptions();
+    c.frontSoilIncluded = wall.frontSoilIncluded;
+    c.reduceBackSurchargeBy5 = wall.reduceBackSurchargeBy5;
+    c.fencePresent = wall.fencePresent;
     c.sectionKAText = Text7.text();
     c.surchargeInertiaHeightText = txt_1.text();
     c.stemSurchargeInertia = chk_1.value() == 1;

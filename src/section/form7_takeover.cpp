@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "conditions/form3.h"
 #include "platform/number_text.h"
 #include "section/form7.h"
 #include "workspace/workspace.h"
@@ -44,9 +43,9 @@ void surchargeInertiaByCase(Form7& f, std::optional<conditions::CalculationCase>
 // The section KA taken as the design conditions obtain theirs: typed there, it is copied; computed
 // there, it is computed for the stem. A box rewritten from an earlier KA takes the stem and slab
 // rows with it, as typing in it would, so no row keeps the stresses of another KA.
-void kaModeFromConditions(Form7& f, const conditions::Form3& form3, float typedKA) {
+void kaModeFromConditions(Form7& f, std::optional<conditions::KaMode> mode, float typedKA) {
     const std::string before = f.Text7.text();
-    if (form3.opt1.value()) {
+    if (mode == conditions::KaMode::typed) {
         f.opt1.setEnabled(true);
         f.cmd4.setEnabled(true);
         f.opt1.setValue(true);
@@ -55,7 +54,7 @@ void kaModeFromConditions(Form7& f, const conditions::Form3& form3, float typedK
         f.opt2.setValue(false);
         f.opt2.setEnabled(false);
         f.cmd5.setEnabled(false);
-    } else if (form3.opt2.value()) {
+    } else if (mode == conditions::KaMode::computed) {
         f.opt2.setEnabled(true);
         f.cmd5.setEnabled(true);
         f.opt2.setValue(true);
@@ -79,10 +78,9 @@ void Form7::takeOverFromDimensions() {
     setTop(0);
     setLeft(0);
     show();
-    const auto& form3 = app_.form<conditions::Form3>();
     surchargeInertiaByCase(*this, app_.calculationCase(), app_.seismicLoadMethod());
     showRowsOfTheWall();
-    kaModeFromConditions(*this, form3, app_.design.activePressureCoefficient);
+    kaModeFromConditions(*this, app_.kaMode(), app_.design.activePressureCoefficient);
 }
 
 }  // namespace section

@@ -325,6 +325,8 @@ CheckMethods Form4::readCheckMethods() const {
     return m;
 }
 
+WallOptions Form4::wallOptions() const { return {choice(opt3, opt4), chk1.value() == 1, chk_F.value() == 1}; }
+
 EngineChoices Form4::readChoices(const CheckMethods& methods) const {
     EngineChoices c;
     c.standard = app_.designStandard();
@@ -332,9 +334,10 @@ EngineChoices Form4::readChoices(const CheckMethods& methods) const {
     c.seismicLoadMethod = app_.seismicLoadMethod();
     c.keyPresent = opt6.value();
     c.verticalComponentIncluded = choice(opt1, opt2);
-    c.frontSoilIncluded = choice(opt3, opt4);
-    c.reduceBackSurchargeBy5 = chk1.value() == 1;
-    c.fencePresent = chk_F.value() == 1;
+    const WallOptions wall = wallOptions();
+    c.frontSoilIncluded = wall.frontSoilIncluded;
+    c.reduceBackSurchargeBy5 = wall.reduceBackSurchargeBy5;
+    c.fencePresent = wall.fencePresent;
     c.effectiveWidth = methods.effectiveWidth();
     c.includeSurchargeInertia = methods.includeSurchargeInertia;
     c.normalOverturning = methods.normalOverturning;

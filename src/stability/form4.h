@@ -18,6 +18,7 @@ namespace stability {
 struct CheckMethods;
 struct EngineChoices;
 struct StabilityReportChoices;
+struct WallOptions;
 
 // The dimensions screen: the wall sketch with its boxes, the load options, and the panel of
 // stability verdicts. Its procedures run the stability calculation and withdraw stale verdicts.
@@ -254,6 +255,8 @@ public:
 
     // The rows of the input boxes, for the project file.
     const platform::BoxRules& boxes() const { return boxRules_; }
+    // The front soil, the deduction of 5 kN/m2 and the fence, as the options and check boxes hold them.
+    WallOptions wallOptions() const;
 
     HANDLER(cmd2, Click);
     // "断面計算 >": the section screen shown for the wall and the conditions of the last check.

@@ -1,6 +1,5 @@
 // The report pages of the dimensions screen: the choices are read from the screens when the page is
 // made, and the pages print from the records.
-#include "conditions/form3.h"
 #include "report/stability/earth_pressure.h"
 #include "report/stability/self_weight.h"
 #include "report/stability/wall_figure.h"
@@ -13,9 +12,9 @@ namespace stability {
 StabilityReportChoices Form4::reportChoices() const {
     StabilityReportChoices c;
     c.run = readChoices(readCheckMethods());
-    const auto& form3 = app_.form<conditions::Form3>();
-    c.kaTyped = form3.opt1.value();
-    c.kaComputed = form3.opt2.value();
+    const auto ka = app_.kaMode();
+    c.kaTyped = ka == conditions::KaMode::typed;
+    c.kaComputed = ka == conditions::KaMode::computed;
     return c;
 }
 

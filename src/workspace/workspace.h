@@ -12,6 +12,7 @@
 #include "records/section_design.h"
 #include "records/stability_results.h"
 #include "records/wall_geometry.h"
+#include "workspace/wall_options.h"
 
 namespace app {
 
@@ -39,6 +40,11 @@ public:
     virtual std::optional<conditions::DesignStandard> designStandard() const = 0;
     virtual std::optional<conditions::CalculationCase> calculationCase() const = 0;
     virtual std::optional<conditions::SeismicLoadMethod> seismicLoadMethod() const = 0;
+    // How KA was had on the design conditions, for the pages and the section screen that follow it.
+    virtual std::optional<conditions::KaMode> kaMode() const = 0;
+    // The wall's options on the dimensions screen, for the section calculation; none chosen while
+    // that screen is not loaded.
+    virtual stability::WallOptions wallOptions() const = 0;
 
     // The main window offers the commands the results allow now, not only when the step ends.
     virtual void followResults() = 0;
