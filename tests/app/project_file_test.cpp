@@ -28,6 +28,7 @@
 #include "stability/form21.h"
 #include "stability/form26.h"
 #include "stability/form4.h"
+#include "support/dimension_boxes.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -111,6 +112,18 @@ TEST_F(ProjectFileTest, LinesFollowTheControlsAsTheyStand) {
     for (const auto& [line, source, value] : cases) {
         EXPECT_EQ(file.sources[line - 1], source) << "line " << line;
         EXPECT_EQ(file.lines[line - 1], value) << "line " << line;
+    }
+}
+
+// Each box of the dimensions screen is written on its own line.
+TEST_F(ProjectFileTest, EachDimensionBoxStandsOnItsLine) {
+    auto& form4 = app.form<stability::Form4>();
+    for (const dimensionstest::DimensionBox& b : dimensionstest::dimensionBoxes())
+        b.in(form4).setText(b.name);
+    const auto file = app::projectFile(app);
+    for (const dimensionstest::DimensionBox& b : dimensionstest::dimensionBoxes()) {
+        EXPECT_EQ(file.sources[b.fileLine - 1], std::string("Form4.") + b.name) << "line " << b.fileLine;
+        EXPECT_EQ(file.lines[b.fileLine - 1], b.name) << "line " << b.fileLine;
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include "app/mdi_form1.h"
 #include "section/form22.h"
+#include "support/dimension_boxes.h"
 #include "support/project_files.h"
 
 namespace {
@@ -258,12 +259,6 @@ void dimensionsReady(Project& p) {
     p.check();
 }
 
-std::vector<platform::TextBox Form4::*> dimensionBoxes() {
-    return {&Form4::text3,  &Form4::text4,  &Form4::Text5,  &Form4::Text10, &Form4::Text14, &Form4::Text11,
-            &Form4::Text12, &Form4::Text6,  &Form4::Text7,  &Form4::Text13, &Form4::Text9,  &Form4::Text16,
-            &Form4::Text17, &Form4::Text18, &Form4::Text19, &Form4::Text15};
-}
-
 BoxCommand onDimensions(const char* command, platform::TextBox Form4::*box,
                         platform::CommandButton Form4::*button, std::function<bool(Project&)> done) {
     return {std::string(command) + " " + (Project().form4().*box).name(), dimensionsReady,
@@ -277,8 +272,8 @@ BoxCommand onDimensions(const char* command, platform::TextBox Form4::*box,
 
 TEST(TypedNumbers, StabilityCheck) {
     std::vector<BoxCommand> table;
-    for (auto box : dimensionBoxes()) {
-        table.push_back(onDimensions("安定性の検討", box, &Form4::cmd3, [](Project& p) {
+    for (const dimensionstest::DimensionBox& b : dimensionstest::dimensionNumbers()) {
+        table.push_back(onDimensions("安定性の検討", b.box, &Form4::cmd3, [](Project& p) {
             return p.app.stabilityCheckDone() && p.f4.Label38.visible();
         }));
     }
@@ -290,12 +285,16 @@ TEST(InputRanges, Dimensions) {
         return onDimensions("安定性の検討", box, &Form4::cmd3,
                             [](Project& p) { return p.app.stabilityCheckDone() && p.f4.Label38.visible(); });
     };
-    // The stem and the slab at the stem have a thickness; everything else may be 0.
-    for (auto box : {&Form4::Text10, &Form4::Text11, &Form4::Text6})
-        runRanges(check(box), kPositive, {"0.001"}, {"0", "-0.1"});
-    for (auto box :
-         {&Form4::text3, &Form4::Text5, &Form4::Text14, &Form4::Text16, &Form4::Text18, &Form4::Text15})
-        runRanges(check(box), kNotNegative, {"0"}, {"-0.001"});
+    // The stem and the slab at the stem have a thickness; everything else may be 0 where no other
+    // rule asks for more.
+    for (const dimensionstest::DimensionBox& b : dimensionstest::dimensionNumbers()) {
+        if (!b.lowest) continue;
+        if (std::string_view(b.range) == kPositive) {
+            runRanges(check(b.box), kPositive, {b.lowest}, {"0", "-0.1"});
+        } else {
+            runRanges(check(b.box), kNotNegative, {b.lowest}, {"-0.001"});
+        }
+    }
     auto key = onDimensions("突起の計算", &Form4::Text11, &Form4::cmd5, [](Project& p) {
         return p.app.isLoaded<stability::Form19>() && p.app.form<stability::Form19>().visible();
     });
@@ -308,8 +307,8 @@ TEST(InputRanges, Dimensions) {
 
 TEST(TypedNumbers, KeyCalculation) {
     std::vector<BoxCommand> table;
-    for (auto box : dimensionBoxes()) {
-        BoxCommand c = onDimensions("突起の計算", box, &Form4::cmd5, [](Project& p) {
+    for (const dimensionstest::DimensionBox& b : dimensionstest::dimensionNumbers()) {
+        BoxCommand c = onDimensions("突起の計算", b.box, &Form4::cmd5, [](Project& p) {
             return p.app.isLoaded<stability::Form19>() && p.app.form<stability::Form19>().visible();
         });
         c.ready = [](Project& p) {

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "support/dimension_boxes.h"
 #include "support/dimensions_screen.h"
 
 namespace {
@@ -15,8 +17,8 @@ using dimensionstest::Screen;
 using dimensionstest::Wall;
 using platform::input::click;
 
-constexpr const char* kNotNegative = "0以上の数値を入力してください。";
-constexpr const char* kPositive = "0より大きい数値を入力してください。";
+constexpr const char* kNotNegative = dimensionstest::kNotNegativeMessage;
+constexpr const char* kPositive = dimensionstest::kPositiveMessage;
 
 void ready(Screen& s, const Wall& wall = dimensionstest::passingWall()) {
     s.completeResidentialNormal();
@@ -28,13 +30,7 @@ void ready(Screen& s, const Wall& wall = dimensionstest::passingWall()) {
 }
 
 platform::TextBox& boxNamed(Screen& s, const std::string& name) {
-    auto& f = s.f4;
-    for (platform::TextBox* b :
-         {&f.text3, &f.text4, &f.Text5, &f.Text10, &f.Text14, &f.Text11, &f.Text12, &f.Text6, &f.Text7,
-          &f.Text13, &f.Text9, &f.Text16, &f.Text17, &f.Text15, &f.Text18, &f.Text19}) {
-        if (b->name() == name) return *b;
-    }
-    throw std::invalid_argument(name);
+    return dimensionstest::dimensionBox(name).in(s.f4);
 }
 
 struct SignRow {
@@ -82,31 +78,29 @@ TEST_P(DimensionSigns, ANegativeValueIsRefusedInItsBox) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, DimensionSigns,
-    ::testing::Values(
-        SignRow{"text3", "-2", false, true}, SignRow{"text4", "-0.5", false, true},
-        SignRow{"Text5", "-0.2", false, true}, SignRow{"Text10", "-0.3", false, true, kPositive},
-        SignRow{"Text14", "-0.001", false, true}, SignRow{"Text11", "-0.4", false, true, kPositive},
-        SignRow{"Text12", "-1.4", false, true}, SignRow{"Text6", "-0.4", false, true, kPositive},
-        SignRow{"Text7", "-0.4", false, true}, SignRow{"Text13", "-0.4", false, true},
-        SignRow{"Text9", "-0.4", false, true}, SignRow{"Text16", "-0.1", false, true},
-        SignRow{"Text17", "-1e30", false, true}, SignRow{"Text18", "-5", false, true},
-        SignRow{"Text19", "-5", false, true}, SignRow{"Text15", "-1", true, true},
-        // A hidden fence box is not read; 0 is a sound value wherever a part may be absent.
-        SignRow{"Text15", "-1", false, false}, SignRow{"Text15", "0", true, false},
-        SignRow{"Text5", "0", false, false}, SignRow{"Text14", "0", false, false},
-        SignRow{"Text18", "0", false, false}, SignRow{"Text19", "0", false, false},
+// Each number below its range and at its lowest, and the stem and the slab at the stem at 0.
+std::vector<SignRow> signRows() {
+    using dimensionstest::Shown;
+    std::vector<SignRow> rows;
+    for (const dimensionstest::DimensionBox& b : dimensionstest::dimensionNumbers()) {
+        const bool fence = b.shown == Shown::withFence;
+        rows.push_back({b.name, b.refused, fence, true, b.range});
+        if (b.lowest) rows.push_back({b.name, b.lowest, fence, false});
         // The stem and the slab at the stem cannot be without thickness.
-        SignRow{"Text10", "0", false, true, kPositive}, SignRow{"Text11", "0", false, true, kPositive},
-        SignRow{"Text6", "0", false, true, kPositive}, SignRow{"Text6", "0.001", false, false},
-        // A number in the reading's own hexadecimal form is a number.
-        SignRow{"Text19", "&H7FFF", false, false}),
-    [](const auto& info) {
-        std::string name = std::string(info.param.box) + (info.param.fence ? "Fence" : "") + "_" +
-                           std::to_string(info.index);
-        return name;
-    });
+        if (std::string_view(b.range) == kPositive) rows.push_back({b.name, "0", fence, true, kPositive});
+    }
+    // A hidden fence box is not read.
+    rows.push_back({"Text15", "-1", false, false});
+    // A number in the reading's own hexadecimal form is a number.
+    rows.push_back({"Text19", "&H7FFF", false, false});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, DimensionSigns, ::testing::ValuesIn(signRows()), [](const auto& info) {
+    std::string name =
+        std::string(info.param.box) + (info.param.fence ? "Fence" : "") + "_" + std::to_string(info.index);
+    return name;
+});
 
 // A refusal changes nothing: putting the box right gives the numbers of a run that was never refused.
 TEST(DimensionSigns, APutRightBoxGivesTheSameResults) {

@@ -3,13 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <variant>
 #include <vector>
 
+#include "platform/calc_error.h"
+#include "platform/number_text.h"
+#include "support/dimension_boxes.h"
 #include "support/dimensions_screen.h"
 
 namespace {
 
+using dimensionstest::DimensionBox;
 using dimensionstest::Screen;
+using dimensionstest::Shown;
 using platform::input::click;
 using platform::input::doubleClick;
 using platform::input::kEnter;
@@ -52,15 +59,27 @@ std::vector<std::string> chain(Screen& s, int presses) {
     return visited;
 }
 
+// Where Enter leads from the chapter number on: the boxes the wall shows, then the command after them.
+std::vector<std::string> alongTheChain(bool toe, std::size_t presses) {
+    std::vector<std::string> names;
+    for (const DimensionBox& b : dimensionstest::dimensionBoxes()) {
+        if (b.shown == Shown::withFence || (b.shown == Shown::withToe && !toe)) continue;
+        names.push_back(b.name);
+    }
+    names.erase(names.begin());
+    names.push_back("cmd4");
+    names.resize(presses);
+    return names;
+}
+
 TEST(DimensionsBoxes, EnterChainWithToeGoesFromTheToeEndToTheHaunch) {
     Screen s;
     ready(s);
     s.f4.Text13.setText("1.2");
     s.f4.Text9.setText("0.3");
     const auto visited = chain(s, 13);
-    EXPECT_EQ(visited,
-              (std::vector<std::string>{"Text2", "text3", "text4", "Text5", "Text10", "Text14", "Text11",
-                                        "Text12", "Text6", "Text7", "Text13", "Text9", "Text16"}));
+    EXPECT_EQ(visited, alongTheChain(true, 13));
+    EXPECT_EQ(visited.back(), "Text16");
     // The toe end thickness keeps its text and the front-soil frame stays; the haunch width is
     // selected whole on arrival.
     EXPECT_TRUE(s.f4.Frame2.visible());
@@ -77,9 +96,8 @@ TEST(DimensionsBoxes, EnterChainWithoutToePassesTheToeEndAndTheFrontSurcharge) {
     s.f4.Text18.setText("10");
     s.ui.clearLog();
     auto visited = chain(s, 15);
-    EXPECT_EQ(visited, (std::vector<std::string>{"Text2", "text3", "text4", "Text5", "Text10", "Text14",
-                                                 "Text11", "Text12", "Text6", "Text7", "Text13", "Text16",
-                                                 "Text17", "Text18", "cmd4"}));
+    EXPECT_EQ(visited, alongTheChain(false, 15));
+    EXPECT_EQ(visited.back(), "cmd4");
     // On the way, the toe end became "0" (leaving the toe empty), the toe "0" (leaving its end at
     // "0"); the frame is hidden while the front-soil choice stays.
     EXPECT_EQ(s.f4.Text9.text(), "0");
@@ -173,6 +191,32 @@ TEST(DimensionsBoxes, FrontSoilFrameFollowsTheToe) {
     f.Text13.setText("1.2");
     click(f.Text13);
     EXPECT_TRUE(f.Frame2.visible());
+}
+
+// A run stores each box in its own field: every box holds a number of its own (the texts their
+// names), so that two boxes read into each other's fields, or one read twice, show.
+TEST(DimensionsBoxes, ARunReadsEachBoxIntoItsField) {
+    Screen s;
+    ready(s);
+    float value = 0;
+    for (const DimensionBox& b : dimensionstest::dimensionBoxes()) {
+        value += 0.125f;
+        b.in(s.f4).setText(b.range ? platform::formatNumber(value, "0.000") : b.name);
+    }
+    try {
+        s.f4.DANMEM_1();
+    } catch (const platform::CalcError&) {
+        // A wall of such parts need not stand; the boxes are read before anything is derived.
+    }
+    value = 0;
+    for (const DimensionBox& b : dimensionstest::dimensionBoxes()) {
+        value += 0.125f;
+        if (const auto* text = std::get_if<std::string stability::WallGeometry::*>(&b.field)) {
+            EXPECT_EQ(s.app.geometry.**text, b.name);
+        } else {
+            EXPECT_EQ(s.app.geometry.*std::get<float stability::WallGeometry::*>(b.field), value) << b.name;
+        }
+    }
 }
 
 TEST(DimensionsBoxes, CharactersAreTypedAsTheyAre) {

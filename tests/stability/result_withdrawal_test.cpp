@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/mdi_form1.h"
+#include "support/dimension_boxes.h"
 #include "support/dimensions_screen.h"
 
 namespace {
@@ -69,10 +70,10 @@ TEST_P(ResultWithdrawal, AsTheInputFeedsThem) {
 
 std::vector<Trigger> triggers() {
     std::vector<Trigger> all;
-    // Every dimension box, on a click and on any key.
-    for (auto box :
-         {&F4::text3, &F4::text4, &F4::Text5, &F4::Text10, &F4::Text14, &F4::Text11, &F4::Text12, &F4::Text6,
-          &F4::Text7, &F4::Text13, &F4::Text9, &F4::Text16, &F4::Text17, &F4::Text18, &F4::Text19}) {
+    // Every dimension box, on a click and on any key; the fence height once the fence is ticked.
+    for (const dimensionstest::DimensionBox& b : dimensionstest::dimensionNumbers()) {
+        if (b.shown == dimensionstest::Shown::withFence) continue;
+        const auto box = b.box;
         all.push_back({"Click", false, [box](Screen& s) { click(s.f4.*box); }, "VCDS"});
         all.push_back({"Key", false, [box](Screen& s) { key(s.f4.*box, '5'); }, "VCDS"});
     }
@@ -82,7 +83,10 @@ std::vector<Trigger> triggers() {
                        key(s.f4.Text15, '1');
                    },
                    "VCDS"});
-    for (auto box : {&F4::Text1, &F4::Text2}) {
+    // The chapter number and the wall symbol feed no result.
+    for (const dimensionstest::DimensionBox& b : dimensionstest::dimensionBoxes()) {
+        if (b.range) continue;
+        const auto box = b.box;
         all.push_back({"HeaderClick", false, [box](Screen& s) { click(s.f4.*box); }, ""});
         all.push_back({"HeaderKey", false, [box](Screen& s) { key(s.f4.*box, '5'); }, ""});
         all.push_back(

@@ -7,6 +7,7 @@
 
 #include "app/mdi_form1.h"
 #include "platform/number_text.h"
+#include "support/dimension_boxes.h"
 #include "support/dimensions_screen.h"
 
 namespace {
@@ -54,6 +55,25 @@ TEST(StabilityCheck, EveryBoxEmptyAsksForTheChapterOnly) {
     EXPECT_TRUE(s.f4.Text1.hasFocus());
     EXPECT_EQ(s.f4.Text1.selStart(), 0);
     EXPECT_EQ(s.f4.Text1.selLength(), 0);
+}
+
+// Each box asked for on every wall, emptied alone on the passing wall, is asked for with its own
+// message and the focus in it.
+TEST(StabilityCheck, EachRequiredBoxEmptiedAloneIsAskedFor) {
+    for (const dimensionstest::DimensionBox& b : dimensionstest::dimensionBoxes()) {
+        if (!b.missing) continue;
+        SCOPED_TRACE(b.name);
+        Screen s;
+        readyNormal(s);
+        b.in(s.f4).setText("");
+        s.ui.clearLog();
+        s.check();
+        const auto messages = s.ui.messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, b.missing);
+        EXPECT_EQ(focusName(s), b.name);
+        EXPECT_FALSE(s.f4.Label38.visible());
+    }
 }
 
 struct CheckCase {
