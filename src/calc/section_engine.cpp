@@ -512,34 +512,33 @@ void selectBar(DesignPosition p, const RowInput& row, const SectionChoices& c, S
 }
 
 void memberRun(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r) {
-    // A run that fails stores nothing: the section is worked on a copy, and of the stability and the
-    // design records the run writes one value each (the zero point of the reaction, the position's
-    // allowable steel stress), which a failure puts back.
-    SectionDesign section = r.section;
+    // A run that fails stores nothing: it puts back the section as it was, and of the stability and
+    // the design records the one value each it writes (the zero point of the reaction, the position's
+    // allowable steel stress).
+    const SectionDesign before = r.section;
     const float neutralAxisDistance = r.stability.neutralAxisDistance;
     const float allowableSteelStress = r.design.allowableSteelStress;
-    const SectionRecords work{r.geometry, r.stability, r.design, section};
     try {
         platform::computing(kMemberForces, [&] {
             if (p == kPositionA || p == kPositionB) {
-                section.sectionSurchargeInertiaHeight =
+                r.section.sectionSurchargeInertiaHeight =
                     st(platform::readNumber(c.surchargeInertiaHeightText));
             }
-            setUp(c, work);
+            setUp(c, r);
             switch (p) {
                 case kPositionA:
-                case kPositionB: stemForces(p, c, work); break;
-                case kPositionG: keyForces(c, work); break;
-                default: slabForces(p, c, work); break;
+                case kPositionB: stemForces(p, c, r); break;
+                case kPositionG: keyForces(c, r); break;
+                default: slabForces(p, c, r); break;
             }
         });
-        platform::computing("必要鉄筋量", [&] { selectBar(p, row, c, work); });
+        platform::computing("必要鉄筋量", [&] { selectBar(p, row, c, r); });
     } catch (...) {
+        r.section = before;
         r.stability.neutralAxisDistance = neutralAxisDistance;
         r.design.allowableSteelStress = allowableSteelStress;
         throw;
     }
-    r.section = std::move(section);
 }
 
 std::string computedSpacingCaption(float computedSpacing) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/box_number.h"
+#include "platform/calc_error.h"
 #include "platform/controls.h"
 #include "platform/text_behaviour.h"
 
@@ -42,7 +43,14 @@ const void* fieldAddress(const BoxRule& row) {
 
 }  // namespace
 
-float BoxRule::number() const { return readSingle(box, quantity ? quantity() : std::string()); }
+float BoxRule::number() const {
+    // The quantity is worded only for the message of a number that cannot be stored.
+    try {
+        return readSingle(box);
+    } catch (const CalcError& e) {
+        throw CalcError(e.what(), quantity ? quantity() : std::string(), e.source());
+    }
+}
 
 void BoxRule::store() const {
     if (const auto* text = std::get_if<std::string*>(&field)) **text = box.text();
@@ -50,20 +58,23 @@ void BoxRule::store() const {
 }
 
 BoxRules::BoxRules(std::initializer_list<BoxRule> rules) : rows_(rules) {
+    // The handlers refer to their row, which stays where it is for as long as the table.
     for (const BoxRule& r : rows_) {
         TextBox& box = r.box;
         if (r.ime) box.setImeMode(*r.ime);
         chain(box.onGotFocus, [&box] { selectAllText(box); });
         chain(box.onDblClick, [&box, caret = r.caret] { doubleClickCaret(box, caret); });
-        chain(box.onClick, [&box, withdraw = r.withdraw] {
-            selectAllText(box);
-            if (withdraw) withdraw();
+        chain(box.onClick, [&r] {
+            selectAllText(r.box);
+            if (r.withdraw) r.withdraw();
         });
-        chain(box.onKeyPress, [next = r.next, withdraw = r.withdraw](int& keyAscii) {
-            if (next) enterMovesTo(keyAscii, next());
-            if (withdraw) withdraw();
+        chain(box.onKeyPress, [&r](int& keyAscii) {
+            if (r.next) enterMovesTo(keyAscii, r.next());
+            if (r.withdraw) r.withdraw();
         });
     }
+    fieldOrder_ = fieldOrder();
+    fileOrder_ = fileOrder();
 }
 
 const BoxRule& BoxRules::of(const TextBox& box) const {
@@ -131,7 +142,7 @@ std::vector<BoxRange> BoxRules::ranges(std::initializer_list<TextBox*> boxes) co
 }
 
 // Members of one record lie in the order they are declared, and std::less orders any two addresses.
-std::vector<const BoxRule*> BoxRules::inFieldOrder() const {
+std::vector<const BoxRule*> BoxRules::fieldOrder() const {
     std::vector<const BoxRule*> rows;
     for (const BoxRule& r : rows_) {
         if (fieldAddress(r)) rows.push_back(&r);
@@ -141,7 +152,7 @@ std::vector<const BoxRule*> BoxRules::inFieldOrder() const {
     return rows;
 }
 
-std::vector<TextBox*> BoxRules::inFileOrder() const {
+std::vector<TextBox*> BoxRules::fileOrder() const {
     std::vector<const BoxRule*> rows;
     for (const BoxRule& r : rows_) {
         if (r.fileLine) rows.push_back(&r);

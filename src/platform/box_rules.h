@@ -104,6 +104,9 @@ struct BoxRule {
 class BoxRules {
 public:
     BoxRules(std::initializer_list<BoxRule> rules);
+    // The boxes' handlers and the lists below point into the rows: a table stays where it was made.
+    BoxRules(const BoxRules&) = delete;
+    BoxRules& operator=(const BoxRules&) = delete;
 
     const BoxRule& of(const TextBox& box) const;
     // The boxes Tab visits, in that order.
@@ -120,12 +123,18 @@ public:
     std::vector<BoxRange> ranges(std::initializer_list<TextBox*> boxes) const;
     // The rows with a field in the order of the fields in their record, so that a run that stops on
     // a box has written the fields before that box's and no other.
-    std::vector<const BoxRule*> inFieldOrder() const;
+    const std::vector<const BoxRule*>& inFieldOrder() const { return fieldOrder_; }
     // The boxes with a file line, in the order of their lines.
-    std::vector<TextBox*> inFileOrder() const;
+    const std::vector<TextBox*>& inFileOrder() const { return fileOrder_; }
 
 private:
+    std::vector<const BoxRule*> fieldOrder() const;
+    std::vector<TextBox*> fileOrder() const;
+
     std::vector<BoxRule> rows_;
+    // Worked out once: the rows and their fields and lines never change.
+    std::vector<const BoxRule*> fieldOrder_;
+    std::vector<TextBox*> fileOrder_;
 };
 
 }  // namespace platform
