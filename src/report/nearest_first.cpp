@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 namespace report {
 namespace {
@@ -15,30 +16,68 @@ double square(NearestFirst::Move m) { return m.dx * m.dx + m.dy * m.dy; }
 // For a heap with the least square on top.
 constexpr auto laterCursor = [](const auto& a, const auto& b) { return a.square > b.square; };
 
+double squareOf(double v) { return v * v; }
+
 }  // namespace
 
 NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns, std::vector<double> rows)
-    : columns_(std::move(columns)), rows_(std::move(rows)) {
+    : columns_(std::move(columns)), rows_(std::move(rows)), columnsNearest_(columns_), rowsNearest_(rows_) {
     for (std::size_t i = 0; i < listed.size(); ++i) listed_.push_back({square(listed[i]), i, listed[i]});
     std::stable_sort(listed_.begin(), listed_.end(),
                      [](const Entry& a, const Entry& b) { return a.square < b.square; });
-    rowsNearest_.resize(rows_.size());
-    for (std::size_t j = 0; j < rows_.size(); ++j) rowsNearest_[j] = j;
-    std::stable_sort(rowsNearest_.begin(), rowsNearest_.end(),
-                     [&](std::size_t a, std::size_t b) { return rows_[a] * rows_[a] < rows_[b] * rows_[b]; });
-    if (!rows_.empty())
-        for (std::size_t i = 0; i < columns_.size(); ++i) pushCursor(i, 0);
+    if (!rows_.empty() && !columns_.empty()) pushCursor(0, 0);
+}
+
+NearestFirst::AxisOrder::AxisOrder(const std::vector<double>& values) {
+    const std::size_t n = values.size();
+    if (n == 0) return;
+    std::size_t least = 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if (squareOf(values[i]) < squareOf(values[least])) least = i;
+    bool falls = true;
+    for (std::size_t i = 1; i < n && falls; ++i)
+        falls = i <= least ? squareOf(values[i]) <= squareOf(values[i - 1])
+                           : squareOf(values[i]) >= squareOf(values[i - 1]);
+    if (!falls) {
+        std::vector<std::pair<double, std::size_t>> keyed(n);
+        for (std::size_t i = 0; i < n; ++i) keyed[i] = {squareOf(values[i]), i};
+        std::sort(keyed.begin(), keyed.end());
+        for (const auto& k : keyed) order_.push_back(k.second);
+        above_ = n;
+        return;
+    }
+    order_.reserve(n);
+    order_.push_back(least);
+    below_ = least;
+    above_ = least + 1;
+}
+
+void NearestFirst::AxisOrder::reach(const std::vector<double>& values, std::size_t rank) {
+    while (order_.size() <= rank && (below_ > 0 || above_ < values.size())) {
+        if (below_ == 0 ||
+            (above_ < values.size() && squareOf(values[above_]) < squareOf(values[below_ - 1]))) {
+            order_.push_back(above_++);
+            continue;
+        }
+        // The values before the least rise toward the start: of equal ones, the first given first.
+        std::size_t from = below_ - 1;
+        while (from > 0 && squareOf(values[from - 1]) == squareOf(values[below_ - 1])) --from;
+        for (std::size_t i = from; i < below_; ++i) order_.push_back(i);
+        below_ = from;
+    }
 }
 
 NearestFirst::Entry NearestFirst::gridEntry(std::size_t column, std::size_t rank) const {
-    const std::size_t row = rowsNearest_[rank];
-    const Move m{columns_[column], rows_[row]};
-    // Rounding keeps a column's squares in the order of its rows' squares: the sum grows with
-    // either term.
-    return {m.dx * m.dx + rows_[row] * rows_[row], listed_.size() + column * rows_.size() + row, m};
+    const std::size_t col = columnsNearest_[column], row = rowsNearest_[rank];
+    const Move m{columns_[col], rows_[row]};
+    // Rounding keeps the squares in the order of the columns' and the rows' squares: the sum grows
+    // with either term.
+    return {m.dx * m.dx + rows_[row] * rows_[row], listed_.size() + col * rows_.size() + row, m};
 }
 
 void NearestFirst::pushCursor(std::size_t column, std::size_t rank) {
+    columnsNearest_.reach(columns_, column);
+    rowsNearest_.reach(rows_, rank);
     heap_.push_back({gridEntry(column, rank).square, column, rank});
     std::push_heap(heap_.begin(), heap_.end(), laterCursor);
 }
@@ -58,6 +97,8 @@ NearestFirst::Entry NearestFirst::take() {
     const Cursor c = heap_.back();
     heap_.pop_back();
     if (c.rank + 1 < rows_.size()) pushCursor(c.column, c.rank + 1);
+    // A column's first move follows the one before it in the column before.
+    if (c.rank == 0 && c.column + 1 < columns_.size()) pushCursor(c.column + 1, 0);
     return gridEntry(c.column, c.rank);
 }
 

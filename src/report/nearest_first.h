@@ -36,10 +36,27 @@ private:
         Move move;
         double length = 0;  // worked out where squares alone do not settle the order
     };
-    // A grid column's next row: `rank` into rowsNearest_.
+    // A grid move not taken yet whose moves before it in its column and row are: `column` into
+    // columnsNearest_, `rank` into rowsNearest_.
     struct Cursor {
         double square = 0;
         std::size_t column = 0, rank = 0;
+    };
+
+    // The indices of an axis's values by their squares, of equal squares the first given first;
+    // put in order only as far as asked. The axes of a grid about a label fall to its place and
+    // rise past it, and are merged outward from there; others are sorted whole.
+    class AxisOrder {
+    public:
+        explicit AxisOrder(const std::vector<double>& values);
+        // Puts the first `rank` + 1 in order, as many as there are.
+        void reach(const std::vector<double>& values, std::size_t rank);
+        std::size_t operator[](std::size_t rank) const { return order_[rank]; }
+
+    private:
+        std::vector<std::size_t> order_;
+        std::size_t below_ = 0;  // the values before the least not yet in order: [0, below_)
+        std::size_t above_ = 0;  // the first value after the least not yet in order
     };
 
     std::optional<double> nextSquare() const;
@@ -51,8 +68,10 @@ private:
     std::vector<Entry> listed_;  // by square
     std::size_t listedAt_ = 0;
     std::vector<double> columns_, rows_;
-    std::vector<std::size_t> rowsNearest_;  // the rows by their square
-    std::vector<Cursor> heap_;              // the next row of each column, the least square on top
+    AxisOrder columnsNearest_, rowsNearest_;
+    // The edge of the moves taken in the grid, the least square on top: squares grow along a
+    // column and a row, so the next move is always one of these.
+    std::vector<Cursor> heap_;
     std::vector<Entry> group_;
     std::size_t groupAt_ = 0;
 };

@@ -57,6 +57,10 @@ TEST(NearestFirst, TakesMovesInTheOrderOfAStableSortByLength) {
     // A grid on one side only, and the leader's coarse grid.
     expectSameOrder({{-5, -5}}, steps(100, 400, 10), steps(-30, 30, 10));
     expectSameOrder({}, steps(-2500, 2500, 50), steps(-2500, 2500, 50));
+    // Axes that do not fall to one place and rise past it, with equal lengths on both sides; and
+    // ones that stay level for a stretch, as the gaps to an anchor's bounds do.
+    expectSameOrder({{0, 10}}, {30, -10, 20, -50, 0, 10, -20, 20}, {5, -5, 15, 0, -15, 5});
+    expectSameOrder({}, {40, 20, 0, 0, 0, 10, 20, 40}, {30, 30, 10, 0, 0, 10, 30, 30});
     // Nothing but listed moves, or nothing at all.
     expectSameOrder({{3, 4}, {-4, 3}, {5, 0}, {0, 0}}, {}, {});
     expectSameOrder({}, {}, {});
