@@ -129,6 +129,12 @@ bool comesNear(const FigureLine& l, const TextExtent& b, double clearance = kLin
     return crosses(l, grown(b, clearance - kRounding));
 }
 
+// Whether the line lies wholly outside the area, by its bounds alone: then it meets nothing in it.
+bool outside(const FigureLine& l, const TextExtent& area) {
+    return std::max(l.x1, l.x2) < area.left || std::min(l.x1, l.x2) > area.right ||
+           std::max(l.y1, l.y2) < area.top || std::min(l.y1, l.y2) > area.bottom;
+}
+
 bool horizontal(const FigureLine& l) { return l.y1 == l.y2 && l.x1 != l.x2; }
 bool vertical(const FigureLine& l) { return l.x1 == l.x2 && l.y1 != l.y2; }
 
@@ -444,10 +450,13 @@ private:
         if (!clearOfLabels(b)) return false;
         if (keep == Keep::labels) return true;
         const TextExtent swept = keep == Keep::sides ? hull(ink_, ink(b)) : ink(b);
+        // No line outside this meets the label at its clearance or the way it sweeps.
+        const TextExtent reach = hull(grown(b, kLeaderClearance + 1), grown(swept, 1));
         const bool close = withinNearby(box_, b);
         for (std::size_t n = 0, count = close ? nearby_.size() : rules_.size(); n < count; ++n) {
             const std::size_t i = close ? nearby_[n] : n;
             const FigureLine& l = c_.lines[i];
+            if (outside(l, reach)) continue;
             switch (rules_[i]) {
                 case Rule::underIt: break;
                 case Rule::offIt:
@@ -870,7 +879,7 @@ public:
         NearestFirst moves(std::move(listed), std::move(across), std::move(down));
         while (const auto m = moves.next()) {
             const TextExtent b = shifted(box_, m->move);
-            if (names(b) && legal(b)) return m->move;
+            if (legal(b) && names(b)) return m->move;
         }
         return std::nullopt;
     }
@@ -880,10 +889,12 @@ public:
     std::optional<std::pair<Place, LeaderPoint>> withLeader() const {
         const std::vector<LeaderPoint> anchors = anchorPoints();
         if (anchors.empty()) return std::nullopt;
+        // The anchor nearest the box (of equally near ones the first) and how near it is.
         const auto nearest = [&](const TextExtent& b) {
-            return *std::min_element(anchors.begin(), anchors.end(), [&](LeaderPoint p, LeaderPoint q) {
-                return pointToBox(p, b) < pointToBox(q, b);
-            });
+            std::pair<LeaderPoint, double> out{anchors.front(), pointToBox(anchors.front(), b)};
+            for (const LeaderPoint& p : anchors)
+                if (const double d = pointToBox(p, b); d < out.second) out = {p, d};
+            return out;
         };
         TextExtent reach{kFar, kFar, -kFar, -kFar};  // the anchors' bounds
         for (const LeaderPoint& p : anchors) reach = hull(reach, {p.x, p.y, p.x, p.y});
@@ -910,8 +921,7 @@ public:
             const double x = xs[step->given / ys.size()], y = ys[step->given % ys.size()];
             const TextExtent b{x, y, x + w, y + h};
             if (!legal(b) || inAPart(b, -1) || nearAnotherMark(b)) continue;
-            const LeaderPoint anchor = nearest(b);
-            const double length = pointToBox(anchor, b);
+            const auto [anchor, length] = nearest(b);
             if ((!isPart() && length < kNear) || !leaderClear(anchor, b)) continue;
             const double cost = partsCrossed(anchor, leaderEnd(anchor, b)) * kLeaderReach * 2 + length;
             if (best ? cost > least || (cost == least && step->given > bestOrder) : cost >= least) continue;
