@@ -14,7 +14,16 @@ double lineHeight(double fontSize) { return fontSize * 20; }
 
 double textWidth(std::string_view text, double fontSize) {
     double width = 0;
-    for (std::size_t i = 0; i < text.size();) width += charAdvance(utf8::next(text, i), fontSize);
+    for (std::size_t i = 0; i < text.size();) {
+        // Most of a page's text is ASCII: one byte, one character.
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            width += charAdvance(c, fontSize);
+            ++i;
+        } else {
+            width += charAdvance(utf8::next(text, i), fontSize);
+        }
+    }
     return width;
 }
 

@@ -33,18 +33,6 @@ std::string mid(std::string_view s, int start, int count) {
     return std::string(s.substr(from, to - from));
 }
 
-char32_t next(std::string_view s, std::size_t& at) {
-    const auto c = static_cast<unsigned char>(s[at]);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 0;
-    char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
-    std::size_t j = 1;
-    for (; j <= static_cast<std::size_t>(extra) && at + j < s.size(); ++j) {
-        cp = (cp << 6) | (static_cast<unsigned char>(s[at + j]) & 0x3F);
-    }
-    at += j;
-    return cp;
-}
-
 std::basic_string<char32_t> decode(std::string_view s) {
     std::basic_string<char32_t> out;
     for (std::size_t i = 0; i < s.size();) out.push_back(next(s, i));

@@ -12,8 +12,19 @@ int length(std::string_view s);
 std::size_t offset(std::string_view s, int charIndex);
 // The characters [start, start + count) of a UTF-8 text.
 std::string mid(std::string_view s, int start, int count);
-// The character starting at byte `at`, moving `at` past it.
-char32_t next(std::string_view s, std::size_t& at);
+// The character starting at byte `at`, moving `at` past it. Inline: text widths decode every
+// character of a page.
+inline char32_t next(std::string_view s, std::size_t& at) {
+    const auto c = static_cast<unsigned char>(s[at]);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 0;
+    char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+    std::size_t j = 1;
+    for (; j <= static_cast<std::size_t>(extra) && at + j < s.size(); ++j) {
+        cp = (cp << 6) | (static_cast<unsigned char>(s[at + j]) & 0x3F);
+    }
+    at += j;
+    return cp;
+}
 // Splits a UTF-8 text into its characters.
 std::basic_string<char32_t> decode(std::string_view s);
 std::string encode(char32_t c);

@@ -56,9 +56,13 @@ constexpr double kRounding = 0.5;
 
 // Moves, the least first; of equal ones, the first found.
 void leastFirst(std::vector<Place>& moves) {
-    std::stable_sort(moves.begin(), moves.end(), [](const Place& a, const Place& b) {
-        return std::abs(a.dx) + std::abs(a.dy) < std::abs(b.dx) + std::abs(b.dy);
-    });
+    std::vector<std::pair<double, std::size_t>> keyed(moves.size());
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        keyed[i] = {std::abs(moves[i].dx) + std::abs(moves[i].dy), i};
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<Place> out(moves.size());
+    for (std::size_t i = 0; i < keyed.size(); ++i) out[i] = moves[keyed[i].second];
+    moves = std::move(out);
 }
 
 TextExtent grown(const TextExtent& b, double by) {
@@ -120,19 +124,20 @@ std::optional<std::pair<double, double>> through(const TextExtent& b, double x1,
     if (clip(dx, x1, b.left, b.right) && clip(dy, y1, b.top, b.bottom)) return std::pair{t0, t1};
     return std::nullopt;
 }
+// Whether the line lies wholly outside the area, by its bounds alone: then it meets nothing in it.
+bool outside(const FigureLine& l, const TextExtent& area) {
+    return std::max(l.x1, l.x2) < area.left || std::min(l.x1, l.x2) > area.right ||
+           std::max(l.y1, l.y2) < area.top || std::min(l.y1, l.y2) > area.bottom;
+}
+
 std::optional<std::pair<double, double>> through(const TextExtent& b, const FigureLine& l) {
+    if (outside(l, b)) return std::nullopt;
     return through(b, l.x1, l.y1, l.x2 - l.x1, l.y2 - l.y1);
 }
 bool crosses(const FigureLine& l, const TextExtent& b) { return through(b, l).has_value(); }
 bool crossesInside(const FigureLine& l, const TextExtent& b) { return crosses(l, grown(b, -kRounding)); }
 bool comesNear(const FigureLine& l, const TextExtent& b, double clearance = kLineClearance) {
     return crosses(l, grown(b, clearance - kRounding));
-}
-
-// Whether the line lies wholly outside the area, by its bounds alone: then it meets nothing in it.
-bool outside(const FigureLine& l, const TextExtent& area) {
-    return std::max(l.x1, l.x2) < area.left || std::min(l.x1, l.x2) > area.right ||
-           std::max(l.y1, l.y2) < area.top || std::min(l.y1, l.y2) > area.bottom;
 }
 
 bool horizontal(const FigureLine& l) { return l.y1 == l.y2 && l.x1 != l.x2; }
@@ -272,6 +277,12 @@ bool meet(const FigureLine& a, const FigureLine& b) {
 double pointToBox(LeaderPoint p, const TextExtent& b) {
     return std::hypot(std::max({b.left - p.x, 0.0, p.x - b.right}),
                       std::max({b.top - p.y, 0.0, p.y - b.bottom}));
+}
+// Its square, up to rounding.
+double squareToBox(LeaderPoint p, const TextExtent& b) {
+    const double dx = std::max({b.left - p.x, 0.0, p.x - b.right}),
+                 dy = std::max({b.top - p.y, 0.0, p.y - b.bottom});
+    return dx * dx + dy * dy;
 }
 
 double boxToMark(const TextExtent& b, const std::pair<LeaderPoint, LeaderPoint>& m) {
@@ -414,9 +425,22 @@ private:
     }
 
     bool leaderClear(Place m) const {
-        for (const FigureLine& l : legs(m))
-            for (std::size_t i : leaderKeepsOff_)
-                if (comesNear(l, c_.labels[i].box, kLeaderClearance)) return false;
+        if (leaderKeepsOff_.empty() || leader_.size() < 2) return true;
+        const std::vector<FigureLine> stretches = legs(m);
+        // Labels farther from the whole leader than its clearance are clear of each stretch.
+        TextExtent bounds{kFar, kFar, -kFar, -kFar};
+        for (const FigureLine& l : stretches)
+            bounds = hull(bounds, {std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2),
+                                   std::max(l.y1, l.y2)});
+        const TextExtent reach = grown(bounds, kLeaderClearance + 1);
+        for (std::size_t i : leaderKeepsOff_) {
+            const TextExtent& box = c_.labels[i].box;
+            if (box.right < reach.left || box.left > reach.right || box.bottom < reach.top ||
+                box.top > reach.bottom)
+                continue;
+            for (const FigureLine& l : stretches)
+                if (comesNear(l, box, kLeaderClearance)) return false;
+        }
         return true;
     }
 
@@ -645,7 +669,6 @@ public:
         NumberRow row = *this;
         row.box_ = moved;
         row.ink_ = ink(moved, false);
-        row.keepInBand();
         return row;
     }
 
@@ -776,9 +799,10 @@ private:
     }
     // The labels and lines that the number may meet anywhere along its row: those reaching into the
     // strip across it that the number's box covers, with the widest clearance it keeps. The number
-    // moves along its row only, and is tested at many places of it.
+    // moves along its row only, and is tested at many places of it; a number up a line may also
+    // move across it (across()), by less than its width, and the strip covers that too.
     void keepInBand() {
-        const double reach = kRowsApart + kLabelGap + 1;
+        const double reach = kRowsApart + kLabelGap + 1 + (across_ ? 0 : box_.right - box_.left);
         const auto inBand = [&](double lo, double hi) {
             return across_ ? hi >= box_.top - reach && lo <= box_.bottom + reach
                            : hi >= box_.left - reach && lo <= box_.right + reach;
@@ -889,11 +913,20 @@ public:
     std::optional<std::pair<Place, LeaderPoint>> withLeader() const {
         const std::vector<LeaderPoint> anchors = anchorPoints();
         if (anchors.empty()) return std::nullopt;
-        // The anchor nearest the box (of equally near ones the first) and how near it is.
+        // The anchor nearest the box (of equally near ones the first) and how near it is. Squares
+        // of the distances tell the nearest up to rounding; their lengths settle the near ones.
+        std::vector<double> squares(anchors.size());
         const auto nearest = [&](const TextExtent& b) {
-            std::pair<LeaderPoint, double> out{anchors.front(), pointToBox(anchors.front(), b)};
-            for (const LeaderPoint& p : anchors)
-                if (const double d = pointToBox(p, b); d < out.second) out = {p, d};
+            double least = kFar * kFar;
+            for (std::size_t i = 0; i < anchors.size(); ++i) {
+                squares[i] = squareToBox(anchors[i], b);
+                least = std::min(least, squares[i]);
+            }
+            std::pair<LeaderPoint, double> out{anchors.front(), kFar};
+            for (std::size_t i = 0; i < anchors.size(); ++i) {
+                if (squares[i] > least * (1 + kFarther)) continue;
+                if (const double d = pointToBox(anchors[i], b); d < out.second) out = {anchors[i], d};
+            }
             return out;
         };
         TextExtent reach{kFar, kFar, -kFar, -kFar};  // the anchors' bounds
@@ -1037,8 +1070,10 @@ private:
         }
         // Its whole box, not only the band of its glyphs: a line in the room under a name's letters
         // reads as underlining it.
+        const TextExtent reach = grown(b, kLeaderClearance + 1);
         const auto near = [&](const FigureLine& l) {
-            return comesNear(l, b, l.kind == Kind::leader ? kLeaderClearance : kLineClearance);
+            return !outside(l, reach) &&
+                   comesNear(l, b, l.kind == Kind::leader ? kLeaderClearance : kLineClearance);
         };
         if (withinNearby(box_, b))
             return std::none_of(nearby_.begin(), nearby_.end(),

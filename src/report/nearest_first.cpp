@@ -23,8 +23,9 @@ double squareOf(double v) { return v * v; }
 NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns, std::vector<double> rows)
     : columns_(std::move(columns)), rows_(std::move(rows)), columnsNearest_(columns_), rowsNearest_(rows_) {
     for (std::size_t i = 0; i < listed.size(); ++i) listed_.push_back({square(listed[i]), i, listed[i]});
-    std::stable_sort(listed_.begin(), listed_.end(),
-                     [](const Entry& a, const Entry& b) { return a.square < b.square; });
+    std::sort(listed_.begin(), listed_.end(), [](const Entry& a, const Entry& b) {
+        return std::tuple(a.square, a.given) < std::tuple(b.square, b.given);
+    });
     if (!rows_.empty() && !columns_.empty()) pushCursor(0, 0);
 }
 
