@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -82,6 +83,8 @@ public:
     // they were left, as on a page picture that is cleared.
     void clear();
     const DisplayList& displayList() const { return list_; }
+    // Hands the page over and leaves it empty, the drawing state and position as they are.
+    DisplayList takeDisplayList() { return std::exchange(list_, {}); }
 
     void setCurrentX(double twips) override { x_ = twips; }
     void setCurrentY(double twips) override { y_ = twips; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "platform/page_recorder.h"
@@ -332,6 +333,45 @@ std::vector<LeaderPoint> insidePoints(const std::vector<LeaderPoint>& poly) {
     return out;
 }
 
+// The label and the line that ruled out the place tried before. The places a search tries one
+// after another lie close together and are most often ruled out by the same one: tested first, it
+// spares testing the rest.
+class Blockers {
+public:
+    // Whether a label (meets(k)) or a line (near(k)) rules the place out: of the labels listed in
+    // `labels`, or of all `labelCount` where none are listed; then of the lines likewise.
+    template <class Meets, class Near>
+    bool rulesOut(Meets meets, Near near, const std::vector<std::size_t>* labels, std::size_t labelCount,
+                  const std::vector<std::size_t>* lines, std::size_t lineCount) {
+        if ((label_ && meets(*label_)) || (line_ && near(*line_))) return true;
+        if (const auto k = first(meets, labels, labelCount)) {
+            label_ = k;
+            return true;
+        }
+        if (const auto k = first(near, lines, lineCount)) {
+            line_ = k;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    template <class Test>
+    static std::optional<std::size_t> first(Test test, const std::vector<std::size_t>* listed,
+                                            std::size_t count) {
+        if (listed) {
+            for (const std::size_t k : *listed)
+                if (test(k)) return k;
+        } else {
+            for (std::size_t k = 0; k < count; ++k)
+                if (test(k)) return k;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::size_t> label_, line_;
+};
+
 // The place of one label among what the figure holds.
 class Search {
 public:
@@ -401,18 +441,6 @@ private:
         return comesNear(l, guarded(l, box), clearance(l));
     }
 
-    bool clearOfLabels(const TextExtent& b) const {
-        if (b.left < 0 || b.top < 0) return false;
-        const auto meets = [&](std::size_t k) { return widened(c_.labels[k].box).overlaps(b); };
-        if (withinNearby(box_, b)) {
-            if (std::any_of(labelsNearby_.begin(), labelsNearby_.end(), meets)) return false;
-        } else {
-            for (std::size_t k = 0; k < c_.labels.size(); ++k)
-                if (meets(k)) return false;
-        }
-        return leaderClear({b.left - box_.left, b.top - box_.top});
-    }
-
     // The leader's stretches once its label moves by m: the first from the anchor, which stays.
     std::vector<FigureLine> legs(Place m) const {
         std::vector<FigureLine> out;
@@ -471,34 +499,31 @@ private:
     enum class Keep { labels, clear, sides };
 
     bool legal(const TextExtent& b, Keep keep) const {
-        if (!clearOfLabels(b)) return false;
-        if (keep == Keep::labels) return true;
+        if (b.left < 0 || b.top < 0) return false;
+        const auto meets = [&](std::size_t k) { return widened(c_.labels[k].box).overlaps(b); };
         const TextExtent swept = keep == Keep::sides ? hull(ink_, ink(b)) : ink(b);
         // No line outside this meets the label at its clearance or the way it sweeps.
         const TextExtent reach = hull(grown(b, kLeaderClearance + 1), grown(swept, 1));
-        const bool close = withinNearby(box_, b);
-        for (std::size_t n = 0, count = close ? nearby_.size() : rules_.size(); n < count; ++n) {
-            const std::size_t i = close ? nearby_[n] : n;
+        const auto rulesOut = [&](std::size_t i) {
             const FigureLine& l = c_.lines[i];
-            if (outside(l, reach)) continue;
+            if (keep == Keep::labels || outside(l, reach)) return false;
             switch (rules_[i]) {
-                case Rule::underIt: break;
-                case Rule::offIt:
-                    if (near(l, b)) return false;
-                    break;
+                case Rule::underIt: return false;
+                case Rule::offIt: return near(l, b);
                 case Rule::itsSide:
-                    if (crossesInside(l, guarded(l, b)) || alongItsSide(l, ink(b)) || crossesInside(l, swept))
-                        return false;
-                    break;
-                case Rule::overItsEnd:
-                    if (near(l, b) && !freeEndUnder(c_, l, ink(b))) return false;
-                    break;
-                case Rule::clearOf:
-                    if (near(l, b) || crossesInside(l, swept)) return false;
-                    break;
+                    return crossesInside(l, guarded(l, b)) || alongItsSide(l, ink(b)) ||
+                           crossesInside(l, swept);
+                case Rule::overItsEnd: return near(l, b) && !freeEndUnder(c_, l, ink(b));
+                case Rule::clearOf: return near(l, b) || crossesInside(l, swept);
             }
-        }
-        return true;
+            return false;
+        };
+        const bool close = withinNearby(box_, b);
+        const bool lines = keep != Keep::labels;
+        if (blockers_.rulesOut(meets, rulesOut, close ? &labelsNearby_ : nullptr, c_.labels.size(),
+                               lines && close ? &nearby_ : nullptr, lines ? rules_.size() : 0))
+            return false;
+        return leaderClear({b.left - box_.left, b.top - box_.top});
     }
 
     // The moves that bring an edge of the label to an edge of a label in its way or to a line's
@@ -567,6 +592,7 @@ private:
     const std::vector<std::size_t> nearby_;        // the lines a place near the label may meet
     const std::vector<std::size_t> labelsNearby_;  // and the labels
     std::vector<Rule> rules_;
+    mutable Blockers blockers_;
 };
 
 // ---- numbers
@@ -644,13 +670,14 @@ public:
     // the one at an end the row does not go on from, else at the end nearer where the figure puts
     // the number; no farther than `farthest` out.
     std::optional<std::pair<double, FigureLine>> pastAnEnd(double farthest) const {
-        const bool lowOpen = !neighbour(true), highOpen = !neighbour(false);
-        const bool lowFirst = lowOpen != highOpen ? lowOpen : from_ + length_ / 2 <= (lo_ + hi_) / 2;
+        const FigureLine *lowNext = neighbour(true), *highNext = neighbour(false);
+        const bool lowFirst = !lowNext != !highNext ? !lowNext : from_ + length_ / 2 <= (lo_ + hi_) / 2;
+        const bool lowPasses = mayPass(true), highPasses = mayPass(false);
         for (double gap = kPastGap; gap <= farthest + kRounding; gap += kAlongStep) {
             for (const bool low : {lowFirst, !lowFirst}) {
-                if (!mayPass(low)) continue;
+                if (!(low ? lowPasses : highPasses)) continue;
                 const double s = low ? lo_ - gap - length_ : hi_ + gap;
-                const FigureLine carried = carriedFor(low, s);
+                const FigureLine carried = carriedFor(low ? lowNext : highNext, low, s);
                 if (legal(s, true) && carriedClear(carried)) return std::pair{s, carried};
             }
         }
@@ -740,10 +767,11 @@ private:
 
     // The line from the end to past the number's far side, where the next dimension's line does
     // not run on under it already; of no length where it does.
-    FigureLine carriedFor(bool low, double s) const {
+    // `next`: the dimension line running on from that end, if any.
+    FigureLine carriedFor(const FigureLine* next, bool low, double s) const {
         double e = low ? lo_ : hi_;
         const double far = low ? s - kLineClearance : s + length_ + kLineClearance;
-        if (const FigureLine* n = neighbour(low)) e = farEnd(*n, low);
+        if (next) e = farEnd(*next, low);
         if (low ? far >= e : far <= e) return {};
         const double v = level(own_);
         return across_ ? FigureLine{e, v, far, v, Kind::dimension}
@@ -760,38 +788,34 @@ private:
     bool legal(double s, bool past) const {
         const TextExtent box = boxAt(s), i = ink(box, false);
         if (box.left < 0 || box.top < 0) return false;
-        for (const BandLabel& b : labelsInBand_) {
+        const auto meets = [&](std::size_t n) {
+            const BandLabel& b = strip_->labels[n];
             const PlacedLabel& p = c_.labels[b.index];
-            if (widened(p.box).overlaps(box)) return false;
-            if (p.dimension >= 0 && levelBeside(b.ink, i, kRowsApart) && !tickBetween(b.ink, i)) return false;
-        }
-        for (const std::size_t k : linesInBand_) {
-            const FigureLine& l = c_.lines[k];
-            if (k == ownIndex_ || (l.kind == Kind::dimension && alongRow(l))) continue;
-            // Its own extension lines it keeps clear of with its whole box: one through its foot
-            // would be left out under it.
-            if ((l.kind == Kind::extension || l.kind == Kind::dimension) && atOwnEnd(l)) {
-                if (comesNear(l, box)) return false;
-                continue;
-            }
-            const bool breakable = k >= drawn_ && (l.kind == Kind::dimension || l.kind == Kind::extension);
-            if (!breakable) {
-                if (comesNear(l, i)) return false;
-                continue;
+            return widened(p.box).overlaps(box) ||
+                   (p.dimension >= 0 && levelBeside(b.ink, i, kRowsApart) && !tickBetween(b.ink, i));
+        };
+        const auto near = [&](std::size_t n) {
+            const FigureLine& l = c_.lines[strip_->lines[n].index];
+            switch (strip_->lines[n].rule) {
+                case LineRule::ownEnd: return comesNear(l, box);
+                case LineRule::solid: return comesNear(l, i);
+                case LineRule::breakable: break;
             }
             // Left out under the number; but one close beside it would read as its extension line,
             // and so would one under it just inside an end. Past an end, where its own line is
             // carried under it, the number only keeps half as far from the next dimension's line.
-            if (past && comesNear(l, i)) return false;
+            if (past && comesNear(l, i)) return true;
             if (crossesRow(l) && crosses(l, across_ ? band(i, true) : band(i, false))) {
                 const double at = across_ ? l.x1 : l.y1;
                 const bool wellUnder =
                     crossesInside(l, i) && at - start(i) >= kLineClearance && end(i) - at >= kLineClearance;
-                if (!wellUnder && std::min(std::abs(at - start(i)), std::abs(at - end(i))) <
-                                      (past ? kRowsApart / 2 : kRowsApart))
-                    return false;
+                return !wellUnder && std::min(std::abs(at - start(i)), std::abs(at - end(i))) <
+                                         (past ? kRowsApart / 2 : kRowsApart);
             }
-        }
+            return false;
+        };
+        if (blockers_.rulesOut(meets, near, nullptr, strip_->labels.size(), nullptr, strip_->lines.size()))
+            return false;
         for (const Reservation& r : reserved_)
             if (!leavesRoom(r, i)) return false;
         return std::none_of(carried_.begin(), carried_.end(),
@@ -807,19 +831,28 @@ private:
             return across_ ? hi >= box_.top - reach && lo <= box_.bottom + reach
                            : hi >= box_.left - reach && lo <= box_.right + reach;
         };
-        labelsInBand_.clear();
+        auto strip = std::make_shared<Strip>();
         for (std::size_t k = 0; k < c_.labels.size(); ++k) {
             const PlacedLabel& p = c_.labels[k];
             if (across_ ? inBand(p.box.top, p.box.bottom) : inBand(p.box.left, p.box.right))
-                labelsInBand_.push_back({k, ink(p.box, hasFullWidth(p.text))});
+                strip->labels.push_back({k, ink(p.box, hasFullWidth(p.text))});
         }
-        linesInBand_.clear();
         for (std::size_t k = 0; k < c_.lines.size(); ++k) {
             const FigureLine& l = c_.lines[k];
-            if (across_ ? inBand(std::min(l.y1, l.y2), std::max(l.y1, l.y2))
-                        : inBand(std::min(l.x1, l.x2), std::max(l.x1, l.x2)))
-                linesInBand_.push_back(k);
+            if (!(across_ ? inBand(std::min(l.y1, l.y2), std::max(l.y1, l.y2))
+                          : inBand(std::min(l.x1, l.x2), std::max(l.x1, l.x2))))
+                continue;
+            // Its own line and the dimension lines running on along its row it may stand over.
+            if (k == ownIndex_ || (l.kind == Kind::dimension && alongRow(l))) continue;
+            const bool broken = l.kind == Kind::extension || l.kind == Kind::dimension;
+            // Its own extension lines it keeps clear of with its whole box: one through its foot
+            // would be left out under it.
+            const LineRule rule = broken && atOwnEnd(l)   ? LineRule::ownEnd
+                                  : broken && k >= drawn_ ? LineRule::breakable
+                                                          : LineRule::solid;
+            strip->lines.push_back({k, rule});
         }
+        strip_ = std::move(strip);
     }
 
     // An extension line across the row between two numbers standing level on it: it keeps them
@@ -862,12 +895,25 @@ private:
     const std::vector<FigureLine>& carried_;
     const std::vector<int>& fitting_;
     const std::vector<Reservation>& reserved_;
+    // The labels and lines the number may meet along its row, shared by the row moved across its
+    // line.
     struct BandLabel {
         std::size_t index;  // into the figure's labels
         TextExtent ink;
     };
-    std::vector<BandLabel> labelsInBand_;
-    std::vector<std::size_t> linesInBand_;
+    // How the number keeps to a line in its strip: clear of it with its whole box (its own extension
+    // lines), clear of it with its ink (a line drawn whole), or over it where it is left out.
+    enum class LineRule { ownEnd, solid, breakable };
+    struct BandLine {
+        std::size_t index;  // into the figure's lines
+        LineRule rule;
+    };
+    struct Strip {
+        std::vector<BandLabel> labels;
+        std::vector<BandLine> lines;
+    };
+    std::shared_ptr<const Strip> strip_;
+    mutable Blockers blockers_;
     bool across_ = true;
     double lo_ = 0, hi_ = 0, room_ = 0, from_ = 0, length_ = 0;
 };
@@ -1062,23 +1108,17 @@ private:
             return widened(c_.labels[k].box).overlaps(b) ||
                    (strict_ && c_.labels[k].names && levelBeside(inks_[k], i, kRowsApart));
         };
-        if (withinNearby(box_, b)) {
-            if (std::any_of(labelsNearby_.begin(), labelsNearby_.end(), meets)) return false;
-        } else {
-            for (std::size_t k = 0; k < c_.labels.size(); ++k)
-                if (meets(k)) return false;
-        }
         // Its whole box, not only the band of its glyphs: a line in the room under a name's letters
         // reads as underlining it.
         const TextExtent reach = grown(b, kLeaderClearance + 1);
-        const auto near = [&](const FigureLine& l) {
+        const auto near = [&](std::size_t k) {
+            const FigureLine& l = c_.lines[k];
             return !outside(l, reach) &&
                    comesNear(l, b, l.kind == Kind::leader ? kLeaderClearance : kLineClearance);
         };
-        if (withinNearby(box_, b))
-            return std::none_of(nearby_.begin(), nearby_.end(),
-                                [&](std::size_t k) { return near(c_.lines[k]); });
-        return std::none_of(c_.lines.begin(), c_.lines.end(), near);
+        return !blockers_.rulesOut(meets, near, withinNearby(box_, b) ? &labelsNearby_ : nullptr,
+                                   c_.labels.size(), withinNearby(box_, b) ? &nearby_ : nullptr,
+                                   c_.lines.size());
     }
 
     // A leader passes no label and crosses no other leader.
@@ -1102,6 +1142,7 @@ private:
     const std::vector<TextExtent> inks_;           // of the labels
     const std::vector<std::size_t> labelsNearby_;  // the labels a place near the label may meet
     bool strict_ = true;                           // kept a character from the names standing level
+    mutable Blockers blockers_;
 };
 
 // An extension line across the page whose free end points at a number standing level with it (or

@@ -13,8 +13,11 @@ constexpr double kSquareTolerance = 1e-9;
 
 double square(NearestFirst::Move m) { return m.dx * m.dx + m.dy * m.dy; }
 
-// For a heap with the least square on top.
-constexpr auto laterCursor = [](const auto& a, const auto& b) { return a.square > b.square; };
+// For heaps with the least square on top; of listed moves with equal squares, the first given.
+constexpr auto laterCursor = [](const auto& a, const auto& b) { return a.entry.square > b.entry.square; };
+constexpr auto laterEntry = [](const auto& a, const auto& b) {
+    return std::tuple(a.square, a.given) > std::tuple(b.square, b.given);
+};
 
 double squareOf(double v) { return v * v; }
 
@@ -22,10 +25,11 @@ double squareOf(double v) { return v * v; }
 
 NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns, std::vector<double> rows)
     : columns_(std::move(columns)), rows_(std::move(rows)), columnsNearest_(columns_), rowsNearest_(rows_) {
+    listedCount_ = listed.size();
+    listed_.reserve(listed.size());
     for (std::size_t i = 0; i < listed.size(); ++i) listed_.push_back({square(listed[i]), i, listed[i]});
-    std::sort(listed_.begin(), listed_.end(), [](const Entry& a, const Entry& b) {
-        return std::tuple(a.square, a.given) < std::tuple(b.square, b.given);
-    });
+    // A heap: of thousands of listed moves a search takes the first few.
+    std::make_heap(listed_.begin(), listed_.end(), laterEntry);
     if (!rows_.empty() && !columns_.empty()) pushCursor(0, 0);
 }
 
@@ -53,7 +57,7 @@ NearestFirst::AxisOrder::AxisOrder(const std::vector<double>& values) {
     above_ = least + 1;
 }
 
-void NearestFirst::AxisOrder::reach(const std::vector<double>& values, std::size_t rank) {
+void NearestFirst::AxisOrder::extend(const std::vector<double>& values, std::size_t rank) {
     while (order_.size() <= rank && (below_ > 0 || above_ < values.size())) {
         if (below_ == 0 ||
             (above_ < values.size() && squareOf(values[above_]) < squareOf(values[below_ - 1]))) {
@@ -73,34 +77,39 @@ NearestFirst::Entry NearestFirst::gridEntry(std::size_t column, std::size_t rank
     const Move m{columns_[col], rows_[row]};
     // Rounding keeps the squares in the order of the columns' and the rows' squares: the sum grows
     // with either term.
-    return {m.dx * m.dx + rows_[row] * rows_[row], listed_.size() + col * rows_.size() + row, m};
+    return {m.dx * m.dx + rows_[row] * rows_[row], listedCount_ + col * rows_.size() + row, m};
 }
 
 void NearestFirst::pushCursor(std::size_t column, std::size_t rank) {
     columnsNearest_.reach(columns_, column);
     rowsNearest_.reach(rows_, rank);
-    heap_.push_back({gridEntry(column, rank).square, column, rank});
+    const Entry e = gridEntry(column, rank);
+    heap_.push_back({e, column, rank});
     std::push_heap(heap_.begin(), heap_.end(), laterCursor);
 }
 
 std::optional<double> NearestFirst::nextSquare() const {
-    const bool fromList = listedAt_ < listed_.size();
+    const bool fromList = !listed_.empty();
     if (!fromList && heap_.empty()) return std::nullopt;
-    if (fromList && (heap_.empty() || listed_[listedAt_].square <= heap_.front().square))
-        return listed_[listedAt_].square;
-    return heap_.front().square;
+    if (fromList && (heap_.empty() || listed_.front().square <= heap_.front().entry.square))
+        return listed_.front().square;
+    return heap_.front().entry.square;
 }
 
 NearestFirst::Entry NearestFirst::take() {
-    if (listedAt_ < listed_.size() && (heap_.empty() || listed_[listedAt_].square <= heap_.front().square))
-        return listed_[listedAt_++];
+    if (!listed_.empty() && (heap_.empty() || listed_.front().square <= heap_.front().entry.square)) {
+        std::pop_heap(listed_.begin(), listed_.end(), laterEntry);
+        const Entry e = listed_.back();
+        listed_.pop_back();
+        return e;
+    }
     std::pop_heap(heap_.begin(), heap_.end(), laterCursor);
     const Cursor c = heap_.back();
     heap_.pop_back();
     if (c.rank + 1 < rows_.size()) pushCursor(c.column, c.rank + 1);
     // A column's first move follows the one before it in the column before.
     if (c.rank == 0 && c.column + 1 < columns_.size()) pushCursor(c.column + 1, 0);
-    return gridEntry(c.column, c.rank);
+    return c.entry;
 }
 
 // The moves of about equal squares, each square within the tolerance of the one before, in the

@@ -39,7 +39,7 @@ private:
     // A grid move not taken yet whose moves before it in its column and row are: `column` into
     // columnsNearest_, `rank` into rowsNearest_.
     struct Cursor {
-        double square = 0;
+        Entry entry;
         std::size_t column = 0, rank = 0;
     };
 
@@ -50,10 +50,14 @@ private:
     public:
         explicit AxisOrder(const std::vector<double>& values);
         // Puts the first `rank` + 1 in order, as many as there are.
-        void reach(const std::vector<double>& values, std::size_t rank);
+        void reach(const std::vector<double>& values, std::size_t rank) {
+            if (rank >= order_.size()) extend(values, rank);
+        }
         std::size_t operator[](std::size_t rank) const { return order_[rank]; }
 
     private:
+        void extend(const std::vector<double>& values, std::size_t rank);
+
         std::vector<std::size_t> order_;
         std::size_t below_ = 0;  // the values before the least not yet in order: [0, below_)
         std::size_t above_ = 0;  // the first value after the least not yet in order
@@ -65,8 +69,8 @@ private:
     void pushCursor(std::size_t column, std::size_t rank);
     void nextGroup();
 
-    std::vector<Entry> listed_;  // by square
-    std::size_t listedAt_ = 0;
+    std::vector<Entry> listed_;  // not taken yet, a heap with the least square on top
+    std::size_t listedCount_ = 0;
     std::vector<double> columns_, rows_;
     AxisOrder columnsNearest_, rowsNearest_;
     // The edge of the moves taken in the grid, the least square on top: squares grow along a

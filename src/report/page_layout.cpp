@@ -220,8 +220,9 @@ bool tighten(DisplayList& page, double limit, double keep) {
 }
 
 // Prints the laid-out page on the target and leaves the target as the content left the page.
-void replay(platform::ReportTarget& target, const platform::PageRecorder& page, double width) {
-    const DisplayList laidOut = layoutPasses() ? layOutPage(page.displayList(), width) : page.displayList();
+void replay(platform::ReportTarget& target, platform::PageRecorder& page, double width) {
+    const DisplayList laidOut =
+        layoutPasses() ? layOutPage(page.takeDisplayList(), width) : page.displayList();
     for (const DisplayOp& op : laidOut) {
         if (const auto* run = std::get_if<TextRun>(&op)) {
             target.setFontSize(run->size);
@@ -252,11 +253,10 @@ bool passes = true;
 void setLayoutPasses(bool on) { passes = on; }
 bool layoutPasses() { return passes; }
 
-DisplayList layOutPage(const DisplayList& page, double width) {
-    DisplayList out = page;
-    fitLines(out, width);
-    if (!tighten(out, kContentBottom, platform::lineHeight(11) / 2)) tighten(out, kContentBottom, 0);
-    return out;
+DisplayList layOutPage(DisplayList page, double width) {
+    fitLines(page, width);
+    if (!tighten(page, kContentBottom, platform::lineHeight(11) / 2)) tighten(page, kContentBottom, 0);
+    return page;
 }
 
 void printLaidOut(platform::ReportTarget& target, double width,

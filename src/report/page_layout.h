@@ -32,7 +32,7 @@ void setLayoutPasses(bool on);
 bool layoutPasses();
 
 // The page as it goes on paper whose printable area is `width` twips wide.
-platform::DisplayList layOutPage(const platform::DisplayList& page, double width);
+platform::DisplayList layOutPage(platform::DisplayList page, double width);
 
 // Makes a page on the target the way its owner makes every page: `content` prints it on a page of
 // its own with the target's drawing state, and the page is laid out for the width and replayed on
