@@ -13,15 +13,17 @@ double charAdvance(char32_t c, double fontSize) { return fontSize * (isHalfWidth
 double lineHeight(double fontSize) { return fontSize * 20; }
 
 double textWidth(std::string_view text, double fontSize) {
+    // As charAdvance() for each character: fitting a page to the sheet measures every line of it.
+    const double half = fontSize * 10, full = fontSize * 20;
     double width = 0;
     for (std::size_t i = 0; i < text.size();) {
         // Most of a page's text is ASCII: one byte, one character.
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
-            width += charAdvance(c, fontSize);
+            width += isHalfWidth(c) ? half : full;
             ++i;
         } else {
-            width += charAdvance(utf8::next(text, i), fontSize);
+            width += isHalfWidth(utf8::next(text, i)) ? half : full;
         }
     }
     return width;

@@ -1,6 +1,7 @@
 #include "report/figure_labels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -333,9 +334,9 @@ std::vector<LeaderPoint> insidePoints(const std::vector<LeaderPoint>& poly) {
     return out;
 }
 
-// The label and the line that ruled out the place tried before. The places a search tries one
-// after another lie close together and are most often ruled out by the same one: tested first, it
-// spares testing the rest.
+// The labels and the lines that ruled out the last places tried. The places a search tries one
+// after another lie close together and are most often ruled out by one of the same few: tested
+// first, they spare testing the rest.
 class Blockers {
 public:
     // Whether a label (meets(k)) or a line (near(k)) rules the place out: of the labels listed in
@@ -343,19 +344,44 @@ public:
     template <class Meets, class Near>
     bool rulesOut(Meets meets, Near near, const std::vector<std::size_t>* labels, std::size_t labelCount,
                   const std::vector<std::size_t>* lines, std::size_t lineCount) {
-        if ((label_ && meets(*label_)) || (line_ && near(*line_))) return true;
+        if (labels_.rulesOut(meets) || lines_.rulesOut(near)) return true;
         if (const auto k = first(meets, labels, labelCount)) {
-            label_ = k;
+            labels_.keep(*k);
             return true;
         }
         if (const auto k = first(near, lines, lineCount)) {
-            line_ = k;
+            lines_.keep(*k);
             return true;
         }
         return false;
     }
 
 private:
+    // The last few, the latest first.
+    class Recent {
+    public:
+        template <class Test>
+        bool rulesOut(Test test) {
+            for (std::size_t n = 0; n < count_; ++n) {
+                if (!test(kept_[n])) continue;
+                std::rotate(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(n),
+                            kept_.begin() + static_cast<std::ptrdiff_t>(n) + 1);
+                return true;
+            }
+            return false;
+        }
+        void keep(std::size_t k) {
+            count_ = std::min(count_ + 1, kept_.size());
+            std::rotate(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(count_) - 1,
+                        kept_.begin() + static_cast<std::ptrdiff_t>(count_));
+            kept_[0] = k;
+        }
+
+    private:
+        std::array<std::size_t, 4> kept_{};
+        std::size_t count_ = 0;
+    };
+
     template <class Test>
     static std::optional<std::size_t> first(Test test, const std::vector<std::size_t>* listed,
                                             std::size_t count) {
@@ -369,7 +395,7 @@ private:
         return std::nullopt;
     }
 
-    std::optional<std::size_t> label_, line_;
+    Recent labels_, lines_;
 };
 
 // The place of one label among what the figure holds.

@@ -14,7 +14,7 @@ constexpr double kSquareTolerance = 1e-9;
 double square(NearestFirst::Move m) { return m.dx * m.dx + m.dy * m.dy; }
 
 // For heaps with the least square on top; of listed moves with equal squares, the first given.
-constexpr auto laterCursor = [](const auto& a, const auto& b) { return a.entry.square > b.entry.square; };
+constexpr auto laterCursor = [](const auto& a, const auto& b) { return a.square > b.square; };
 constexpr auto laterEntry = [](const auto& a, const auto& b) {
     return std::tuple(a.square, a.given) > std::tuple(b.square, b.given);
 };
@@ -83,21 +83,21 @@ NearestFirst::Entry NearestFirst::gridEntry(std::size_t column, std::size_t rank
 void NearestFirst::pushCursor(std::size_t column, std::size_t rank) {
     columnsNearest_.reach(columns_, column);
     rowsNearest_.reach(rows_, rank);
-    const Entry e = gridEntry(column, rank);
-    heap_.push_back({e, column, rank});
+    const double dx = columns_[columnsNearest_[column]], dy = rows_[rowsNearest_[rank]];
+    heap_.push_back({dx * dx + dy * dy, column, rank});
     std::push_heap(heap_.begin(), heap_.end(), laterCursor);
 }
 
 std::optional<double> NearestFirst::nextSquare() const {
     const bool fromList = !listed_.empty();
     if (!fromList && heap_.empty()) return std::nullopt;
-    if (fromList && (heap_.empty() || listed_.front().square <= heap_.front().entry.square))
+    if (fromList && (heap_.empty() || listed_.front().square <= heap_.front().square))
         return listed_.front().square;
-    return heap_.front().entry.square;
+    return heap_.front().square;
 }
 
 NearestFirst::Entry NearestFirst::take() {
-    if (!listed_.empty() && (heap_.empty() || listed_.front().square <= heap_.front().entry.square)) {
+    if (!listed_.empty() && (heap_.empty() || listed_.front().square <= heap_.front().square)) {
         std::pop_heap(listed_.begin(), listed_.end(), laterEntry);
         const Entry e = listed_.back();
         listed_.pop_back();
@@ -109,7 +109,7 @@ NearestFirst::Entry NearestFirst::take() {
     if (c.rank + 1 < rows_.size()) pushCursor(c.column, c.rank + 1);
     // A column's first move follows the one before it in the column before.
     if (c.rank == 0 && c.column + 1 < columns_.size()) pushCursor(c.column + 1, 0);
-    return c.entry;
+    return gridEntry(c.column, c.rank);
 }
 
 // The moves of about equal squares, each square within the tolerance of the one before, in the

@@ -36,10 +36,10 @@ private:
         Move move;
         double length = 0;  // worked out where squares alone do not settle the order
     };
-    // A grid move not taken yet whose moves before it in its column and row are: `column` into
+    // A grid move not taken yet, the ones before it in its column and its row taken: `column` into
     // columnsNearest_, `rank` into rowsNearest_.
     struct Cursor {
-        Entry entry;
+        double square = 0;
         std::size_t column = 0, rank = 0;
     };
 
