@@ -308,13 +308,10 @@ std::optional<double> plainDecimal(std::string_view text) {
     return (negative ? -magnitude : magnitude) + 0.0;  // + 0.0 turns -0 into 0
 }
 
-// Decimal mantissa and exponent, read by std::from_chars, which rounds correctly: straight from the
-// text where it is in from_chars' own syntax, else from a clean copy. The decimal magnitude tells
-// an overflow from an underflow when it reports the value out of range.
-Scan scanDecimal(Cursor& cursor) {
-    const char sign = cursor.peek();
-    if (sign == '+' || sign == '-') cursor.next();
-    const std::size_t mantissaStart = cursor.position();
+// The digits with at most one point, up to the first character that is neither; none without a
+// digit.
+std::optional<std::string_view> scanMantissa(Cursor& cursor) {
+    const std::size_t start = cursor.position();
     bool anyDigit = false;
     bool point = false;
     for (char ch = cursor.peek(); isDigit(ch) || (ch == '.' && !point); ch = cursor.peek()) {
@@ -325,8 +322,35 @@ Scan scanDecimal(Cursor& cursor) {
         }
         cursor.next();
     }
-    if (!anyDigit) return {};
-    const std::string_view mantissa = cursor.text().substr(mantissaStart, cursor.position() - mantissaStart);
+    if (!anyDigit) return std::nullopt;
+    return cursor.text().substr(start, cursor.position() - start);
+}
+
+// The exponent after its letter, with its sign; false where no digit follows.
+bool scanExponent(Cursor& cursor, long long& exponent) {
+    bool negative = false;
+    if (cursor.peek() == '+' || cursor.peek() == '-') {
+        negative = cursor.peek() == '-';
+        cursor.next();
+    }
+    const bool complete = isDigit(cursor.peek());
+    for (; isDigit(cursor.peek()); cursor.next()) {
+        // Far beyond any double; saturating keeps the arithmetic defined for absurd exponents.
+        if (exponent < 1'000'000'000) exponent = exponent * 10 + (cursor.peek() - '0');
+    }
+    if (negative) exponent = -exponent;
+    return complete;
+}
+
+// Decimal mantissa and exponent, read by std::from_chars, which rounds correctly: straight from the
+// text where it is in from_chars' own syntax, else from a clean copy. The decimal magnitude tells
+// an overflow from an underflow when it reports the value out of range.
+Scan scanDecimal(Cursor& cursor) {
+    const char sign = cursor.peek();
+    if (sign == '+' || sign == '-') cursor.next();
+    const std::optional<std::string_view> digits = scanMantissa(cursor);
+    if (!digits) return {};
+    const std::string_view mantissa = *digits;
 
     bool complete = true;
     long long exponent = 0;
@@ -334,17 +358,7 @@ Scan scanDecimal(Cursor& cursor) {
     const bool hasExponent = letter == 'E' || letter == 'D';
     if (hasExponent) {
         cursor.next();
-        bool negative = false;
-        if (cursor.peek() == '+' || cursor.peek() == '-') {
-            negative = cursor.peek() == '-';
-            cursor.next();
-        }
-        complete = isDigit(cursor.peek());
-        for (; isDigit(cursor.peek()); cursor.next()) {
-            // Far beyond any double; saturating keeps the arithmetic defined for absurd exponents.
-            if (exponent < 1'000'000'000) exponent = exponent * 10 + (cursor.peek() - '0');
-        }
-        if (negative) exponent = -exponent;
+        complete = scanExponent(cursor, exponent);
     }
 
     double value = 0.0;

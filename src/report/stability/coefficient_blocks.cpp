@@ -49,6 +49,81 @@ private:
     double y0_;
 };
 
+// KAE in symbols.
+void seismicSymbols(Block& b) {
+    b.row(3600, 250, {"(1－Kv)cos^2(φ－θ－θk）"});
+    b.row(950, 420, {"ＫAE="});
+    b.row(5020, 650, {"sin(φ－β－θk)sin(φ＋δ)"});
+    b.row(7770, 650, {"2"});
+    b.row(1500, 850, {"cosθk cos^2θcos(δ＋θ＋θk)"});
+    b.row(4345, 850, {"1＋"});
+    b.row(5020, 1050, {"cos(δ＋θ＋θk)cos(θ－β)"});
+    b.stroke(1450, 500, 7870, 500);
+    b.stroke(4920, 930, 7590, 930);
+    // This root sign's up-stroke starts 20 twips right of the down-stroke's end.
+    b.stroke(4645, 1125, 4670, 1050);
+    b.stroke(4670, 1050, 4720, 1250);
+    b.stroke(4740, 1250, 4870, 600);
+    b.stroke(4870, 600, 7590, 600);
+    b.brackets(4345, 7570, 600);
+}
+
+// KAE with the angles and Kv put in.
+void seismicSubstitution(Block& b, const SeismicInputs& in) {
+    const std::string phi = a2(in.phi), delta = a2(in.delta), beta = a2(in.beta), theta = a2(in.theta),
+                      thetaK = a2(in.thetaK), kv = formatNumber(in.Kv, "0.00");
+    b.row(4600, 1400, {"(1－", kv, ")×cos^2(", phi, "ﾟ－", theta, "ﾟ－", thetaK, "ﾟ)"});
+    b.row(1030, 1570, {"="});
+    b.row(6700, 1800, {"sin(", phi, "ﾟ－", beta, "ﾟ－", thetaK, "ﾟ)×sin(", phi, "ﾟ＋", delta, "ﾟ)"});
+    b.row(11200, 1800, {"2"});
+    b.row(1230, 2000,
+          {"cos", thetaK, "ﾟ×cos^2(", theta, "ﾟ)×cos(", delta, "ﾟ＋", theta, "ﾟ＋", thetaK, "ﾟ)×"});
+    b.row(6075, 2000, {"1＋"});
+    b.row(6700, 2200, {"cos(", delta, "ﾟ＋", theta, "ﾟ＋", thetaK, "ﾟ)×cos(", theta, "ﾟ－", beta, "ﾟ)"});
+    b.stroke(1200, 1650, 11250, 1650);
+    b.stroke(6650, 2080, 11000, 2080);
+    b.rootSign(6375, 2200, 11000);
+    b.brackets(6100, 11030, 1750);
+}
+
+// The values of the terms, and KAE: without the root where the angles leave it no value.
+void seismicValues(Block& b, const SeismicInputs& in, const SeismicLayout& at) {
+    const double a1 = 1 - double(in.Kv);
+    const double c1 = std::pow(std::cos(toRadians(double(in.phi) - in.theta - in.thetaK)), 2);
+    const double s1 = std::sin(toRadians(std::fabs(double(in.phi) - in.beta - in.thetaK)));
+    const double s2 = std::sin(toRadians(double(in.delta) + in.phi));
+    const double c0 = std::cos(toRadians(in.thetaK));
+    const double c2 = std::pow(std::cos(toRadians(in.theta)), 2);
+    const double c3 = std::cos(toRadians(double(in.delta) + in.theta + in.thetaK));
+    const double c4 = std::cos(toRadians(std::fabs(double(in.theta) - in.beta)));
+    const std::string K = n3(in.K);
+    const std::string first = formatNumber(a1, "0.00") + "×" + f4(c1);
+    if (in.beta + in.thetaK > in.phi) {  // the sum in single precision
+        b.row(1680, 2550, {first});
+        b.row(1030, 2720, {"="});
+        b.row(1230, 2900, {f4(c0), "×", f4(c2), "×", f4(c3)});
+        b.row(1030, 3200, {"=", K});
+        b.stroke(1180, 2800, at.shortBarEndX, 2800);
+    } else {
+        b.row(3030, 2550, {first});
+        b.row(1030, 2720, {"="});
+        b.row(4230, 2950, {f4(s1), "×", f4(s2)});
+        b.row(5780, 2950, {"2"});
+        b.row(1230, 3150, {f4(c0), "×", f4(c2), "×", f4(c3), "×"});
+        b.row(3555, 3150, {"1＋"});
+        b.row(4230, 3350, {f4(c3), "×", f4(c4)});
+        b.row(1030, 3650, {"=", K});
+        b.stroke(1180, 2800, at.valuesBarEndX, 2800);
+        b.stroke(4130, 3230, 5530, 3230);
+        // As in the symbols, the up-stroke starts 10 twips left of where the tick ends.
+        b.stroke(3855, 3425, 3880, 3350);
+        b.stroke(3870, 3350, 3930, 3550);
+        b.stroke(3930, 3550, 4080, 2900);
+        b.stroke(4080, 2900, 5530, 2900);
+        b.brackets(3555, 5580, 2900);
+    }
+}
+
 }  // namespace
 
 void printCoulombBlock(platform::ReportTarget& t, const CoulombInputs& in, const CoulombLayout& at) {
@@ -107,75 +182,11 @@ void printCoulombBlock(platform::ReportTarget& t, const CoulombInputs& in, const
 
 void printSeismicBlock(platform::ReportTarget& t, const SeismicInputs& in, const SeismicLayout& at) {
     Block b(t, at.y0);
-    const std::string phi = a2(in.phi), delta = a2(in.delta), beta = a2(in.beta), theta = a2(in.theta),
-                      thetaK = a2(in.thetaK), kv = formatNumber(in.Kv, "0.00");
-
     b.row(at.titleX, 0, {"地震時主働土圧係数"});
     t.setFontSize(9);
-
-    b.row(3600, 250, {"(1－Kv)cos^2(φ－θ－θk）"});
-    b.row(950, 420, {"ＫAE="});
-    b.row(5020, 650, {"sin(φ－β－θk)sin(φ＋δ)"});
-    b.row(7770, 650, {"2"});
-    b.row(1500, 850, {"cosθk cos^2θcos(δ＋θ＋θk)"});
-    b.row(4345, 850, {"1＋"});
-    b.row(5020, 1050, {"cos(δ＋θ＋θk)cos(θ－β)"});
-    b.stroke(1450, 500, 7870, 500);
-    b.stroke(4920, 930, 7590, 930);
-    // This root sign's up-stroke starts 20 twips right of the down-stroke's end.
-    b.stroke(4645, 1125, 4670, 1050);
-    b.stroke(4670, 1050, 4720, 1250);
-    b.stroke(4740, 1250, 4870, 600);
-    b.stroke(4870, 600, 7590, 600);
-    b.brackets(4345, 7570, 600);
-
-    b.row(4600, 1400, {"(1－", kv, ")×cos^2(", phi, "ﾟ－", theta, "ﾟ－", thetaK, "ﾟ)"});
-    b.row(1030, 1570, {"="});
-    b.row(6700, 1800, {"sin(", phi, "ﾟ－", beta, "ﾟ－", thetaK, "ﾟ)×sin(", phi, "ﾟ＋", delta, "ﾟ)"});
-    b.row(11200, 1800, {"2"});
-    b.row(1230, 2000,
-          {"cos", thetaK, "ﾟ×cos^2(", theta, "ﾟ)×cos(", delta, "ﾟ＋", theta, "ﾟ＋", thetaK, "ﾟ)×"});
-    b.row(6075, 2000, {"1＋"});
-    b.row(6700, 2200, {"cos(", delta, "ﾟ＋", theta, "ﾟ＋", thetaK, "ﾟ)×cos(", theta, "ﾟ－", beta, "ﾟ)"});
-    b.stroke(1200, 1650, 11250, 1650);
-    b.stroke(6650, 2080, 11000, 2080);
-    b.rootSign(6375, 2200, 11000);
-    b.brackets(6100, 11030, 1750);
-
-    const double a1 = 1 - double(in.Kv);
-    const double c1 = std::pow(std::cos(toRadians(double(in.phi) - in.theta - in.thetaK)), 2);
-    const double s1 = std::sin(toRadians(std::fabs(double(in.phi) - in.beta - in.thetaK)));
-    const double s2 = std::sin(toRadians(double(in.delta) + in.phi));
-    const double c0 = std::cos(toRadians(in.thetaK));
-    const double c2 = std::pow(std::cos(toRadians(in.theta)), 2);
-    const double c3 = std::cos(toRadians(double(in.delta) + in.theta + in.thetaK));
-    const double c4 = std::cos(toRadians(std::fabs(double(in.theta) - in.beta)));
-    const std::string K = n3(in.K);
-    const std::string first = formatNumber(a1, "0.00") + "×" + f4(c1);
-    if (in.beta + in.thetaK > in.phi) {  // the sum in single precision
-        b.row(1680, 2550, {first});
-        b.row(1030, 2720, {"="});
-        b.row(1230, 2900, {f4(c0), "×", f4(c2), "×", f4(c3)});
-        b.row(1030, 3200, {"=", K});
-        b.stroke(1180, 2800, at.shortBarEndX, 2800);
-    } else {
-        b.row(3030, 2550, {first});
-        b.row(1030, 2720, {"="});
-        b.row(4230, 2950, {f4(s1), "×", f4(s2)});
-        b.row(5780, 2950, {"2"});
-        b.row(1230, 3150, {f4(c0), "×", f4(c2), "×", f4(c3), "×"});
-        b.row(3555, 3150, {"1＋"});
-        b.row(4230, 3350, {f4(c3), "×", f4(c4)});
-        b.row(1030, 3650, {"=", K});
-        b.stroke(1180, 2800, at.valuesBarEndX, 2800);
-        b.stroke(4130, 3230, 5530, 3230);
-        // As in the symbols, the up-stroke starts 10 twips left of where the tick ends.
-        b.stroke(3855, 3425, 3880, 3350);
-        b.stroke(3870, 3350, 3930, 3550);
-        b.stroke(3930, 3550, 4080, 2900);
-        b.stroke(4080, 2900, 5530, 2900);
-        b.brackets(3555, 5580, 2900);
-    }
+    seismicSymbols(b);
+    seismicSubstitution(b, in);
+    seismicValues(b, in, at);
     t.print();
     t.print();
     t.setFontSize(11);

@@ -195,6 +195,19 @@ private:
     static constexpr double kPointX = 6200, kPointY = 7500;
 
     void loadTable() {
+        loadTableHeading();
+        loadTableGrid();
+        selfWeightRow();
+        earthPressureRow(10800, r_.activeEarthPressureV, r_.activeEarthPressureH, 3);
+        earthPressureRow(11200, r_.surchargeEarthPressureV, r_.surchargeEarthPressureH, 2);
+        backSurchargeRow();
+        frontSurchargeRow();
+        fenceCells();
+        totalsRow();
+    }
+
+    // The table's heading names the horizontal forces of the case.
+    void loadTableHeading() {
         const char* heading = nullptr;
         double headingY = 9200;
         if (c_.run.normal()) {
@@ -212,7 +225,10 @@ private:
             t_.print({heading});
         }
         t_.print();
+    }
 
+    // The table's lines, its column heads and the names of its rows.
+    void loadTableGrid() {
         t_.line(1600, Y(9500), 10900, Y(9500));
         t_.line(5700, Y(9900), 10900, Y(9900));
         for (double y = 10300; y <= 13100; y += 400) t_.line(1600, Y(y), 10900, Y(y));
@@ -243,14 +259,6 @@ private:
         // and so does the table.
         if (fenceRow()) at(t_, 1700, Y(12400), {"フェンス荷重"});
         at(t_, 1900, Y(12800), {"合 計 Σ"});
-
-        selfWeightRow();
-        earthPressureRow(10800, r_.activeEarthPressureV, r_.activeEarthPressureH, 3);
-        earthPressureRow(11200, r_.surchargeEarthPressureV, r_.surchargeEarthPressureH, 2);
-        backSurchargeRow();
-        frontSurchargeRow();
-        fenceCells();
-        totalsRow();
     }
 
     // Dashes where the wall's inertia is no load: the normal case and seismic earth pressure alone.
