@@ -28,6 +28,7 @@
 #include "stability/form21.h"
 #include "stability/form26.h"
 #include "stability/form4.h"
+#include "support/condition_boxes.h"
 #include "support/dimension_boxes.h"
 
 using namespace platform;
@@ -115,16 +116,23 @@ TEST_F(ProjectFileTest, LinesFollowTheControlsAsTheyStand) {
     }
 }
 
-// Each box of the dimensions screen is written on its own line.
-TEST_F(ProjectFileTest, EachDimensionBoxStandsOnItsLine) {
+// Each box of the design-conditions and dimensions screens is written on its own line.
+TEST_F(ProjectFileTest, EachBoxStandsOnItsLine) {
+    auto& form3 = app.form<conditions::Form3>();
     auto& form4 = app.form<stability::Form4>();
+    for (const conditionstest::ConditionBox& b : conditionstest::conditionBoxes())
+        b.in(form3).setText(b.name);
     for (const dimensionstest::DimensionBox& b : dimensionstest::dimensionBoxes())
         b.in(form4).setText(b.name);
     const auto file = app::projectFile(app);
-    for (const dimensionstest::DimensionBox& b : dimensionstest::dimensionBoxes()) {
-        EXPECT_EQ(file.sources[b.fileLine - 1], std::string("Form4.") + b.name) << "line " << b.fileLine;
-        EXPECT_EQ(file.lines[b.fileLine - 1], b.name) << "line " << b.fileLine;
-    }
+    const auto onItsLine = [&](const char* form, const char* name, int line) {
+        EXPECT_EQ(file.sources[line - 1], std::string(form) + "." + name) << "line " << line;
+        EXPECT_EQ(file.lines[line - 1], name) << "line " << line;
+    };
+    for (const conditionstest::ConditionBox& b : conditionstest::conditionBoxes())
+        onItsLine("Form3", b.name, b.fileLine);
+    for (const dimensionstest::DimensionBox& b : dimensionstest::dimensionBoxes())
+        onItsLine("Form4", b.name, b.fileLine);
 }
 
 TEST_F(ProjectFileTest, SaveAsAsksWritesAndNamesTheScreen) {

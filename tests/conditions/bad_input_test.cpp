@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/calc_error.h"
 #include "platform/number_text.h"
+#include "support/condition_boxes.h"
 #include "support/conditions_screen.h"
 
 namespace {
@@ -80,13 +81,7 @@ struct SignRow {
 // A box of the screen, or of the seismic dialog for its OK.
 platform::TextBox& boxNamed(Screen& s, const std::string& name, Command command = Command::check) {
     if (command == Command::seismicOk) return name == "Text1" ? s.dialog().Text1 : s.dialog().Text2;
-    for (platform::TextBox* b :
-         {&s.form3.Text2, &s.form3.text3, &s.form3.text4, &s.form3.Text5, &s.form3.Text6, &s.form3.Text7,
-          &s.form3.Text8, &s.form3.Text10, &s.form3.Text12, &s.form3.Text14, &s.form3.Text11, &s.form3.Text9,
-          &s.form3.Text15, &s.form3.Text13}) {
-        if (b->name() == name) return *b;
-    }
-    throw std::invalid_argument(name);
+    return conditionstest::conditionBox(name).in(s.form3);
 }
 
 // Whether the command got through to its result: the hand-over, a KA, a δ, the coefficients.
@@ -294,6 +289,39 @@ TEST(CalculationMessage, TheFirstBoxReadBeyondItsFieldIsNamed) {
         // The soil lists are read after the unit weights.
         EXPECT_EQ(s.design().backfillSoilKind,
                   p.first == &Form3::Text13 || p.first == &Form3::Text6 ? "砂質土" : "礫");
+    }
+}
+
+// Each number beyond its field is named as its quantity when the screen is read, and each box is
+// read into its own field (every box holding a number of its own).
+TEST(CalculationMessage, EachBoxIsReadIntoItsFieldAndNamedByItsQuantity) {
+    for (const conditionstest::ConditionBox& b : conditionstest::conditionBoxes()) {
+        if (!b.quantity) continue;
+        SCOPED_TRACE(b.name);
+        Screen s;
+        s.completeResidentialNormal();
+        b.in(s.form3).setText("1e39");
+        s.ui.clearLog();
+        click(s.form3.cmd3);
+        EXPECT_EQ(s.takeMessages(),
+                  std::vector<std::string>{platform::calculationFailureMessage(b.quantity)});
+    }
+    Screen s;
+    s.completeResidentialNormal();
+    float value = 0;
+    for (const conditionstest::ConditionBox& b : conditionstest::conditionBoxes()) {
+        value += 0.125f;
+        b.in(s.form3).setText(b.quantity ? platform::formatNumber(value, "0.000") : b.name);
+    }
+    s.form3.HENSUU();
+    value = 0;
+    for (const conditionstest::ConditionBox& b : conditionstest::conditionBoxes()) {
+        value += 0.125f;
+        if (const auto* text = std::get_if<std::string conditions::DesignConditions::*>(&b.field)) {
+            EXPECT_EQ(s.design().**text, b.name);
+        } else {
+            EXPECT_EQ(s.design().*std::get<float conditions::DesignConditions::*>(b.field), value) << b.name;
+        }
     }
 }
 

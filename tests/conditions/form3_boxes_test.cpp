@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/condition_boxes.h"
 #include "support/conditions_screen.h"
 
 namespace {
@@ -16,24 +17,15 @@ using platform::input::key;
 
 using Box = platform::TextBox Form3::*;
 
-struct BoxName {
-    Box box;
-    const char* name;
-};
-
-// Every box of the screen; the short-term ft is reached in the seismic case only.
-const BoxName kBoxes[] = {{&Form3::Text1, "Text1"},   {&Form3::Text2, "Text2"},   {&Form3::text3, "text3"},
-                          {&Form3::Text13, "Text13"}, {&Form3::text4, "text4"},   {&Form3::Text5, "Text5"},
-                          {&Form3::Text6, "Text6"},   {&Form3::Text7, "Text7"},   {&Form3::Text8, "Text8"},
-                          {&Form3::Text10, "Text10"}, {&Form3::Text12, "Text12"}, {&Form3::Text14, "Text14"},
-                          {&Form3::Text11, "Text11"}, {&Form3::Text9, "Text9"},   {&Form3::Text15, "Text15"}};
+using conditionstest::ConditionBox;
+using conditionstest::conditionBoxes;
 
 bool wholeTextSelected(const platform::TextBox& box) {
     return box.selStart() == 0 && box.selLength() == box.length();
 }
 
 TEST(DesignConditionsBoxes, ClickAndFocusSelectTheWholeText) {
-    for (const BoxName& b : kBoxes) {
+    for (const ConditionBox& b : conditionBoxes()) {
         SCOPED_TRACE(b.name);
         Screen s;
         s.seismicCase();
@@ -76,7 +68,7 @@ TEST(DesignConditionsBoxes, DoubleClickPutsTheCaretAtTenOrThirty) {
 // the section δ, nothing from the site.
 TEST(DesignConditionsBoxes, ClicksAndKeysWithdrawWhatTheBoxFeeds) {
     enum class Reset { none, section, full };
-    for (const BoxName& b : kBoxes) {
+    for (const ConditionBox& b : conditionBoxes()) {
         const Reset expected = b.box == &Form3::Text1    ? Reset::none
                                : b.box == &Form3::Text12 ? Reset::section
                                                          : Reset::full;
