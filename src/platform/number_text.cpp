@@ -284,26 +284,22 @@ constexpr int kExactDigits = 15;
 // ten are both exact doubles, so the one division rounds the decimal value correctly, as
 // std::from_chars does, at a fraction of its cost. Nothing for any other text.
 std::optional<double> plainDecimal(std::string_view text) {
+    // Beyond a sign and a point, a longer text has more digits than that.
+    if (text.size() > static_cast<std::size_t>(kExactDigits) + 2) return std::nullopt;
     const char* p = text.data();
     const char* const end = p + text.size();
     const bool negative = p != end && *p == '-';
     if (p != end && (*p == '+' || *p == '-')) ++p;
+    const char* const first = p;
     std::int64_t digits = 0;
-    int count = 0;
-    int decimals = 0;
-    bool point = false;
-    for (; p != end; ++p) {
-        if (isDigit(*p)) {
-            if (++count > kExactDigits) return std::nullopt;
-            digits = digits * 10 + (*p - '0');
-            if (point) ++decimals;
-        } else if (*p == '.' && !point) {
-            point = true;
-        } else {
-            return std::nullopt;
-        }
+    for (; p != end && isDigit(*p); ++p) digits = digits * 10 + (*p - '0');
+    const char* const point = p;
+    if (p != end && *p == '.') {
+        for (++p; p != end && isDigit(*p); ++p) digits = digits * 10 + (*p - '0');
     }
-    if (count == 0) return std::nullopt;
+    const auto decimals = point == end ? 0 : end - point - 1;
+    const auto count = (end - first) - (point == end ? 0 : 1);
+    if (p != end || count == 0 || count > kExactDigits) return std::nullopt;
     const double magnitude = static_cast<double>(digits) / kPowersOfTen[decimals];
     return (negative ? -magnitude : magnitude) + 0.0;  // + 0.0 turns -0 into 0
 }
