@@ -659,7 +659,6 @@ public:
         room_ = across_ ? kShownBeside * platform::charAdvance(U'0', size) : kLineClearance;
         from_ = start(ink_);
         length_ = end(ink_) - from_;
-        keepInBand();
     }
 
     // How far a number in its own stretch may stand from the middle: near it, anywhere with room to
@@ -719,6 +718,7 @@ public:
         if (!(box_.left < x && box_.right > x) || moved.left > x - kLineClearance ||
             moved.right < x + kLineClearance)
             return std::nullopt;
+        strip();  // shared by the moved rows
         NumberRow row = *this;
         row.box_ = moved;
         row.ink_ = ink(moved, false);
@@ -814,15 +814,16 @@ private:
     bool legal(double s, bool past) const {
         const TextExtent box = boxAt(s), i = ink(box, false);
         if (box.left < 0 || box.top < 0) return false;
+        const Strip& near = strip();
         const auto meets = [&](std::size_t n) {
-            const BandLabel& b = strip_->labels[n];
+            const BandLabel& b = near.labels[n];
             const PlacedLabel& p = c_.labels[b.index];
             return widened(p.box).overlaps(box) ||
                    (p.dimension >= 0 && levelBeside(b.ink, i, kRowsApart) && !tickBetween(b.ink, i));
         };
-        const auto near = [&](std::size_t n) {
-            const FigureLine& l = c_.lines[strip_->lines[n].index];
-            switch (strip_->lines[n].rule) {
+        const auto meetsLine = [&](std::size_t n) {
+            const FigureLine& l = c_.lines[near.lines[n].index];
+            switch (near.lines[n].rule) {
                 case LineRule::ownEnd: return comesNear(l, box);
                 case LineRule::solid: return comesNear(l, i);
                 case LineRule::breakable: break;
@@ -840,18 +841,40 @@ private:
             }
             return false;
         };
-        if (blockers_.rulesOut(meets, near, nullptr, strip_->labels.size(), nullptr, strip_->lines.size()))
+        if (blockers_.rulesOut(meets, meetsLine, nullptr, near.labels.size(), nullptr, near.lines.size()))
             return false;
         for (const Reservation& r : reserved_)
             if (!leavesRoom(r, i)) return false;
         return std::none_of(carried_.begin(), carried_.end(),
                             [&](const FigureLine& l) { return comesNear(l, i); });
     }
+    // The labels and lines the number may meet along its row, shared by the row moved across its
+    // line.
+    struct BandLabel {
+        std::size_t index;  // into the figure's labels
+        TextExtent ink;
+    };
+    // How the number keeps to a line in its strip: clear of it with its whole box (its own extension
+    // lines), clear of it with its ink (a line drawn whole), or over it where it is left out.
+    enum class LineRule { ownEnd, solid, breakable };
+    struct BandLine {
+        std::size_t index;  // into the figure's lines
+        LineRule rule;
+    };
+    struct Strip {
+        std::vector<BandLabel> labels;
+        std::vector<BandLine> lines;
+    };
     // The labels and lines that the number may meet anywhere along its row: those reaching into the
     // strip across it that the number's box covers, with the widest clearance it keeps. The number
     // moves along its row only, and is tested at many places of it; a number up a line may also
-    // move across it (across()), by less than its width, and the strip covers that too.
-    void keepInBand() {
+    // move across it (across()), by less than its width, and the strip covers that too. Gathered at
+    // the first place tested: many rows are made only to be reserved room or where nothing is free.
+    const Strip& strip() const {
+        if (!strip_) strip_ = gathered();
+        return *strip_;
+    }
+    std::shared_ptr<const Strip> gathered() const {
         const double reach = kRowsApart + kLabelGap + 1 + (across_ ? 0 : box_.right - box_.left);
         const auto inBand = [&](double lo, double hi) {
             return across_ ? hi >= box_.top - reach && lo <= box_.bottom + reach
@@ -878,7 +901,7 @@ private:
                                                           : LineRule::solid;
             strip->lines.push_back({k, rule});
         }
-        strip_ = std::move(strip);
+        return strip;
     }
 
     // An extension line across the row between two numbers standing level on it: it keeps them
@@ -921,24 +944,7 @@ private:
     const std::vector<FigureLine>& carried_;
     const std::vector<int>& fitting_;
     const std::vector<Reservation>& reserved_;
-    // The labels and lines the number may meet along its row, shared by the row moved across its
-    // line.
-    struct BandLabel {
-        std::size_t index;  // into the figure's labels
-        TextExtent ink;
-    };
-    // How the number keeps to a line in its strip: clear of it with its whole box (its own extension
-    // lines), clear of it with its ink (a line drawn whole), or over it where it is left out.
-    enum class LineRule { ownEnd, solid, breakable };
-    struct BandLine {
-        std::size_t index;  // into the figure's lines
-        LineRule rule;
-    };
-    struct Strip {
-        std::vector<BandLabel> labels;
-        std::vector<BandLine> lines;
-    };
-    std::shared_ptr<const Strip> strip_;
+    mutable std::shared_ptr<const Strip> strip_;
     mutable Blockers blockers_;
     bool across_ = true;
     double lo_ = 0, hi_ = 0, room_ = 0, from_ = 0, length_ = 0;
