@@ -69,12 +69,28 @@ public:
     Restore(Application& app, const std::vector<std::string>& lines) : app_(app), read_(app, lines) {}
 
     void run(const std::string& path) {
+        clearScreens();
+        readWall();
+        readSection();
+        dropFileResults();
+        recompute();
+        showConditions(path);
+        app_.design.deltaDerivedFlag = deltaDerived_ ? 1 : 0;
+        followResults();
+        reportFailures();
+    }
+
+private:
+    void clearScreens() {
         attempt([&] { app_.unload<conditions::Form3>(); });
         attempt([&] { app_.unload<stability::Form4>(); });
         attempt([&] { app_.unload<section::Form7>(); });
         app_.geometry.keyHeight = 0;
         section::recordPositions(app_.geometry);
+    }
 
+    // The conditions, the wall, its key and the seismic coefficients, with the first stability pass.
+    void readWall() {
         read_.conditions();
         read_.dimensions();
         attempt([&] { form4().deductionFollowsKa(form3().opt1.value(), form3().opt2.value()); });
@@ -93,6 +109,10 @@ public:
         } else {
             stability::withdrawCheck(app_.stability);
         }
+    }
+
+    // The check methods, the covers and the section screen's lines, with the section set up.
+    void readSection() {
         read_.checkMethods();
         attempt([&] {
             app_.geometry.surchargeInertiaHeight =
@@ -112,8 +132,10 @@ public:
         // has set the section up, or named by it.
         read_.bars([&](int p) { return runAccepted(static_cast<section::DesignPosition>(p)); });
         read_.sectionRows();
-        dropFileResults();
+    }
 
+    // Every result again from what was read, screen by screen.
+    void recompute() {
         bool refused = true;
         attempt([&] { refused = stabilityRefusal().has_value(); });
         if (!refused) {
@@ -127,14 +149,8 @@ public:
         sectionCalculation();
         coverLabels();
         attempt([&] { form7().hide(); });
-
-        showConditions(path);
-        app_.design.deltaDerivedFlag = deltaDerived_ ? 1 : 0;
-        followResults();
-        reportFailures();
     }
 
-private:
     template <class Step>
     static void attempt(Step&& step) {
         attemptStep(std::forward<Step>(step));
