@@ -1050,9 +1050,20 @@ public:
         const int steps = std::max(1, static_cast<int>(length / 20));
         for (std::size_t i = 0; i < c_.parts.size(); ++i) {
             if (isPart() && i == names_.index) continue;
+            // No point outside a part's bounds is inside it: a leader that stays clear of them is
+            // not tested point by point.
+            const TextExtent bounds = boundsOf(c_.parts[i]);
+            const auto outsideBounds = [&](double x, double y) {
+                return x < bounds.left || x > bounds.right || y < bounds.top || y > bounds.bottom;
+            };
+            if (std::max(a.x, b.x) < bounds.left || std::min(a.x, b.x) > bounds.right ||
+                std::max(a.y, b.y) < bounds.top || std::min(a.y, b.y) > bounds.bottom)
+                continue;
             for (int k = 0; k <= steps; ++k) {
                 const double t = double(k) / steps;
-                if (insidePolygon(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, c_.parts[i])) {
+                const double x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t;
+                if (outsideBounds(x, y)) continue;
+                if (insidePolygon(x, y, c_.parts[i])) {
                     ++crossed;
                     break;
                 }
