@@ -22,6 +22,11 @@ double textWidth(std::string_view text, double fontSize) {
         if (c < 0x80) {
             width += isHalfWidth(c) ? half : full;
             ++i;
+        } else if ((c >> 4) == 0xE && c != 0xE0 && c != 0xEF && i + 3 <= text.size()) {
+            // A whole three-byte character led by E1-EE lies in U+1000-U+EFFF: full width, as are
+            // the kana and kanji of a page. E0 may hide an ASCII character, EF the half-width forms.
+            width += full;
+            i += 3;
         } else {
             width += isHalfWidth(utf8::next(text, i)) ? half : full;
         }

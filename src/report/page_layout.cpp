@@ -132,11 +132,20 @@ void shiftBelow(DisplayList& page, std::size_t skipFrom, std::size_t skipTo, dou
     }
 }
 
+// Whether the run ends inside the sheet: it does, well inside, where even as many full-width
+// characters as it has bytes would (no character is wider, none shorter than a byte; the margin
+// covers the rounding of its width's sum), and many lines of a page are that short.
+bool endsInside(const TextRun& run, double width) {
+    const double atMost = double(run.text.size()) * platform::charAdvance(U'字', run.size);
+    if (run.x + atMost * (1 + 1e-9) + 1e-6 < width - 1) return true;
+    return run.x + platform::textWidth(run.text, run.size) < width - 1;
+}
+
 void fitLines(DisplayList& page, double width) {
     for (std::size_t i = 0; i < page.size(); ++i) {
         const auto* run = std::get_if<TextRun>(&page[i]);
         // Most lines end well inside the sheet: nothing to break.
-        if (!run || run->x + platform::textWidth(run->text, run->size) < width - 1) continue;
+        if (!run || endsInside(*run, width)) continue;
         std::vector<TextRun> pieces = LineBreaker(*run, width).pieces();
         if (pieces.size() == 1) continue;
         const double h = platform::lineHeight(run->size);

@@ -4,6 +4,7 @@
 
 #include "golden.h"
 #include "platform/display_dump.h"
+#include "platform/utf8.h"
 
 using namespace platform;
 
@@ -158,6 +159,28 @@ TEST(ReportMetrics, HalfWidthIsAsciiAndHalfWidthKatakana) {
     EXPECT_EQ(lineHeight(11), 220);
     EXPECT_EQ(lineHeight(11.25), 225);
     EXPECT_EQ(lineHeight(9), 180);
+}
+
+// A text's width is its characters' advances, as the text decodes, whatever its bytes.
+TEST(ReportMetrics, ATextIsAsWideAsItsCharactersOneByOne) {
+    const std::string texts[] = {
+        "σ=3,000kN",     "壁高　H＝3.000 m",   "ｱｲｳ(半角)ﾟ", "\xE0\x80\xA0",  // an over-long blank
+        "\xE3\x81",      "\xE3\x81\x82\xE3",   "\x80\xBF",   "\xEF\xBD\xA1\xEF\xBE\xA0",
+        "tab\there\x7F", "\xF0\x9F\x98\x80字", "",
+    };
+    const auto advances = [](const std::string& text) {
+        double sum = 0;
+        for (char32_t c : platform::utf8::decode(text)) sum += charAdvance(c, 11);
+        return sum;
+    };
+    for (const std::string& text : texts) EXPECT_EQ(textWidth(text, 11), advances(text)) << text;
+    // Every lead byte with a character's worth of bytes after it, cut short or not.
+    for (int lead = 0x80; lead <= 0xFF; ++lead) {
+        for (const char* rest : {"", "\x80", "\x80\xA0", "\xBE\x9F", "\xBD\xA1 ", "A", "\x81\x82\x83"}) {
+            const std::string text = "a" + std::string(1, static_cast<char>(lead)) + rest + "b";
+            ASSERT_EQ(textWidth(text, 11), advances(text)) << std::hex << lead << " " << rest;
+        }
+    }
 }
 
 // A text's extent on the page, from its first to its last mark: what a layout holds to the paper.
