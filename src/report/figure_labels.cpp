@@ -467,33 +467,47 @@ private:
         return comesNear(l, guarded(l, box), clearance(l));
     }
 
-    // The leader's stretches once its label moves by m: the first from the anchor, which stays.
-    std::vector<FigureLine> legs(Place m) const {
-        std::vector<FigureLine> out;
-        for (std::size_t i = 1; i < leader_.size(); ++i) {
-            const Place from = i == 1 ? Place{} : m;
-            out.push_back({leader_[i - 1].x + from.dx, leader_[i - 1].y + from.dy, leader_[i].x + m.dx,
-                           leader_[i].y + m.dy});
-        }
-        return out;
+    // The leader's stretch to its point i once its label moves by m: the first from the anchor,
+    // which stays.
+    FigureLine leg(std::size_t i, Place m) const {
+        const Place from = i == 1 ? Place{} : m;
+        return {leader_[i - 1].x + from.dx, leader_[i - 1].y + from.dy, leader_[i].x + m.dx,
+                leader_[i].y + m.dy};
     }
 
-    bool leaderClear(Place m) const {
-        if (leaderKeepsOff_.empty() || leader_.size() < 2) return true;
-        const std::vector<FigureLine> stretches = legs(m);
-        // Labels farther from the whole leader than its clearance are clear of each stretch.
+    // The leader once its label moves by m, and where a label must reach to come near it: labels
+    // farther from the whole leader than its clearance are clear of each stretch.
+    struct LeaderAt {
+        Place m;
+        TextExtent reach;
+    };
+    LeaderAt leaderAt(Place m) const {
         TextExtent bounds{kFar, kFar, -kFar, -kFar};
-        for (const FigureLine& l : stretches)
+        for (std::size_t i = 1; i < leader_.size(); ++i) {
+            const FigureLine l = leg(i, m);
             bounds = hull(bounds, {std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2),
                                    std::max(l.y1, l.y2)});
-        const TextExtent reach = grown(bounds, kLeaderClearance + 1);
+        }
+        return {m, grown(bounds, kLeaderClearance + 1)};
+    }
+    bool leaderComesNear(const LeaderAt& at, std::size_t label) const {
+        const TextExtent& box = c_.labels[label].box;
+        const TextExtent& reach = at.reach;
+        if (box.right < reach.left || box.left > reach.right || box.bottom < reach.top ||
+            box.top > reach.bottom)
+            return false;
+        for (std::size_t i = 1; i < leader_.size(); ++i)
+            if (comesNear(leg(i, at.m), box, kLeaderClearance)) return true;
+        return false;
+    }
+    bool leaderHasWay() const { return !leaderKeepsOff_.empty() && leader_.size() >= 2; }
+    // The first label the leader comes near, remembered: the places tried one after another most
+    // often bring it near the same one, which is then tested first.
+    bool leaderClear(const LeaderAt& at) const {
         for (std::size_t i : leaderKeepsOff_) {
-            const TextExtent& box = c_.labels[i].box;
-            if (box.right < reach.left || box.left > reach.right || box.bottom < reach.top ||
-                box.top > reach.bottom)
-                continue;
-            for (const FigureLine& l : stretches)
-                if (comesNear(l, box, kLeaderClearance)) return false;
+            if (!leaderComesNear(at, i)) continue;
+            leaderBlocker_ = i;
+            return false;
         }
         return true;
     }
@@ -526,6 +540,9 @@ private:
 
     bool legal(const TextExtent& b, Keep keep) const {
         if (b.left < 0 || b.top < 0) return false;
+        const bool withLeader = leaderHasWay();
+        const LeaderAt leader = withLeader ? leaderAt({b.left - box_.left, b.top - box_.top}) : LeaderAt{};
+        if (withLeader && leaderBlocker_ && leaderComesNear(leader, *leaderBlocker_)) return false;
         const auto meets = [&](std::size_t k) { return widened(c_.labels[k].box).overlaps(b); };
         const TextExtent swept = keep == Keep::sides ? hull(ink_, ink(b)) : ink(b);
         // No line outside this meets the label at its clearance or the way it sweeps.
@@ -549,7 +566,7 @@ private:
         if (blockers_.rulesOut(meets, rulesOut, close ? &labelsNearby_ : nullptr, c_.labels.size(),
                                lines && close ? &nearby_ : nullptr, lines ? rules_.size() : 0))
             return false;
-        return leaderClear({b.left - box_.left, b.top - box_.top});
+        return !withLeader || leaderClear(leader);
     }
 
     // The moves that bring an edge of the label to an edge of a label in its way or to a line's
@@ -619,6 +636,7 @@ private:
     const std::vector<std::size_t> labelsNearby_;  // and the labels
     std::vector<Rule> rules_;
     mutable Blockers blockers_;
+    mutable std::optional<std::size_t> leaderBlocker_;
 };
 
 // ---- numbers
