@@ -30,7 +30,7 @@ NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns
     for (std::size_t i = 0; i < listed.size(); ++i) listed_.push_back({square(listed[i]), i, listed[i]});
     // A heap: of thousands of listed moves a search takes the first few.
     std::make_heap(listed_.begin(), listed_.end(), laterEntry);
-    if (!rows_.empty() && !columns_.empty()) pushCursor(0, 0);
+    if (!rows_.empty() && !columns_.empty()) pushCursor(0, 0, true);
 }
 
 NearestFirst::AxisOrder::AxisOrder(const std::vector<double>& values) {
@@ -80,15 +80,47 @@ NearestFirst::Entry NearestFirst::gridEntry(std::size_t column, std::size_t rank
     return {m.dx * m.dx + rows_[row] * rows_[row], listedCount_ + col * rows_.size() + row, m};
 }
 
-void NearestFirst::pushCursor(std::size_t column, std::size_t rank) {
+void NearestFirst::pushCursor(std::size_t column, std::size_t rank, bool opening) {
     columnsNearest_.reach(columns_, column);
     rowsNearest_.reach(rows_, rank);
     const double dx = columns_[columnsNearest_[column]], dy = rows_[rowsNearest_[rank]];
-    heap_.push_back({dx * dx + dy * dy, column, rank});
+    heap_.push_back({dx * dx + dy * dy, column, rank, opening});
     std::push_heap(heap_.begin(), heap_.end(), laterCursor);
 }
 
-std::optional<double> NearestFirst::nextSquare() const {
+// The column's first move from `rank` on that is not skipped, if any. Past a few skipped ones the
+// cursor waits at a skipped move until its turn comes, when settle() goes on: a column skipped
+// past the place a search ends is not scanned to its end.
+void NearestFirst::pushFrom(std::size_t column, std::size_t rank) {
+    constexpr std::size_t kScanned = 8;
+    const std::size_t col = columnsNearest_[column];
+    for (const std::size_t until = rank + kScanned; rank < rows_.size(); ++rank) {
+        rowsNearest_.reach(rows_, rank);
+        if (!skipped_(col, rowsNearest_[rank]) || rank == until) return pushCursor(column, rank);
+    }
+}
+
+// Brings a move to the top of the grid's heap, if one is left: opens the columns whose openings are
+// on top, and passes over moves skipped since their cursors were pushed.
+void NearestFirst::settle() {
+    while (!heap_.empty()) {
+        const Cursor& top = heap_.front();
+        if (!top.opening && !skipped_(columnsNearest_[top.column], rowsNearest_[top.rank])) return;
+        std::pop_heap(heap_.begin(), heap_.end(), laterCursor);
+        const Cursor c = heap_.back();
+        heap_.pop_back();
+        if (!c.opening) {
+            pushFrom(c.column, c.rank + 1);
+            continue;
+        }
+        // A column's first move follows the one before it in the column before.
+        if (c.column + 1 < columns_.size()) pushCursor(c.column + 1, 0, true);
+        pushFrom(c.column, 0);
+    }
+}
+
+std::optional<double> NearestFirst::nextSquare() {
+    settle();
     const bool fromList = !listed_.empty();
     if (!fromList && heap_.empty()) return std::nullopt;
     if (fromList && (heap_.empty() || listed_.front().square <= heap_.front().square))
@@ -97,6 +129,7 @@ std::optional<double> NearestFirst::nextSquare() const {
 }
 
 NearestFirst::Entry NearestFirst::take() {
+    settle();
     if (!listed_.empty() && (heap_.empty() || listed_.front().square <= heap_.front().square)) {
         std::pop_heap(listed_.begin(), listed_.end(), laterEntry);
         const Entry e = listed_.back();
@@ -106,9 +139,7 @@ NearestFirst::Entry NearestFirst::take() {
     std::pop_heap(heap_.begin(), heap_.end(), laterCursor);
     const Cursor c = heap_.back();
     heap_.pop_back();
-    if (c.rank + 1 < rows_.size()) pushCursor(c.column, c.rank + 1);
-    // A column's first move follows the one before it in the column before.
-    if (c.rank == 0 && c.column + 1 < columns_.size()) pushCursor(c.column + 1, 0);
+    pushFrom(c.column, c.rank + 1);
     return gridEntry(c.column, c.rank);
 }
 
@@ -131,10 +162,16 @@ void NearestFirst::nextGroup() {
 }
 
 std::optional<NearestFirst::Step> NearestFirst::next() {
-    if (groupAt_ == group_.size()) nextGroup();
-    if (groupAt_ == group_.size()) return std::nullopt;
-    const Entry& e = group_[groupAt_++];
-    return Step{e.move, e.given};
+    while (true) {
+        if (groupAt_ == group_.size()) nextGroup();
+        if (groupAt_ == group_.size()) return std::nullopt;
+        const Entry& e = group_[groupAt_++];
+        // A group taken before the grid's skipped moves were given may hold some.
+        if (e.given >= listedCount_ &&
+            skipped_((e.given - listedCount_) / rows_.size(), (e.given - listedCount_) % rows_.size()))
+            continue;
+        return Step{e.move, e.given};
+    }
 }
 
 }  // namespace report

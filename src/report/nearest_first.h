@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "report/figure_labels.h"
+#include "report/ruled_out.h"
 
 namespace report {
 
@@ -18,6 +20,12 @@ public:
 
     // The grid holds every move {column, row} of `columns` and `rows`.
     NearestFirst(std::vector<Move> listed, std::vector<double> columns, std::vector<double> rows);
+
+    // From here on passes over the grid's moves `skipped` rules out (by their indices in `columns`
+    // and `rows`), at next to no cost each; the others come in the same order.
+    void skip(RuledOut skipped) { skipped_ = std::move(skipped); }
+    const std::vector<double>& columns() const { return columns_; }
+    const std::vector<double>& rows() const { return rows_; }
 
     // A move and its place in the order given: a listed move's index, else the number of listed
     // moves and column * rows + row.
@@ -36,11 +44,13 @@ private:
         Move move;
         double length = 0;  // worked out where squares alone do not settle the order
     };
-    // A grid move not taken yet, the ones before it in its column and its row taken: `column` into
-    // columnsNearest_, `rank` into rowsNearest_.
+    // A grid move not taken yet, the ones before it in its column and its row taken or skipped:
+    // `column` into columnsNearest_, `rank` into rowsNearest_. A column's opening stands for its
+    // first move before skipping: no move of the column comes before it.
     struct Cursor {
         double square = 0;
         std::size_t column = 0, rank = 0;
+        bool opening = false;
     };
 
     // The indices of an axis's values by their squares, of equal squares the first given first;
@@ -63,15 +73,18 @@ private:
         std::size_t above_ = 0;  // the first value after the least not yet in order
     };
 
-    std::optional<double> nextSquare() const;
+    std::optional<double> nextSquare();
     Entry take();
     Entry gridEntry(std::size_t column, std::size_t rank) const;
-    void pushCursor(std::size_t column, std::size_t rank);
+    void pushCursor(std::size_t column, std::size_t rank, bool opening = false);
+    void pushFrom(std::size_t column, std::size_t rank);
+    void settle();
     void nextGroup();
 
     std::vector<Entry> listed_;  // not taken yet, a heap with the least square on top
     std::size_t listedCount_ = 0;
     std::vector<double> columns_, rows_;
+    RuledOut skipped_;
     AxisOrder columnsNearest_, rowsNearest_;
     // The edge of the moves taken in the grid, the least square on top: squares grow along a
     // column and a row, so the next move is always one of these.

@@ -87,4 +87,62 @@ TEST(NearestFirst, RandomMovesComeInTheSameOrder) {
     }
 }
 
+// Moves a mask skips leave the others in the order they had, whenever the mask comes: a label that
+// skips the places its neighbours rule out takes the same place as one that tests them all.
+TEST(NearestFirst, SkipsTheRuledOutMovesAndKeepsTheOrderOfTheRest) {
+    std::mt19937 random(40);
+    std::uniform_real_distribution<double> at(-3000, 3000);
+    std::uniform_int_distribution<int> whole(-40, 40);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<Move> listed;
+        for (int i = round % 5; i > 0; --i) listed.push_back({whole(random) * 10.0, whole(random) * 10.0});
+        const double x0 = round % 2 ? whole(random) * 10.0 : at(random);
+        const double y0 = round % 2 ? whole(random) * 10.0 : at(random);
+        const std::vector<double> columns = steps(x0, x0 + 200 + round, 10);
+        // Past 64 rows a column's marks take more than one word.
+        const std::vector<double> rows = steps(y0, y0 + (round % 3 ? 300 : 900), 10);
+        // Bands across and down as labels and lines rule out, some whole columns or rows, and now
+        // and then everything.
+        report::RuledOut skipped(columns.size(), rows.size());
+        for (int band = round % 7; band > 0; --band) {
+            const std::size_t c0 = random() % columns.size(), c1 = c0 + random() % 12;
+            const std::size_t r0 = random() % rows.size(), r1 = r0 + random() % 12;
+            const bool allColumns = band % 3 == 0, allRows = band % 5 == 0;
+            skipped.rule(
+                skipped.columns(), [&](std::size_t c) { return allColumns || (c >= c0 && c <= c1); },
+                skipped.rows(), [&](std::size_t r) { return allRows || (r >= r0 && r <= r1); });
+        }
+        if (round % 50 == 49)
+            skipped.rule(
+                skipped.columns(), [](std::size_t) { return true; }, skipped.rows(),
+                [](std::size_t) { return true; });
+        // Every move with whether it is skipped, in the order of a stable sort by length.
+        std::vector<std::pair<Move, bool>> all;
+        for (const Move& m : listed) all.push_back({m, false});
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            for (std::size_t r = 0; r < rows.size(); ++r)
+                all.push_back({{columns[c], rows[r]}, skipped(c, r)});
+        std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
+            return std::hypot(a.first.dx, a.first.dy) < std::hypot(b.first.dx, b.first.dy);
+        });
+        // The first few taken before the mask comes, none at all now and then.
+        const std::size_t before = round % 4 == 0 ? 0 : random() % 40;
+        std::vector<Move> want;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (i < before || !all[i].second) want.push_back(all[i].first);
+        NearestFirst order(listed, columns, rows);
+        std::vector<Move> got;
+        for (std::size_t i = 0; i < before; ++i)
+            if (const auto step = order.next()) got.push_back(step->move);
+        order.skip(std::move(skipped));
+        while (const auto step = order.next()) got.push_back(step->move);
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            ASSERT_EQ(got[i].dx, want[i].dx) << i;
+            ASSERT_EQ(got[i].dy, want[i].dy) << i;
+        }
+    }
+}
+
 }  // namespace

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace report {
+
+// The places of a grid of columns and rows that tests have ruled out. Many tests of a box rule a
+// place out where one condition holds of its column and another of its row (a box meets another
+// where their spans meet across and down): such a test is asked once per column and once per row
+// and marks its places all at once, instead of once per place.
+class RuledOut {
+public:
+    RuledOut() = default;  // an empty grid: nothing ruled out
+    RuledOut(std::size_t columns, std::size_t rows);
+
+    // A run of columns or rows: [from, to).
+    struct Run {
+        std::size_t from = 0, to = 0;
+    };
+    Run columns() const { return {0, columns_}; }
+    Run rows() const { return {0, rows_}; }
+
+    // Rules out every place whose column `across` holds for and whose row `down` holds for. They are
+    // asked only within the runs given: outside them neither holds.
+    template <class Across, class Down>
+    void rule(Run columns, Across across, Run rows, Down down) {
+        std::fill(band_.begin(), band_.end(), 0);
+        bool any = false;
+        for (std::size_t r = rows.from; r < std::min(rows.to, rows_); ++r) {
+            if (!down(r)) continue;
+            band_[r / kBits] |= std::uint64_t{1} << (r % kBits);
+            any = true;
+        }
+        if (!any) return;
+        for (std::size_t c = columns.from; c < std::min(columns.to, columns_); ++c) {
+            if (!across(c)) continue;
+            for (std::size_t w = 0; w < words_; ++w) bits_[c * words_ + w] |= band_[w];
+        }
+    }
+    // Rules out one place.
+    void rule(std::size_t column, std::size_t row) {
+        bits_[column * words_ + row / kBits] |= std::uint64_t{1} << (row % kBits);
+    }
+
+    bool operator()(std::size_t column, std::size_t row) const {
+        return column < columns_ && row < rows_ &&
+               (bits_[column * words_ + row / kBits] >> (row % kBits) & 1);
+    }
+
+private:
+    static constexpr std::size_t kBits = 64;
+
+    std::size_t columns_ = 0, rows_ = 0, words_ = 0;
+    std::vector<std::uint64_t> bits_;  // column by column, each its rows' bits
+    std::vector<std::uint64_t> band_;  // the rows a test holds for
+};
+
+}  // namespace report

@@ -1,0 +1,72 @@
+#include "report/ruled_out.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <utility>
+
+namespace {
+
+using report::RuledOut;
+
+// Each test rules out the places of a random set of columns crossed with one of rows, each within a
+// run it is asked in only, and now and then a single place; the grid must hold exactly their union.
+// Grids past 64 rows take more than one word a column.
+TEST(RuledOut, HoldsExactlyThePlacesItsTestsRuleOut) {
+    std::mt19937 random(40);
+    for (const auto& [columns, rows] : {std::pair<std::size_t, std::size_t>{1, 1},
+                                        {7, 3},
+                                        {53, 53},
+                                        {5, 64},
+                                        {3, 65},
+                                        {4, 130},
+                                        {101, 101}}) {
+        RuledOut grid(columns, rows);
+        std::set<std::pair<std::size_t, std::size_t>> want;
+        for (int test = 0; test < 12; ++test) {
+            std::bernoulli_distribution inColumn(test % 3 == 0 ? 0.05 : 0.4),
+                inRow(test % 4 == 0 ? 0.9 : 0.3);
+            const std::size_t c0 = random() % columns, c1 = c0 + random() % (columns - c0 + 1);
+            const std::size_t r0 = random() % rows, r1 = r0 + random() % (rows - r0 + 1);
+            std::vector<bool> across(columns), down(rows);
+            for (std::size_t c = c0; c < c1; ++c) across[c] = inColumn(random);
+            for (std::size_t r = r0; r < r1; ++r) down[r] = inRow(random);
+            grid.rule(
+                {c0, c1},
+                [&](std::size_t c) {
+                    EXPECT_TRUE(c >= c0 && c < c1) << c;
+                    return across[c];
+                },
+                {r0, r1},
+                [&](std::size_t r) {
+                    EXPECT_TRUE(r >= r0 && r < r1) << r;
+                    return down[r];
+                });
+            for (std::size_t c = 0; c < columns; ++c)
+                for (std::size_t r = 0; r < rows; ++r)
+                    if (across[c] && down[r]) want.insert({c, r});
+            const std::size_t c = random() % columns, r = random() % rows;
+            grid.rule(c, r);
+            want.insert({c, r});
+        }
+        for (std::size_t c = 0; c < columns; ++c)
+            for (std::size_t r = 0; r < rows; ++r)
+                ASSERT_EQ(grid(c, r), want.count({c, r}) == 1)
+                    << columns << "x" << rows << " at " << c << "," << r;
+        // Nothing lies outside the grid.
+        EXPECT_FALSE(grid(columns, 0));
+        EXPECT_FALSE(grid(0, rows));
+    }
+}
+
+TEST(RuledOut, AnEmptyGridRulesOutNothing) {
+    const RuledOut none;
+    EXPECT_FALSE(none(0, 0));
+    RuledOut noRows(5, 0);
+    noRows.rule(
+        noRows.columns(), [](std::size_t) { return true; }, noRows.rows(), [](std::size_t) { return true; });
+    EXPECT_FALSE(noRows(0, 0));
+}
+
+}  // namespace
