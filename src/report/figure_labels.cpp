@@ -9,6 +9,7 @@
 #include "platform/page_recorder.h"
 #include "report/nearest_first.h"
 #include "report/page_layout.h"
+#include "report/ruled_out.h"
 
 namespace report {
 namespace {
@@ -970,6 +971,41 @@ private:
 
 // ---- labels that name a part or a mark
 
+// A box's edges along one axis, moved by each of a grid's offsets along it (which rise, as a grid's
+// steps do): the box's span at each column, or at each row.
+struct Spans {
+    double lo = 0, hi = 0;
+    const std::vector<double>& offsets;
+
+    double low(std::size_t i) const { return lo + offsets[i]; }
+    double high(std::size_t i) const { return hi + offsets[i]; }
+    // The columns (or rows) whose spans reach [from, to]: a test that holds only where the span
+    // reaches something there holds nowhere else. The edges rise with the offsets: they are a run.
+    RuledOut::Run reaching(double from, double to) const {
+        const auto first =
+            std::partition_point(offsets.begin(), offsets.end(), [&](double d) { return hi + d < from; });
+        const auto last = std::partition_point(first, offsets.end(), [&](double d) { return lo + d <= to; });
+        return {static_cast<std::size_t>(first - offsets.begin()),
+                static_cast<std::size_t>(last - offsets.begin())};
+    }
+};
+
+// Whether a line's stretch from a1 to a2 along one axis passes through (lo, hi) there, by the very
+// sums through() makes along each axis: for a line along an axis, or a point, the two axes' tests
+// are the whole of crosses().
+bool throughAlong(double a1, double a2, double lo, double hi) {
+    if (std::max(a1, a2) < lo || std::min(a1, a2) > hi) return false;
+    const double d = a2 - a1;
+    if (d == 0) return a1 > lo && a1 < hi;
+    double t0 = (lo - a1) / d, t1 = (hi - a1) / d;
+    if (t0 > t1) std::swap(t0, t1);
+    return std::max(0.0, t0) < std::min(1.0, t1);
+}
+
+// How many places a label tests one by one before ruling out the rest of its grid a band at a time:
+// most labels find room among their first few.
+constexpr std::size_t kFewPlaces = 24;
+
 class NameSearch {
 public:
     // `bottom`: how low the label may reach.
@@ -988,7 +1024,7 @@ public:
 
     // The least move that keeps the label where it names its part or mark; none where there is none.
     std::optional<Place> inPlace() const {
-        if (legal(box_) && names(box_)) return Place{};
+        if (fits(box_)) return Place{};
         std::vector<Place> listed;
         clearOfEach(c_.labels, box_, listed);
         // Every place in steps over the part, or about the mark.
@@ -997,11 +1033,14 @@ public:
         for (double x = area.left; x <= area.right; x += kNameStep) across.push_back(x - box_.left);
         for (double y = area.top; y <= area.bottom; y += kNameStep) down.push_back(y - box_.top);
         NearestFirst moves(std::move(listed), std::move(across), std::move(down));
-        while (const auto m = moves.next()) {
-            const TextExtent b = shifted(box_, m->move);
-            if (legal(b) && names(b)) return m->move;
+        for (std::size_t n = 0;; ++n) {
+            // Past the first few places, the rest of the grid's certainly ruled out are skipped.
+            if (n == kFewPlaces)
+                moves.skip(ruledOut(box_, moves.columns(), moves.rows(), &labelsNearby_, &nearby_));
+            const auto m = moves.next();
+            if (!m) return std::nullopt;
+            if (fits(shifted(box_, m->move))) return m->move;
         }
-        return std::nullopt;
     }
 
     // A place outside, clear of every label, line and part, nearest its part or mark, and the point
@@ -1045,15 +1084,24 @@ public:
         std::optional<std::pair<Place, LeaderPoint>> best;
         double least = kFar;
         std::size_t bestOrder = 0;
-        while (const auto step = around.next()) {
-            if (std::hypot(step->move.dx, step->move.dy) > least * (1 + kFarther)) break;
+        for (std::size_t n = 0;; ++n) {
+            // Past the first few places, the rest of those certainly ruled out are skipped. The places
+            // stand all over the figure: every label and line may rule some out.
+            if (n == kFewPlaces) around.skip(ruledOut({0, 0, w, h}, xs, ys, nullptr, nullptr));
+            const auto step = around.next();
+            if (!step || std::hypot(step->move.dx, step->move.dy) > least * (1 + kFarther)) break;
             const double x = xs[step->given / ys.size()], y = ys[step->given % ys.size()];
             const TextExtent b{x, y, x + w, y + h};
             if (!legal(b) || inAPart(b, -1) || nearAnotherMark(b)) continue;
             const auto [anchor, length] = nearest(b);
-            if ((!isPart() && length < kNear) || !leaderClear(anchor, b)) continue;
-            const double cost = partsCrossed(anchor, leaderEnd(anchor, b)) * kLeaderReach * 2 + length;
+            if (!isPart() && length < kNear) continue;
+            const auto costOf = [&](int crossed) { return crossed * kLeaderReach * 2 + length; };
+            // Once the parts counted make the leader cost more than the best, the others cannot
+            // make it cheaper.
+            const double cost = costOf(partsCrossed(anchor, leaderEnd(anchor, b),
+                                                    [&](int crossed) { return costOf(crossed) > least; }));
             if (best ? cost > least || (cost == least && step->given > bestOrder) : cost >= least) continue;
+            if (!leaderClear(anchor, b)) continue;
             least = cost;
             bestOrder = step->given;
             best = std::pair{Place{x - box_.left, y - box_.top}, anchor};
@@ -1061,8 +1109,10 @@ public:
         return best;
     }
 
-    // How many parts other than its own a leader from a to b passes through.
-    int partsCrossed(LeaderPoint a, LeaderPoint b) const {
+    // How many parts other than its own a leader from a to b passes through, counted until
+    // `enough(count)` holds.
+    template <class Enough>
+    int partsCrossed(LeaderPoint a, LeaderPoint b, Enough enough) const {
         int crossed = 0;
         const double length = std::hypot(b.x - a.x, b.y - a.y);
         const int steps = std::max(1, static_cast<int>(length / 20));
@@ -1082,7 +1132,7 @@ public:
                 const double x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t;
                 if (outsideBounds(x, y)) continue;
                 if (insidePolygon(x, y, c_.parts[i])) {
-                    ++crossed;
+                    if (enough(++crossed)) return crossed;
                     break;
                 }
             }
@@ -1144,6 +1194,8 @@ private:
         return false;
     }
 
+    bool fits(const TextExtent& b) const { return legal(b) && names(b); }
+
     // Where the label reads as naming its part or mark.
     bool names(const TextExtent& b) const {
         if (isPart()) {
@@ -1180,6 +1232,65 @@ private:
         return !blockers_.rulesOut(meets, near, withinNearby(box_, b) ? &labelsNearby_ : nullptr,
                                    c_.labels.size(), withinNearby(box_, b) ? &nearby_ : nullptr,
                                    c_.lines.size());
+    }
+
+    // The places of a grid, `box` moved by each of `across` and `down`, that legal() certainly rules
+    // out, by the labels and lines listed (all where none are): past the page's edges, in a label's
+    // room or level beside a name, near a line along an axis. Each of these holds where a test of
+    // the box's span across and one of its span down both do; a slanting line is left to legal().
+    RuledOut ruledOut(const TextExtent& box, const std::vector<double>& across,
+                      const std::vector<double>& down, const std::vector<std::size_t>* labels,
+                      const std::vector<std::size_t>* lines) const {
+        RuledOut out(across.size(), down.size());
+        const Spans columns{box.left, box.right, across}, rows{box.top, box.bottom, down};
+        const auto every = [](std::size_t) { return true; };
+        out.rule(
+            columns.reaching(-kFar, 0), [&](std::size_t c) { return columns.low(c) < 0; }, out.rows(), every);
+        out.rule(out.columns(), every, out.rows(),
+                 [&](std::size_t r) { return rows.low(r) < 0 || rows.high(r) > bottom_; });
+        const auto eachOf = [](const std::vector<std::size_t>* listed, std::size_t count, auto rule) {
+            if (listed) {
+                for (const std::size_t k : *listed) rule(k);
+            } else {
+                for (std::size_t k = 0; k < count; ++k) rule(k);
+            }
+        };
+        eachOf(labels, c_.labels.size(), [&](std::size_t k) {
+            const TextExtent o = widened(c_.labels[k].box);
+            out.rule(
+                columns.reaching(o.left, o.right),
+                [&](std::size_t c) { return o.left < columns.high(c) && columns.low(c) < o.right; },
+                rows.reaching(o.top, o.bottom),
+                [&](std::size_t r) { return o.top < rows.high(r) && rows.low(r) < o.bottom; });
+            if (!strict_ || !c_.labels[k].names) return;
+            const TextExtent& a = inks_[k];
+            const double left = a.left - kRowsApart, right = a.right + kRowsApart;
+            // The glyphs' band lies within the box's span, but for rounding.
+            out.rule(
+                columns.reaching(left, right),
+                [&](std::size_t c) { return left < columns.high(c) && columns.low(c) < right; },
+                rows.reaching(a.top - 1, a.bottom + 1),
+                [&](std::size_t r) {
+                    const TextExtent i = ink({0, rows.low(r), 0, rows.high(r)}, fullWidth_);
+                    return a.top < i.bottom && i.top < a.bottom;
+                });
+        });
+        eachOf(lines, c_.lines.size(), [&](std::size_t k) {
+            const FigureLine& l = c_.lines[k];
+            if (l.x1 != l.x2 && l.y1 != l.y2) return;
+            constexpr double kReach = kLeaderClearance + 1;
+            const double by = (l.kind == Kind::leader ? kLeaderClearance : kLineClearance) - kRounding;
+            const auto near = [&](double a1, double a2, double lo, double hi) {
+                return !(std::max(a1, a2) < lo - kReach || std::min(a1, a2) > hi + kReach) &&
+                       throughAlong(a1, a2, lo - by, hi + by);
+            };
+            out.rule(
+                columns.reaching(std::min(l.x1, l.x2) - kReach - 1, std::max(l.x1, l.x2) + kReach + 1),
+                [&](std::size_t c) { return near(l.x1, l.x2, columns.low(c), columns.high(c)); },
+                rows.reaching(std::min(l.y1, l.y2) - kReach - 1, std::max(l.y1, l.y2) + kReach + 1),
+                [&](std::size_t r) { return near(l.y1, l.y2, rows.low(r), rows.high(r)); });
+        });
+        return out;
     }
 
     // A leader passes no label and crosses no other leader.
