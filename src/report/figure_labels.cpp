@@ -656,11 +656,13 @@ class NumberRow {
 public:
     // `fitting`, for each line of the figure: 1 where its number stands near the middle of its own
     // stretch, 0 where it is too long for it, -1 for a line without a number. `reserved`: the boxes
-    // of numbers still to be placed where they will stand, kept clear as numbers are.
-    NumberRow(const FigureContent& c, std::size_t drawn, std::size_t own, const TextExtent& box, double size,
-              const std::vector<FigureLine>& carried, const std::vector<int>& fitting,
-              const std::vector<Reservation>& reserved)
+    // of numbers still to be placed where they will stand, kept clear as numbers are. `bounds`: of
+    // each line of the figure.
+    NumberRow(const FigureContent& c, const std::vector<TextExtent>& bounds, std::size_t drawn,
+              std::size_t own, const TextExtent& box, double size, const std::vector<FigureLine>& carried,
+              const std::vector<int>& fitting, const std::vector<Reservation>& reserved)
         : c_(c),
+          bounds_(bounds),
           drawn_(drawn),
           own_(c.lines[own]),
           ownIndex_(own),
@@ -699,13 +701,27 @@ public:
                    (how != Stretch::nearMiddle || std::abs(s + length_ / 2 - middle) <= reach + kRounding) &&
                    legal(s, false);
         };
-        for (double step = 0; step <= last - first + kAlongStep; step += kAlongStep)
+        // Each side only moves farther out: once both have left the room (or the reach of the
+        // middle) they stay out, and no later step is fine.
+        const auto below = [&](double s) {
+            return s < first - kRounding ||
+                   (how == Stretch::nearMiddle && s + length_ / 2 - middle < -(reach + kRounding));
+        };
+        const auto above = [&](double s) {
+            return s > last + kRounding ||
+                   (how == Stretch::nearMiddle && s + length_ / 2 - middle > reach + kRounding);
+        };
+        // Where the figure puts it is tested once; a place tested before is not free the second time.
+        if (fine(preferred)) return preferred;
+        for (double step = kAlongStep; step <= last - first + kAlongStep; step += kAlongStep) {
             for (double s : {preferred - step, preferred + step})
                 if (fine(s)) return s;
+            if (below(preferred - step) && above(preferred + step)) break;
+        }
         const double nearFirst = std::max(first, middle - reach - length_ / 2);
         const double nearLast = std::min(last, middle + reach - length_ / 2);
         for (double s : {nearFirst, nearLast})
-            if (fine(s)) return s;
+            if (s != preferred && fine(s)) return s;
         return std::nullopt;
     }
 
@@ -714,9 +730,14 @@ public:
     // the one at an end the row does not go on from, else at the end nearer where the figure puts
     // the number; no farther than `farthest` out.
     std::optional<std::pair<double, FigureLine>> pastAnEnd(double farthest) const {
-        const FigureLine *lowNext = neighbour(true), *highNext = neighbour(false);
+        const Strip& near = strip();
+        const FigureLine* lowNext = near.lowNext ? &c_.lines[*near.lowNext] : nullptr;
+        const FigureLine* highNext = near.highNext ? &c_.lines[*near.highNext] : nullptr;
         const bool lowFirst = !lowNext != !highNext ? !lowNext : from_ + length_ / 2 <= (lo_ + hi_) / 2;
-        const bool lowPasses = mayPass(true), highPasses = mayPass(false);
+        // Past an end over the next dimension's stretch only where that one's number stands in it:
+        // a stretch whose number stands elsewhere would read as this one's.
+        const bool lowPasses = !near.lowNext || fitting_[*near.lowNext] != 0;
+        const bool highPasses = !near.highNext || fitting_[*near.highNext] != 0;
         for (double gap = kPastGap; gap <= farthest + kRounding; gap += kAlongStep) {
             for (const bool low : {lowFirst, !lowFirst}) {
                 if (!(low ? lowPasses : highPasses)) continue;
@@ -742,6 +763,15 @@ public:
         row.box_ = moved;
         row.ink_ = ink(moved, false);
         return row;
+    }
+
+    // Whether no move across by `dx` or farther, either way, keeps the number across its line (as
+    // across() takes it): each edge of the moved box only moves farther out.
+    bool acrossNoFarther(double dx) const {
+        if (across_) return true;
+        const double x = level(own_);
+        return !(box_.left < x && box_.right > x) ||
+               (box_.left + dx > x - kLineClearance && box_.right - dx < x + kLineClearance);
     }
 
     bool fits() const { return hi_ - lo_ >= length_ + 2 * room_; }
@@ -781,33 +811,9 @@ private:
         return false;
     }
 
-    // The dimension line along the row that runs on from the end, if any.
-    // The dimension line along the row that runs on from `e` (toward the low end or the high one), if
-    // any.
-    const FigureLine* neighbourAt(double e, bool low, std::size_t* index = nullptr) const {
-        for (std::size_t i = 0; i < c_.lines.size(); ++i) {
-            const FigureLine& l = c_.lines[i];
-            if (i == ownIndex_ || l.kind != Kind::dimension || !alongRow(l)) continue;
-            const double a = across_ ? std::min(l.x1, l.x2) : std::min(l.y1, l.y2);
-            const double b = across_ ? std::max(l.x1, l.x2) : std::max(l.y1, l.y2);
-            if (low ? std::abs(b - e) < kRounding : std::abs(a - e) < kRounding) {
-                if (index) *index = i;
-                return &l;
-            }
-        }
-        return nullptr;
-    }
-    const FigureLine* neighbour(bool low) const { return neighbourAt(low ? lo_ : hi_, low); }
     double farEnd(const FigureLine& l, bool low) const {
         return across_ ? (low ? std::min(l.x1, l.x2) : std::max(l.x1, l.x2))
                        : (low ? std::min(l.y1, l.y2) : std::max(l.y1, l.y2));
-    }
-
-    // Past an end over the next dimension's stretch only where that one's number stands in it: a
-    // stretch whose number stands elsewhere would read as this one's.
-    bool mayPass(bool low) const {
-        std::size_t i = 0;
-        return !neighbourAt(low ? lo_ : hi_, low, &i) || fitting_[i] != 0;
     }
 
     // The line from the end to past the number's far side, where the next dimension's line does
@@ -840,35 +846,42 @@ private:
             return widened(p.box).overlaps(box) ||
                    (p.dimension >= 0 && levelBeside(b.ink, i, kRowsApart) && !tickBetween(b.ink, i));
         };
+        // A line whose bounds end short of the box (with its clearance) along the row is not near it,
+        // whatever it does across the row: tested first, that spares the rest for most lines.
+        const auto nearAlong = [&](const TextExtent& b, const TextExtent& x) {
+            constexpr double kBy = kLineClearance - kRounding;
+            return across_ ? !(b.right < x.left - kBy || b.left > x.right + kBy)
+                           : !(b.bottom < x.top - kBy || b.top > x.bottom + kBy);
+        };
         const auto meetsLine = [&](std::size_t n) {
-            const FigureLine& l = c_.lines[near.lines[n].index];
+            const std::size_t k = near.lines[n].index;
+            const FigureLine& l = c_.lines[k];
             switch (near.lines[n].rule) {
-                case LineRule::ownEnd: return comesNear(l, box);
-                case LineRule::solid: return comesNear(l, i);
+                case LineRule::ownEnd: return nearAlong(bounds_[k], box) && comesNear(l, box);
+                case LineRule::solid: return nearAlong(bounds_[k], i) && comesNear(l, i);
                 case LineRule::breakable: break;
             }
             // Left out under the number; but one close beside it would read as its extension line,
             // and so would one under it just inside an end. Past an end, where its own line is
             // carried under it, the number only keeps half as far from the next dimension's line.
-            if (past && comesNear(l, i)) return true;
-            if (crossesRow(l) && crosses(l, across_ ? band(i, true) : band(i, false))) {
-                const double at = across_ ? l.x1 : l.y1;
-                const bool wellUnder =
-                    crossesInside(l, i) && at - start(i) >= kLineClearance && end(i) - at >= kLineClearance;
-                return !wellUnder && std::min(std::abs(at - start(i)), std::abs(at - end(i))) <
-                                         (past ? kRowsApart / 2 : kRowsApart);
-            }
-            return false;
+            if (past && nearAlong(bounds_[k], i) && comesNear(l, i)) return true;
+            if (!crossesRow(l)) return false;
+            const double at = across_ ? l.x1 : l.y1;
+            if (std::min(std::abs(at - start(i)), std::abs(at - end(i))) >=
+                (past ? kRowsApart / 2 : kRowsApart))
+                return false;
+            const bool wellUnder =
+                crossesInside(l, i) && at - start(i) >= kLineClearance && end(i) - at >= kLineClearance;
+            return !wellUnder && crosses(l, across_ ? band(i, true) : band(i, false));
         };
         if (blockers_.rulesOut(meets, meetsLine, nullptr, near.labels.size(), nullptr, near.lines.size()))
             return false;
-        for (const Reservation& r : reserved_)
-            if (!leavesRoom(r, i)) return false;
-        return std::none_of(carried_.begin(), carried_.end(),
-                            [&](const FigureLine& l) { return comesNear(l, i); });
+        for (const std::size_t r : near.reserved)
+            if (!leavesRoom(reserved_[r], i)) return false;
+        return std::none_of(near.carried.begin(), near.carried.end(),
+                            [&](std::size_t l) { return comesNear(carried_[l], i); });
     }
-    // The labels and lines the number may meet along its row, shared by the row moved across its
-    // line.
+    // What the number may meet somewhere along its row, shared by the row moved across its line.
     struct BandLabel {
         std::size_t index;  // into the figure's labels
         TextExtent ink;
@@ -883,43 +896,68 @@ private:
     struct Strip {
         std::vector<BandLabel> labels;
         std::vector<BandLine> lines;
+        std::vector<std::size_t> reserved, carried;  // into the reservations and the carried lines
+        // The dimension lines along the row that run on from its low end and from its high end.
+        std::optional<std::size_t> lowNext, highNext;
     };
-    // The labels and lines that the number may meet anywhere along its row: those reaching into the
-    // strip across it that the number's box covers, with the widest clearance it keeps. The number
-    // moves along its row only, and is tested at many places of it; a number up a line may also
-    // move across it (across()), by less than its width, and the strip covers that too. Gathered at
-    // the first place tested: many rows are made only to be reserved room or where nothing is free.
+    // The labels, lines and reservations that may rule out a place of the number anywhere along its
+    // row: those that rule out its box (or its ink) stretched the row's whole length. A number up a
+    // line may also move across it (across()), by less than its width, and the strip covers that
+    // too. Whatever is left out rules out no place of the row: a box within another meets no more
+    // than that one does. Gathered at the first place tested: many rows are made only to be
+    // reserved room or where nothing is free.
     const Strip& strip() const {
         if (!strip_) strip_ = gathered();
         return *strip_;
     }
     std::shared_ptr<const Strip> gathered() const {
         const double reach = kRowsApart + kLabelGap + 1 + (across_ ? 0 : box_.right - box_.left);
-        const auto inBand = [&](double lo, double hi) {
-            return across_ ? hi >= box_.top - reach && lo <= box_.bottom + reach
-                           : hi >= box_.left - reach && lo <= box_.right + reach;
+        const double bandLo = (across_ ? box_.top : box_.left) - reach;
+        const double bandHi = (across_ ? box_.bottom : box_.right) + reach;
+        const auto inBand = [&](double lo, double hi) { return hi >= bandLo && lo <= bandHi; };
+        const double moves = across_ ? 0 : box_.right - box_.left + 1;
+        const auto swept = [&](const TextExtent& b) {
+            return across_ ? TextExtent{-kFar, b.top, kFar, b.bottom}
+                           : TextExtent{b.left - moves, -kFar, b.right + moves, kFar};
         };
+        const TextExtent box = swept(box_), i = swept(ink_);
         auto strip = std::make_shared<Strip>();
         for (std::size_t k = 0; k < c_.labels.size(); ++k) {
             const PlacedLabel& p = c_.labels[k];
-            if (across_ ? inBand(p.box.top, p.box.bottom) : inBand(p.box.left, p.box.right))
-                strip->labels.push_back({k, ink(p.box, hasFullWidth(p.text))});
+            if (!(across_ ? inBand(p.box.top, p.box.bottom) : inBand(p.box.left, p.box.right))) continue;
+            const TextExtent pi = ink(p.box, hasFullWidth(p.text));
+            if (widened(p.box).overlaps(box) || (p.dimension >= 0 && levelBeside(pi, i, kRowsApart)))
+                strip->labels.push_back({k, pi});
         }
         for (std::size_t k = 0; k < c_.lines.size(); ++k) {
             const FigureLine& l = c_.lines[k];
-            if (!(across_ ? inBand(std::min(l.y1, l.y2), std::max(l.y1, l.y2))
-                          : inBand(std::min(l.x1, l.x2), std::max(l.x1, l.x2))))
-                continue;
+            const TextExtent& b = bounds_[k];
             // Its own line and the dimension lines running on along its row it may stand over.
-            if (k == ownIndex_ || (l.kind == Kind::dimension && alongRow(l))) continue;
+            if (k == ownIndex_) continue;
+            if (l.kind == Kind::dimension && alongRow(l)) {
+                if (!strip->lowNext && std::abs(end(b) - lo_) < kRounding) strip->lowNext = k;
+                if (!strip->highNext && std::abs(start(b) - hi_) < kRounding) strip->highNext = k;
+                continue;
+            }
+            if (!(across_ ? inBand(b.top, b.bottom) : inBand(b.left, b.right))) continue;
             const bool broken = l.kind == Kind::extension || l.kind == Kind::dimension;
             // Its own extension lines it keeps clear of with its whole box: one through its foot
             // would be left out under it.
             const LineRule rule = broken && atOwnEnd(l)   ? LineRule::ownEnd
                                   : broken && k >= drawn_ ? LineRule::breakable
                                                           : LineRule::solid;
-            strip->lines.push_back({k, rule});
+            if (comesNear(l, rule == LineRule::ownEnd ? box : i)) strip->lines.push_back({k, rule});
         }
+        // A reservation on a row like this one may be on this very row, where it rules out places by
+        // how far along they are.
+        for (std::size_t k = 0; k < reserved_.size(); ++k) {
+            const Reservation& r = reserved_[k];
+            if (r.across == across_ || widened(r.box).overlaps(grown(i, 0)) ||
+                levelBeside(ink(r.box, false), i, kRowsApart))
+                strip->reserved.push_back(k);
+        }
+        for (std::size_t k = 0; k < carried_.size(); ++k)
+            if (comesNear(carried_[k], i)) strip->carried.push_back(k);
         return strip;
     }
 
@@ -956,6 +994,7 @@ private:
     }
 
     const FigureContent& c_;
+    const std::vector<TextExtent>& bounds_;
     std::size_t drawn_;
     const FigureLine& own_;
     std::size_t ownIndex_;
@@ -1496,12 +1535,18 @@ void FigureLabels::placeNumbers() {
     // For each line with a number, whether the number fits near its middle (1) or not (0); -1 for
     // a line without one.
     std::vector<int> fitting(content_.lines.size(), -1);
+    std::vector<TextExtent> bounds;
+    for (const FigureLine& l : content_.lines)
+        bounds.push_back(
+            {std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2), std::max(l.y1, l.y2)});
     std::vector<FigureLine> carried;
     std::vector<Reservation> reserved;
+    // Where the figure puts each number.
+    std::vector<TextExtent> boxes;
+    for (const Pending& n : numbers_) boxes.push_back(platform::textExtent(n.x, n.y, n.text, n.size));
     const auto rowOf = [&](std::size_t i) {
-        const Pending& n = numbers_[i];
-        return NumberRow(content_, drawn_, n.line, platform::textExtent(n.x, n.y, n.text, n.size), n.size,
-                         carried, fitting, reserved);
+        return NumberRow(content_, bounds, drawn_, numbers_[i].line, boxes[i], numbers_[i].size, carried,
+                         fitting, reserved);
     };
     for (std::size_t i = 0; i < numbers_.size(); ++i) {
         const NumberRow row = rowOf(i);
@@ -1532,16 +1577,16 @@ void FigureLabels::placeNumbers() {
     // near the middle of its stretch or else past an end.
     const auto acrossIt = [&](std::size_t i, bool pastAnEnd) {
         const NumberRow row = rowOf(i);
-        for (double dx = kAlongStep; dx <= kPastFarOut; dx += kAlongStep) {
+        for (double dx = kAlongStep; dx <= kPastFarOut && !row.acrossNoFarther(dx); dx += kAlongStep) {
             for (const double d : {-dx, dx}) {
                 const auto moved = row.across(d);
                 if (!moved) continue;
-                if (const auto at = moved->inOwnStretch(NumberRow::Stretch::nearMiddle); at && !pastAnEnd) {
-                    take(i, *at, *moved);
-                    return true;
-                }
-                if (!pastAnEnd) continue;
-                if (const auto at = moved->pastAnEnd(kPastFarthest)) {
+                if (!pastAnEnd) {
+                    if (const auto at = moved->inOwnStretch(NumberRow::Stretch::nearMiddle)) {
+                        take(i, *at, *moved);
+                        return true;
+                    }
+                } else if (const auto at = moved->pastAnEnd(kPastFarthest)) {
                     take(i, at->first, *moved);
                     carried.push_back(at->second);
                     return true;
@@ -1565,9 +1610,8 @@ void FigureLabels::placeNumbers() {
               acrossIt(i, true) || inOwn(i, NumberRow::Stretch::squeezed) || past(i, kPastStillOwn))))
             continue;
         // Nowhere clear (or not looked for): where the figure puts it.
-        const Pending& n = numbers_[i];
-        const TextExtent i0 = ink(platform::textExtent(n.x, n.y, n.text, n.size), false);
-        take(i, horizontal(content_.lines[n.line]) ? i0.left : i0.top, rowOf(i));
+        const TextExtent i0 = ink(boxes[i], false);
+        take(i, horizontal(content_.lines[numbers_[i].line]) ? i0.left : i0.top, rowOf(i));
     }
     for (const FigureLine& l : carried)
         if (l.x1 != l.x2 || l.y1 != l.y2) content_.lines.push_back(l);
@@ -1576,7 +1620,7 @@ void FigureLabels::placeNumbers() {
         const TextExtent& box = content_.labels[*labelOf[i]].box;
         const Pending& n = numbers_[i];
         target_.setFontSize(n.size);
-        const TextExtent from = platform::textExtent(n.x, n.y, n.text, n.size);
+        const TextExtent& from = boxes[i];
         target_.setCurrentX(n.x + (box.left - from.left));
         target_.setCurrentY(n.y + (box.top - from.top));
         target_.print({n.text});
