@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "platform/page_recorder.h"
+#include "report/least_first.h"
 #include "report/nearest_first.h"
 #include "report/page_layout.h"
 #include "report/ruled_out.h"
@@ -57,17 +60,6 @@ constexpr double kFarther = 1e-9;
 // Coordinates reach the page in single precision: a line this close to a box's edge runs along it.
 constexpr double kRounding = 0.5;
 
-// Moves, the least first; of equal ones, the first found.
-void leastFirst(std::vector<Place>& moves) {
-    std::vector<std::pair<double, std::size_t>> keyed(moves.size());
-    for (std::size_t i = 0; i < moves.size(); ++i)
-        keyed[i] = {std::abs(moves[i].dx) + std::abs(moves[i].dy), i};
-    std::sort(keyed.begin(), keyed.end());
-    std::vector<Place> out(moves.size());
-    for (std::size_t i = 0; i < keyed.size(); ++i) out[i] = moves[keyed[i].second];
-    moves = std::move(out);
-}
-
 TextExtent grown(const TextExtent& b, double by) {
     return {b.left - by, b.top - by, b.right + by, b.bottom + by};
 }
@@ -84,6 +76,11 @@ TextExtent hull(const TextExtent& a, const TextExtent& b) {
 // How far a label may move from where the figure puts it and still be tested against the lines
 // near there only: the places a search tries first lie within it.
 constexpr double kNearby = 500;
+
+// Bit for bit: a move of -0 lands a box at 0 on -0, which a move of +0 does not.
+bool sameMove(Place a, Place b) {
+    return std::bit_cast<std::array<std::uint64_t, 2>>(a) == std::bit_cast<std::array<std::uint64_t, 2>>(b);
+}
 
 // The lines of the figure that a label's box within kNearby of `box` may meet, at the widest
 // clearance a label keeps; the others cannot make such a place wrong.
@@ -439,9 +436,10 @@ public:
 
     Place find() const {
         if (legal(box_, Keep::sides)) return {};
-        const std::vector<Place> all = moves();
+        LeastFirst all(moves(), kNearby);
         if (const auto m = leastMove(all, Keep::sides)) return *m;
-        if (const auto m = leastMove(twoWays(all), Keep::sides)) return *m;
+        LeastFirst both = twoWays(all);
+        if (const auto m = leastMove(both, Keep::sides)) return *m;
         // No room in its part of the figure: clear of the lines wherever that is, else clear of
         // the labels at least.
         if (const auto m = leastMove(all, Keep::clear)) return *m;
@@ -593,28 +591,32 @@ private:
                 out.push_back({0, std::max(ya, yb) + c - g.top});
             }
         }
-        leastFirst(out);
         return out;
     }
 
     // The least moves across joined with the least up or down, for a label between two lines.
-    static std::vector<Place> twoWays(const std::vector<Place>& moves) {
+    static LeastFirst twoWays(LeastFirst& moves) {
         constexpr std::size_t kEach = 12;
         std::vector<double> across, down;
-        for (const Place& m : moves) {
-            if (m.dx != 0 && across.size() < kEach) across.push_back(m.dx);
-            if (m.dy != 0 && down.size() < kEach) down.push_back(m.dy);
+        for (std::size_t r = 0; across.size() < kEach || down.size() < kEach; ++r) {
+            const Place* m = moves.at(r);
+            if (!m) break;
+            if (m->dx != 0 && across.size() < kEach) across.push_back(m->dx);
+            if (m->dy != 0 && down.size() < kEach) down.push_back(m->dy);
         }
         std::vector<Place> out;
         for (double dx : across)
             for (double dy : down) out.push_back({dx, dy});
-        leastFirst(out);
-        return out;
+        return LeastFirst(std::move(out), kNearby);
     }
 
-    std::optional<Place> leastMove(const std::vector<Place>& moves, Keep keep) const {
-        for (const Place& m : moves)
-            if (legal(shifted(box_, m), keep)) return m;
+    std::optional<Place> leastMove(LeastFirst& moves, Keep keep) const {
+        const Place* before = nullptr;
+        for (std::size_t r = 0; const Place* m = moves.at(r); before = m, ++r) {
+            // The same move again fails as it did just before.
+            if (before && sameMove(*before, *m)) continue;
+            if (legal(shifted(box_, *m), keep)) return *m;
+        }
         return std::nullopt;
     }
 

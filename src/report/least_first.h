@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "report/figure_labels.h"
+
+namespace report {
+
+// Moves in order of |dx| + |dy|, the least first; of equal ones, the first given: the order of
+// sorting them all stably. They are put in order a stretch at a time, those within the first reach
+// first, then those within four times as far, and so on: a label most often takes one of the first
+// few of hundreds of moves, and the far ones are put in order only once the near ones are used up.
+class LeastFirst {
+public:
+    using Move = FigureLabels::Place;
+
+    LeastFirst(std::vector<Move> moves, double firstReach);
+
+    // The move at `rank` in the order; none past the last.
+    const Move* at(std::size_t rank);
+
+private:
+    void orderNextStretch();
+
+    std::vector<Move> moves_;
+    // Each move's |dx| + |dy| and its place in the order given: those before ordered_ in order,
+    // those after it all farther than reach_ was before.
+    std::vector<std::pair<double, std::size_t>> keyed_;
+    std::size_t ordered_ = 0;
+    double reach_;
+};
+
+}  // namespace report
