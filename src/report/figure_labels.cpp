@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <bitset>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -765,6 +766,52 @@ public:
         row.box_ = moved;
         row.ink_ = ink(moved, false);
         return row;
+    }
+
+    // What the tests of a place along the row read of where a number up a line stands across it:
+    // two such rows, moved across by across(), that read the same find the same places free. A line
+    // along or across the row meets a box exactly where it meets both the box's column and its row;
+    // none where a line of the strip runs at a slant, which meets a box by where it stands both ways.
+    using Reading = std::bitset<256>;
+    std::optional<Reading> acrossReading() const {
+        if (across_) return std::nullopt;
+        const Strip& near = strip();
+        const double left = box_.left, right = box_.right;
+        Reading reads;
+        std::size_t count = 0;
+        const auto read = [&](bool b) {
+            if (count < reads.size()) reads[count] = b;
+            ++count;
+        };
+        read(left < 0);
+        const auto inColumn = [&](const FigureLine& l, double by) {
+            return crosses(l, grown({left, -kFar, right, kFar}, by));
+        };
+        const auto slanted = [](const FigureLine& l) { return l.x1 != l.x2 && l.y1 != l.y2; };
+        // A box beside another, and two texts level beside each other.
+        const auto beside = [&](const TextExtent& box, const TextExtent& ink) {
+            const TextExtent w = widened(box);
+            for (const bool b : {w.left < right, left < w.right, ink.left - kRowsApart < right,
+                                 left < ink.right + kRowsApart, ink.left == left})
+                read(b);
+        };
+        for (const BandLabel& b : near.labels) beside(c_.labels[b.index].box, b.ink);
+        for (const BandLine& n : near.lines) {
+            const FigureLine& l = c_.lines[n.index];
+            if (slanted(l)) return std::nullopt;
+            read(inColumn(l, kLineClearance - kRounding));
+            // One left out under the number is tested also against its ink and the band across it.
+            if (n.rule == LineRule::breakable)
+                for (const double by : {-kRounding, 0.0}) read(inColumn(l, by));
+        }
+        for (const std::size_t r : near.reserved) beside(reserved_[r].box, ink(reserved_[r].box, false));
+        for (const std::size_t k : near.carried) {
+            if (slanted(carried_[k])) return std::nullopt;
+            read(inColumn(carried_[k], kLineClearance - kRounding));
+        }
+        // Too many to tell apart: read as none.
+        if (count > reads.size()) return std::nullopt;
+        return reads;
     }
 
     // Whether no move across by `dx` or farther, either way, keeps the number across its line (as
@@ -1579,10 +1626,14 @@ void FigureLabels::placeNumbers() {
     // near the middle of its stretch or else past an end.
     const auto acrossIt = [&](std::size_t i, bool pastAnEnd) {
         const NumberRow row = rowOf(i);
+        // What the rows that found no place read across: a row that reads the same finds none either.
+        std::vector<NumberRow::Reading> noPlace;
         for (double dx = kAlongStep; dx <= kPastFarOut && !row.acrossNoFarther(dx); dx += kAlongStep) {
             for (const double d : {-dx, dx}) {
                 const auto moved = row.across(d);
                 if (!moved) continue;
+                const auto reads = moved->acrossReading();
+                if (reads && std::find(noPlace.begin(), noPlace.end(), *reads) != noPlace.end()) continue;
                 if (!pastAnEnd) {
                     if (const auto at = moved->inOwnStretch(NumberRow::Stretch::nearMiddle)) {
                         take(i, *at, *moved);
@@ -1593,6 +1644,7 @@ void FigureLabels::placeNumbers() {
                     carried.push_back(at->second);
                     return true;
                 }
+                if (reads) noPlace.push_back(*reads);
             }
         }
         return false;
