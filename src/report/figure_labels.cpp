@@ -970,7 +970,11 @@ private:
                            : TextExtent{b.left - moves, -kFar, b.right + moves, kFar};
         };
         const TextExtent box = swept(box_), i = swept(ink_);
+        // What a line comes near: the box with its clearance (the ink lies within the box).
+        const TextExtent near = grown(box, kLineClearance - kRounding);
         auto strip = std::make_shared<Strip>();
+        // A row crosses a few lines of the figure: room for them at once.
+        strip->lines.reserve(8);
         for (std::size_t k = 0; k < c_.labels.size(); ++k) {
             const PlacedLabel& p = c_.labels[k];
             if (!(across_ ? inBand(p.box.top, p.box.bottom) : inBand(p.box.left, p.box.right))) continue;
@@ -978,9 +982,14 @@ private:
             if (widened(p.box).overlaps(box) || (p.dimension >= 0 && levelBeside(pi, i, kRowsApart)))
                 strip->labels.push_back({k, pi});
         }
-        for (std::size_t k = 0; k < c_.lines.size(); ++k) {
-            const FigureLine& l = c_.lines[k];
+        // Most lines of the figure lie out of its reach across the row: told by their bounds alone.
+        const double nearLo = across_ ? near.top : near.left, nearHi = across_ ? near.bottom : near.right;
+        const std::size_t count = c_.lines.size();
+        for (std::size_t k = 0; k < count; ++k) {
             const TextExtent& b = bounds_[k];
+            const bool outOfReach =
+                across_ ? b.bottom < nearLo || b.top > nearHi : b.right < nearLo || b.left > nearHi;
+            const FigureLine& l = c_.lines[k];
             // Its own line and the dimension lines running on along its row it may stand over.
             if (k == ownIndex_) continue;
             if (l.kind == Kind::dimension && alongRow(l)) {
@@ -988,7 +997,7 @@ private:
                 if (!strip->highNext && std::abs(start(b) - hi_) < kRounding) strip->highNext = k;
                 continue;
             }
-            if (!(across_ ? inBand(b.top, b.bottom) : inBand(b.left, b.right))) continue;
+            if (outOfReach) continue;
             const bool broken = l.kind == Kind::extension || l.kind == Kind::dimension;
             // Its own extension lines it keeps clear of with its whole box: one through its foot
             // would be left out under it.
