@@ -653,6 +653,21 @@ struct Reservation {
     double first = 0, last = 0, length = 0;
 };
 
+// The lines of a figure as the rows of its numbers look them over: the bounds of each, and the
+// dimension lines among them (those a row may run on into).
+struct RowLines {
+    explicit RowLines(const std::vector<FigureLine>& lines) {
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const FigureLine& l = lines[k];
+            bounds.push_back(
+                {std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2), std::max(l.y1, l.y2)});
+            if (l.kind == Kind::dimension) dimensions.push_back(k);
+        }
+    }
+    std::vector<TextExtent> bounds;
+    std::vector<std::size_t> dimensions;
+};
+
 // How a number stands on its dimension line's row: along the line from `lo` to `hi`, across it
 // fixed. Positions along are given by where the number's ink starts.
 class NumberRow {
@@ -661,11 +676,11 @@ public:
     // stretch, 0 where it is too long for it, -1 for a line without a number. `reserved`: the boxes
     // of numbers still to be placed where they will stand, kept clear as numbers are. `bounds`: of
     // each line of the figure.
-    NumberRow(const FigureContent& c, const std::vector<TextExtent>& bounds, std::size_t drawn,
-              std::size_t own, const TextExtent& box, double size, const std::vector<FigureLine>& carried,
+    NumberRow(const FigureContent& c, const RowLines& lines, std::size_t drawn, std::size_t own,
+              const TextExtent& box, double size, const std::vector<FigureLine>& carried,
               const std::vector<int>& fitting, const std::vector<Reservation>& reserved)
         : c_(c),
-          bounds_(bounds),
+          lines_(lines),
           drawn_(drawn),
           own_(c.lines[own]),
           ownIndex_(own),
@@ -755,28 +770,33 @@ public:
     // A number up a line that the figure writes across it, moved across by `dx` and still across
     // it, clear of the line by its clearance; none for other numbers.
     std::optional<NumberRow> across(double dx) const {
-        if (across_) return std::nullopt;
-        const double x = level(own_);
-        const TextExtent moved = shifted(box_, {dx, 0});
-        if (!(box_.left < x && box_.right > x) || moved.left > x - kLineClearance ||
-            moved.right < x + kLineClearance)
-            return std::nullopt;
+        if (!standsAcross(dx)) return std::nullopt;
         strip();  // shared by the moved rows
         NumberRow row = *this;
-        row.box_ = moved;
-        row.ink_ = ink(moved, false);
+        row.box_ = shifted(box_, {dx, 0});
+        row.ink_ = ink(row.box_, false);
         return row;
     }
+    // Whether the number moved across by `dx` still stands across its line, clear of it.
+    bool standsAcross(double dx) const {
+        if (across_) return false;
+        const double x = level(own_);
+        const TextExtent moved = shifted(box_, {dx, 0});
+        return box_.left < x && box_.right > x && !(moved.left > x - kLineClearance) &&
+               !(moved.right < x + kLineClearance);
+    }
 
-    // What the tests of a place along the row read of where a number up a line stands across it:
-    // two such rows, moved across by across(), that read the same find the same places free. A line
+    // What the tests of a place along the row read of where a number up a line stands across it,
+    // moved across by `dx`: two such rows (as across() makes them) that read the same find the
+    // same places free. A line
     // along or across the row meets a box exactly where it meets both the box's column and its row;
     // none where a line of the strip runs at a slant, which meets a box by where it stands both ways.
     using Reading = std::bitset<256>;
-    std::optional<Reading> acrossReading() const {
+    std::optional<Reading> acrossReading(double dx) const {
         if (across_) return std::nullopt;
         const Strip& near = strip();
-        const double left = box_.left, right = box_.right;
+        const TextExtent moved = shifted(box_, {dx, 0});
+        const double left = moved.left, right = moved.right;
         Reading reads;
         std::size_t count = 0;
         const auto read = [&](bool b) {
@@ -906,14 +926,14 @@ private:
             const std::size_t k = near.lines[n].index;
             const FigureLine& l = c_.lines[k];
             switch (near.lines[n].rule) {
-                case LineRule::ownEnd: return nearAlong(bounds_[k], box) && comesNear(l, box);
-                case LineRule::solid: return nearAlong(bounds_[k], i) && comesNear(l, i);
+                case LineRule::ownEnd: return nearAlong(lines_.bounds[k], box) && comesNear(l, box);
+                case LineRule::solid: return nearAlong(lines_.bounds[k], i) && comesNear(l, i);
                 case LineRule::breakable: break;
             }
             // Left out under the number; but one close beside it would read as its extension line,
             // and so would one under it just inside an end. Past an end, where its own line is
             // carried under it, the number only keeps half as far from the next dimension's line.
-            if (past && nearAlong(bounds_[k], i) && comesNear(l, i)) return true;
+            if (past && nearAlong(lines_.bounds[k], i) && comesNear(l, i)) return true;
             if (!crossesRow(l)) return false;
             const double at = across_ ? l.x1 : l.y1;
             if (std::min(std::abs(at - start(i)), std::abs(at - end(i))) >=
@@ -986,18 +1006,11 @@ private:
         const double nearLo = across_ ? near.top : near.left, nearHi = across_ ? near.bottom : near.right;
         const std::size_t count = c_.lines.size();
         for (std::size_t k = 0; k < count; ++k) {
-            const TextExtent& b = bounds_[k];
-            const bool outOfReach =
-                across_ ? b.bottom < nearLo || b.top > nearHi : b.right < nearLo || b.left > nearHi;
+            const TextExtent& b = lines_.bounds[k];
+            if (across_ ? b.bottom < nearLo || b.top > nearHi : b.right < nearLo || b.left > nearHi) continue;
             const FigureLine& l = c_.lines[k];
             // Its own line and the dimension lines running on along its row it may stand over.
-            if (k == ownIndex_) continue;
-            if (l.kind == Kind::dimension && alongRow(l)) {
-                if (!strip->lowNext && std::abs(end(b) - lo_) < kRounding) strip->lowNext = k;
-                if (!strip->highNext && std::abs(start(b) - hi_) < kRounding) strip->highNext = k;
-                continue;
-            }
-            if (outOfReach) continue;
+            if (k == ownIndex_ || (l.kind == Kind::dimension && alongRow(l))) continue;
             const bool broken = l.kind == Kind::extension || l.kind == Kind::dimension;
             // Its own extension lines it keeps clear of with its whole box: one through its foot
             // would be left out under it.
@@ -1005,6 +1018,12 @@ private:
                                   : broken && k >= drawn_ ? LineRule::breakable
                                                           : LineRule::solid;
             if (comesNear(l, rule == LineRule::ownEnd ? box : i)) strip->lines.push_back({k, rule});
+        }
+        for (const std::size_t k : lines_.dimensions) {
+            if (k == ownIndex_ || !alongRow(c_.lines[k])) continue;
+            const TextExtent& b = lines_.bounds[k];
+            if (!strip->lowNext && std::abs(end(b) - lo_) < kRounding) strip->lowNext = k;
+            if (!strip->highNext && std::abs(start(b) - hi_) < kRounding) strip->highNext = k;
         }
         // A reservation on a row like this one may be on this very row, where it rules out places by
         // how far along they are.
@@ -1052,7 +1071,7 @@ private:
     }
 
     const FigureContent& c_;
-    const std::vector<TextExtent>& bounds_;
+    const RowLines& lines_;
     std::size_t drawn_;
     const FigureLine& own_;
     std::size_t ownIndex_;
@@ -1419,21 +1438,26 @@ private:
 // end is drawn a character short of it.
 FigureLine shortOfNumbers(const FigureContent& c, FigureLine l) {
     if (l.kind != Kind::extension || !horizontal(l)) return l;
-    const bool leftFree = !onADimensionLine(c, std::min(l.x1, l.x2), l.y1);
-    const bool rightFree = !onADimensionLine(c, std::max(l.x1, l.x2), l.y1);
     double left = std::min(l.x1, l.x2), right = std::max(l.x1, l.x2);
+    // Whether an end is free, asked only where a number stands near it.
+    std::optional<bool> leftFree, rightFree;
+    const auto isFree = [&](std::optional<bool>& known, double x) {
+        if (!known) known = !onADimensionLine(c, x, l.y1);
+        return *known;
+    };
+    const double x1 = left, x2 = right;
     for (const PlacedLabel& p : c.labels) {
         if (p.dimension < 0) continue;
+        const TextExtent& b = p.box;
+        if (l.y1 < b.top - kLeaderClearance || l.y1 > b.bottom + kLeaderClearance) continue;
         // Its own extension line: one its dimension line ends on.
         const FigureLine& own = c.lines[static_cast<std::size_t>(p.dimension)];
         if (crosses(l, {own.x1 - 1, own.y1 - 1, own.x1 + 1, own.y1 + 1}) ||
             crosses(l, {own.x2 - 1, own.y2 - 1, own.x2 + 1, own.y2 + 1}))
             continue;
-        const TextExtent& b = p.box;
-        if (l.y1 < b.top - kLeaderClearance || l.y1 > b.bottom + kLeaderClearance) continue;
-        if (rightFree && b.left >= right && b.left - right < kRowsApart)
+        if (b.left >= right && b.left - right < kRowsApart && isFree(rightFree, x2))
             right = std::max(left, b.left - kRowsApart);
-        if (leftFree && b.right <= left && left - b.right < kRowsApart)
+        if (b.right <= left && left - b.right < kRowsApart && isFree(leftFree, x1))
             left = std::min(right, b.right + kRowsApart);
     }
     const bool forward = l.x1 <= l.x2;
@@ -1447,7 +1471,12 @@ void drawAround(platform::ReportTarget& target, const FigureLine& l, const std::
     std::vector<std::pair<double, double>> hidden;
     const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
     const double length = std::hypot(dx, dy);
+    // A label beside the line's bounds is not on it: told at once.
+    const double lineLeft = std::min(l.x1, l.x2), lineRight = std::max(l.x1, l.x2);
+    const double lineTop = std::min(l.y1, l.y2), lineBottom = std::max(l.y1, l.y2);
     for (const PlacedLabel& p : labels) {
+        const TextExtent& b = p.box;
+        if (lineRight < b.left || lineLeft > b.right || lineBottom < b.top || lineTop > b.bottom) continue;
         if (length == 0 || !through(p.box, l)) continue;
         if (const auto wider = through(grown(p.box, kLineClearance), l)) hidden.push_back(*wider);
     }
@@ -1593,17 +1622,14 @@ void FigureLabels::placeNumbers() {
     // For each line with a number, whether the number fits near its middle (1) or not (0); -1 for
     // a line without one.
     std::vector<int> fitting(content_.lines.size(), -1);
-    std::vector<TextExtent> bounds;
-    for (const FigureLine& l : content_.lines)
-        bounds.push_back(
-            {std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2), std::max(l.y1, l.y2)});
+    const RowLines lines(content_.lines);
     std::vector<FigureLine> carried;
     std::vector<Reservation> reserved;
     // Where the figure puts each number.
     std::vector<TextExtent> boxes;
     for (const Pending& n : numbers_) boxes.push_back(platform::textExtent(n.x, n.y, n.text, n.size));
     const auto rowOf = [&](std::size_t i) {
-        return NumberRow(content_, bounds, drawn_, numbers_[i].line, boxes[i], numbers_[i].size, carried,
+        return NumberRow(content_, lines, drawn_, numbers_[i].line, boxes[i], numbers_[i].size, carried,
                          fitting, reserved);
     };
     for (std::size_t i = 0; i < numbers_.size(); ++i) {
@@ -1639,10 +1665,10 @@ void FigureLabels::placeNumbers() {
         std::vector<NumberRow::Reading> noPlace;
         for (double dx = kAlongStep; dx <= kPastFarOut && !row.acrossNoFarther(dx); dx += kAlongStep) {
             for (const double d : {-dx, dx}) {
-                const auto moved = row.across(d);
-                if (!moved) continue;
-                const auto reads = moved->acrossReading();
+                if (!row.standsAcross(d)) continue;
+                const auto reads = row.acrossReading(d);
                 if (reads && std::find(noPlace.begin(), noPlace.end(), *reads) != noPlace.end()) continue;
+                const auto moved = row.across(d);
                 if (!pastAnEnd) {
                     if (const auto at = moved->inOwnStretch(NumberRow::Stretch::nearMiddle)) {
                         take(i, *at, *moved);
