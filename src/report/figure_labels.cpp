@@ -908,40 +908,17 @@ private:
     bool legal(double s, bool past) const {
         const TextExtent box = boxAt(s), i = ink(box, false);
         if (box.left < 0 || box.top < 0) return false;
+        if (!strip_ && !testedOnce_) {
+            testedOnce_ = true;
+            return clearOfAll(box, i, past);
+        }
         const Strip& near = strip();
         const auto meets = [&](std::size_t n) {
             const BandLabel& b = near.labels[n];
-            const PlacedLabel& p = c_.labels[b.index];
-            return widened(p.box).overlaps(box) ||
-                   (p.dimension >= 0 && levelBeside(b.ink, i, kRowsApart) && !tickBetween(b.ink, i));
-        };
-        // A line whose bounds end short of the box (with its clearance) along the row is not near it,
-        // whatever it does across the row: tested first, that spares the rest for most lines.
-        const auto nearAlong = [&](const TextExtent& b, const TextExtent& x) {
-            constexpr double kBy = kLineClearance - kRounding;
-            return across_ ? !(b.right < x.left - kBy || b.left > x.right + kBy)
-                           : !(b.bottom < x.top - kBy || b.top > x.bottom + kBy);
+            return meetsLabel(c_.labels[b.index], b.ink, box, i);
         };
         const auto meetsLine = [&](std::size_t n) {
-            const std::size_t k = near.lines[n].index;
-            const FigureLine& l = c_.lines[k];
-            switch (near.lines[n].rule) {
-                case LineRule::ownEnd: return nearAlong(lines_.bounds[k], box) && comesNear(l, box);
-                case LineRule::solid: return nearAlong(lines_.bounds[k], i) && comesNear(l, i);
-                case LineRule::breakable: break;
-            }
-            // Left out under the number; but one close beside it would read as its extension line,
-            // and so would one under it just inside an end. Past an end, where its own line is
-            // carried under it, the number only keeps half as far from the next dimension's line.
-            if (past && nearAlong(lines_.bounds[k], i) && comesNear(l, i)) return true;
-            if (!crossesRow(l)) return false;
-            const double at = across_ ? l.x1 : l.y1;
-            if (std::min(std::abs(at - start(i)), std::abs(at - end(i))) >=
-                (past ? kRowsApart / 2 : kRowsApart))
-                return false;
-            const bool wellUnder =
-                crossesInside(l, i) && at - start(i) >= kLineClearance && end(i) - at >= kLineClearance;
-            return !wellUnder && crosses(l, across_ ? band(i, true) : band(i, false));
+            return meetsLineAt(near.lines[n].index, near.lines[n].rule, box, i, past);
         };
         if (blockers_.rulesOut(meets, meetsLine, nullptr, near.labels.size(), nullptr, near.lines.size()))
             return false;
@@ -969,54 +946,125 @@ private:
         // The dimension lines along the row that run on from its low end and from its high end.
         std::optional<std::size_t> lowNext, highNext;
     };
+    // The band across the row that a row looks over for labels, and the reach across it of a line
+    // near its box: the box with the clearance a line keeps (the ink lies within the box), swept
+    // along the row.
+    struct Band {
+        bool across;
+        double lo, hi, nearLo, nearHi;
+        bool holds(const TextExtent& b) const {
+            return across ? b.bottom >= lo && b.top <= hi : b.right >= lo && b.left <= hi;
+        }
+        bool reaches(const TextExtent& b) const {
+            return across ? !(b.bottom < nearLo || b.top > nearHi) : !(b.right < nearLo || b.left > nearHi);
+        }
+    };
+    Band bandOf() const {
+        const double reach = kRowsApart + kLabelGap + 1 + (across_ ? 0 : box_.right - box_.left);
+        const TextExtent near = grown(swept(box_), kLineClearance - kRounding);
+        return {across_, (across_ ? box_.top : box_.left) - reach,
+                (across_ ? box_.bottom : box_.right) + reach, across_ ? near.top : near.left,
+                across_ ? near.bottom : near.right};
+    }
+    // The box stretched the row's whole length, and across it as far as the row moves across
+    // (across(): by less than its width).
+    TextExtent swept(const TextExtent& b) const {
+        const double moves = across_ ? 0 : box_.right - box_.left + 1;
+        return across_ ? TextExtent{-kFar, b.top, kFar, b.bottom}
+                       : TextExtent{b.left - moves, -kFar, b.right + moves, kFar};
+    }
+    LineRule ruleOf(std::size_t k) const {
+        const FigureLine& l = c_.lines[k];
+        const bool broken = l.kind == Kind::extension || l.kind == Kind::dimension;
+        // Its own extension lines it keeps clear of with its whole box: one through its foot would be
+        // left out under it.
+        return broken && atOwnEnd(l)   ? LineRule::ownEnd
+               : broken && k >= drawn_ ? LineRule::breakable
+                                       : LineRule::solid;
+    }
+    // The first place a row tests, against all the figure holds, each line told by its bounds
+    // first: most rows take the first place they test, and need no strip.
+    bool clearOfAll(const TextExtent& box, const TextExtent& i, bool past) const {
+        const Band band = bandOf();
+        for (const PlacedLabel& p : c_.labels)
+            if (band.holds(p.box) && meetsLabel(p, ink(p.box, hasFullWidth(p.text)), box, i)) return false;
+        for (std::size_t k = 0; k < c_.lines.size(); ++k) {
+            const TextExtent& b = lines_.bounds[k];
+            if (!band.reaches(b)) continue;
+            const FigureLine& l = c_.lines[k];
+            // Where neither the box nor a tick beside the ink reaches along the row, no rule holds.
+            if (!nearAlong(b, box) &&
+                !(crossesRow(l) && std::min(std::abs((across_ ? l.x1 : l.y1) - start(i)),
+                                            std::abs((across_ ? l.x1 : l.y1) - end(i))) < kRowsApart))
+                continue;
+            if (k == ownIndex_ || (l.kind == Kind::dimension && alongRow(l))) continue;
+            if (meetsLineAt(k, ruleOf(k), box, i, past)) return false;
+        }
+        for (const Reservation& r : reserved_)
+            if (!leavesRoom(r, i)) return false;
+        return std::none_of(carried_.begin(), carried_.end(),
+                            [&](const FigureLine& l) { return comesNear(l, i); });
+    }
+    bool meetsLabel(const PlacedLabel& p, const TextExtent& pink, const TextExtent& box,
+                    const TextExtent& i) const {
+        return widened(p.box).overlaps(box) ||
+               (p.dimension >= 0 && levelBeside(pink, i, kRowsApart) && !tickBetween(pink, i));
+    }
+    // A line whose bounds end short of the box (with its clearance) along the row is not near it,
+    // whatever it does across the row: tested first, that spares the rest for most lines.
+    bool nearAlong(const TextExtent& b, const TextExtent& x) const {
+        constexpr double kBy = kLineClearance - kRounding;
+        return across_ ? !(b.right < x.left - kBy || b.left > x.right + kBy)
+                       : !(b.bottom < x.top - kBy || b.top > x.bottom + kBy);
+    }
+    bool meetsLineAt(std::size_t k, LineRule rule, const TextExtent& box, const TextExtent& i,
+                     bool past) const {
+        const FigureLine& l = c_.lines[k];
+        switch (rule) {
+            case LineRule::ownEnd: return nearAlong(lines_.bounds[k], box) && comesNear(l, box);
+            case LineRule::solid: return nearAlong(lines_.bounds[k], i) && comesNear(l, i);
+            case LineRule::breakable: break;
+        }
+        // Left out under the number; but one close beside it would read as its extension line,
+        // and so would one under it just inside an end. Past an end, where its own line is
+        // carried under it, the number only keeps half as far from the next dimension's line.
+        if (past && nearAlong(lines_.bounds[k], i) && comesNear(l, i)) return true;
+        if (!crossesRow(l)) return false;
+        const double at = across_ ? l.x1 : l.y1;
+        if (std::min(std::abs(at - start(i)), std::abs(at - end(i))) >= (past ? kRowsApart / 2 : kRowsApart))
+            return false;
+        const bool wellUnder =
+            crossesInside(l, i) && at - start(i) >= kLineClearance && end(i) - at >= kLineClearance;
+        return !wellUnder && crosses(l, across_ ? band(i, true) : band(i, false));
+    }
     // The labels, lines and reservations that may rule out a place of the number anywhere along its
-    // row: those that rule out its box (or its ink) stretched the row's whole length. A number up a
-    // line may also move across it (across()), by less than its width, and the strip covers that
-    // too. Whatever is left out rules out no place of the row: a box within another meets no more
-    // than that one does. Gathered at the first place tested: many rows are made only to be
-    // reserved room or where nothing is free.
+    // row: those that rule out its box (or its ink) swept along it. Whatever is left out rules out
+    // no place of the row: a box within another meets no more than that one does. Gathered at the
+    // second place tested: many rows are made only to be reserved room, or take the first place.
     const Strip& strip() const {
         if (!strip_) strip_ = gathered();
         return *strip_;
     }
     std::shared_ptr<const Strip> gathered() const {
-        const double reach = kRowsApart + kLabelGap + 1 + (across_ ? 0 : box_.right - box_.left);
-        const double bandLo = (across_ ? box_.top : box_.left) - reach;
-        const double bandHi = (across_ ? box_.bottom : box_.right) + reach;
-        const auto inBand = [&](double lo, double hi) { return hi >= bandLo && lo <= bandHi; };
-        const double moves = across_ ? 0 : box_.right - box_.left + 1;
-        const auto swept = [&](const TextExtent& b) {
-            return across_ ? TextExtent{-kFar, b.top, kFar, b.bottom}
-                           : TextExtent{b.left - moves, -kFar, b.right + moves, kFar};
-        };
+        const Band band = bandOf();
         const TextExtent box = swept(box_), i = swept(ink_);
-        // What a line comes near: the box with its clearance (the ink lies within the box).
-        const TextExtent near = grown(box, kLineClearance - kRounding);
         auto strip = std::make_shared<Strip>();
         // A row crosses a few lines of the figure: room for them at once.
         strip->lines.reserve(8);
         for (std::size_t k = 0; k < c_.labels.size(); ++k) {
             const PlacedLabel& p = c_.labels[k];
-            if (!(across_ ? inBand(p.box.top, p.box.bottom) : inBand(p.box.left, p.box.right))) continue;
+            if (!band.holds(p.box)) continue;
             const TextExtent pi = ink(p.box, hasFullWidth(p.text));
             if (widened(p.box).overlaps(box) || (p.dimension >= 0 && levelBeside(pi, i, kRowsApart)))
                 strip->labels.push_back({k, pi});
         }
-        // Most lines of the figure lie out of its reach across the row: told by their bounds alone.
-        const double nearLo = across_ ? near.top : near.left, nearHi = across_ ? near.bottom : near.right;
-        const std::size_t count = c_.lines.size();
-        for (std::size_t k = 0; k < count; ++k) {
-            const TextExtent& b = lines_.bounds[k];
-            if (across_ ? b.bottom < nearLo || b.top > nearHi : b.right < nearLo || b.left > nearHi) continue;
+        for (std::size_t k = 0; k < c_.lines.size(); ++k) {
+            // Most lines of the figure lie out of its reach across the row: told by their bounds.
+            if (!band.reaches(lines_.bounds[k])) continue;
             const FigureLine& l = c_.lines[k];
             // Its own line and the dimension lines running on along its row it may stand over.
             if (k == ownIndex_ || (l.kind == Kind::dimension && alongRow(l))) continue;
-            const bool broken = l.kind == Kind::extension || l.kind == Kind::dimension;
-            // Its own extension lines it keeps clear of with its whole box: one through its foot
-            // would be left out under it.
-            const LineRule rule = broken && atOwnEnd(l)   ? LineRule::ownEnd
-                                  : broken && k >= drawn_ ? LineRule::breakable
-                                                          : LineRule::solid;
+            const LineRule rule = ruleOf(k);
             if (comesNear(l, rule == LineRule::ownEnd ? box : i)) strip->lines.push_back({k, rule});
         }
         for (const std::size_t k : lines_.dimensions) {
@@ -1080,6 +1128,7 @@ private:
     const std::vector<int>& fitting_;
     const std::vector<Reservation>& reserved_;
     mutable std::shared_ptr<const Strip> strip_;
+    mutable bool testedOnce_ = false;  // a place tested against all the figure holds
     mutable Blockers blockers_;
     bool across_ = true;
     double lo_ = 0, hi_ = 0, room_ = 0, from_ = 0, length_ = 0;
