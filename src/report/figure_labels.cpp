@@ -88,6 +88,7 @@ bool sameMove(Place a, Place b) {
 std::vector<std::size_t> linesNear(const std::vector<FigureLine>& lines, const TextExtent& box) {
     const TextExtent area = grown(box, kNearby + kLeaderClearance + 1);
     std::vector<std::size_t> out;
+    out.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const FigureLine& l = lines[i];
         if (std::max(l.x1, l.x2) >= area.left && std::min(l.x1, l.x2) <= area.right &&
@@ -100,6 +101,7 @@ std::vector<std::size_t> linesNear(const std::vector<FigureLine>& lines, const T
 std::vector<std::size_t> labelsNear(const std::vector<PlacedLabel>& labels, const TextExtent& box) {
     const TextExtent area = grown(box, kNearby + kRowsApart + kLabelGap + 1);
     std::vector<std::size_t> out;
+    out.reserve(labels.size());
     for (std::size_t i = 0; i < labels.size(); ++i)
         if (labels[i].box.overlaps(area)) out.push_back(i);
     return out;
@@ -412,12 +414,20 @@ public:
           labelsNearby_(labelsNear(c.labels, box)) {
         // A label its leader starts at or beside cannot be cleared by moving.
         if (!leader.empty()) {
+            leaderKeepsOff_.reserve(c.labels.size());
             const TextExtent anchor{leader[0].x, leader[0].y, leader[0].x, leader[0].y};
             for (std::size_t i = 0; i < c.labels.size(); ++i)
                 if (!grown(c.labels[i].box, kLineClearance).overlaps(anchor)) leaderKeepsOff_.push_back(i);
         }
+        rules_.reserve(c.lines.size());
+        // A line wholly outside this neither lies over the label nor comes near it, whatever its kind.
+        const TextExtent beside = grown(box_, kLeaderClearance);
         for (std::size_t i = 0; i < c.lines.size(); ++i) {
             const FigureLine& l = c.lines[i];
+            if (outside(l, beside)) {
+                rules_.push_back(Rule::clearOf);
+                continue;
+            }
             // A dimension line not yet drawn can be broken under the label, an extension line at its
             // free end.
             const bool breakable = i >= undrawn && (l.kind == Kind::dimension ||
@@ -573,6 +583,7 @@ private:
     // clearance, across or along.
     std::vector<Place> moves() const {
         std::vector<Place> out;
+        out.reserve(4 * (c_.labels.size() + rules_.size()));
         clearOfEach(c_.labels, box_, out);
         leaderMoves(out);
         for (std::size_t i = 0; i < rules_.size(); ++i) {
@@ -599,6 +610,8 @@ private:
     static LeastFirst twoWays(LeastFirst& moves) {
         constexpr std::size_t kEach = 12;
         std::vector<double> across, down;
+        across.reserve(kEach);
+        down.reserve(kEach);
         for (std::size_t r = 0; across.size() < kEach || down.size() < kEach; ++r) {
             const Place* m = moves.at(r);
             if (!m) break;
@@ -606,6 +619,7 @@ private:
             if (m->dy != 0 && down.size() < kEach) down.push_back(m->dy);
         }
         std::vector<Place> out;
+        out.reserve(across.size() * down.size());
         for (double dx : across)
             for (double dy : down) out.push_back({dx, dy});
         return LeastFirst(std::move(out), kNearby);
