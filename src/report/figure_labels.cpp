@@ -1151,23 +1151,35 @@ private:
 // ---- labels that name a part or a mark
 
 // A box's edges along one axis, moved by each of a grid's offsets along it (which rise, as a grid's
-// steps do): the box's span at each column, or at each row.
+// steps do): the box's span at each column, or at each row; of those, the run `within` is worth
+// ruling out, the others a search does not reach or tests one by one.
 struct Spans {
     double lo = 0, hi = 0;
     const std::vector<double>& offsets;
+    RuledOut::Run within;
 
     double low(std::size_t i) const { return lo + offsets[i]; }
     double high(std::size_t i) const { return hi + offsets[i]; }
-    // The columns (or rows) whose spans reach [from, to]: a test that holds only where the span
-    // reaches something there holds nowhere else. The edges rise with the offsets: they are a run.
+    // The columns (or rows) within whose spans reach [from, to]: a test that holds only where the
+    // span reaches something there holds nowhere else. The edges rise with the offsets: they are a run.
     RuledOut::Run reaching(double from, double to) const {
-        const auto first =
-            std::partition_point(offsets.begin(), offsets.end(), [&](double d) { return hi + d < from; });
-        const auto last = std::partition_point(first, offsets.end(), [&](double d) { return lo + d <= to; });
+        const auto begin = offsets.begin() + static_cast<std::ptrdiff_t>(within.from);
+        const auto end = offsets.begin() + static_cast<std::ptrdiff_t>(within.to);
+        const auto first = std::partition_point(begin, end, [&](double d) { return hi + d < from; });
+        const auto last = std::partition_point(first, end, [&](double d) { return lo + d <= to; });
         return {static_cast<std::size_t>(first - offsets.begin()),
                 static_cast<std::size_t>(last - offsets.begin())};
     }
 };
+
+// The run of rising offsets no farther than `reach` either way.
+RuledOut::Run offsetsWithin(const std::vector<double>& offsets, double reach) {
+    const auto first =
+        std::partition_point(offsets.begin(), offsets.end(), [&](double d) { return d < -reach; });
+    const auto last = std::partition_point(first, offsets.end(), [&](double d) { return d <= reach; });
+    return {static_cast<std::size_t>(first - offsets.begin()),
+            static_cast<std::size_t>(last - offsets.begin())};
+}
 
 // Whether a line's stretch from a1 to a2 along one axis passes through (lo, hi) there, by the very
 // sums through() makes along each axis: for a line along an axis, or a point, the two axes' tests
@@ -1183,7 +1195,7 @@ bool throughAlong(double a1, double a2, double lo, double hi) {
 
 // How many places a label tests one by one before ruling out the rest of its grid a band at a time:
 // most labels find room among their first few.
-constexpr std::size_t kFewPlaces = 24;
+constexpr std::size_t kFewPlaces = 12;
 
 class NameSearch {
 public:
@@ -1212,12 +1224,21 @@ public:
         for (double x = area.left; x <= area.right; x += kNameStep) across.push_back(x - box_.left);
         for (double y = area.top; y <= area.bottom; y += kNameStep) down.push_back(y - box_.top);
         NearestFirst moves(std::move(listed), std::move(across), std::move(down));
+        // Past the first few places, the grid's places certainly ruled out are skipped: marked out to
+        // twice as far as the places have come, and again whenever they go past that.
+        double ruledAs = -1;
         for (std::size_t n = 0;; ++n) {
-            // Past the first few places, the rest of the grid's certainly ruled out are skipped.
-            if (n == kFewPlaces)
-                moves.skip(ruledOut(box_, moves.columns(), moves.rows(), &labelsNearby_, &nearby_));
             const auto m = moves.next();
             if (!m) return std::nullopt;
+            if (const double length = std::hypot(m->move.dx, m->move.dy);
+                n >= kFewPlaces && length > ruledAs) {
+                ruledAs = 2 * length + kNameStep;
+                const std::vector<double>& across = moves.columns();
+                const std::vector<double>& down = moves.rows();
+                moves.skip(ruledOut({box_.left, box_.right, across, offsetsWithin(across, ruledAs)},
+                                    {box_.top, box_.bottom, down, offsetsWithin(down, ruledAs)},
+                                    &labelsNearby_, &nearby_));
+            }
             if (fits(shifted(box_, m->move))) return m->move;
         }
     }
@@ -1263,12 +1284,20 @@ public:
         std::optional<std::pair<Place, LeaderPoint>> best;
         double least = kFar;
         std::size_t bestOrder = 0;
+        // Past the first few places, those certainly ruled out are skipped as in inPlace(), marked no
+        // farther than the best so far (no place beyond it is tried). The places stand all over the
+        // figure: every label and line may rule some out.
+        double ruledAs = -1;
         for (std::size_t n = 0;; ++n) {
-            // Past the first few places, the rest of those certainly ruled out are skipped. The places
-            // stand all over the figure: every label and line may rule some out.
-            if (n == kFewPlaces) around.skip(ruledOut({0, 0, w, h}, xs, ys, nullptr, nullptr));
             const auto step = around.next();
-            if (!step || std::hypot(step->move.dx, step->move.dy) > least * (1 + kFarther)) break;
+            if (!step) break;
+            const double reach = std::hypot(step->move.dx, step->move.dy);
+            if (reach > least * (1 + kFarther)) break;
+            if (n >= kFewPlaces && reach > ruledAs) {
+                ruledAs = std::min(2 * reach + kLeaderStep, least * (1 + kFarther));
+                around.skip(ruledOut({0, w, xs, nearerThan(around.columns(), ruledAs)},
+                                     {0, h, ys, nearerThan(around.rows(), ruledAs)}, nullptr, nullptr));
+            }
             const double x = xs[step->given / ys.size()], y = ys[step->given % ys.size()];
             const TextExtent b{x, y, x + w, y + h};
             if (!legal(b) || inAPart(b, -1) || nearAnotherMark(b)) continue;
@@ -1375,6 +1404,15 @@ private:
 
     bool fits(const TextExtent& b) const { return legal(b) && names(b); }
 
+    // The run of places from the first to the last no farther than `bound` from the anchors' bounds.
+    static RuledOut::Run nearerThan(const std::vector<double>& gaps, double bound) {
+        std::size_t from = 0;
+        while (from < gaps.size() && gaps[from] > bound) ++from;
+        std::size_t to = gaps.size();
+        while (to > from && gaps[to - 1] > bound) --to;
+        return {from, to};
+    }
+
     // Where the label reads as naming its part or mark.
     bool names(const TextExtent& b) const {
         if (isPart()) {
@@ -1413,19 +1451,19 @@ private:
                                    c_.lines.size());
     }
 
-    // The places of a grid, `box` moved by each of `across` and `down`, that legal() certainly rules
-    // out, by the labels and lines listed (all where none are): past the page's edges, in a label's
-    // room or level beside a name, near a line along an axis. Each of these holds where a test of
-    // the box's span across and one of its span down both do; a slanting line is left to legal().
-    RuledOut ruledOut(const TextExtent& box, const std::vector<double>& across,
-                      const std::vector<double>& down, const std::vector<std::size_t>* labels,
+    // The places of a grid, the box spanning `columns` across and `rows` down, that legal() certainly
+    // rules out, by the labels and lines listed (all where none are): past the page's edges, in a
+    // label's room or level beside a name, near a line along an axis. Each of these holds where a
+    // test of the box's span across and one of its span down both do; a slanting line is left to
+    // legal().
+    RuledOut ruledOut(const Spans& columns, const Spans& rows, const std::vector<std::size_t>* labels,
                       const std::vector<std::size_t>* lines) const {
-        RuledOut out(across.size(), down.size());
-        const Spans columns{box.left, box.right, across}, rows{box.top, box.bottom, down};
+        RuledOut out(columns.offsets.size(), rows.offsets.size());
         const auto every = [](std::size_t) { return true; };
         out.rule(
-            columns.reaching(-kFar, 0), [&](std::size_t c) { return columns.low(c) < 0; }, out.rows(), every);
-        out.rule(out.columns(), every, out.rows(),
+            columns.reaching(-kFar, 0), [&](std::size_t c) { return columns.low(c) < 0; }, rows.within,
+            every);
+        out.rule(columns.within, every, rows.within,
                  [&](std::size_t r) { return rows.low(r) < 0 || rows.high(r) > bottom_; });
         const auto eachOf = [](const std::vector<std::size_t>* listed, std::size_t count, auto rule) {
             if (listed) {

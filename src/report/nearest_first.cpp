@@ -92,7 +92,7 @@ void NearestFirst::pushCursor(std::size_t column, std::size_t rank, bool opening
 // cursor waits at a skipped move until its turn comes, when settle() goes on: a column skipped
 // past the place a search ends is not scanned to its end.
 void NearestFirst::pushFrom(std::size_t column, std::size_t rank) {
-    constexpr std::size_t kScanned = 8;
+    constexpr std::size_t kScanned = 32;
     const std::size_t col = columnsNearest_[column];
     for (const std::size_t until = rank + kScanned; rank < rows_.size(); ++rank) {
         rowsNearest_.reach(rows_, rank);
