@@ -260,11 +260,16 @@ bool boxMeets(const TextExtent& b, const std::vector<LeaderPoint>& poly) {
     return false;
 }
 
-double pointToSegment(LeaderPoint p, LeaderPoint a, LeaderPoint b) {
+// From a point to the nearest point of a segment, across and down.
+std::pair<double, double> toSegment(LeaderPoint p, LeaderPoint a, LeaderPoint b) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double len2 = dx * dx + dy * dy;
     const double t = len2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+    return {p.x - (a.x + t * dx), p.y - (a.y + t * dy)};
+}
+double pointToSegment(LeaderPoint p, LeaderPoint a, LeaderPoint b) {
+    const auto [x, y] = toSegment(p, a, b);
+    return std::hypot(x, y);
 }
 
 // Whether two segments meet.
@@ -322,9 +327,18 @@ std::vector<LeaderPoint> insidePoints(const std::vector<LeaderPoint>& poly) {
         for (int j = 1; j < kSteps; ++j) {
             const LeaderPoint p{left + (right - left) * i / kSteps, top + (bottom - top) * j / kSteps};
             if (!insidePolygon(p.x, p.y, poly)) continue;
+            // The nearest edge by the squares of the distances, up to rounding; their lengths settle
+            // the near ones.
+            double least = kFar * kFar;
+            for (std::size_t k = 0; k < poly.size(); ++k) {
+                const auto [x, y] = toSegment(p, poly[k], poly[(k + 1) % poly.size()]);
+                least = std::min(least, x * x + y * y);
+            }
             double depth = kFar;
-            for (std::size_t k = 0; k < poly.size(); ++k)
-                depth = std::min(depth, pointToSegment(p, poly[k], poly[(k + 1) % poly.size()]));
+            for (std::size_t k = 0; k < poly.size(); ++k) {
+                const auto [x, y] = toSegment(p, poly[k], poly[(k + 1) % poly.size()]);
+                if (x * x + y * y <= least * (1 + kFarther)) depth = std::min(depth, std::hypot(x, y));
+            }
             inside.emplace_back(p, depth);
             deepest = std::max(deepest, depth);
         }
@@ -1208,13 +1222,16 @@ public:
           bottom_(bottom),
           nearby_(linesNear(c.lines, box)),
           inks_(inksOf(c.labels)),
-          labelsNearby_(labelsNear(c.labels, box)) {}
+          labelsNearby_(labelsNear(c.labels, box)) {
+        for (const auto& part : c.parts) partBounds_.push_back(boundsOf(part));
+    }
 
     // Where there is no place a character from the names beside it, it stands closer.
     void allowCloser() { strict_ = false; }
 
     // The least move that keeps the label where it names its part or mark; none where there is none.
     std::optional<Place> inPlace() const {
+        if (isPart() && !roomInPart()) return std::nullopt;
         if (fits(box_)) return Place{};
         std::vector<Place> listed;
         clearOfEach(c_.labels, box_, listed);
@@ -1288,19 +1305,32 @@ public:
         // farther than the best so far (no place beyond it is tried). The places stand all over the
         // figure: every label and line may rule some out.
         double ruledAs = -1;
+        RuledOut::Run ruledColumns, ruledRows;
+        std::vector<std::size_t> slanting;
+        for (std::size_t k = 0; k < c_.lines.size(); ++k)
+            if (c_.lines[k].x1 != c_.lines[k].x2 && c_.lines[k].y1 != c_.lines[k].y2) slanting.push_back(k);
         for (std::size_t n = 0;; ++n) {
             const auto step = around.next();
             if (!step) break;
             const double reach = std::hypot(step->move.dx, step->move.dy);
             if (reach > least * (1 + kFarther)) break;
+            // The place taken just before the places are ruled out again may be one of them.
+            bool takenBefore = false;
             if (n >= kFewPlaces && reach > ruledAs) {
+                takenBefore = true;
                 ruledAs = std::min(2 * reach + kLeaderStep, least * (1 + kFarther));
-                around.skip(ruledOut({0, w, xs, nearerThan(around.columns(), ruledAs)},
-                                     {0, h, ys, nearerThan(around.rows(), ruledAs)}, nullptr, nullptr));
+                ruledColumns = nearerThan(around.columns(), ruledAs);
+                ruledRows = nearerThan(around.rows(), ruledAs);
+                around.skip(ruledOut({0, w, xs, ruledColumns}, {0, h, ys, ruledRows}, nullptr, nullptr));
             }
-            const double x = xs[step->given / ys.size()], y = ys[step->given % ys.size()];
+            const std::size_t column = step->given / ys.size(), row = step->given % ys.size();
+            const double x = xs[column], y = ys[row];
             const TextExtent b{x, y, x + w, y + h};
-            if (!legal(b) || inAPart(b, -1) || nearAnotherMark(b)) continue;
+            // Where every label and line has ruled out its places, a place they left is legal unless a
+            // slanting line comes near it.
+            const bool ruled = !takenBefore && column >= ruledColumns.from && column < ruledColumns.to &&
+                               row >= ruledRows.from && row < ruledRows.to;
+            if (!(ruled ? clearOf(slanting, b) : legal(b)) || inAPart(b, -1) || nearAnotherMark(b)) continue;
             const auto [anchor, length] = nearest(b);
             if (!isPart() && length < kNear) continue;
             const auto costOf = [&](int crossed) { return crossed * kLeaderReach * 2 + length; };
@@ -1328,7 +1358,7 @@ public:
             if (isPart() && i == names_.index) continue;
             // No point outside a part's bounds is inside it: a leader that stays clear of them is
             // not tested point by point.
-            const TextExtent bounds = boundsOf(c_.parts[i]);
+            const TextExtent& bounds = partBounds_[i];
             const auto outsideBounds = [&](double x, double y) {
                 return x < bounds.left || x > bounds.right || y < bounds.top || y > bounds.bottom;
             };
@@ -1392,17 +1422,45 @@ private:
     bool nearAnotherMark(const TextExtent& b) const {
         const TextExtent i = ink(b, fullWidth_);
         for (std::size_t k = 0; k < c_.marks.size(); ++k)
-            if ((isPart() || k != names_.index) && boxToMark(i, c_.marks[k]) <= kNear) return true;
+            if ((isPart() || k != names_.index) && !fartherThan(i, c_.marks[k], kNear) &&
+                boxToMark(i, c_.marks[k]) <= kNear)
+                return true;
         return false;
     }
 
     bool inAPart(const TextExtent& b, std::ptrdiff_t except) const {
+        // The box meets no part whose bounds it stays clear of, as boxMeets() tests first.
+        const TextExtent in = grown(b, -kRounding);
         for (std::size_t i = 0; i < c_.parts.size(); ++i)
-            if (static_cast<std::ptrdiff_t>(i) != except && boxMeets(b, c_.parts[i])) return true;
+            if (static_cast<std::ptrdiff_t>(i) != except && partBounds_[i].overlaps(in) &&
+                boxMeets(b, c_.parts[i]))
+                return true;
         return false;
     }
 
     bool fits(const TextExtent& b) const { return legal(b) && names(b); }
+
+    // Whether the line comes near the box, `reach` its bounds grown past any clearance. Its whole
+    // box, not only the band of its glyphs: a line in the room under a name's letters reads as
+    // underlining it.
+    static bool lineNear(const FigureLine& l, const TextExtent& b, const TextExtent& reach) {
+        return !outside(l, reach) &&
+               comesNear(l, b, l.kind == Kind::leader ? kLeaderClearance : kLineClearance);
+    }
+    // Whether none of the lines listed comes near the box.
+    bool clearOf(const std::vector<std::size_t>& lines, const TextExtent& b) const {
+        const TextExtent reach = grown(b, kLeaderClearance + 1);
+        return std::none_of(lines.begin(), lines.end(),
+                            [&](std::size_t k) { return lineNear(c_.lines[k], b, reach); });
+    }
+
+    // Whether the label is no wider and no taller than its part's bounds (but for rounding): else
+    // it stands inside the part nowhere.
+    bool roomInPart() const {
+        const TextExtent& bounds = partBounds_[names_.index];
+        return box_.right - box_.left <= bounds.right - bounds.left + kRounding &&
+               box_.bottom - box_.top <= bounds.bottom - bounds.top + kRounding;
+    }
 
     // The run of places from the first to the last no farther than `bound` from the anchors' bounds.
     static RuledOut::Run nearerThan(const std::vector<double>& gaps, double bound) {
@@ -1438,14 +1496,8 @@ private:
             return widened(c_.labels[k].box).overlaps(b) ||
                    (strict_ && c_.labels[k].names && levelBeside(inks_[k], i, kRowsApart));
         };
-        // Its whole box, not only the band of its glyphs: a line in the room under a name's letters
-        // reads as underlining it.
         const TextExtent reach = grown(b, kLeaderClearance + 1);
-        const auto near = [&](std::size_t k) {
-            const FigureLine& l = c_.lines[k];
-            return !outside(l, reach) &&
-                   comesNear(l, b, l.kind == Kind::leader ? kLeaderClearance : kLineClearance);
-        };
+        const auto near = [&](std::size_t k) { return lineNear(c_.lines[k], b, reach); };
         return !blockers_.rulesOut(meets, near, withinNearby(box_, b) ? &labelsNearby_ : nullptr,
                                    c_.labels.size(), withinNearby(box_, b) ? &nearby_ : nullptr,
                                    c_.lines.size());
@@ -1531,6 +1583,7 @@ private:
     const std::vector<TextExtent> inks_;           // of the labels
     const std::vector<std::size_t> labelsNearby_;  // the labels a place near the label may meet
     bool strict_ = true;                           // kept a character from the names standing level
+    std::vector<TextExtent> partBounds_;           // of the parts, as boundsOf() gives them
     mutable Blockers blockers_;
 };
 
