@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <bitset>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -696,6 +695,8 @@ struct RowLines {
     std::vector<std::size_t> dimensions;
 };
 
+bool throughAlong(double a1, double a2, double lo, double hi);
+
 // How a number stands on its dimension line's row: along the line from `lo` to `hi`, across it
 // fixed. Positions along are given by where the number's ink starts.
 class NumberRow {
@@ -819,21 +820,24 @@ public:
     // same places free. A line
     // along or across the row meets a box exactly where it meets both the box's column and its row;
     // none where a line of the strip runs at a slant, which meets a box by where it stands both ways.
-    using Reading = std::bitset<256>;
+    using Reading = std::array<std::uint64_t, 4>;
     std::optional<Reading> acrossReading(double dx) const {
         if (across_) return std::nullopt;
         const Strip& near = strip();
         const TextExtent moved = shifted(box_, {dx, 0});
         const double left = moved.left, right = moved.right;
-        Reading reads;
+        Reading reads{};
+        constexpr std::size_t kBits = 64 * std::tuple_size_v<Reading>;
         std::size_t count = 0;
         const auto read = [&](bool b) {
-            if (count < reads.size()) reads[count] = b;
+            if (count < kBits) reads[count / 64] |= std::uint64_t{b} << (count % 64);
             ++count;
         };
         read(left < 0);
+        // Whether the line reaches into the box grown by `by`, across the row: the half of crosses()
+        // that reads where the box stands across it.
         const auto inColumn = [&](const FigureLine& l, double by) {
-            return crosses(l, grown({left, -kFar, right, kFar}, by));
+            return throughAlong(l.x1, l.x2, left - by, right + by);
         };
         const auto slanted = [](const FigureLine& l) { return l.x1 != l.x2 && l.y1 != l.y2; };
         // A box beside another, and two texts level beside each other.
@@ -858,7 +862,7 @@ public:
             read(inColumn(carried_[k], kLineClearance - kRounding));
         }
         // Too many to tell apart: read as none.
-        if (count > reads.size()) return std::nullopt;
+        if (count > kBits) return std::nullopt;
         return reads;
     }
 
