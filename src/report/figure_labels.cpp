@@ -320,6 +320,7 @@ std::vector<LeaderPoint> insidePoints(const std::vector<LeaderPoint>& poly) {
         top = std::min(top, p.y), bottom = std::max(bottom, p.y);
     }
     std::vector<std::pair<LeaderPoint, double>> inside;
+    std::vector<std::pair<double, double>> toEdges(poly.size());
     double deepest = 0;
     constexpr int kSteps = 16;
     for (int i = 1; i < kSteps; ++i) {
@@ -330,14 +331,13 @@ std::vector<LeaderPoint> insidePoints(const std::vector<LeaderPoint>& poly) {
             // the near ones.
             double least = kFar * kFar;
             for (std::size_t k = 0; k < poly.size(); ++k) {
-                const auto [x, y] = toSegment(p, poly[k], poly[(k + 1) % poly.size()]);
-                least = std::min(least, x * x + y * y);
+                toEdges[k] = toSegment(p, poly[k], poly[(k + 1) % poly.size()]);
+                least = std::min(least,
+                                 toEdges[k].first * toEdges[k].first + toEdges[k].second * toEdges[k].second);
             }
             double depth = kFar;
-            for (std::size_t k = 0; k < poly.size(); ++k) {
-                const auto [x, y] = toSegment(p, poly[k], poly[(k + 1) % poly.size()]);
+            for (const auto& [x, y] : toEdges)
                 if (x * x + y * y <= least * (1 + kFarther)) depth = std::min(depth, std::hypot(x, y));
-            }
             inside.emplace_back(p, depth);
             deepest = std::max(deepest, depth);
         }
@@ -1181,6 +1181,9 @@ struct Spans {
     // The columns (or rows) within whose spans reach [from, to]: a test that holds only where the
     // span reaches something there holds nowhere else. The edges rise with the offsets: they are a run.
     RuledOut::Run reaching(double from, double to) const {
+        // Most reach none: the edges are least at the first and greatest at the last.
+        if (within.from >= within.to || hi + offsets[within.to - 1] < from || lo + offsets[within.from] > to)
+            return {};
         const auto begin = offsets.begin() + static_cast<std::ptrdiff_t>(within.from);
         const auto end = offsets.begin() + static_cast<std::ptrdiff_t>(within.to);
         const auto first = std::partition_point(begin, end, [&](double d) { return hi + d < from; });
