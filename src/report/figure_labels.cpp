@@ -136,6 +136,17 @@ std::optional<std::pair<double, double>> through(const TextExtent& b, const Figu
     if (outside(l, b)) return std::nullopt;
     return through(b, l.x1, l.y1, l.x2 - l.x1, l.y2 - l.y1);
 }
+// Whether a line's stretch from a1 to a2 along one axis passes through (lo, hi) there, by the very
+// sums through() makes along each axis: for a line along an axis, or a point, the two axes' tests
+// are the whole of crosses().
+bool throughAlong(double a1, double a2, double lo, double hi) {
+    if (std::max(a1, a2) < lo || std::min(a1, a2) > hi) return false;
+    const double d = a2 - a1;
+    if (d == 0) return a1 > lo && a1 < hi;
+    double t0 = (lo - a1) / d, t1 = (hi - a1) / d;
+    if (t0 > t1) std::swap(t0, t1);
+    return std::max(0.0, t0) < std::min(1.0, t1);
+}
 bool crosses(const FigureLine& l, const TextExtent& b) { return through(b, l).has_value(); }
 bool crossesInside(const FigureLine& l, const TextExtent& b) { return crosses(l, grown(b, -kRounding)); }
 bool comesNear(const FigureLine& l, const TextExtent& b, double clearance = kLineClearance) {
@@ -695,8 +706,6 @@ struct RowLines {
     std::vector<std::size_t> dimensions;
 };
 
-bool throughAlong(double a1, double a2, double lo, double hi);
-
 // How a number stands on its dimension line's row: along the line from `lo` to `hi`, across it
 // fixed. Positions along are given by where the number's ink starts.
 class NumberRow {
@@ -1200,18 +1209,6 @@ RuledOut::Run offsetsWithin(const std::vector<double>& offsets, double reach) {
     const auto last = std::partition_point(first, offsets.end(), [&](double d) { return d <= reach; });
     return {static_cast<std::size_t>(first - offsets.begin()),
             static_cast<std::size_t>(last - offsets.begin())};
-}
-
-// Whether a line's stretch from a1 to a2 along one axis passes through (lo, hi) there, by the very
-// sums through() makes along each axis: for a line along an axis, or a point, the two axes' tests
-// are the whole of crosses().
-bool throughAlong(double a1, double a2, double lo, double hi) {
-    if (std::max(a1, a2) < lo || std::min(a1, a2) > hi) return false;
-    const double d = a2 - a1;
-    if (d == 0) return a1 > lo && a1 < hi;
-    double t0 = (lo - a1) / d, t1 = (hi - a1) / d;
-    if (t0 > t1) std::swap(t0, t1);
-    return std::max(0.0, t0) < std::min(1.0, t1);
 }
 
 // How many places a label tests one by one before ruling out the rest of its grid a band at a time:
