@@ -695,6 +695,7 @@ struct Reservation {
 // dimension lines among them (those a row may run on into).
 struct RowLines {
     explicit RowLines(const std::vector<FigureLine>& lines) {
+        bounds.reserve(lines.size());
         for (std::size_t k = 0; k < lines.size(); ++k) {
             const FigureLine& l = lines[k];
             bounds.push_back(
@@ -784,8 +785,9 @@ public:
     // Where the ink starts just past an end, and the stretch of line carried under it (of no length
     // where the next dimension's line runs on there): the nearest such place, of two equally near
     // the one at an end the row does not go on from, else at the end nearer where the figure puts
-    // the number; no farther than `farthest` out.
-    std::optional<std::pair<double, FigureLine>> pastAnEnd(double farthest) const {
+    // the number; no farther than `farthest` out. The places up to `tried` out were tested before,
+    // with nothing changed since, and found not free: they are passed over.
+    std::optional<std::pair<double, FigureLine>> pastAnEnd(double farthest, double tried = 0) const {
         const Strip& near = strip();
         const FigureLine* lowNext = near.lowNext ? &c_.lines[*near.lowNext] : nullptr;
         const FigureLine* highNext = near.highNext ? &c_.lines[*near.highNext] : nullptr;
@@ -795,6 +797,7 @@ public:
         const bool lowPasses = !near.lowNext || fitting_[*near.lowNext] != 0;
         const bool highPasses = !near.highNext || fitting_[*near.highNext] != 0;
         for (double gap = kPastGap; gap <= farthest + kRounding; gap += kAlongStep) {
+            if (gap <= tried + kRounding) continue;
             for (const bool low : {lowFirst, !lowFirst}) {
                 if (!(low ? lowPasses : highPasses)) continue;
                 const double s = low ? lo_ - gap - length_ : hi_ + gap;
@@ -1785,6 +1788,7 @@ void FigureLabels::placeNumbers() {
     std::vector<Reservation> reserved;
     // Where the figure puts each number.
     std::vector<TextExtent> boxes;
+    boxes.reserve(numbers_.size());
     for (const Pending& n : numbers_) boxes.push_back(platform::textExtent(n.x, n.y, n.text, n.size));
     const auto rowOf = [&](std::size_t i) {
         return NumberRow(content_, lines, drawn_, numbers_[i].line, boxes[i], numbers_[i].size, carried,
@@ -1796,14 +1800,15 @@ void FigureLabels::placeNumbers() {
         if (row.fits()) reserved.push_back(row.reservation());
     }
     std::vector<std::optional<std::size_t>> labelOf(numbers_.size());
+    content_.labels.reserve(content_.labels.size() + numbers_.size());
     const auto take = [&](std::size_t i, double s, const NumberRow& row) {
         labelOf[i] = content_.labels.size();
         content_.labels.push_back(
             {row.boxAt(s), numbers_[i].text, static_cast<std::ptrdiff_t>(numbers_[i].line)});
     };
-    const auto past = [&](std::size_t i, double farthest) {
+    const auto past = [&](std::size_t i, double farthest, double tried) {
         const NumberRow row = rowOf(i);
-        const auto at = row.pastAnEnd(farthest);
+        const auto at = row.pastAnEnd(farthest, tried);
         if (!at) return false;
         take(i, at->first, row);
         carried.push_back(at->second);
@@ -1844,17 +1849,18 @@ void FigureLabels::placeNumbers() {
     };
     // First the numbers too long for their stretch, just past an end, so that the numbers beside
     // them keep clear; then the others near the middle of their stretch; then the rest wherever
-    // their row has room, a little farther out as need be.
+    // their row has room, a little farther out as need be. A place a number failed to take fails
+    // again later in the same turn: nothing changes until a number takes one.
     for (std::size_t i = 0; i < numbers_.size() && layoutPasses(); ++i)
-        if (fitting[numbers_[i].line] == 0) past(i, kPastFarthest);
+        if (fitting[numbers_[i].line] == 0) past(i, kPastFarthest, 0);
     reserved.clear();
     for (std::size_t i = 0; i < numbers_.size() && layoutPasses(); ++i)
         if (!labelOf[i] && fitting[numbers_[i].line] == 1) inOwn(i, NumberRow::Stretch::nearMiddle);
     for (std::size_t i = 0; i < numbers_.size(); ++i) {
-        if (labelOf[i] ||
-            (layoutPasses() &&
-             (acrossIt(i, false) || past(i, kPastFarthest) || inOwn(i, NumberRow::Stretch::anywhere) ||
-              acrossIt(i, true) || inOwn(i, NumberRow::Stretch::squeezed) || past(i, kPastStillOwn))))
+        if (labelOf[i] || (layoutPasses() &&
+                           (acrossIt(i, false) || past(i, kPastFarthest, 0) ||
+                            inOwn(i, NumberRow::Stretch::anywhere) || acrossIt(i, true) ||
+                            inOwn(i, NumberRow::Stretch::squeezed) || past(i, kPastStillOwn, kPastFarthest))))
             continue;
         // Nowhere clear (or not looked for): where the figure puts it.
         const TextExtent i0 = ink(boxes[i], false);
