@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "platform/page_recorder.h"
+#include "report/leader_samples.h"
 #include "report/least_first.h"
+#include "report/nearest_anchor.h"
 #include "report/nearest_first.h"
 #include "report/page_layout.h"
 #include "report/ruled_out.h"
@@ -223,12 +225,33 @@ bool levelBeside(const TextExtent& a, const TextExtent& b, double apart) {
 
 // ---- parts and marks
 
+// Whether the edge from a to b crosses the row at y, and where.
+bool straddles(LeaderPoint a, LeaderPoint b, double y) { return (a.y > y) != (b.y > y); }
+double crossingAt(LeaderPoint a, LeaderPoint b, double y) {
+    return (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x;
+}
+
 bool insidePolygon(double x, double y, const std::vector<LeaderPoint>& poly) {
     bool in = false;
     for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
         const LeaderPoint a = poly[i], b = poly[j];
-        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+        if (straddles(a, b, y) && x < crossingAt(a, b, y)) in = !in;
     }
+    return in;
+}
+// Where the polygon's edges cross the row at y, as insidePolygon() works them out: a point of the
+// row lies inside where an odd number of them lie past it. Worked out once for the many points of
+// a row.
+std::vector<double> crossingsOf(const std::vector<LeaderPoint>& poly, double y) {
+    std::vector<double> out;
+    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+        if (straddles(poly[i], poly[j], y)) out.push_back(crossingAt(poly[i], poly[j], y));
+    return out;
+}
+bool insideRow(double x, const std::vector<double>& crossings) {
+    bool in = false;
+    for (const double c : crossings)
+        if (x < c) in = !in;
     return in;
 }
 
@@ -270,12 +293,24 @@ bool boxMeets(const TextExtent& b, const std::vector<LeaderPoint>& poly) {
     return false;
 }
 
-// From a point to the nearest point of a segment, across and down.
+// A segment, measured from many points.
+class Segment {
+public:
+    Segment(LeaderPoint a, LeaderPoint b)
+        : a_(a), dx_(b.x - a.x), dy_(b.y - a.y), len2_(dx_ * dx_ + dy_ * dy_) {}
+    // From a point to the segment's nearest point, across and down.
+    std::pair<double, double> from(LeaderPoint p) const {
+        const double t =
+            len2_ == 0 ? 0 : std::clamp(((p.x - a_.x) * dx_ + (p.y - a_.y) * dy_) / len2_, 0.0, 1.0);
+        return {p.x - (a_.x + t * dx_), p.y - (a_.y + t * dy_)};
+    }
+
+private:
+    LeaderPoint a_;
+    double dx_, dy_, len2_;
+};
 std::pair<double, double> toSegment(LeaderPoint p, LeaderPoint a, LeaderPoint b) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double len2 = dx * dx + dy * dy;
-    const double t = len2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0);
-    return {p.x - (a.x + t * dx), p.y - (a.y + t * dy)};
+    return Segment(a, b).from(p);
 }
 double pointToSegment(LeaderPoint p, LeaderPoint a, LeaderPoint b) {
     const auto [x, y] = toSegment(p, a, b);
@@ -295,12 +330,6 @@ bool meet(const FigureLine& a, const FigureLine& b) {
 double pointToBox(LeaderPoint p, const TextExtent& b) {
     return std::hypot(std::max({b.left - p.x, 0.0, p.x - b.right}),
                       std::max({b.top - p.y, 0.0, p.y - b.bottom}));
-}
-// Its square, up to rounding.
-double squareToBox(LeaderPoint p, const TextExtent& b) {
-    const double dx = std::max({b.left - p.x, 0.0, p.x - b.right}),
-                 dy = std::max({b.top - p.y, 0.0, p.y - b.bottom});
-    return dx * dx + dy * dy;
 }
 
 double boxToMark(const TextExtent& b, const std::pair<LeaderPoint, LeaderPoint>& m) {
@@ -332,17 +361,21 @@ std::vector<LeaderPoint> insidePoints(const std::vector<LeaderPoint>& poly) {
     }
     std::vector<std::pair<LeaderPoint, double>> inside;
     std::vector<std::pair<double, double>> toEdges(poly.size());
+    std::vector<Segment> edges;
+    for (std::size_t k = 0; k < poly.size(); ++k) edges.emplace_back(poly[k], poly[(k + 1) % poly.size()]);
     double deepest = 0;
     constexpr int kSteps = 16;
+    std::array<std::vector<double>, kSteps> crossings;
+    for (int j = 1; j < kSteps; ++j) crossings[j] = crossingsOf(poly, top + (bottom - top) * j / kSteps);
     for (int i = 1; i < kSteps; ++i) {
         for (int j = 1; j < kSteps; ++j) {
             const LeaderPoint p{left + (right - left) * i / kSteps, top + (bottom - top) * j / kSteps};
-            if (!insidePolygon(p.x, p.y, poly)) continue;
+            if (!insideRow(p.x, crossings[j])) continue;
             // The nearest edge by the squares of the distances, up to rounding; their lengths settle
             // the near ones.
             double least = kFar * kFar;
             for (std::size_t k = 0; k < poly.size(); ++k) {
-                toEdges[k] = toSegment(p, poly[k], poly[(k + 1) % poly.size()]);
+                toEdges[k] = edges[k].from(p);
                 least = std::min(least,
                                  toEdges[k].first * toEdges[k].first + toEdges[k].second * toEdges[k].second);
             }
@@ -1272,86 +1305,68 @@ public:
     std::optional<std::pair<Place, LeaderPoint>> withLeader() const {
         const std::vector<LeaderPoint> anchors = anchorPoints();
         if (anchors.empty()) return std::nullopt;
-        // The anchor nearest the box (of equally near ones the first) and how near it is. Squares
-        // of the distances tell the nearest up to rounding; their lengths settle the near ones.
-        std::vector<double> squares(anchors.size());
-        const auto nearest = [&](const TextExtent& b) {
-            double least = kFar * kFar;
-            for (std::size_t i = 0; i < anchors.size(); ++i) {
-                squares[i] = squareToBox(anchors[i], b);
-                least = std::min(least, squares[i]);
-            }
-            std::pair<LeaderPoint, double> out{anchors.front(), kFar};
-            for (std::size_t i = 0; i < anchors.size(); ++i) {
-                if (squares[i] > least * (1 + kFarther)) continue;
-                if (const double d = pointToBox(anchors[i], b); d < out.second) out = {anchors[i], d};
-            }
-            return out;
-        };
+        // The anchor nearest the box (of equally near ones the first) and how near it is.
+        NearestAnchor nearest(anchors);
         TextExtent reach{kFar, kFar, -kFar, -kFar};  // the anchors' bounds
         for (const LeaderPoint& p : anchors) reach = hull(reach, {p.x, p.y, p.x, p.y});
         // The places in steps around the label, taken by how far they stand from the anchors' bounds:
         // no leader to one is shorter than that.
         const double w = box_.right - box_.left, h = box_.bottom - box_.top;
-        std::vector<double> xs, ys, gapsAcross, gapsDown;
+        std::vector<double> xs, ys, across, down;
         for (double x = box_.left - kLeaderReach; x <= box_.left + kLeaderReach; x += kLeaderStep) {
             xs.push_back(x);
-            gapsAcross.push_back(std::max({reach.left - (x + w), 0.0, x - reach.right}));
+            across.push_back(std::max({reach.left - (x + w), 0.0, x - reach.right}));
         }
         for (double y = box_.top - kLeaderReach; y <= box_.top + kLeaderReach; y += kLeaderStep) {
             ys.push_back(y);
-            gapsDown.push_back(std::max({reach.top - (y + h), 0.0, y - reach.bottom}));
+            down.push_back(std::max({reach.top - (y + h), 0.0, y - reach.bottom}));
         }
-        NearestFirst around({}, std::move(gapsAcross), std::move(gapsDown));
         // The leader through the fewest other parts, of those the shortest; of equal ones, the first
         // place across and then down.
         std::optional<std::pair<Place, LeaderPoint>> best;
         double least = kFar;
         std::size_t bestOrder = 0;
-        // Past the first few places, those certainly ruled out are skipped as in inPlace(), marked no
-        // farther than the best so far (no place beyond it is tried). The places stand all over the
-        // figure: every label and line may rule some out.
-        double ruledAs = -1;
-        RuledOut::Run ruledColumns, ruledRows;
+        // Tries the place at `column`, `row`, one that no label and no line along an axis rules out:
+        // it is legal unless a slanting line comes near it.
         std::vector<std::size_t> slanting;
         for (std::size_t k = 0; k < c_.lines.size(); ++k)
             if (c_.lines[k].x1 != c_.lines[k].x2 && c_.lines[k].y1 != c_.lines[k].y2) slanting.push_back(k);
-        for (std::size_t n = 0;; ++n) {
-            const auto step = around.next();
-            if (!step) break;
-            const double reach = std::hypot(step->move.dx, step->move.dy);
-            if (reach > least * (1 + kFarther)) break;
-            // The place taken just before the places are ruled out again may be one of them.
-            bool takenBefore = false;
-            if (n >= kFewPlaces && reach > ruledAs) {
-                takenBefore = true;
-                ruledAs = std::min(2 * reach + kLeaderStep, least * (1 + kFarther));
-                ruledColumns = nearerThan(around.columns(), ruledAs);
-                ruledRows = nearerThan(around.rows(), ruledAs);
-                around.skip(ruledOut({0, w, xs, ruledColumns}, {0, h, ys, ruledRows}, nullptr, nullptr));
-            }
-            const std::size_t column = step->given / ys.size(), row = step->given % ys.size();
+        const auto tryPlace = [&](std::size_t column, std::size_t row) {
+            const std::size_t given = column * ys.size() + row;
             const double x = xs[column], y = ys[row];
             const TextExtent b{x, y, x + w, y + h};
-            // Where every label and line has ruled out its places, a place they left is legal unless a
-            // slanting line comes near it.
-            const bool ruled = !takenBefore && column >= ruledColumns.from && column < ruledColumns.to &&
-                               row >= ruledRows.from && row < ruledRows.to;
-            if (!(ruled ? clearOf(slanting, b) : legal(b)) || inAPart(b, -1) || nearAnotherMark(b)) continue;
+            if (!clearOf(slanting, b) || inAPart(b, -1) || nearAnotherMark(b)) return;
             const auto [anchor, length] = nearest(b);
-            if (!isPart() && length < kNear) continue;
+            if (!isPart() && length < kNear) return;
             const auto costOf = [&](int crossed) { return crossed * kLeaderReach * 2 + length; };
             // Once the parts counted make the leader cost more than the best, the others cannot
             // make it cheaper.
             const double cost = costOf(partsCrossed(anchor, leaderEnd(anchor, b),
                                                     [&](int crossed) { return costOf(crossed) > least; }));
-            if (best ? cost > least || (cost == least && step->given > bestOrder) : cost >= least) continue;
-            if (!leaderClear(anchor, b)) continue;
+            if (best ? cost > least || (cost == least && given > bestOrder) : cost >= least) return;
+            if (!leaderClear(anchor, b)) return;
             least = cost;
-            bestOrder = step->given;
+            bestOrder = given;
             best = std::pair{Place{x - box_.left, y - box_.top}, anchor};
+        };
+        // A ring at a time, nearest first: the places as far as three steps from the anchors' bounds,
+        // then twice as far as the ring before or, once a place is found, as far as it (none beyond
+        // it is tried). Those certainly ruled out are marked at once, as in inPlace(); the others are
+        // tried in any order: the best is the best whatever the order. The places stand all over the
+        // figure: every label and line may rule some out.
+        const double farthest = std::hypot(*std::max_element(across.begin(), across.end()),
+                                           *std::max_element(down.begin(), down.end()));
+        for (double inner = -1, outer = 3 * kLeaderStep;;
+             inner = outer, outer = best ? least * (1 + kFarther) : 2 * outer + kLeaderStep) {
+            outer = std::min(outer, least * (1 + kFarther));
+            const RuledOut::Run columns = nearerThan(across, outer), rows = nearerThan(down, outer);
+            ruledOut({0, w, xs, columns}, {0, h, ys, rows}, nullptr, nullptr)
+                .eachLeft(columns, rows, [&](std::size_t c, std::size_t r) {
+                    const double reach = std::hypot(across[c], down[r]);
+                    if (reach > inner && reach <= outer && reach <= least * (1 + kFarther)) tryPlace(c, r);
+                });
+            if (outer >= least * (1 + kFarther) || outer >= farthest) return best;
         }
-        return best;
     }
 
     // How many parts other than its own a leader from a to b passes through, counted until
@@ -1360,23 +1375,19 @@ public:
     int partsCrossed(LeaderPoint a, LeaderPoint b, Enough enough) const {
         int crossed = 0;
         const double length = std::hypot(b.x - a.x, b.y - a.y);
-        const int steps = std::max(1, static_cast<int>(length / 20));
+        const LeaderSamples samples(a, b, std::max(1, static_cast<int>(length / 20)));
         for (std::size_t i = 0; i < c_.parts.size(); ++i) {
             if (isPart() && i == names_.index) continue;
             // No point outside a part's bounds is inside it: a leader that stays clear of them is
-            // not tested point by point.
+            // not tested point by point, and of one that passes them only the points within.
             const TextExtent& bounds = partBounds_[i];
-            const auto outsideBounds = [&](double x, double y) {
-                return x < bounds.left || x > bounds.right || y < bounds.top || y > bounds.bottom;
-            };
             if (std::max(a.x, b.x) < bounds.left || std::min(a.x, b.x) > bounds.right ||
                 std::max(a.y, b.y) < bounds.top || std::min(a.y, b.y) > bounds.bottom)
                 continue;
-            for (int k = 0; k <= steps; ++k) {
-                const double t = double(k) / steps;
-                const double x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t;
-                if (outsideBounds(x, y)) continue;
-                if (insidePolygon(x, y, c_.parts[i])) {
+            const LeaderSamples::Run within = samples.within(bounds);
+            for (int k = within.from; k < within.to; ++k) {
+                const LeaderPoint p = samples.at(k);
+                if (insidePolygon(p.x, p.y, c_.parts[i])) {
                     if (enough(++crossed)) return crossed;
                     break;
                 }

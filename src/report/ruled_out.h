@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -48,6 +49,25 @@ public:
     bool operator()(std::size_t column, std::size_t row) const {
         return column < columns_ && row < rows_ &&
                (bits_[column * words_ + row / kBits] >> (row % kBits) & 1);
+    }
+
+    // Calls each(column, row) for every place of the runs given that is not ruled out, column by
+    // column, each from its first row: a grid mostly ruled out is passed over a word at a time.
+    template <class Each>
+    void eachLeft(Run columns, Run rows, Each each) const {
+        const std::size_t lastRow = std::min(rows.to, rows_);
+        for (std::size_t c = columns.from; c < std::min(columns.to, columns_); ++c) {
+            for (std::size_t r = rows.from; r < lastRow;) {
+                const std::uint64_t left = ~bits_[c * words_ + r / kBits] >> (r % kBits);
+                if (left == 0) {
+                    r = (r / kBits + 1) * kBits;
+                    continue;
+                }
+                r += static_cast<std::size_t>(std::countr_zero(left));
+                if (r < lastRow) each(c, r);
+                ++r;
+            }
+        }
     }
 
 private:

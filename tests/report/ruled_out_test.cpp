@@ -60,6 +60,31 @@ TEST(RuledOut, HoldsExactlyThePlacesItsTestsRuleOut) {
     }
 }
 
+// The places left, within the runs asked about, are exactly those not ruled out, in order column
+// by column: across the words of a column, at its last row, and where whole words are ruled out.
+TEST(RuledOut, GivesThePlacesLeftInOrder) {
+    std::mt19937 random(41);
+    for (const auto& [columns, rows] :
+         {std::pair<std::size_t, std::size_t>{1, 1}, {7, 3}, {5, 64}, {3, 65}, {4, 130}, {101, 101}}) {
+        for (const double ruledShare : {0.0, 0.5, 0.97, 1.0}) {
+            RuledOut grid(columns, rows);
+            std::bernoulli_distribution ruled(ruledShare);
+            for (std::size_t c = 0; c < columns; ++c)
+                for (std::size_t r = 0; r < rows; ++r)
+                    if (ruled(random)) grid.rule(c, r);
+            const std::size_t c0 = random() % columns, c1 = c0 + random() % (columns - c0 + 1);
+            const std::size_t r0 = random() % rows,
+                              r1 = r0 + random() % (rows - r0 + 1) + (random() % 2) * 70;
+            std::vector<std::pair<std::size_t, std::size_t>> want, got;
+            for (std::size_t c = c0; c < c1; ++c)
+                for (std::size_t r = r0; r < std::min(r1, rows); ++r)
+                    if (!grid(c, r)) want.emplace_back(c, r);
+            grid.eachLeft({c0, c1}, {r0, r1}, [&](std::size_t c, std::size_t r) { got.emplace_back(c, r); });
+            EXPECT_EQ(got, want) << columns << "x" << rows << " rows " << r0 << "-" << r1;
+        }
+    }
+}
+
 TEST(RuledOut, AnEmptyGridRulesOutNothing) {
     const RuledOut none;
     EXPECT_FALSE(none(0, 0));

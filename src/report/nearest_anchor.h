@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "platform/page_recorder.h"
+#include "report/figure_labels.h"
+
+namespace report {
+
+// The anchor a leader to a box starts at: the nearest to the box, of equally near ones the first
+// given. The squares of the distances tell the nearest up to rounding: of the anchors whose square
+// is within a hair of the least, the one of least length wins, of equal lengths the first given.
+// A distance is measured across and down from the box's edges (nothing inside its span), its square
+// as dx * dx + dy * dy and its length as std::hypot(dx, dy).
+//
+// A part's anchors stand in a few columns of a few each, and a box asks for the nearest of hundreds
+// many times over: each column's nearest anchors down are found from the box's top edge alone (down
+// to the box's span the distance only falls, then only rises), so that only the anchors near the
+// least are measured.
+class NearestAnchor {
+public:
+    explicit NearestAnchor(std::vector<LeaderPoint> anchors);
+
+    // The nearest anchor and its distance from the box; none without anchors.
+    std::pair<LeaderPoint, double> operator()(const platform::TextExtent& b);
+
+private:
+    // The anchors of one column: [from, to) of ys_ and given_, by y (of equal y, as given).
+    struct Column {
+        double x = 0;
+        std::size_t from = 0, to = 0;
+        // While a box is asked about: the first of its anchors at or below the box's top edge, the
+        // column's least square and its distance across.
+        std::size_t split = 0;
+        double least = 0, across = 0;
+    };
+
+    std::vector<LeaderPoint> anchors_;
+    std::vector<Column> columns_;
+    std::vector<double> ys_;
+    std::vector<std::size_t> given_;
+};
+
+}  // namespace report

@@ -1,0 +1,90 @@
+// A leader starts at the anchor nearest its label: the one a scan of every anchor finds, bit for
+// bit, or the leader (and the label's place) moves on the page.
+#include "report/nearest_anchor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace {
+
+using platform::TextExtent;
+using report::LeaderPoint;
+using report::NearestAnchor;
+
+// Every anchor measured: of those whose square is within a hair of the least, the shortest, the
+// first of equal ones.
+std::pair<LeaderPoint, double> scanned(const std::vector<LeaderPoint>& anchors, const TextExtent& b) {
+    const auto across = [&](LeaderPoint p) { return std::max({b.left - p.x, 0.0, p.x - b.right}); };
+    const auto down = [&](LeaderPoint p) { return std::max({b.top - p.y, 0.0, p.y - b.bottom}); };
+    double least = 1e300;
+    for (const LeaderPoint& p : anchors) least = std::min(least, across(p) * across(p) + down(p) * down(p));
+    std::pair<LeaderPoint, double> out{anchors.front(), 1e300};
+    for (const LeaderPoint& p : anchors) {
+        if (across(p) * across(p) + down(p) * down(p) > least * (1 + 1e-9)) continue;
+        if (const double d = std::hypot(across(p), down(p)); d < out.second) out = {p, d};
+    }
+    return out;
+}
+
+void expectSame(const std::vector<LeaderPoint>& anchors, const TextExtent& b) {
+    NearestAnchor nearest(anchors);
+    const auto [p, d] = nearest(b);
+    const auto [q, e] = scanned(anchors, b);
+    EXPECT_EQ(p.x, q.x) << b.left << " " << b.top;
+    EXPECT_EQ(p.y, q.y) << b.left << " " << b.top;
+    EXPECT_EQ(d, e) << b.left << " " << b.top;
+}
+
+// A part's anchors: a lattice of steps over its bounds, column by column, some left out.
+std::vector<LeaderPoint> lattice(double left, double top, double right, double bottom, std::mt19937& rng,
+                                 double kept) {
+    std::bernoulli_distribution keep(kept);
+    std::vector<LeaderPoint> out;
+    for (int i = 1; i < 16; ++i)
+        for (int j = 1; j < 16; ++j)
+            if (keep(rng)) out.push_back({left + (right - left) * i / 16, top + (bottom - top) * j / 16});
+    if (out.empty()) out.push_back({left, top});
+    return out;
+}
+
+TEST(NearestAnchor, FindsTheAnchorAScanOfEveryAnchorFinds) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> at(-3000, 3000), size(1, 900), kept(0.2, 1);
+    for (int n = 0; n < 300; ++n) {
+        const double left = at(rng), top = at(rng);
+        const auto anchors = lattice(left, top, left + size(rng), top + size(rng), rng, kept(rng));
+        for (int m = 0; m < 40; ++m) {
+            const double x = at(rng) / 2 + left, y = at(rng) / 2 + top;
+            expectSame(anchors, {x, y, x + size(rng), y + size(rng) / 4});
+        }
+        // Boxes whose edges stand on the anchors' columns and rows: distances of 0 and ties.
+        for (int m = 0; m < 20; ++m) {
+            const LeaderPoint p = anchors[rng() % anchors.size()], q = anchors[rng() % anchors.size()];
+            expectSame(anchors, {p.x, p.y, p.x + std::abs(q.x - p.x) + 1, p.y + 150});
+            expectSame(anchors, {q.x - 400, q.y + 200, q.x, q.y + 350});
+        }
+    }
+}
+
+TEST(NearestAnchor, TellsEquallyNearAnchorsApartAsGiven) {
+    // Anchors at the same distance either side of a box, across and down: the first given wins.
+    const std::vector<LeaderPoint> row{{0, 0}, {300, 0}, {150, -200}, {150, 200}};
+    const std::vector<LeaderPoint> reversed{{150, 200}, {150, -200}, {300, 0}, {0, 0}};
+    for (const auto& anchors : {row, reversed}) {
+        expectSame(anchors, {100, -50, 200, 50});  // each a hundred from it, across or down
+        expectSame(anchors, {120, -10, 180, 10});
+        expectSame(anchors, {-500, -500, -400, -400});
+        expectSame(anchors, {0, 0, 300, 0.5});  // two on its edges
+    }
+    // A mark's anchors along a slanting line, one repeated (a line of no length has two alike).
+    expectSame({{5, 5}, {5, 5}}, {100, 100, 200, 150});
+    std::vector<LeaderPoint> mark;
+    for (int k = 0; k <= 30; ++k) mark.push_back({10 + 1490.0 * k / 30, 700 - 310.0 * k / 30});
+    for (double x = -600; x < 2200; x += 170)
+        for (double y = 0; y < 1200; y += 130) expectSame(mark, {x, y, x + 400, y + 180});
+}
+
+}  // namespace
