@@ -504,7 +504,7 @@ public:
 
     Place find() const {
         if (legal(box_, Keep::sides)) return {};
-        LeastFirst all(moves(), kNearby);
+        LeastFirst all(moves(), kNearby / 2);
         if (const auto m = leastMove(all, Keep::sides)) return *m;
         LeastFirst both = twoWays(all);
         if (const auto m = leastMove(both, Keep::sides)) return *m;
@@ -679,7 +679,7 @@ private:
         out.reserve(across.size() * down.size());
         for (double dx : across)
             for (double dy : down) out.push_back({dx, dy});
-        return LeastFirst(std::move(out), kNearby);
+        return LeastFirst(std::move(out), kNearby / 2);
     }
 
     std::optional<Place> leastMove(LeastFirst& moves, Keep keep) const {

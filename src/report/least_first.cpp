@@ -29,10 +29,12 @@ void LeastFirst::orderNextStretch() {
         to = std::partition(from, keyed_.end(), within);
         if (to == from) to = keyed_.end();
     }
-    // Of equal keys the first given: pairs compare by key, then by index.
-    std::sort(from, to);
+    // Of equal keys the first given: by key, then by index, as the pairs compare, in fewer steps.
+    std::sort(from, to, [](const std::pair<double, std::size_t>& a, const std::pair<double, std::size_t>& b) {
+        return a.first < b.first || (a.first == b.first && a.second < b.second);
+    });
     ordered_ = static_cast<std::size_t>(to - keyed_.begin());
-    reach_ *= 4;
+    reach_ *= 2;
 }
 
 }  // namespace report

@@ -10,7 +10,7 @@ namespace report {
 
 // Moves in order of |dx| + |dy|, the least first; of equal ones, the first given: the order of
 // sorting them all stably. They are put in order a stretch at a time, those within the first reach
-// first, then those within four times as far, and so on: a label most often takes one of the first
+// first, then those within twice as far, and so on: a label most often takes one of the first
 // few of hundreds of moves, and the far ones are put in order only once the near ones are used up.
 class LeastFirst {
 public:
