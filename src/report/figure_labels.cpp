@@ -61,6 +61,8 @@ constexpr double kFar = 1e7;
 constexpr double kFarther = 1e-9;
 // Coordinates reach the page in single precision: a line this close to a box's edge runs along it.
 constexpr double kRounding = 0.5;
+// The most edges a number up a line moved across it tells apart its places by.
+constexpr std::size_t kMostEdges = 256;
 
 TextExtent grown(const TextExtent& b, double by) {
     return {b.left - by, b.top - by, b.right + by, b.bottom + by};
@@ -860,54 +862,87 @@ public:
                !(moved.right < x + kLineClearance);
     }
 
-    // What the tests of a place along the row read of where a number up a line stands across it,
-    // moved across by `dx`: two such rows (as across() makes them) that read the same find the
-    // same places free. A line
-    // along or across the row meets a box exactly where it meets both the box's column and its row;
-    // none where a line of the strip runs at a slant, which meets a box by where it stands both ways.
-    using Reading = std::array<std::uint64_t, 4>;
-    std::optional<Reading> acrossReading(double dx) const {
-        if (across_) return std::nullopt;
+    // What the tests of a place along the row read of where a number up a line stands across it:
+    // the edges of the labels, lines and reservations of its strip that a move across compares the
+    // box's edges with, read off once for all the moves. Unreadable where a line of the strip runs
+    // at a slant, which meets a box by where it stands both ways, or where there are too many to
+    // tell apart.
+    struct AcrossEdges {
+        struct Column {
+            double x1, x2, by;
+        };
+        bool readable = false;
+        // A box beside another, and two texts level beside each other: read as t < right, as
+        // left < t, and as t == left.
+        std::vector<double> belowRight, aboveLeft, atLeft;
+        // A line along or across the row, by its reach into the box's column grown by `by`.
+        std::vector<Column> columns;
+    };
+    void readEdges(AcrossEdges& e) const {
+        // Room for a strip of a few labels and lines at once.
+        constexpr std::size_t kFew = 32;
+        for (auto* v : {&e.belowRight, &e.aboveLeft, &e.atLeft}) v->reserve(kFew);
+        e.columns.reserve(kFew);
+        e.belowRight.clear();
+        e.aboveLeft.clear();
+        e.atLeft.clear();
+        e.columns.clear();
+        e.readable = !across_;
+        if (across_) return;
         const Strip& near = strip();
-        const TextExtent moved = shifted(box_, {dx, 0});
-        const double left = moved.left, right = moved.right;
-        Reading reads{};
-        constexpr std::size_t kBits = 64 * std::tuple_size_v<Reading>;
-        std::size_t count = 0;
-        const auto read = [&](bool b) {
-            if (count < kBits) reads[count / 64] |= std::uint64_t{b} << (count % 64);
-            ++count;
-        };
-        read(left < 0);
-        // Whether the line reaches into the box grown by `by`, across the row: the half of crosses()
-        // that reads where the box stands across it.
-        const auto inColumn = [&](const FigureLine& l, double by) {
-            return throughAlong(l.x1, l.x2, left - by, right + by);
-        };
-        const auto slanted = [](const FigureLine& l) { return l.x1 != l.x2 && l.y1 != l.y2; };
-        // A box beside another, and two texts level beside each other.
         const auto beside = [&](const TextExtent& box, const TextExtent& ink) {
             const TextExtent w = widened(box);
-            for (const bool b : {w.left < right, left < w.right, ink.left - kRowsApart < right,
-                                 left < ink.right + kRowsApart, ink.left == left})
-                read(b);
+            e.belowRight.push_back(w.left);
+            e.belowRight.push_back(ink.left - kRowsApart);
+            e.aboveLeft.push_back(w.right);
+            e.aboveLeft.push_back(ink.right + kRowsApart);
+            e.atLeft.push_back(ink.left);
+        };
+        const auto column = [&](const FigureLine& l, double by) {
+            e.readable = e.readable && (l.x1 == l.x2 || l.y1 == l.y2);
+            e.columns.push_back({l.x1, l.x2, by});
         };
         for (const BandLabel& b : near.labels) beside(c_.labels[b.index].box, b.ink);
         for (const BandLine& n : near.lines) {
-            const FigureLine& l = c_.lines[n.index];
-            if (slanted(l)) return std::nullopt;
-            read(inColumn(l, kLineClearance - kRounding));
+            column(c_.lines[n.index], kLineClearance - kRounding);
             // One left out under the number is tested also against its ink and the band across it.
             if (n.rule == LineRule::breakable)
-                for (const double by : {-kRounding, 0.0}) read(inColumn(l, by));
+                for (const double by : {-kRounding, 0.0}) column(c_.lines[n.index], by);
         }
         for (const std::size_t r : near.reserved) beside(reserved_[r].box, ink(reserved_[r].box, false));
-        for (const std::size_t k : near.carried) {
-            if (slanted(carried_[k])) return std::nullopt;
-            read(inColumn(carried_[k], kLineClearance - kRounding));
+        for (const std::size_t k : near.carried) column(carried_[k], kLineClearance - kRounding);
+        const std::size_t count =
+            1 + e.belowRight.size() + e.aboveLeft.size() + e.atLeft.size() + e.columns.size();
+        e.readable = e.readable && count <= kMostEdges;
+    }
+
+    // What the tests of a place along the row read of the number moved across by `dx`, by the edges
+    // readEdges() read: two such rows (as across() makes them) that read the same find the same
+    // places free. A line along or across the row meets a box exactly where it meets both the box's
+    // column and its row.
+    using Reading = std::array<std::uint64_t, 5>;
+    std::optional<Reading> acrossReading(const AcrossEdges& e, double dx) const {
+        if (!e.readable) return std::nullopt;
+        const TextExtent moved = shifted(box_, {dx, 0});
+        const double left = moved.left, right = moved.right;
+        // Which edges stand before the box's right edge (or after its left) is told by how many do:
+        // wherever as many do, the same ones do.
+        std::uint64_t before = 0, after = 0;
+        for (const double t : e.belowRight) before += t < right;
+        for (const double t : e.aboveLeft) after += left < t;
+        Reading reads{std::uint64_t{left < 0} | before << 1 | after << 32};
+        std::size_t count = 64;
+        const auto read = [&](bool b) {
+            reads[count / 64] |= std::uint64_t{b} << (count % 64);
+            ++count;
+        };
+        for (const double t : e.atLeft) read(t == left);
+        // Whether the line reaches into the box grown by `by`, across the row: the half of crosses()
+        // that reads where the box stands across it; of a line up the row, at one x, by that alone.
+        for (const AcrossEdges::Column& c : e.columns) {
+            const double lo = left - c.by, hi = right + c.by;
+            read(c.x1 == c.x2 ? c.x1 > lo && c.x1 < hi : throughAlong(c.x1, c.x2, lo, hi));
         }
-        // Too many to tell apart: read as none.
-        if (count > kBits) return std::nullopt;
         return reads;
     }
 
@@ -1831,16 +1866,20 @@ void FigureLabels::placeNumbers() {
         if (at) take(i, *at, row);
         return at.has_value();
     };
+    NumberRow::AcrossEdges edges;  // of the number moved across, kept for their room
     // A number up a line whose row is taken: across it still, a little to one side or the other,
     // near the middle of its stretch or else past an end.
     const auto acrossIt = [&](std::size_t i, bool pastAnEnd) {
         const NumberRow row = rowOf(i);
+        bool edgesRead = false;
         // What the rows that found no place read across: a row that reads the same finds none either.
         std::vector<NumberRow::Reading> noPlace;
         for (double dx = kAlongStep; dx <= kPastFarOut && !row.acrossNoFarther(dx); dx += kAlongStep) {
             for (const double d : {-dx, dx}) {
                 if (!row.standsAcross(d)) continue;
-                const auto reads = row.acrossReading(d);
+                if (!edgesRead) row.readEdges(edges);
+                edgesRead = true;
+                const auto reads = row.acrossReading(edges, d);
                 if (reads && std::find(noPlace.begin(), noPlace.end(), *reads) != noPlace.end()) continue;
                 const auto moved = row.across(d);
                 if (!pastAnEnd) {
