@@ -8,12 +8,12 @@ namespace report {
 
 LeastFirst::LeastFirst(std::vector<Move> moves, double firstReach)
     : moves_(std::move(moves)), reach_(firstReach) {
-    keyed_.reserve(moves_.size());
+    keyed_.resize(moves_.size());
     for (std::size_t i = 0; i < moves_.size(); ++i)
-        keyed_.emplace_back(std::abs(moves_[i].dx) + std::abs(moves_[i].dy), i);
+        keyed_[i] = {std::abs(moves_[i].dx) + std::abs(moves_[i].dy), i};
 }
 
-const LeastFirst::Move* LeastFirst::at(std::size_t rank) {
+const LeastFirst::Move* LeastFirst::orderUpTo(std::size_t rank) {
     while (rank >= ordered_ && ordered_ < keyed_.size()) orderNextStretch();
     return rank < ordered_ ? &moves_[keyed_[rank].second] : nullptr;
 }

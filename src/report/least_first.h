@@ -18,10 +18,15 @@ public:
 
     LeastFirst(std::vector<Move> moves, double firstReach);
 
-    // The move at `rank` in the order; none past the last.
-    const Move* at(std::size_t rank);
+    // The move at `rank` in the order; none past the last. A search asks for the moves one after
+    // another, most often of a stretch already in order.
+    const Move* at(std::size_t rank) {
+        if (rank < ordered_) return &moves_[keyed_[rank].second];
+        return orderUpTo(rank);
+    }
 
 private:
+    const Move* orderUpTo(std::size_t rank);
     void orderNextStretch();
 
     std::vector<Move> moves_;
