@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -10,137 +11,157 @@ namespace {
 
 // Squares further apart than this are in the order of their lengths whatever their rounding.
 constexpr double kSquareTolerance = 1e-9;
-
-double square(NearestFirst::Move m) { return m.dx * m.dx + m.dy * m.dy; }
-
-// For heaps with the least square on top; of listed moves with equal squares, the first given.
-constexpr auto laterCursor = [](const auto& a, const auto& b) { return a.square > b.square; };
-constexpr auto laterEntry = [](const auto& a, const auto& b) {
-    return std::tuple(a.square, a.given) > std::tuple(b.square, b.given);
-};
+// Past any square a grid's move has.
+constexpr double kFar = std::numeric_limits<double>::infinity();
 
 double squareOf(double v) { return v * v; }
+
+// By squares; of equal ones, the first given first.
+constexpr auto earlierEntry = [](const auto& a, const auto& b) {
+    return std::tuple(a.square, a.given) < std::tuple(b.square, b.given);
+};
+// For a heap with the least on top.
+constexpr auto laterEntry = [](const auto& a, const auto& b) { return earlierEntry(b, a); };
+
+// How far apart a grid's values stand, from its ends: a band of lengths this wide holds a ring of
+// the grid about a step wide, a few moves for each column it reaches.
+double spacing(const std::vector<double>& values) {
+    if (values.size() < 2) return 0;
+    return std::abs(values.back() - values.front()) / static_cast<double>(values.size() - 1);
+}
 
 }  // namespace
 
 NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns, std::vector<double> rows)
-    : columns_(std::move(columns)), rows_(std::move(rows)), columnsNearest_(columns_), rowsNearest_(rows_) {
-    listedCount_ = listed.size();
-    listed_.reserve(listed.size());
-    for (std::size_t i = 0; i < listed.size(); ++i) listed_.push_back({square(listed[i]), i, listed[i]});
+    : listedMoves_(std::move(listed)),
+      columns_(std::move(columns)),
+      rows_(std::move(rows)),
+      width_(std::max(spacing(columns_), spacing(rows_))) {
+    listed_.reserve(listedMoves_.size());
+    for (std::size_t i = 0; i < listedMoves_.size(); ++i) {
+        const Move m = listedMoves_[i];
+        listed_.push_back({m.dx * m.dx + m.dy * m.dy, i});
+    }
     // A heap: of thousands of listed moves a search takes the first few.
     std::make_heap(listed_.begin(), listed_.end(), laterEntry);
-    if (!rows_.empty() && !columns_.empty()) pushCursor(0, 0, true);
+    if (rows_.empty() || columns_.empty()) return;
+    columnRuns_ = runsOf(columns_);
+    rowRuns_ = runsOf(rows_);
+    reached_.assign(columnRuns_.size(), 0);
+    live_.assign(columnRuns_.size(), 0);
+    fronts_.resize(columns_.size() * rowRuns_.size());
+    leastRowSquare_ = kFar;
+    for (const Run& run : rowRuns_) leastRowSquare_ = std::min(leastRowSquare_, squareOf(rows_[run.first]));
 }
 
-NearestFirst::AxisOrder::AxisOrder(const std::vector<double>& values) {
+// Splits the axis where its squares turn, each run as long as it goes: a grid about a label falls
+// to its place and rises past it, two runs; any other axis takes more.
+std::vector<NearestFirst::Run> NearestFirst::runsOf(const std::vector<double>& values) {
+    std::vector<Run> out;
     const std::size_t n = values.size();
-    if (n == 0) return;
-    std::size_t least = 0;
-    for (std::size_t i = 1; i < n; ++i)
-        if (squareOf(values[i]) < squareOf(values[least])) least = i;
-    bool falls = true;
-    for (std::size_t i = 1; i < n && falls; ++i)
-        falls = i <= least ? squareOf(values[i]) <= squareOf(values[i - 1])
-                           : squareOf(values[i]) >= squareOf(values[i - 1]);
-    if (!falls) {
-        std::vector<std::pair<double, std::size_t>> keyed(n);
-        for (std::size_t i = 0; i < n; ++i) keyed[i] = {squareOf(values[i]), i};
-        std::sort(keyed.begin(), keyed.end());
-        for (const auto& k : keyed) order_.push_back(k.second);
-        above_ = n;
-        return;
+    for (std::size_t i = 0; i < n;) {
+        std::size_t j = i + 1;
+        while (j < n && squareOf(values[j]) <= squareOf(values[j - 1])) ++j;
+        if (j - i > 1) {
+            out.push_back({j - 1, j - i, true});
+        } else {
+            while (j < n && squareOf(values[j]) >= squareOf(values[j - 1])) ++j;
+            out.push_back({i, j - i, false});
+        }
+        i = j;
     }
-    order_.reserve(n);
-    order_.push_back(least);
-    below_ = least;
-    above_ = least + 1;
+    return out;
 }
 
-void NearestFirst::AxisOrder::extend(const std::vector<double>& values, std::size_t rank) {
-    while (order_.size() <= rank && (below_ > 0 || above_ < values.size())) {
-        if (below_ == 0 ||
-            (above_ < values.size() && squareOf(values[above_]) < squareOf(values[below_ - 1]))) {
-            order_.push_back(above_++);
+NearestFirst::Move NearestFirst::moveOf(std::size_t given) const {
+    if (given < listedMoves_.size()) return listedMoves_[given];
+    const std::size_t k = given - listedMoves_.size();
+    return {columns_[k / rows_.size()], rows_[k % rows_.size()]};
+}
+
+// Gathers the column's moves up to `bound`, passing over the ones skipped; lowers `least` to the
+// square of the first left in each run. Whether none is left.
+bool NearestFirst::gatherColumn(std::size_t column, Front* fronts, double bound, double& least) {
+    bool done = true;
+    const double across = squareOf(columns_[column]);
+    const std::size_t given = listedMoves_.size() + column * rows_.size();
+    for (std::size_t q = 0; q < rowRuns_.size(); ++q) {
+        Front& front = fronts[q];
+        if (front.square > bound) {
+            if (front.square < kFar) least = std::min(least, front.square), done = false;
             continue;
         }
-        // The values before the least rise toward the start: of equal ones, the first given first.
-        std::size_t from = below_ - 1;
-        while (from > 0 && squareOf(values[from - 1]) == squareOf(values[below_ - 1])) --from;
-        for (std::size_t i = from; i < below_; ++i) order_.push_back(i);
-        below_ = from;
-    }
-}
-
-NearestFirst::Entry NearestFirst::gridEntry(std::size_t column, std::size_t rank) const {
-    const std::size_t col = columnsNearest_[column], row = rowsNearest_[rank];
-    const Move m{columns_[col], rows_[row]};
-    // Rounding keeps the squares in the order of the columns' and the rows' squares: the sum grows
-    // with either term.
-    return {m.dx * m.dx + rows_[row] * rows_[row], listedCount_ + col * rows_.size() + row, m};
-}
-
-void NearestFirst::pushCursor(std::size_t column, std::size_t rank, bool opening) {
-    columnsNearest_.reach(columns_, column);
-    rowsNearest_.reach(rows_, rank);
-    const double dx = columns_[columnsNearest_[column]], dy = rows_[rowsNearest_[rank]];
-    heap_.push_back({dx * dx + dy * dy, column, rank, opening});
-    std::push_heap(heap_.begin(), heap_.end(), laterCursor);
-}
-
-// The column's first move from `rank` on that is not skipped, if any. Past a few skipped ones the
-// cursor waits at a skipped move until its turn comes, when settle() goes on: a column skipped
-// past the place a search ends is not scanned to its end.
-void NearestFirst::pushFrom(std::size_t column, std::size_t rank) {
-    constexpr std::size_t kScanned = 32;
-    const std::size_t col = columnsNearest_[column];
-    for (const std::size_t until = rank + kScanned; rank < rows_.size(); ++rank) {
-        rowsNearest_.reach(rows_, rank);
-        if (!skipped_(col, rowsNearest_[rank]) || rank == until) return pushCursor(column, rank);
-    }
-}
-
-// Brings a move to the top of the grid's heap, if one is left: opens the columns whose openings are
-// on top, and passes over moves skipped since their cursors were pushed.
-void NearestFirst::settle() {
-    while (!heap_.empty()) {
-        const Cursor& top = heap_.front();
-        if (!top.opening && !skipped_(columnsNearest_[top.column], rowsNearest_[top.rank])) return;
-        std::pop_heap(heap_.begin(), heap_.end(), laterCursor);
-        const Cursor c = heap_.back();
-        heap_.pop_back();
-        if (!c.opening) {
-            pushFrom(c.column, c.rank + 1);
-            continue;
+        const Run run = rowRuns_[q];
+        std::size_t k = front.taken;
+        front.square = kFar;
+        for (; k < run.count; ++k) {
+            std::size_t row = run.at(k);
+            if (skipped_(column, row)) {
+                const auto first = static_cast<std::ptrdiff_t>(run.first);
+                const auto count = static_cast<std::ptrdiff_t>(run.count);
+                row = static_cast<std::size_t>(skipped_.firstOpen(column, static_cast<std::ptrdiff_t>(row),
+                                                                  run.back ? first - count : first + count));
+                k = run.back ? run.first - row : row - run.first;
+                if (k == run.count) break;
+            }
+            // Rounding keeps the squares in the order of the columns' and the rows' squares: the
+            // sum grows with either term.
+            const double square = across + squareOf(rows_[row]);
+            if (square > bound) {
+                front.square = square;
+                least = std::min(least, square);
+                done = false;
+                break;
+            }
+            band_.push_back({square, given + row});
         }
-        // A column's first move follows the one before it in the column before.
-        if (c.column + 1 < columns_.size()) pushCursor(c.column + 1, 0, true);
-        pushFrom(c.column, 0);
+        front.taken = k;
     }
+    return done;
 }
 
-std::optional<double> NearestFirst::nextSquare() {
-    settle();
-    const bool fromList = !listed_.empty();
-    if (!fromList && heap_.empty()) return std::nullopt;
-    if (fromList && (heap_.empty() || listed_.front().square <= heap_.front().square))
-        return listed_.front().square;
-    return heap_.front().square;
-}
-
-NearestFirst::Entry NearestFirst::take() {
-    settle();
-    if (!listed_.empty() && (heap_.empty() || listed_.front().square <= heap_.front().square)) {
+// Gathers every move with a square up to a band's width past the least left, and works out the
+// least left after them.
+void NearestFirst::gather() {
+    const double bound = std::max(least_, squareOf(std::sqrt(least_) + width_));
+    double least = kFar;
+    bool left = false;
+    // The moves taken are let go of first.
+    band_.erase(band_.begin(), band_.begin() + static_cast<std::ptrdiff_t>(bandAt_));
+    bandAt_ = 0;
+    const std::size_t before = band_.size();
+    while (!listed_.empty() && listed_.front().square <= bound) {
         std::pop_heap(listed_.begin(), listed_.end(), laterEntry);
-        const Entry e = listed_.back();
+        band_.push_back(listed_.back());
         listed_.pop_back();
-        return e;
     }
-    std::pop_heap(heap_.begin(), heap_.end(), laterCursor);
-    const Cursor c = heap_.back();
-    heap_.pop_back();
-    pushFrom(c.column, c.rank + 1);
-    return gridEntry(c.column, c.rank);
+    if (!listed_.empty()) {
+        least = listed_.front().square;
+        left = true;
+    }
+    for (std::size_t k = 0; k < columnRuns_.size(); ++k) {
+        const Run& run = columnRuns_[k];
+        for (std::size_t i = live_[k]; i < run.count; ++i) {
+            const std::size_t column = run.at(i);
+            if (i == reached_[k]) {
+                // The columns past it lie farther still.
+                if (squareOf(columns_[column]) > bound) {
+                    least = std::min(least, squareOf(columns_[column]) + leastRowSquare_);
+                    left = true;
+                    break;
+                }
+                ++reached_[k];
+            }
+            if (!gatherColumn(column, fronts_.data() + column * rowRuns_.size(), bound, least))
+                left = true;
+            else if (i == live_[k])
+                ++live_[k];
+        }
+    }
+    least_ = least;
+    left_ = left;
+    // Every move gathered before lies within the bound before this one.
+    std::sort(band_.begin() + static_cast<std::ptrdiff_t>(before), band_.end(), earlierEntry);
 }
 
 // The moves of about equal squares, each square within the tolerance of the one before, in the
@@ -148,29 +169,42 @@ NearestFirst::Entry NearestFirst::take() {
 void NearestFirst::nextGroup() {
     group_.clear();
     groupAt_ = 0;
-    if (!nextSquare()) return;
-    group_.push_back(take());
-    while (const auto square = nextSquare()) {
-        if (*square > group_.back().square * (1 + kSquareTolerance)) break;
-        group_.push_back(take());
+    while (bandAt_ == band_.size() && left_) gather();
+    if (bandAt_ == band_.size()) return;
+    const auto take = [&] {
+        const Entry& e = band_[bandAt_++];
+        group_.push_back({e.square, 0, e.given, moveOf(e.given)});
+    };
+    take();
+    while (true) {
+        const double reach = group_.back().square * (1 + kSquareTolerance);
+        if (bandAt_ < band_.size()) {
+            if (band_[bandAt_].square > reach) break;
+            take();
+            continue;
+        }
+        // The moves not gathered yet lie past every one gathered: one may still be within reach.
+        if (!left_ || least_ > reach) break;
+        gather();
     }
     if (group_.size() == 1) return;
-    for (Entry& e : group_) e.length = std::hypot(e.move.dx, e.move.dy);
-    std::sort(group_.begin(), group_.end(), [](const Entry& a, const Entry& b) {
+    for (Taken& t : group_) t.length = std::hypot(t.move.dx, t.move.dy);
+    std::sort(group_.begin(), group_.end(), [](const Taken& a, const Taken& b) {
         return std::tuple(a.length, a.given) < std::tuple(b.length, b.given);
     });
 }
 
 std::optional<NearestFirst::Step> NearestFirst::next() {
+    const std::size_t listed = listedMoves_.size();
     while (true) {
         if (groupAt_ == group_.size()) nextGroup();
         if (groupAt_ == group_.size()) return std::nullopt;
-        const Entry& e = group_[groupAt_++];
-        // A group taken before the grid's skipped moves were given may hold some.
-        if (e.given >= listedCount_ &&
-            skipped_((e.given - listedCount_) / rows_.size(), (e.given - listedCount_) % rows_.size()))
+        const Taken& t = group_[groupAt_++];
+        // A move gathered before the grid's skipped moves were given may be one of them.
+        if (t.given >= listed &&
+            skipped_((t.given - listed) / rows_.size(), (t.given - listed) % rows_.size()))
             continue;
-        return Step{e.move, e.given};
+        return Step{t.move, t.given};
     }
 }
 

@@ -22,7 +22,8 @@ public:
     NearestFirst(std::vector<Move> listed, std::vector<double> columns, std::vector<double> rows);
 
     // From here on passes over the grid's moves `skipped` rules out (by their indices in `columns`
-    // and `rows`), at next to no cost each; the others come in the same order.
+    // and `rows`), at next to no cost each; the others come in the same order. A mask given later
+    // rules out at least the moves one given before did, of those still to come.
     void skip(RuledOut skipped) { skipped_ = std::move(skipped); }
     const std::vector<double>& columns() const { return columns_; }
     const std::vector<double>& rows() const { return rows_; }
@@ -36,60 +37,59 @@ public:
     std::optional<Step> next();
 
 private:
-    // A move with what orders it: the square of its length, rounded, puts it in order up to
+    // A move by what orders it: the square of its length, rounded, puts it in order up to
     // rounding; the length itself and the order given settle moves of about equal length.
     struct Entry {
         double square = 0;
         std::size_t given = 0;
-        Move move;
-        double length = 0;  // worked out where squares alone do not settle the order
     };
-    // A grid move not taken yet, the ones before it in its column and its row taken or skipped:
-    // `column` into columnsNearest_, `rank` into rowsNearest_. A column's opening stands for its
-    // first move before skipping: no move of the column comes before it.
-    struct Cursor {
+    struct Taken {
         double square = 0;
-        std::size_t column = 0, rank = 0;
-        bool opening = false;
+        double length = 0;  // worked out where squares alone do not settle the order
+        std::size_t given = 0;
+        Move move;
+    };
+    // A stretch of an axis along which the squares never fall: `count` values from `first`, on
+    // through the indices or back.
+    struct Run {
+        std::size_t first = 0, count = 0;
+        bool back = false;
+        std::size_t at(std::size_t k) const { return back ? first - k : first + k; }
+    };
+    // Where a row run stands in a column: how far its moves are gathered or passed over, and the
+    // square of the next (at most that of the next not skipped; infinite where none is left).
+    struct Front {
+        std::size_t taken = 0;
+        double square = 0;
     };
 
-    // The indices of an axis's values by their squares, of equal squares the first given first;
-    // put in order only as far as asked. The axes of a grid about a label fall to its place and
-    // rise past it, and are merged outward from there; others are sorted whole.
-    class AxisOrder {
-    public:
-        explicit AxisOrder(const std::vector<double>& values);
-        // Puts the first `rank` + 1 in order, as many as there are.
-        void reach(const std::vector<double>& values, std::size_t rank) {
-            if (rank >= order_.size()) extend(values, rank);
-        }
-        std::size_t operator[](std::size_t rank) const { return order_[rank]; }
-
-    private:
-        void extend(const std::vector<double>& values, std::size_t rank);
-
-        std::vector<std::size_t> order_;
-        std::size_t below_ = 0;  // the values before the least not yet in order: [0, below_)
-        std::size_t above_ = 0;  // the first value after the least not yet in order
-    };
-
-    std::optional<double> nextSquare();
-    Entry take();
-    Entry gridEntry(std::size_t column, std::size_t rank) const;
-    void pushCursor(std::size_t column, std::size_t rank, bool opening = false);
-    void pushFrom(std::size_t column, std::size_t rank);
-    void settle();
+    static std::vector<Run> runsOf(const std::vector<double>& values);
+    Move moveOf(std::size_t given) const;
+    void gather();
+    bool gatherColumn(std::size_t column, Front* fronts, double bound, double& least);
     void nextGroup();
 
-    std::vector<Entry> listed_;  // not taken yet, a heap with the least square on top
-    std::size_t listedCount_ = 0;
+    std::vector<Move> listedMoves_;
+    std::vector<Entry> listed_;  // not gathered yet, a heap with the least square on top
     std::vector<double> columns_, rows_;
+    double leastRowSquare_ = 0;
+    // The grid's moves are gathered a band of squares at a time, column by column, from the least
+    // square of each run of columns and of rows outward.
+    std::vector<Run> columnRuns_, rowRuns_;
+    // Of each column run, the columns the bands have reached ([0, reached) of the run), and the
+    // first of them with a move left.
+    std::vector<std::size_t> reached_, live_;
+    std::vector<Front> fronts_;  // of each column, one for each row run
     RuledOut skipped_;
-    AxisOrder columnsNearest_, rowsNearest_;
-    // The edge of the moves taken in the grid, the least square on top: squares grow along a
-    // column and a row, so the next move is always one of these.
-    std::vector<Cursor> heap_;
-    std::vector<Entry> group_;
+    // Every move not gathered has a square of at least `least_`; a band reaches about `width_`
+    // farther in length.
+    double least_ = 0, width_ = 0;
+    bool left_ = true;  // whether any move is still to be gathered
+    // Gathered, in order of their squares (and as given), from `bandAt_` on not taken yet: each
+    // band lies past the ones before.
+    std::vector<Entry> band_;
+    std::size_t bandAt_ = 0;
+    std::vector<Taken> group_;  // taken, in order
     std::size_t groupAt_ = 0;
 };
 

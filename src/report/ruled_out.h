@@ -46,6 +46,10 @@ public:
         bits_[column * words_ + row / kBits] |= std::uint64_t{1} << (row % kBits);
     }
 
+    // Of the column's rows from `from` on toward `to` (rising or falling; `to` not among them), the
+    // first not ruled out; `to` where there is none. A word of the column tells 64 rows at once.
+    std::ptrdiff_t firstOpen(std::size_t column, std::ptrdiff_t from, std::ptrdiff_t to) const;
+
     bool operator()(std::size_t column, std::size_t row) const {
         return column < columns_ && row < rows_ &&
                (bits_[column * words_ + row / kBits] >> (row % kBits) & 1);

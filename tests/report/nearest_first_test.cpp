@@ -145,4 +145,65 @@ TEST(NearestFirst, SkipsTheRuledOutMovesAndKeepsTheOrderOfTheRest) {
     }
 }
 
+// A label's search rules out more places each time it goes farther: every mask given takes the
+// moves it rules out from those still to come, the ones passed over under an earlier mask
+// included, and leaves the rest in the order they had.
+TEST(NearestFirst, EachLaterMaskRulingOutMoreKeepsTheOrderOfTheRest) {
+    std::mt19937 random(4041);
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<Move> listed;
+        for (int i = round % 4; i > 0; --i) listed.push_back({(random() % 41 - 20) * 10.0, 0});
+        const double x0 = -10.0 * static_cast<double>(random() % 40) - 3.25;
+        const std::vector<double> columns = steps(x0, x0 + 400 + round, 10);
+        const std::vector<double> rows = steps(-5.5 * (round % 9), 700, 10);
+        // Three masks, each ruling out what the one before did and more.
+        std::vector<report::RuledOut> masks;
+        report::RuledOut mask(columns.size(), rows.size());
+        for (int m = 0; m < 3; ++m) {
+            for (int band = 0; band < 4; ++band) {
+                const std::size_t c0 = random() % columns.size(), c1 = c0 + random() % 20;
+                const std::size_t r0 = random() % rows.size(), r1 = r0 + random() % 90;
+                mask.rule(
+                    mask.columns(), [&](std::size_t c) { return c >= c0 && c <= c1; }, mask.rows(),
+                    [&](std::size_t r) { return r >= r0 && r <= r1; });
+            }
+            masks.push_back(mask);
+        }
+        // Every move in the order of a stable sort by length, with its indices in the grid.
+        struct Listed {
+            Move move;
+            std::size_t column = 0, row = 0;
+            bool grid = false;
+        };
+        std::vector<Listed> all;
+        for (const Move& m : listed) all.push_back({m});
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            for (std::size_t r = 0; r < rows.size(); ++r) all.push_back({{columns[c], rows[r]}, c, r, true});
+        std::stable_sort(all.begin(), all.end(), [](const Listed& a, const Listed& b) {
+            return std::hypot(a.move.dx, a.move.dy) < std::hypot(b.move.dx, b.move.dy);
+        });
+        // The masks come after a few moves each; a move comes unless the mask in force rules it out.
+        const std::size_t each = 5 + random() % 30;
+        NearestFirst order(listed, columns, rows);
+        std::size_t at = 0, taken = 0;
+        for (std::size_t m = 0; m <= masks.size(); ++m) {
+            for (std::size_t n = 0; n < each || m == masks.size(); ++n) {
+                while (at < all.size() && all[at].grid && m > 0 && masks[m - 1](all[at].column, all[at].row))
+                    ++at;
+                const auto step = order.next();
+                if (at == all.size()) {
+                    ASSERT_FALSE(step) << taken;
+                    break;
+                }
+                ASSERT_TRUE(step) << taken;
+                ASSERT_EQ(step->move.dx, all[at].move.dx) << taken;
+                ASSERT_EQ(step->move.dy, all[at].move.dy) << taken;
+                ++at, ++taken;
+            }
+            if (m < masks.size()) order.skip(masks[m]);
+        }
+    }
+}
+
 }  // namespace

@@ -94,4 +94,37 @@ TEST(RuledOut, AnEmptyGridRulesOutNothing) {
     EXPECT_FALSE(noRows(0, 0));
 }
 
+// A label's search passes over a column's ruled-out rows a word at a time, either way from its
+// place: it must stop at exactly the row a row-by-row scan stops at, across words and at the
+// grid's ends.
+TEST(RuledOut, FindsAColumnsFirstOpenRowEitherWay) {
+    std::mt19937 random(4040);
+    for (const std::size_t rows : {std::size_t{1}, std::size_t{63}, std::size_t{64}, std::size_t{65},
+                                   std::size_t{130}, std::size_t{200}}) {
+        for (const double density : {0.0, 0.5, 0.97, 1.0}) {
+            RuledOut grid(3, rows);
+            std::bernoulli_distribution ruled(density);
+            for (std::size_t c = 0; c < 3; ++c)
+                for (std::size_t r = 0; r < rows; ++r)
+                    if (ruled(random)) grid.rule(c, r);
+            for (int trial = 0; trial < 200; ++trial) {
+                const std::size_t c = random() % 3;
+                const std::ptrdiff_t a = static_cast<std::ptrdiff_t>(random() % rows);
+                // Rising to any row past `a` up to the grid's end, or falling to any before it down
+                // to one before the first.
+                const bool rising = trial % 2 == 0;
+                const std::ptrdiff_t to = rising ? a + static_cast<std::ptrdiff_t>(random() % (rows - a + 1))
+                                                 : static_cast<std::ptrdiff_t>(random() % (a + 2)) - 1;
+                std::ptrdiff_t want = a;
+                while (want != to && grid(c, static_cast<std::size_t>(want))) want += rising ? 1 : -1;
+                if (rising ? to <= a : to >= a) want = to;
+                ASSERT_EQ(grid.firstOpen(c, a, to), want) << rows << " rows, " << density << " ruled, column "
+                                                          << c << " from " << a << " to " << to;
+            }
+        }
+    }
+    // Nothing is ruled out in a grid without columns.
+    EXPECT_EQ(RuledOut().firstOpen(0, 5, 9), 5);
+}
+
 }  // namespace
