@@ -1282,6 +1282,11 @@ RuledOut::Run offsetsWithin(const std::vector<double>& offsets, double reach) {
             static_cast<std::size_t>(last - offsets.begin())};
 }
 
+// About how many steps of a named label's search lie from `from` to `to`: room for them all.
+std::size_t stepsOver(double from, double to) {
+    return to >= from ? static_cast<std::size_t>((to - from) / kNameStep) + 2 : 0;
+}
+
 // How many places a label tests one by one before ruling out the rest of its grid a band at a time:
 // most labels find room among their first few.
 constexpr std::size_t kFewPlaces = 12;
@@ -1309,10 +1314,13 @@ public:
         if (isPart() && !roomInPart()) return std::nullopt;
         if (fits(box_)) return Place{};
         std::vector<Place> listed;
+        listed.reserve(4 * c_.labels.size());
         clearOfEach(c_.labels, box_, listed);
         // Every place in steps over the part, or about the mark.
         const TextExtent area = searchArea();
         std::vector<double> across, down;
+        across.reserve(stepsOver(area.left, area.right));
+        down.reserve(stepsOver(area.top, area.bottom));
         for (double x = area.left; x <= area.right; x += kNameStep) across.push_back(x - box_.left);
         for (double y = area.top; y <= area.bottom; y += kNameStep) down.push_back(y - box_.top);
         NearestFirst moves(std::move(listed), std::move(across), std::move(down));

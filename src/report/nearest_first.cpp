@@ -20,14 +20,13 @@ double squareOf(double v) { return v * v; }
 constexpr auto earlierEntry = [](const auto& a, const auto& b) {
     return std::tuple(a.square, a.given) < std::tuple(b.square, b.given);
 };
-// For a heap with the least on top.
-constexpr auto laterEntry = [](const auto& a, const auto& b) { return earlierEntry(b, a); };
 
-// How far apart a grid's values stand, from its ends: a band of lengths this wide holds a ring of
-// the grid about a step wide, a few moves for each column it reaches.
-double spacing(const std::vector<double>& values) {
-    if (values.size() < 2) return 0;
-    return std::abs(values.back() - values.front()) / static_cast<double>(values.size() - 1);
+// The widest step between neighbouring values of a grid: a band of lengths this wide holds a ring
+// of the grid about a step wide, a few moves for each column it reaches.
+double widestStep(const std::vector<double>& values) {
+    double out = 0;
+    for (std::size_t i = 1; i < values.size(); ++i) out = std::max(out, std::abs(values[i] - values[i - 1]));
+    return out;
 }
 
 }  // namespace
@@ -36,20 +35,21 @@ NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns
     : listedMoves_(std::move(listed)),
       columns_(std::move(columns)),
       rows_(std::move(rows)),
-      width_(std::max(spacing(columns_), spacing(rows_))) {
-    listed_.reserve(listedMoves_.size());
+      width_(std::max(widestStep(columns_), widestStep(rows_))) {
+    listed_.resize(listedMoves_.size());
+    listedLeast_ = kFar;
     for (std::size_t i = 0; i < listedMoves_.size(); ++i) {
         const Move m = listedMoves_[i];
-        listed_.push_back({m.dx * m.dx + m.dy * m.dy, i});
+        listed_[i] = {m.dx * m.dx + m.dy * m.dy, i};
+        listedLeast_ = std::min(listedLeast_, listed_[i].square);
     }
-    // A heap: of thousands of listed moves a search takes the first few.
-    std::make_heap(listed_.begin(), listed_.end(), laterEntry);
     if (rows_.empty() || columns_.empty()) return;
     columnRuns_ = runsOf(columns_);
     rowRuns_ = runsOf(rows_);
-    reached_.assign(columnRuns_.size(), 0);
     live_.assign(columnRuns_.size(), 0);
-    fronts_.resize(columns_.size() * rowRuns_.size());
+    fronts_.resize(columnRuns_.size());
+    for (std::size_t k = 0; k < columnRuns_.size(); ++k)
+        fronts_[k].reserve(columnRuns_[k].count * rowRuns_.size());
     leastRowSquare_ = kFar;
     for (const Run& run : rowRuns_) leastRowSquare_ = std::min(leastRowSquare_, squareOf(rows_[run.first]));
 }
@@ -61,11 +61,12 @@ std::vector<NearestFirst::Run> NearestFirst::runsOf(const std::vector<double>& v
     const std::size_t n = values.size();
     for (std::size_t i = 0; i < n;) {
         std::size_t j = i + 1;
-        while (j < n && squareOf(values[j]) <= squareOf(values[j - 1])) ++j;
+        double last = squareOf(values[i]);
+        for (double next = 0; j < n && (next = squareOf(values[j])) <= last; ++j) last = next;
         if (j - i > 1) {
             out.push_back({j - 1, j - i, true});
         } else {
-            while (j < n && squareOf(values[j]) >= squareOf(values[j - 1])) ++j;
+            for (double next = 0; j < n && (next = squareOf(values[j])) >= last; ++j) last = next;
             out.push_back({i, j - i, false});
         }
         i = j;
@@ -130,29 +131,33 @@ void NearestFirst::gather() {
     band_.erase(band_.begin(), band_.begin() + static_cast<std::ptrdiff_t>(bandAt_));
     bandAt_ = 0;
     const std::size_t before = band_.size();
-    while (!listed_.empty() && listed_.front().square <= bound) {
-        std::pop_heap(listed_.begin(), listed_.end(), laterEntry);
-        band_.push_back(listed_.back());
-        listed_.pop_back();
+    if (listedLeast_ <= bound) {
+        const auto far =
+            std::partition(listed_.begin(), listed_.end(), [&](const Entry& e) { return e.square <= bound; });
+        band_.insert(band_.end(), listed_.begin(), far);
+        listed_.erase(listed_.begin(), far);
+        listedLeast_ = kFar;
+        for (const Entry& e : listed_) listedLeast_ = std::min(listedLeast_, e.square);
     }
     if (!listed_.empty()) {
-        least = listed_.front().square;
+        least = listedLeast_;
         left = true;
     }
     for (std::size_t k = 0; k < columnRuns_.size(); ++k) {
         const Run& run = columnRuns_[k];
+        std::vector<Front>& fronts = fronts_[k];
         for (std::size_t i = live_[k]; i < run.count; ++i) {
             const std::size_t column = run.at(i);
-            if (i == reached_[k]) {
+            if (i * rowRuns_.size() == fronts.size()) {
                 // The columns past it lie farther still.
                 if (squareOf(columns_[column]) > bound) {
                     least = std::min(least, squareOf(columns_[column]) + leastRowSquare_);
                     left = true;
                     break;
                 }
-                ++reached_[k];
+                fronts.insert(fronts.end(), rowRuns_.size(), Front{});
             }
-            if (!gatherColumn(column, fronts_.data() + column * rowRuns_.size(), bound, least))
+            if (!gatherColumn(column, fronts.data() + i * rowRuns_.size(), bound, least))
                 left = true;
             else if (i == live_[k])
                 ++live_[k];

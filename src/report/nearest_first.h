@@ -70,16 +70,19 @@ private:
     void nextGroup();
 
     std::vector<Move> listedMoves_;
-    std::vector<Entry> listed_;  // not gathered yet, a heap with the least square on top
+    // Not gathered yet, with the least square of them: of thousands of listed moves a search takes
+    // the first few, gathered a band at a time.
+    std::vector<Entry> listed_;
+    double listedLeast_ = 0;
     std::vector<double> columns_, rows_;
     double leastRowSquare_ = 0;
     // The grid's moves are gathered a band of squares at a time, column by column, from the least
     // square of each run of columns and of rows outward.
     std::vector<Run> columnRuns_, rowRuns_;
-    // Of each column run, the columns the bands have reached ([0, reached) of the run), and the
-    // first of them with a move left.
-    std::vector<std::size_t> reached_, live_;
-    std::vector<Front> fronts_;  // of each column, one for each row run
+    // Of each column run, the first of the columns the bands have reached with a move left, and
+    // of each column reached, in the run's order, its fronts: one for each row run.
+    std::vector<std::size_t> live_;
+    std::vector<std::vector<Front>> fronts_;
     RuledOut skipped_;
     // Every move not gathered has a square of at least `least_`; a band reaches about `width_`
     // farther in length.

@@ -28,6 +28,8 @@ public:
     // asked only within the runs given: outside them neither holds.
     template <class Across, class Down>
     void rule(Run columns, Across across, Run rows, Down down) {
+        // Where either run is empty no place is ruled out: the other is not asked.
+        if (columns.from >= std::min(columns.to, columns_) || rows.from >= std::min(rows.to, rows_)) return;
         std::fill(band_.begin(), band_.end(), 0);
         bool any = false;
         for (std::size_t r = rows.from; r < std::min(rows.to, rows_); ++r) {
