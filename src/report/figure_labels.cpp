@@ -244,11 +244,10 @@ bool insidePolygon(double x, double y, const std::vector<LeaderPoint>& poly) {
 // Where the polygon's edges cross the row at y, as insidePolygon() works them out: a point of the
 // row lies inside where an odd number of them lie past it. Worked out once for the many points of
 // a row.
-std::vector<double> crossingsOf(const std::vector<LeaderPoint>& poly, double y) {
-    std::vector<double> out;
+void crossingsOf(const std::vector<LeaderPoint>& poly, double y, std::vector<double>& out) {
+    out.clear();
     for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
         if (straddles(poly[i], poly[j], y)) out.push_back(crossingAt(poly[i], poly[j], y));
-    return out;
 }
 bool insideRow(double x, const std::vector<double>& crossings) {
     bool in = false;
@@ -368,7 +367,7 @@ std::vector<LeaderPoint> insidePoints(const std::vector<LeaderPoint>& poly) {
     double deepest = 0;
     constexpr int kSteps = 16;
     std::array<std::vector<double>, kSteps> crossings;
-    for (int j = 1; j < kSteps; ++j) crossings[j] = crossingsOf(poly, top + (bottom - top) * j / kSteps);
+    for (int j = 1; j < kSteps; ++j) crossingsOf(poly, top + (bottom - top) * j / kSteps, crossings[j]);
     for (int i = 1; i < kSteps; ++i) {
         for (int j = 1; j < kSteps; ++j) {
             const LeaderPoint p{left + (right - left) * i / kSteps, top + (bottom - top) * j / kSteps};
@@ -1399,15 +1398,32 @@ public:
         // figure: every label and line may rule some out.
         const double farthest = std::hypot(*std::max_element(across.begin(), across.end()),
                                            *std::max_element(down.begin(), down.end()));
+        // How far from a label or a line the places it rules out reach, at most: standing level
+        // beside a name, or near a line, with a label's gap to its sides.
+        constexpr double kRulesReach = kRowsApart + kLabelGap + kLeaderClearance + 2;
+        std::vector<std::size_t> nearLabels, nearLines;
         for (double inner = -1, outer = 3 * kLeaderStep;;
              inner = outer, outer = best ? least * (1 + kFarther) : 2 * outer + kLeaderStep) {
             outer = std::min(outer, least * (1 + kFarther));
             const RuledOut::Run columns = nearerThan(across, outer), rows = nearerThan(down, outer);
-            ruledOut({0, w, xs, columns}, {0, h, ys, rows}, nullptr, nullptr)
-                .eachLeft(columns, rows, [&](std::size_t c, std::size_t r) {
+            if (columns.from < columns.to && rows.from < rows.to) {
+                // Only the labels and lines near the ring's places may rule some out.
+                const TextExtent area =
+                    grown({xs[columns.from], ys[rows.from], xs[columns.to - 1] + w, ys[rows.to - 1] + h},
+                          kRulesReach);
+                nearLabels.clear();
+                nearLines.clear();
+                for (std::size_t k = 0; k < c_.labels.size(); ++k)
+                    if (c_.labels[k].box.overlaps(area)) nearLabels.push_back(k);
+                for (std::size_t k = 0; k < c_.lines.size(); ++k)
+                    if (!outside(c_.lines[k], area)) nearLines.push_back(k);
+                RuledOut ruled = ruledOut({0, w, xs, columns}, {0, h, ys, rows}, &nearLabels, &nearLines);
+                ruleInParts(ruled, {0, w, xs, columns}, {0, h, ys, rows});
+                ruled.eachLeft(columns, rows, [&](std::size_t c, std::size_t r) {
                     const double reach = std::hypot(across[c], down[r]);
                     if (reach > inner && reach <= outer && reach <= least * (1 + kFarther)) tryPlace(c, r);
                 });
+            }
             if (outer >= least * (1 + kFarther) || outer >= farthest) return best;
         }
     }
@@ -1621,6 +1637,46 @@ private:
                 [&](std::size_t r) { return near(l.y1, l.y2, rows.low(r), rows.high(r)); });
         });
         return out;
+    }
+
+    // Rules out the places of a grid, its boxes spanning `columns` across and `rows` down, whose box's
+    // middle lies inside a part: such a box meets the part, as boxMeets() tests first. Along a row the
+    // middles inside a part lie between its crossings of the row, taken in pairs from the left.
+    void ruleInParts(RuledOut& out, const Spans& columns, const Spans& rows) const {
+        const RuledOut::Run across = columns.within, down = rows.within;
+        // A box less than a rounding's width either way shrinks to nothing first.
+        if (across.from >= across.to || down.from >= down.to || columns.hi - columns.lo < 2 * kRounding ||
+            rows.hi - rows.lo < 2 * kRounding)
+            return;
+        const auto middle = [](double lo, double hi) {
+            const TextExtent in = grown({lo, lo, hi, hi}, -kRounding);
+            return (in.left + in.right) / 2;
+        };
+        std::vector<double> middleAcross, middleDown, crossings;
+        for (std::size_t c = across.from; c < across.to; ++c)
+            middleAcross.push_back(middle(columns.low(c), columns.high(c)));
+        for (std::size_t r = down.from; r < down.to; ++r)
+            middleDown.push_back(middle(rows.low(r), rows.high(r)));
+        const auto every = [](std::size_t) { return true; };
+        for (std::size_t i = 0; i < c_.parts.size(); ++i) {
+            const TextExtent& bounds = partBounds_[i];
+            for (std::size_t r = down.from; r < down.to; ++r) {
+                const double y = middleDown[r - down.from];
+                if (y < bounds.top || y > bounds.bottom) continue;
+                crossingsOf(c_.parts[i], y, crossings);
+                std::sort(crossings.begin(), crossings.end());
+                for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+                    const auto from = std::partition_point(middleAcross.begin(), middleAcross.end(),
+                                                           [&](double x) { return x < crossings[k]; });
+                    const auto to = std::partition_point(from, middleAcross.end(),
+                                                         [&](double x) { return x < crossings[k + 1]; });
+                    if (from == to) continue;
+                    out.rule({across.from + static_cast<std::size_t>(from - middleAcross.begin()),
+                              across.from + static_cast<std::size_t>(to - middleAcross.begin())},
+                             every, {r, r + 1}, every);
+                }
+            }
+        }
     }
 
     // A leader passes no label and crosses no other leader.

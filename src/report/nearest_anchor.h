@@ -15,10 +15,10 @@ namespace report {
 // A distance is measured across and down from the box's edges (nothing inside its span), its square
 // as dx * dx + dy * dy and its length as std::hypot(dx, dy).
 //
-// A part's anchors stand in a few columns of a few each, and a box asks for the nearest of hundreds
-// many times over: each column's nearest anchors down are found from the box's top edge alone (down
-// to the box's span the distance only falls, then only rises), so that only the anchors near the
-// least are measured.
+// A part's anchors stand on a few columns and rows, and a box asks for the nearest of hundreds many
+// times over: each column's nearest anchors down are those either side of the box's top edge (down
+// to the box's span the distance only falls, then only rises), found from the rows alone, so that
+// only the anchors near the least are measured.
 class NearestAnchor {
 public:
     explicit NearestAnchor(std::vector<LeaderPoint> anchors);
@@ -27,7 +27,7 @@ public:
     std::pair<LeaderPoint, double> operator()(const platform::TextExtent& b);
 
 private:
-    // The anchors of one column: [from, to) of ys_ and given_, by y (of equal y, as given).
+    // The anchors of one column: [from, to) of row_ and given_, by y (of equal y, as given).
     struct Column {
         double x = 0;
         std::size_t from = 0, to = 0;
@@ -39,8 +39,11 @@ private:
 
     std::vector<LeaderPoint> anchors_;
     std::vector<Column> columns_;
-    std::vector<double> ys_;
-    std::vector<std::size_t> given_;
+    std::vector<double> rows_;        // the anchors' heights, each once, rising
+    std::vector<std::size_t> row_;    // of each anchor of a column, its row
+    std::vector<std::size_t> given_;  // of each anchor of a column, its place in the order given
+    std::vector<std::size_t> above_;  // of each column and row, its anchors above that row
+    std::vector<double> down_;        // of each row, while a box is asked about: its distance down
 };
 
 }  // namespace report
