@@ -1916,16 +1916,14 @@ void FigureLabels::placeNumbers() {
         content_.labels.push_back(
             {row.boxAt(s), numbers_[i].text, static_cast<std::ptrdiff_t>(numbers_[i].line)});
     };
-    const auto past = [&](std::size_t i, double farthest, double tried) {
-        const NumberRow row = rowOf(i);
+    const auto past = [&](std::size_t i, const NumberRow& row, double farthest, double tried) {
         const auto at = row.pastAnEnd(farthest, tried);
         if (!at) return false;
         take(i, at->first, row);
         carried.push_back(at->second);
         return true;
     };
-    const auto inOwn = [&](std::size_t i, NumberRow::Stretch how) {
-        const NumberRow row = rowOf(i);
+    const auto inOwn = [&](std::size_t i, const NumberRow& row, NumberRow::Stretch how) {
         const auto at = row.inOwnStretch(how);
         if (at) take(i, *at, row);
         return at.has_value();
@@ -1933,8 +1931,7 @@ void FigureLabels::placeNumbers() {
     NumberRow::AcrossEdges edges;  // of the number moved across, kept for their room
     // A number up a line whose row is taken: across it still, a little to one side or the other,
     // near the middle of its stretch or else past an end.
-    const auto acrossIt = [&](std::size_t i, bool pastAnEnd) {
-        const NumberRow row = rowOf(i);
+    const auto acrossIt = [&](std::size_t i, const NumberRow& row, bool pastAnEnd) {
         bool edgesRead = false;
         // What the rows that found no place read across: a row that reads the same finds none either.
         std::vector<NumberRow::Reading> noPlace;
@@ -1966,16 +1963,21 @@ void FigureLabels::placeNumbers() {
     // their row has room, a little farther out as need be. A place a number failed to take fails
     // again later in the same turn: nothing changes until a number takes one.
     for (std::size_t i = 0; i < numbers_.size() && layoutPasses(); ++i)
-        if (fitting[numbers_[i].line] == 0) past(i, kPastFarthest, 0);
+        if (fitting[numbers_[i].line] == 0) past(i, rowOf(i), kPastFarthest, 0);
     reserved.clear();
     for (std::size_t i = 0; i < numbers_.size() && layoutPasses(); ++i)
-        if (!labelOf[i] && fitting[numbers_[i].line] == 1) inOwn(i, NumberRow::Stretch::nearMiddle);
+        if (!labelOf[i] && fitting[numbers_[i].line] == 1) inOwn(i, rowOf(i), NumberRow::Stretch::nearMiddle);
     for (std::size_t i = 0; i < numbers_.size(); ++i) {
-        if (labelOf[i] || (layoutPasses() &&
-                           (acrossIt(i, false) || past(i, kPastFarthest, 0) ||
-                            inOwn(i, NumberRow::Stretch::anywhere) || acrossIt(i, true) ||
-                            inOwn(i, NumberRow::Stretch::squeezed) || past(i, kPastStillOwn, kPastFarthest))))
-            continue;
+        if (labelOf[i]) continue;
+        if (layoutPasses()) {
+            // One row for all its looks: until one takes a place, nothing they test changes, and
+            // what the row gathers for one serves the next.
+            const NumberRow row = rowOf(i);
+            if (acrossIt(i, row, false) || past(i, row, kPastFarthest, 0) ||
+                inOwn(i, row, NumberRow::Stretch::anywhere) || acrossIt(i, row, true) ||
+                inOwn(i, row, NumberRow::Stretch::squeezed) || past(i, row, kPastStillOwn, kPastFarthest))
+                continue;
+        }
         // Nowhere clear (or not looked for): where the figure puts it.
         const TextExtent i0 = ink(boxes[i], false);
         take(i, horizontal(content_.lines[numbers_[i].line]) ? i0.left : i0.top, rowOf(i));
