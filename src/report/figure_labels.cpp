@@ -641,7 +641,11 @@ private:
     // clearance, across or along.
     std::vector<Place> moves() const {
         std::vector<Place> out;
-        out.reserve(4 * (c_.labels.size() + rules_.size()));
+        // Four for each label and line, and for each label a leader keeps clear of, eight about its
+        // first stretch and four for each stretch after it.
+        const std::size_t aboutLeader =
+            leader_.size() < 2 ? 0 : leaderKeepsOff_.size() * (4 * leader_.size());
+        out.reserve(4 * (c_.labels.size() + rules_.size()) + aboutLeader);
         clearOfEach(c_.labels, box_, out);
         leaderMoves(out);
         for (std::size_t i = 0; i < rules_.size(); ++i) {
