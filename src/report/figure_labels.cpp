@@ -1328,14 +1328,14 @@ public:
         for (double y = area.top; y <= area.bottom; y += kNameStep) down.push_back(y - box_.top);
         NearestFirst moves(std::move(listed), std::move(across), std::move(down));
         // Past the first few places, the grid's places certainly ruled out are skipped: marked out to
-        // twice as far as the places have come, and again whenever they go past that.
+        // three times as far as the places have come, and again whenever they go past that.
         double ruledAs = -1;
         for (std::size_t n = 0;; ++n) {
             const auto m = moves.next();
             if (!m) return std::nullopt;
             if (const double length = std::hypot(m->move.dx, m->move.dy);
                 n >= kFewPlaces && length > ruledAs) {
-                ruledAs = 2 * length + kNameStep;
+                ruledAs = 3 * length + kNameStep;
                 const std::vector<double>& across = moves.columns();
                 const std::vector<double>& down = moves.rows();
                 moves.skip(ruledOut({box_.left, box_.right, across, offsetsWithin(across, ruledAs)},
