@@ -360,29 +360,33 @@ std::vector<LeaderPoint> insidePoints(const std::vector<LeaderPoint>& poly) {
         left = std::min(left, p.x), right = std::max(right, p.x);
         top = std::min(top, p.y), bottom = std::max(bottom, p.y);
     }
+    constexpr int kSteps = 16;
     std::vector<std::pair<LeaderPoint, double>> inside;
-    std::vector<std::pair<double, double>> toEdges(poly.size());
+    inside.reserve((kSteps - 1) * (kSteps - 1));
     std::vector<Segment> edges;
     for (std::size_t k = 0; k < poly.size(); ++k) edges.emplace_back(poly[k], poly[(k + 1) % poly.size()]);
+    std::vector<std::pair<double, double>> toEdges(poly.size());
+    std::vector<double> squares(poly.size());
     double deepest = 0;
-    constexpr int kSteps = 16;
     std::array<std::vector<double>, kSteps> crossings;
     for (int j = 1; j < kSteps; ++j) crossingsOf(poly, top + (bottom - top) * j / kSteps, crossings[j]);
     for (int i = 1; i < kSteps; ++i) {
+        const double x = left + (right - left) * i / kSteps;
         for (int j = 1; j < kSteps; ++j) {
-            const LeaderPoint p{left + (right - left) * i / kSteps, top + (bottom - top) * j / kSteps};
-            if (!insideRow(p.x, crossings[j])) continue;
+            if (!insideRow(x, crossings[j])) continue;
+            const LeaderPoint p{x, top + (bottom - top) * j / kSteps};
             // The nearest edge by the squares of the distances, up to rounding; their lengths settle
             // the near ones.
             double least = kFar * kFar;
             for (std::size_t k = 0; k < poly.size(); ++k) {
-                toEdges[k] = edges[k].from(p);
-                least = std::min(least,
-                                 toEdges[k].first * toEdges[k].first + toEdges[k].second * toEdges[k].second);
+                const auto [dx, dy] = toEdges[k] = edges[k].from(p);
+                squares[k] = dx * dx + dy * dy;
+                least = std::min(least, squares[k]);
             }
             double depth = kFar;
-            for (const auto& [x, y] : toEdges)
-                if (x * x + y * y <= least * (1 + kFarther)) depth = std::min(depth, std::hypot(x, y));
+            for (std::size_t k = 0; k < poly.size(); ++k)
+                if (squares[k] <= least * (1 + kFarther))
+                    depth = std::min(depth, std::hypot(toEdges[k].first, toEdges[k].second));
             inside.emplace_back(p, depth);
             deepest = std::max(deepest, depth);
         }
