@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_reach.h"
 #include "platform/utf8.h"
 
 namespace report {
@@ -132,13 +133,9 @@ void shiftBelow(DisplayList& page, std::size_t skipFrom, std::size_t skipTo, dou
     }
 }
 
-// Whether the run ends inside the sheet: it does, well inside, where even as many full-width
-// characters as it has bytes would (no character is wider, none shorter than a byte; the margin
-// covers the rounding of its width's sum), and many lines of a page are that short.
+// Whether the run ends inside the sheet.
 bool endsInside(const TextRun& run, double width) {
-    const double atMost = double(run.text.size()) * platform::charAdvance(U'字', run.size);
-    if (run.x + atMost * (1 + 1e-9) + 1e-6 < width - 1) return true;
-    return run.x + platform::textWidth(run.text, run.size) < width - 1;
+    return platform::textEndsBefore(run.x, run.text, run.size, width - 1);
 }
 
 void fitLines(DisplayList& page, double width) {
@@ -180,13 +177,16 @@ std::vector<Mark> marks(const DisplayList& page) {
     return out;
 }
 
+// Only an end further down replaces the bottom found (an equal one or not a number never does), so
+// the order does not matter: from the last, as pages are printed from the top down, most runs end
+// above the bottom found already and need no look for blanks.
 double bottomOf(const DisplayList& page) {
     double bottom = 0;
-    for (const DisplayOp& op : page) {
-        if (const auto* run = std::get_if<TextRun>(&op)) {
-            if (run->text.find_first_not_of(' ') != std::string::npos)
-                bottom = std::max(bottom, run->y + platform::lineHeight(run->size));
-        } else if (const auto* line = std::get_if<LineOp>(&op)) {
+    for (auto op = page.rbegin(); op != page.rend(); ++op) {
+        if (const auto* run = std::get_if<TextRun>(&*op)) {
+            const double end = run->y + platform::lineHeight(run->size);
+            if (bottom < end && run->text.find_first_not_of(' ') != std::string::npos) bottom = end;
+        } else if (const auto* line = std::get_if<LineOp>(&*op)) {
             bottom = std::max(bottom, std::max(line->y1, line->y2));
         }
     }

@@ -1,0 +1,96 @@
+#include "platform/text_reach.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/page_recorder.h"
+
+namespace platform {
+namespace {
+
+// A character as the byte that leads it tells: how many bytes the decoder (utf8::next) takes for
+// it (a longer sequence's lead takes the bytes after it whatever they are; anything else stands
+// alone), and how many half advances it takes at most: one when it is printable ASCII, which is
+// half-width, two for anything else, since nothing is wider.
+struct Lead {
+    int bytes;
+    int takes;
+};
+
+constexpr std::array<Lead, 256> kLeads = [] {
+    std::array<Lead, 256> out{};
+    for (unsigned c = 0; c < 256; ++c) {
+        const int bytes = c >= 0xF8 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        out[c] = {bytes, c >= 0x20 && c <= 0x7E ? 1 : 2};
+    }
+    return out;
+}();
+
+// The bytes of eight (the first in the lowest byte) that are not printable ASCII, each marked by
+// its high bit. Above a marked byte the marks may be wrong, so only the lowest one tells where the
+// first such byte is: 7F and above set the high bit or carry it when one is added, and below 20 the
+// subtraction of 20 borrows.
+std::uint64_t notPrintable(std::uint64_t eight) {
+    constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+    return (eight | (eight + ones) | ((eight - 0x20 * ones) & ~eight)) & highs;
+}
+
+bool printable(char c) { return c >= 0x20 && c <= 0x7E; }
+
+// Whether the text's characters take at most `allowed` half advances, as far as a count tells: it
+// counts them from the first, each as its lead says, and the bytes not yet counted at two each (no
+// character is wider, none shorter than a byte), and stops as soon as that comes within `allowed`.
+// False leaves it open.
+bool takesAtMost(std::string_view text, long allowed) {
+    const std::size_t n = text.size();
+    long atMost = 2 * long(n);
+    std::size_t i = 0;
+    while (i < n) {
+        // Printable ASCII, as most of a line's indentation and formulas are, eight bytes at a time.
+        if (std::endian::native == std::endian::little && i + 8 <= n) {
+            std::uint64_t eight;
+            std::memcpy(&eight, text.data() + i, 8);
+            const std::uint64_t others = notPrintable(eight);
+            const std::size_t ascii = others == 0 ? 8 : std::size_t(std::countr_zero(others)) / 8;
+            atMost -= long(ascii);
+            i += ascii;
+            if (atMost <= allowed) return true;
+            if (ascii == 8) continue;
+        }
+        // Then character by character up to the next printable ASCII; one cut short by the end
+        // takes only the bytes there are.
+        do {
+            const Lead lead = kLeads[static_cast<unsigned char>(text[i])];
+            const long bytes = std::min(long(lead.bytes), long(n - i));
+            atMost -= 2 * bytes - lead.takes;
+            i += std::size_t(bytes);
+            if (atMost <= allowed) return true;
+        } while (i < n && !printable(text[i]));
+    }
+    return false;
+}
+
+}  // namespace
+
+bool textEndsBefore(double x, std::string_view text, double fontSize, double limit) {
+    // textWidth adds up advances of `half` and of twice `half` (the doubling is exact), so a text
+    // whose characters take at most u half advances is at most u * half wide, and its sum, of no
+    // more than a million advances, exceeds that by less than the margin here.
+    const double half = fontSize * 10;
+    const auto surely = [&](double units) { return x + units * half * (1 + 1e-9) + 1e-6 < limit; };
+    const std::size_t n = text.size();
+    if (fontSize >= 0.01 && fontSize <= 1e4 && n < 1'000'000) {
+        if (surely(2 * double(n))) return true;  // many lines of a page are that short
+        // Half advances that surely end before the limit, and so do fewer: the test is monotonic.
+        const double allowed = std::floor((limit - x) / half) - 1;
+        if (allowed >= 0 && surely(allowed) && takesAtMost(text, long(allowed))) return true;
+    }
+    return x + textWidth(text, fontSize) < limit;
+}
+
+}  // namespace platform
