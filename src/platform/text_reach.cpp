@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -15,18 +14,21 @@ namespace {
 
 // A character as the byte that leads it tells: how many bytes the decoder (utf8::next) takes for
 // it (a longer sequence's lead takes the bytes after it whatever they are; anything else stands
-// alone), and how many half advances it takes at most: one when it is printable ASCII, which is
-// half-width, two for anything else, since nothing is wider.
-struct Lead {
-    int bytes;
-    int takes;
+// alone), how many half advances it takes at most (one when it is printable ASCII, which is
+// half-width, two for anything else, since nothing is wider), and by how much it lowers a bound of
+// two half advances for each byte.
+struct Leads {
+    std::array<std::uint8_t, 256> bytes, takes, gain;
 };
 
-constexpr std::array<Lead, 256> kLeads = [] {
-    std::array<Lead, 256> out{};
+constexpr Leads kLeads = [] {
+    Leads out{};
     for (unsigned c = 0; c < 256; ++c) {
         const int bytes = c >= 0xF8 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        out[c] = {bytes, c >= 0x20 && c <= 0x7E ? 1 : 2};
+        const int takes = c >= 0x20 && c <= 0x7E ? 1 : 2;
+        out.bytes[c] = std::uint8_t(bytes);
+        out.takes[c] = std::uint8_t(takes);
+        out.gain[c] = std::uint8_t(2 * bytes - takes);
     }
     return out;
 }();
@@ -50,9 +52,9 @@ bool takesAtMost(std::string_view text, long allowed) {
     const std::size_t n = text.size();
     long atMost = 2 * long(n);
     std::size_t i = 0;
-    while (i < n) {
+    while (i + 8 <= n) {
         // Printable ASCII, as most of a line's indentation and formulas are, eight bytes at a time.
-        if (std::endian::native == std::endian::little && i + 8 <= n) {
+        if constexpr (std::endian::native == std::endian::little) {
             std::uint64_t eight;
             std::memcpy(&eight, text.data() + i, 8);
             const std::uint64_t others = notPrintable(eight);
@@ -62,15 +64,23 @@ bool takesAtMost(std::string_view text, long allowed) {
             if (atMost <= allowed) return true;
             if (ascii == 8) continue;
         }
-        // Then character by character up to the next printable ASCII; one cut short by the end
-        // takes only the bytes there are.
+        // Then character by character up to the next printable ASCII, while none can reach past
+        // the end.
+        if (i + 4 > n) break;
         do {
-            const Lead lead = kLeads[static_cast<unsigned char>(text[i])];
-            const long bytes = std::min(long(lead.bytes), long(n - i));
-            atMost -= 2 * bytes - lead.takes;
-            i += std::size_t(bytes);
+            const auto lead = static_cast<unsigned char>(text[i]);
+            atMost -= kLeads.gain[lead];
+            i += kLeads.bytes[lead];
             if (atMost <= allowed) return true;
-        } while (i < n && !printable(text[i]));
+        } while (i + 4 <= n && !printable(text[i]));
+    }
+    // The last few bytes: a character cut short by the end takes only the bytes there are.
+    while (i < n) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const long bytes = std::min(long(kLeads.bytes[lead]), long(n - i));
+        atMost -= 2 * bytes - kLeads.takes[lead];
+        i += std::size_t(bytes);
+        if (atMost <= allowed) return true;
     }
     return false;
 }
@@ -87,8 +97,12 @@ bool textEndsBefore(double x, std::string_view text, double fontSize, double lim
     if (fontSize >= 0.01 && fontSize <= 1e4 && n < 1'000'000) {
         if (surely(2 * double(n))) return true;  // many lines of a page are that short
         // Half advances that surely end before the limit, and so do fewer: the test is monotonic.
-        const double allowed = std::floor((limit - x) / half) - 1;
-        if (allowed >= 0 && surely(allowed) && takesAtMost(text, long(allowed))) return true;
+        // Beyond the bytes' bound they cannot, and not a number or below one there are none.
+        const double room = (limit - x) / half;
+        if (room >= 1 && room <= 2 * double(n)) {
+            const long allowed = long(room) - 1;
+            if (surely(double(allowed)) && takesAtMost(text, allowed)) return true;
+        }
     }
     return x + textWidth(text, fontSize) < limit;
 }

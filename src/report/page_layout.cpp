@@ -138,11 +138,52 @@ bool endsInside(const TextRun& run, double width) {
     return platform::textEndsBefore(run.x, run.text, run.size, width - 1);
 }
 
-void fitLines(DisplayList& page, double width) {
-    for (std::size_t i = 0; i < page.size(); ++i) {
+bool blank(const TextRun& run) { return run.text.find_first_not_of(' ') == std::string::npos; }
+
+// Where the page ends: the lowest end of what leaves a mark on it (0 when nothing ends below the
+// top). Only an end further down replaces the bottom found (an equal one or not a number never
+// does), so the order does not matter: from the last, as pages are printed from the top down, most
+// runs end above the bottom found already and need no look for blanks.
+double bottomOf(const DisplayList& page) {
+    double bottom = 0;
+    for (auto op = page.rbegin(); op != page.rend(); ++op) {
+        if (const auto* run = std::get_if<TextRun>(&*op)) {
+            const double end = run->y + platform::lineHeight(run->size);
+            if (bottom < end && !blank(*run)) bottom = end;
+        } else if (const auto* line = std::get_if<LineOp>(&*op)) {
+            bottom = std::max(bottom, std::max(line->y1, line->y2));
+        }
+    }
+    return bottom;
+}
+
+// Breaks the lines that pass the sheet's edge and tells where the page ends then, as bottomOf.
+double fitLines(DisplayList& page, double width) {
+    // The end is found on the way: the lowest of everything, a run of blanks included, since such a
+    // run seldom ends lowest; only when one does (or a line was broken) is the page looked at again.
+    double bottom = 0;
+    bool byRun = false;  // the lowest end found is a run's, the one at `lowestRun`
+    std::size_t lowestRun = 0;
+    bool broken = false;
+    for (std::size_t i = 0, n = page.size(); i < n; ++i) {
+        if (const auto* line = std::get_if<LineOp>(&page[i])) {
+            const double end = std::max(line->y1, line->y2);
+            if (bottom < end) {
+                bottom = end;
+                byRun = false;
+            }
+            continue;
+        }
         const auto* run = std::get_if<TextRun>(&page[i]);
+        if (!run) continue;
+        const double end = run->y + platform::lineHeight(run->size);
+        if (bottom < end) {
+            bottom = end;
+            byRun = true;
+            lowestRun = i;
+        }
         // Most lines end well inside the sheet: nothing to break.
-        if (!run || endsInside(*run, width)) continue;
+        if (endsInside(*run, width)) continue;
         std::vector<TextRun> pieces = LineBreaker(*run, width).pieces();
         if (pieces.size() == 1) continue;
         const double h = platform::lineHeight(run->size);
@@ -150,10 +191,14 @@ void fitLines(DisplayList& page, double width) {
         const std::size_t added = pieces.size() - 1;
         page[i] = pieces.front();
         page.insert(page.begin() + std::ptrdiff_t(i) + 1, pieces.begin() + 1, pieces.end());
+        n += added;
         // What stood below the broken line stands below its last piece.
         shiftBelow(page, i, i + 1 + added, y + h / 2, double(added) * h);
         i += added;
+        broken = true;
     }
+    if (broken || (byRun && blank(std::get<TextRun>(page[lowestRun])))) return bottomOf(page);
+    return bottom;
 }
 
 // The vertical extent of everything on the page that leaves a mark, and whether it is a line of
@@ -167,7 +212,7 @@ std::vector<Mark> marks(const DisplayList& page) {
     std::vector<Mark> out;
     for (const DisplayOp& op : page) {
         if (const auto* run = std::get_if<TextRun>(&op)) {
-            if (run->text.find_first_not_of(' ') == std::string::npos) continue;
+            if (blank(*run)) continue;
             out.push_back({run->y, run->y + platform::lineHeight(run->size), run->size >= 11});
         } else if (const auto* line = std::get_if<LineOp>(&op)) {
             out.push_back({std::min(line->y1, line->y2), std::max(line->y1, line->y2), false});
@@ -175,22 +220,6 @@ std::vector<Mark> marks(const DisplayList& page) {
     }
     std::sort(out.begin(), out.end(), [](const Mark& a, const Mark& b) { return a.top < b.top; });
     return out;
-}
-
-// Only an end further down replaces the bottom found (an equal one or not a number never does), so
-// the order does not matter: from the last, as pages are printed from the top down, most runs end
-// above the bottom found already and need no look for blanks.
-double bottomOf(const DisplayList& page) {
-    double bottom = 0;
-    for (auto op = page.rbegin(); op != page.rend(); ++op) {
-        if (const auto* run = std::get_if<TextRun>(&*op)) {
-            const double end = run->y + platform::lineHeight(run->size);
-            if (bottom < end && run->text.find_first_not_of(' ') != std::string::npos) bottom = end;
-        } else if (const auto* line = std::get_if<LineOp>(&*op)) {
-            bottom = std::max(bottom, std::max(line->y1, line->y2));
-        }
-    }
-    return bottom;
 }
 
 // The empty stretches across the page between two lines of text: the blank lines. A stretch with
@@ -214,9 +243,9 @@ std::vector<Mark> blankStretches(const DisplayList& page) {
 }
 
 // Shortens the blank stretches from the bottom of the page up, each to no less than `keep`, until
-// the page ends at `limit`. False when they are too few for it.
-bool tighten(DisplayList& page, double limit, double keep) {
-    double need = bottomOf(page) - limit;
+// the page, which ends at `bottom`, ends at `limit`. False when they are too few for it.
+bool tighten(DisplayList& page, double bottom, double limit, double keep) {
+    double need = bottom - limit;
     if (need <= 0) return true;
     const std::vector<Mark> blanks = blankStretches(page);
     for (auto b = blanks.rbegin(); b != blanks.rend() && need > 0; ++b) {
@@ -263,8 +292,9 @@ void setLayoutPasses(bool on) { passes = on; }
 bool layoutPasses() { return passes; }
 
 DisplayList layOutPage(DisplayList page, double width) {
-    fitLines(page, width);
-    if (!tighten(page, kContentBottom, platform::lineHeight(11) / 2)) tighten(page, kContentBottom, 0);
+    const double bottom = fitLines(page, width);
+    if (!tighten(page, bottom, kContentBottom, platform::lineHeight(11) / 2))
+        tighten(page, bottomOf(page), kContentBottom, 0);
     return page;
 }
 
