@@ -361,39 +361,109 @@ std::vector<LeaderPoint> insidePoints(const std::vector<LeaderPoint>& poly) {
         top = std::min(top, p.y), bottom = std::max(bottom, p.y);
     }
     constexpr int kSteps = 16;
-    std::vector<std::pair<LeaderPoint, double>> inside;
-    inside.reserve((kSteps - 1) * (kSteps - 1));
+    constexpr std::size_t kLines = kSteps - 1;  // the columns, and the rows
+    std::array<double, kLines> xs, ys;
+    for (int i = 1; i < kSteps; ++i) xs[i - 1] = left + (right - left) * i / kSteps;
+    for (int j = 1; j < kSteps; ++j) ys[j - 1] = top + (bottom - top) * j / kSteps;
+    // Of each column, its rows inside, a bit each: found a row at a time.
+    std::array<std::uint16_t, kLines> rowsIn{};
+    std::vector<double> crossings;
+    for (std::size_t j = 0; j < kLines; ++j) {
+        crossingsOf(poly, ys[j], crossings);
+        for (std::size_t i = 0; i < kLines; ++i)
+            if (insideRow(xs[i], crossings)) rowsIn[i] |= static_cast<std::uint16_t>(1u << j);
+    }
+    // An edge along an axis, or of no length, is measured across by a point's column alone and down
+    // by its row alone: the other axis's term of the point's projection on it is a zero, which
+    // changes no sum. Such an edge is measured once per column and once per row, the squares of the
+    // two parts summed as a point's own measure sums them. Coordinates past any page's could
+    // overflow that zero into no number: those are measured point by point.
+    constexpr double kTame = 1e100;
+    const bool tame = std::all_of(poly.begin(), poly.end(), [](LeaderPoint p) {
+        return std::abs(p.x) < kTame && std::abs(p.y) < kTame;
+    });
     std::vector<Segment> edges;
-    for (std::size_t k = 0; k < poly.size(); ++k) edges.emplace_back(poly[k], poly[(k + 1) % poly.size()]);
+    std::vector<std::size_t> slanting;  // the edges not along an axis
+    // Of the edges along an axis, by edge and then by column or row: the parts and their squares.
+    std::vector<double> across(poly.size() * kLines), down(poly.size() * kLines);
+    std::vector<double> acrossSquares(poly.size() * kLines), downSquares(poly.size() * kLines);
+    std::array<double, kLines * kLines> least;  // of each point, by column and then row
+    least.fill(kFar * kFar);
+    for (std::size_t k = 0; k < poly.size(); ++k) {
+        const LeaderPoint a = poly[k], b = poly[(k + 1) % poly.size()];
+        const Segment& edge = edges.emplace_back(a, b);
+        if (!tame || (a.x != b.x && a.y != b.y)) {
+            slanting.push_back(k);
+            continue;
+        }
+        // Along the edge's own axis the part is the point's own coordinate less the edge's.
+        const std::size_t at = k * kLines;
+        for (std::size_t i = 0; i < kLines; ++i) {
+            across[at + i] = a.x == b.x ? xs[i] - a.x : edge.from({xs[i], ys[0]}).first;
+            acrossSquares[at + i] = across[at + i] * across[at + i];
+        }
+        for (std::size_t j = 0; j < kLines; ++j) {
+            down[at + j] = a.y == b.y ? ys[j] - a.y : edge.from({xs[0], ys[j]}).second;
+            downSquares[at + j] = down[at + j] * down[at + j];
+        }
+        for (std::size_t i = 0; i < kLines; ++i)
+            for (std::size_t j = 0; j < kLines; ++j)
+                least[i * kLines + j] =
+                    std::min(least[i * kLines + j], acrossSquares[at + i] + downSquares[at + j]);
+    }
+    // A point's depth, once its least square is known: the nearest edge by the squares of the
+    // distances, up to rounding; their lengths settle the near ones.
     std::vector<std::pair<double, double>> toEdges(poly.size());
     std::vector<double> squares(poly.size());
-    double deepest = 0;
-    std::array<std::vector<double>, kSteps> crossings;
-    for (int j = 1; j < kSteps; ++j) crossingsOf(poly, top + (bottom - top) * j / kSteps, crossings[j]);
-    for (int i = 1; i < kSteps; ++i) {
-        const double x = left + (right - left) * i / kSteps;
-        for (int j = 1; j < kSteps; ++j) {
-            if (!insideRow(x, crossings[j])) continue;
-            const LeaderPoint p{x, top + (bottom - top) * j / kSteps};
-            // The nearest edge by the squares of the distances, up to rounding; their lengths settle
-            // the near ones.
-            double least = kFar * kFar;
-            for (std::size_t k = 0; k < poly.size(); ++k) {
-                const auto [dx, dy] = toEdges[k] = edges[k].from(p);
-                squares[k] = dx * dx + dy * dy;
-                least = std::min(least, squares[k]);
-            }
-            double depth = kFar;
-            for (std::size_t k = 0; k < poly.size(); ++k)
-                if (squares[k] <= least * (1 + kFarther))
-                    depth = std::min(depth, std::hypot(toEdges[k].first, toEdges[k].second));
-            inside.emplace_back(p, depth);
-            deepest = std::max(deepest, depth);
+    const auto depth = [&](std::size_t i, std::size_t j) {
+        for (std::size_t k = 0; k < edges.size(); ++k) {
+            toEdges[k] = {across[k * kLines + i], down[k * kLines + j]};
+            squares[k] = acrossSquares[k * kLines + i] + downSquares[k * kLines + j];
         }
-    }
+        for (const std::size_t k : slanting) {
+            const auto [dx, dy] = toEdges[k] = edges[k].from({xs[i], ys[j]});
+            squares[k] = dx * dx + dy * dy;
+        }
+        double out = kFar;
+        for (std::size_t k = 0; k < edges.size(); ++k)
+            if (squares[k] <= least[i * kLines + j] * (1 + kFarther))
+                out = std::min(out, std::hypot(toEdges[k].first, toEdges[k].second));
+        return out;
+    };
+    // Calls each(column, row) for the points inside, column by column, each from its first row.
+    const auto eachInside = [&](auto each) {
+        for (std::size_t i = 0; i < kLines; ++i)
+            for (unsigned rows = rowsIn[i]; rows != 0; rows &= rows - 1)
+                each(i, static_cast<std::size_t>(std::countr_zero(rows)));
+    };
+    double most = 0;  // the greatest least square
+    eachInside([&](std::size_t i, std::size_t j) {
+        double& l = least[i * kLines + j];
+        for (const std::size_t k : slanting) {
+            const auto [dx, dy] = edges[k].from({xs[i], ys[j]});
+            l = std::min(l, dx * dx + dy * dy);
+        }
+        most = std::max(most, l);
+    });
+    // A depth's square lies within far less than kDoubt (relatively) of its point's least square,
+    // but where squares of the smallest numbers lose their digits: only the depths that leave doubt
+    // on which side of a test they fall are measured. The deepest is among the points whose least
+    // square may reach the greatest.
+    constexpr double kDoubt = 1e-6, kTiny = 1e-100;
+    double deepest = 0;
+    eachInside([&](std::size_t i, std::size_t j) {
+        if (const double l = least[i * kLines + j]; l < kTiny || l >= most * (1 - kDoubt))
+            deepest = std::max(deepest, depth(i, j));
+    });
+    const double enough = std::min(deepest / 2, kLineClearance), square = enough * enough;
+    const double short_ = square * (1 - kDoubt), past = square * (1 + kDoubt);
     std::vector<LeaderPoint> out;
-    for (const auto& [p, depth] : inside)
-        if (depth >= std::min(deepest / 2, kLineClearance)) out.push_back(p);
+    out.reserve(kLines * kLines);
+    eachInside([&](std::size_t i, std::size_t j) {
+        const double l = least[i * kLines + j];
+        if (l >= kTiny ? l > past || (l >= short_ && depth(i, j) >= enough) : depth(i, j) >= enough)
+            out.push_back({xs[i], ys[j]});
+    });
     return out;
 }
 
