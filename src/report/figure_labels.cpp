@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/page_recorder.h"
+#include "report/held_run.h"
 #include "report/leader_samples.h"
 #include "report/least_first.h"
 #include "report/nearest_anchor.h"
@@ -61,6 +62,11 @@ constexpr double kFar = 1e7;
 constexpr double kFarther = 1e-9;
 // Coordinates reach the page in single precision: a line this close to a box's edge runs along it.
 constexpr double kRounding = 0.5;
+// How much deeper than a box's edge a segment is taken to pass through it surely: far more than
+// sums of coordinates within kFar ever round by, far less than the least step of a search.
+constexpr double kSurely = 1;
+// How closely a leader's search finds where its first stretch stops coming near a label.
+constexpr double kHeldStep = 10;
 // The most edges a number up a line moved across it tells apart its places by.
 constexpr std::size_t kMostEdges = 256;
 
@@ -579,9 +585,14 @@ public:
 
     Place find() const {
         if (legal(box_, Keep::sides)) return {};
-        LeastFirst all(moves(), kNearby / 2);
+        std::vector<Place> given = moves();
+        const std::optional<Shadow> shadow = leaderShadow();
+        LeastFirst all(shadow ? unshadowed(*shadow, given) : std::move(given), kNearby / 2);
         if (const auto m = leastMove(all, Keep::sides)) return *m;
-        LeastFirst both = twoWays(all);
+        // Joined from the least of all the moves given, those left out too.
+        std::optional<LeastFirst> whole;
+        if (shadow) whole.emplace(std::move(given), kNearby / 2);
+        LeastFirst both = twoWays(whole ? *whole : all);
         if (const auto m = leastMove(both, Keep::sides)) return *m;
         // No room in its part of the figure: clear of the lines wherever that is, else clear of
         // the labels at least.
@@ -608,6 +619,9 @@ private:
     bool near(const FigureLine& l, const TextExtent& box) const {
         return comesNear(l, guarded(l, box), clearance(l));
     }
+
+    // The move that brings the label to the box, as its leader goes with it.
+    Place moveTo(const TextExtent& b) const { return {b.left - box_.left, b.top - box_.top}; }
 
     // The leader's stretch to its point i once its label moves by m: the first from the anchor,
     // which stays.
@@ -677,13 +691,60 @@ private:
         }
     }
 
+    // Moves across, and moves up and down, that bring the leader's first stretch near a label, which
+    // rules their places out whatever else holds there: a run of each about the move 0.
+    struct Shadow {
+        HeldRun across{0, -1}, down{0, -1};
+        bool holds(Place m) const {
+            return (m.dy == 0 && across.holds(m.dx)) || (m.dx == 0 && down.holds(m.dy));
+        }
+    };
+    // The shadow of the labels the first stretch comes near where the label stands. A segment from
+    // the anchor to a point of a row passes through a box (convex) for a run of points along the
+    // row, and two points at which it passes kSurely deep inside the box bound a run at each point
+    // of which it passes through the box itself, however the sums of crosses() round. The stretch
+    // ends on one row for every move across, at a point that moves with the move (rounding is
+    // monotonic): the moves between two at which it passes that deep bring it near the label. Only
+    // the runs' ends are tested, not every move; likewise up and down.
+    std::optional<Shadow> leaderShadow() const {
+        if (!leaderHasWay()) return std::nullopt;
+        const auto passes = [&](const TextExtent& deep, Place m) {
+            return crosses(leg(1, moveTo(shifted(box_, m))), deep);
+        };
+        std::optional<Shadow> out;
+        for (const std::size_t i : leaderKeepsOff_) {
+            const TextExtent deep = grown(c_.labels[i].box, kLeaderClearance - kRounding - kSurely);
+            if (!passes(deep, {})) continue;
+            if (!out) out.emplace();
+            const HeldRun across = heldAbout(0, -kFar, kFar, kHeldStep, [&](double dx) {
+                return passes(deep, {dx, 0});
+            });
+            const HeldRun upDown = heldAbout(0, -kFar, kFar, kHeldStep, [&](double dy) {
+                return passes(deep, {0, dy});
+            });
+            // Each run holds the move 0: together they make one.
+            out->across = {std::min(out->across.from, across.from), std::max(out->across.to, across.to)};
+            out->down = {std::min(out->down.from, upDown.from), std::max(out->down.to, upDown.to)};
+        }
+        return out;
+    }
+
+    // The moves given that the shadow leaves.
+    static std::vector<Place> unshadowed(const Shadow& shadow, const std::vector<Place>& given) {
+        std::vector<Place> out;
+        out.reserve(given.size());
+        for (const Place& m : given)
+            if (!shadow.holds(m)) out.push_back(m);
+        return out;
+    }
+
     // What a place keeps to: the labels only; the lines as well; and its side of every line.
     enum class Keep { labels, clear, sides };
 
     bool legal(const TextExtent& b, Keep keep) const {
         if (b.left < 0 || b.top < 0) return false;
         const bool withLeader = leaderHasWay();
-        const LeaderAt leader = withLeader ? leaderAt({b.left - box_.left, b.top - box_.top}) : LeaderAt{};
+        const LeaderAt leader = withLeader ? leaderAt(moveTo(b)) : LeaderAt{};
         if (withLeader && leaderBlocker_ && leaderComesNear(leader, *leaderBlocker_)) return false;
         const auto meets = [&](std::size_t k) { return widened(c_.labels[k].box).overlaps(b); };
         const TextExtent swept = keep == Keep::sides ? hull(ink_, ink(b)) : ink(b);
