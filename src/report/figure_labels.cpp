@@ -5,10 +5,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 
 #include "platform/page_recorder.h"
+#include "report/farthest_within.h"
 #include "report/held_run.h"
 #include "report/leader_samples.h"
 #include "report/least_first.h"
@@ -65,6 +67,10 @@ constexpr double kRounding = 0.5;
 // How much deeper than a box's edge a segment is taken to pass through it surely: far more than
 // sums of coordinates within kFar ever round by, far less than the least step of a search.
 constexpr double kSurely = 1;
+// Past every move.
+constexpr double kEndless = std::numeric_limits<double>::infinity();
+// How many places a label tries before it works out how far its sweeps go: most find room sooner.
+constexpr std::size_t kFailedBeforeStops = 8;
 // How closely a leader's search finds where its first stretch stops coming near a label.
 constexpr double kHeldStep = 10;
 // The most edges a number up a line moved across it tells apart its places by.
@@ -592,7 +598,7 @@ public:
         // Joined from the least of all the moves given, those left out too.
         std::optional<LeastFirst> whole;
         if (shadow) whole.emplace(std::move(given), kNearby / 2);
-        LeastFirst both = twoWays(whole ? *whole : all);
+        LeastFirst both = twoWays(whole ? *whole : all, stops_);
         if (const auto m = leastMove(both, Keep::sides)) return *m;
         // No room in its part of the figure: clear of the lines wherever that is, else clear of
         // the labels at least.
@@ -738,6 +744,50 @@ private:
         return out;
     }
 
+    // How far the label moves each way before the strip it sweeps surely passes over a line it
+    // keeps its side of or clear of. Past a stop every move, with any move the other way too,
+    // sweeps over that line (the strip only grows with the move, and a move across and down sweeps
+    // at least the strip of each part of it), and is ruled out where the label keeps its sides.
+    struct Stops {
+        double up = -kEndless, down = kEndless, left = -kEndless, right = kEndless;
+        bool passed(Place m) const { return m.dy < up || m.dy > down || m.dx < left || m.dx > right; }
+    };
+    // The strip passes over a line surely where a point of the line lies kSurely inside what
+    // crossesInside() tests. Its near end is the ink's own once the move is kSurely or more; its
+    // far end is the ink's moved, within a rounding, which a further kSurely covers.
+    Stops sweepStops() const {
+        Stops out;
+        const TextExtent& k = ink_;
+        const double in = kRounding + kSurely;
+        for (std::size_t i = 0; i < rules_.size(); ++i) {
+            if (rules_[i] != Rule::itsSide && rules_[i] != Rule::clearOf) continue;
+            const FigureLine& l = c_.lines[i];
+            const double left = std::min(l.x1, l.x2), right = std::max(l.x1, l.x2);
+            const double top = std::min(l.y1, l.y2), bottom = std::max(l.y1, l.y2);
+            if (!(right < k.left + in || left > k.right - in)) {
+                if (top <= k.bottom - in)
+                    if (const auto y = farthestWithin({l.y1, l.x1, l.y2, l.x2}, k.left + in, k.right - in,
+                                                      k.bottom - in))
+                        out.up = std::max(out.up, std::min(*y - k.top - in - kSurely, -kSurely));
+                if (bottom >= k.top + in)
+                    if (const auto y = farthestWithin({-l.y1, l.x1, -l.y2, l.x2}, k.left + in, k.right - in,
+                                                      -(k.top + in)))
+                        out.down = std::min(out.down, std::max(-*y - k.bottom + in + kSurely, kSurely));
+            }
+            if (!(bottom < k.top + in || top > k.bottom - in)) {
+                if (left <= k.right - in)
+                    if (const auto x =
+                            farthestWithin({l.x1, l.y1, l.x2, l.y2}, k.top + in, k.bottom - in, k.right - in))
+                        out.left = std::max(out.left, std::min(*x - k.left - in - kSurely, -kSurely));
+                if (right >= k.left + in)
+                    if (const auto x = farthestWithin({-l.x1, l.y1, -l.x2, l.y2}, k.top + in, k.bottom - in,
+                                                      -(k.left + in)))
+                        out.right = std::min(out.right, std::max(-*x - k.right + in + kSurely, kSurely));
+            }
+        }
+        return out;
+    }
+
     // What a place keeps to: the labels only; the lines as well; and its side of every line.
     enum class Keep { labels, clear, sides };
 
@@ -803,8 +853,9 @@ private:
         return out;
     }
 
-    // The least moves across joined with the least up or down, for a label between two lines.
-    static LeastFirst twoWays(LeastFirst& moves) {
+    // The least moves across joined with the least up or down, for a label between two lines;
+    // those past a stop left out.
+    static LeastFirst twoWays(LeastFirst& moves, const std::optional<Stops>& stops) {
         constexpr std::size_t kEach = 12;
         std::vector<double> across, down;
         across.reserve(kEach);
@@ -818,7 +869,8 @@ private:
         std::vector<Place> out;
         out.reserve(across.size() * down.size());
         for (double dx : across)
-            for (double dy : down) out.push_back({dx, dy});
+            for (double dy : down)
+                if (!stops || !stops->passed({dx, dy})) out.push_back({dx, dy});
         return LeastFirst(std::move(out), kNearby / 2);
     }
 
@@ -827,7 +879,10 @@ private:
         for (std::size_t r = 0; const Place* m = moves.at(r); before = m, ++r) {
             // The same move again fails as it did just before.
             if (before && sameMove(*before, *m)) continue;
+            if (keep == Keep::sides && stops_ && stops_->passed(*m)) continue;
             if (legal(shifted(box_, *m), keep)) return *m;
+            // A label that finds no room near soon finds where its sweeps stop.
+            if (keep == Keep::sides && !stops_ && ++failed_ == kFailedBeforeStops) stops_ = sweepStops();
         }
         return std::nullopt;
     }
@@ -852,6 +907,8 @@ private:
     std::vector<Rule> rules_;
     mutable Blockers blockers_;
     mutable std::optional<std::size_t> leaderBlocker_;
+    mutable std::size_t failed_ = 0;  // places tried that failed, keeping sides
+    mutable std::optional<Stops> stops_;
 };
 
 // ---- numbers
