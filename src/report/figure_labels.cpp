@@ -69,8 +69,6 @@ constexpr double kRounding = 0.5;
 constexpr double kSurely = 1;
 // Past every move.
 constexpr double kEndless = std::numeric_limits<double>::infinity();
-// How many places a label tries before it works out how far its sweeps go: most find room sooner.
-constexpr std::size_t kFailedBeforeStops = 8;
 // How closely a leader's search finds where its first stretch stops coming near a label.
 constexpr double kHeldStep = 10;
 // The most edges a number up a line moved across it tells apart its places by.
@@ -592,13 +590,17 @@ public:
     Place find() const {
         if (legal(box_, Keep::sides)) return {};
         std::vector<Place> given = moves();
+        const Stops stops = sweepStops();
         const std::optional<Shadow> shadow = leaderShadow();
-        LeastFirst all(shadow ? unshadowed(*shadow, given) : std::move(given), kNearby / 2);
-        if (const auto m = leastMove(all, Keep::sides)) return *m;
-        // Joined from the least of all the moves given, those left out too.
-        std::optional<LeastFirst> whole;
-        if (shadow) whole.emplace(std::move(given), kNearby / 2);
-        LeastFirst both = twoWays(whole ? *whole : all, stops_);
+        {
+            // Keeping its sides, the label tries only the moves short of every stop and out of its
+            // leader's shadow: the others are not even put in order.
+            LeastFirst open(kept(given, stops, shadow), kNearby / 2);
+            if (const auto m = leastMove(open, Keep::sides)) return *m;
+        }
+        // The least of all the moves given joined, those left out too.
+        LeastFirst all(std::move(given), kNearby / 2);
+        LeastFirst both = twoWays(all, stops);
         if (const auto m = leastMove(both, Keep::sides)) return *m;
         // No room in its part of the figure: clear of the lines wherever that is, else clear of
         // the labels at least.
@@ -735,15 +737,6 @@ private:
         return out;
     }
 
-    // The moves given that the shadow leaves.
-    static std::vector<Place> unshadowed(const Shadow& shadow, const std::vector<Place>& given) {
-        std::vector<Place> out;
-        out.reserve(given.size());
-        for (const Place& m : given)
-            if (!shadow.holds(m)) out.push_back(m);
-        return out;
-    }
-
     // How far the label moves each way before the strip it sweeps surely passes over a line it
     // keeps its side of or clear of. Past a stop every move, with any move the other way too,
     // sweeps over that line (the strip only grows with the move, and a move across and down sweeps
@@ -785,6 +778,16 @@ private:
                         out.right = std::min(out.right, std::max(-*x - k.right + in + kSurely, kSurely));
             }
         }
+        return out;
+    }
+
+    // The moves given short of every stop and out of the shadow.
+    static std::vector<Place> kept(const std::vector<Place>& given, const Stops& stops,
+                                   const std::optional<Shadow>& shadow) {
+        std::vector<Place> out;
+        out.reserve(given.size());
+        for (const Place& m : given)
+            if (!stops.passed(m) && !(shadow && shadow->holds(m))) out.push_back(m);
         return out;
     }
 
@@ -855,7 +858,7 @@ private:
 
     // The least moves across joined with the least up or down, for a label between two lines;
     // those past a stop left out.
-    static LeastFirst twoWays(LeastFirst& moves, const std::optional<Stops>& stops) {
+    static LeastFirst twoWays(LeastFirst& moves, const Stops& stops) {
         constexpr std::size_t kEach = 12;
         std::vector<double> across, down;
         across.reserve(kEach);
@@ -870,7 +873,7 @@ private:
         out.reserve(across.size() * down.size());
         for (double dx : across)
             for (double dy : down)
-                if (!stops || !stops->passed({dx, dy})) out.push_back({dx, dy});
+                if (!stops.passed({dx, dy})) out.push_back({dx, dy});
         return LeastFirst(std::move(out), kNearby / 2);
     }
 
@@ -879,10 +882,7 @@ private:
         for (std::size_t r = 0; const Place* m = moves.at(r); before = m, ++r) {
             // The same move again fails as it did just before.
             if (before && sameMove(*before, *m)) continue;
-            if (keep == Keep::sides && stops_ && stops_->passed(*m)) continue;
             if (legal(shifted(box_, *m), keep)) return *m;
-            // A label that finds no room near soon finds where its sweeps stop.
-            if (keep == Keep::sides && !stops_ && ++failed_ == kFailedBeforeStops) stops_ = sweepStops();
         }
         return std::nullopt;
     }
@@ -907,8 +907,6 @@ private:
     std::vector<Rule> rules_;
     mutable Blockers blockers_;
     mutable std::optional<std::size_t> leaderBlocker_;
-    mutable std::size_t failed_ = 0;  // places tried that failed, keeping sides
-    mutable std::optional<Stops> stops_;
 };
 
 // ---- numbers
