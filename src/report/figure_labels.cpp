@@ -18,6 +18,7 @@
 #include "report/nearest_first.h"
 #include "report/page_layout.h"
 #include "report/ruled_out.h"
+#include "report/run_end.h"
 
 namespace report {
 namespace {
@@ -981,27 +982,39 @@ public:
         const double preferred = std::clamp(from_, first, last);
         const double reach = nearMiddle();
         // In steps from where the figure puts it, and at either end of the room.
-        const auto fine = [&](double s) {
+        const auto inRoom = [&](double s) {
             return s >= first - kRounding && s <= last + kRounding &&
-                   (how != Stretch::nearMiddle || std::abs(s + length_ / 2 - middle) <= reach + kRounding) &&
-                   legal(s, false);
+                   (how != Stretch::nearMiddle || std::abs(s + length_ / 2 - middle) <= reach + kRounding);
         };
+        const auto fine = [&](double s) { return inRoom(s) && legal(s, false); };
         // Each side only moves farther out: once both have left the room (or the reach of the
         // middle) they stay out, and no later step is fine.
-        const auto below = [&](double s) {
+        const auto outBelow = [&](double s) {
             return s < first - kRounding ||
                    (how == Stretch::nearMiddle && s + length_ / 2 - middle < -(reach + kRounding));
         };
-        const auto above = [&](double s) {
+        const auto outAbove = [&](double s) {
             return s > last + kRounding ||
                    (how == Stretch::nearMiddle && s + length_ / 2 - middle > reach + kRounding);
         };
+        // The steps below it and above it, the first where it stands. Places known ruled out past
+        // the last step tried are never asked about.
+        constexpr std::size_t kUnbounded = std::size_t{1} << 30;
+        std::array<Onward, 2> ways{Onward(*this, preferred, 0, false, kUnbounded, false),
+                                   Onward(*this, preferred, 0, true, kUnbounded, false)};
         // Where the figure puts it is tested once; a place tested before is not free the second time.
-        if (fine(preferred)) return preferred;
-        for (double step = kAlongStep; step <= last - first + kAlongStep; step += kAlongStep) {
-            for (double s : {preferred - step, preferred + step})
-                if (fine(s)) return s;
-            if (below(preferred - step) && above(preferred + step)) break;
+        if (inRoom(preferred)) {
+            if (legal(preferred, false)) return preferred;
+            for (Onward& w : ways) w.ruledOutAt(0);
+        }
+        for (std::size_t k = 1; kAlongStep * static_cast<double>(k) <= last - first + kAlongStep; ++k) {
+            for (Onward& w : ways) {
+                const double s = w.at(k);
+                if (!inRoom(s) || w.knownRuledOut(k)) continue;
+                if (legal(s, false)) return s;
+                w.ruledOutAt(k);
+            }
+            if (outBelow(ways[0].at(k)) && outAbove(ways[1].at(k))) break;
         }
         const double nearFirst = std::max(first, middle - reach - length_ / 2);
         const double nearLast = std::min(last, middle + reach - length_ / 2);
@@ -1024,13 +1037,24 @@ public:
         // a stretch whose number stands elsewhere would read as this one's.
         const bool lowPasses = !near.lowNext || fitting_[*near.lowNext] != 0;
         const bool highPasses = !near.highNext || fitting_[*near.highNext] != 0;
-        for (double gap = kPastGap; gap <= farthest + kRounding; gap += kAlongStep) {
-            if (gap <= tried + kRounding) continue;
+        std::size_t gaps = 0;
+        while (kPastGap + kAlongStep * static_cast<double>(gaps) <= farthest + kRounding) ++gaps;
+        // Below the low end, the ink's start a gap and its length before it; above the high end, a gap
+        // after it.
+        std::array<Onward, 2> ways{Onward(*this, hi_, kPastGap, true, gaps, true),
+                                   Onward(*this, lo_, kPastGap, false, gaps, true, length_)};
+        for (std::size_t k = 0; k < gaps; ++k) {
+            if (kPastGap + kAlongStep * static_cast<double>(k) <= tried + kRounding) continue;
             for (const bool low : {lowFirst, !lowFirst}) {
-                if (!(low ? lowPasses : highPasses)) continue;
-                const double s = low ? lo_ - gap - length_ : hi_ + gap;
+                Onward& w = ways[low];
+                if (!(low ? lowPasses : highPasses) || w.knownRuledOut(k)) continue;
+                const double s = w.at(k);
                 const FigureLine carried = carriedFor(low ? lowNext : highNext, low, s);
-                if (legal(s, true) && carriedClear(carried)) return std::pair{s, carried};
+                if (!legal(s, true)) {
+                    w.ruledOutAt(k);
+                    continue;
+                }
+                if (carriedClear(carried)) return std::pair{s, carried};
             }
         }
         return std::nullopt;
@@ -1212,6 +1236,7 @@ private:
     // another dimension's.
     bool legal(double s, bool past) const {
         const TextExtent box = boxAt(s), i = ink(box, false);
+        blocker_.reset();
         if (box.left < 0 || box.top < 0) return false;
         if (!strip_ && !testedOnce_) {
             testedOnce_ = true;
@@ -1220,10 +1245,15 @@ private:
         const Strip& near = strip();
         const auto meets = [&](std::size_t n) {
             const BandLabel& b = near.labels[n];
-            return meetsLabel(c_.labels[b.index], b.ink, box, i);
+            if (!meetsLabel(c_.labels[b.index], b.ink, box, i)) return false;
+            blocker_ = {true, b.index, b.ink, LineRule::solid};
+            return true;
         };
         const auto meetsLine = [&](std::size_t n) {
-            return meetsLineAt(near.lines[n].index, near.lines[n].rule, box, i, past);
+            const BandLine& b = near.lines[n];
+            if (!meetsLineAt(b.index, b.rule, box, i, past)) return false;
+            blocker_ = {false, b.index, {}, b.rule};
+            return true;
         };
         if (blockers_.rulesOut(meets, meetsLine, nullptr, near.labels.size(), nullptr, near.lines.size()))
             return false;
@@ -1291,8 +1321,14 @@ private:
     // first: most rows take the first place they test, and need no strip.
     bool clearOfAll(const TextExtent& box, const TextExtent& i, bool past) const {
         const Band band = bandOf();
-        for (const PlacedLabel& p : c_.labels)
-            if (band.holds(p.box) && meetsLabel(p, ink(p.box, hasFullWidth(p.text)), box, i)) return false;
+        for (std::size_t k = 0; k < c_.labels.size(); ++k) {
+            const PlacedLabel& p = c_.labels[k];
+            if (!band.holds(p.box)) continue;
+            if (const TextExtent pink = ink(p.box, hasFullWidth(p.text)); meetsLabel(p, pink, box, i)) {
+                blocker_ = {true, k, pink, LineRule::solid};
+                return false;
+            }
+        }
         for (std::size_t k = 0; k < c_.lines.size(); ++k) {
             const TextExtent& b = lines_.bounds[k];
             if (!band.reaches(b)) continue;
@@ -1303,7 +1339,10 @@ private:
                                             std::abs((across_ ? l.x1 : l.y1) - end(i))) < kRowsApart))
                 continue;
             if (k == ownIndex_ || (l.kind == Kind::dimension && alongRow(l))) continue;
-            if (meetsLineAt(k, ruleOf(k), box, i, past)) return false;
+            if (const LineRule rule = ruleOf(k); meetsLineAt(k, rule, box, i, past)) {
+                blocker_ = {false, k, {}, rule};
+                return false;
+            }
         }
         for (const Reservation& r : reserved_)
             if (!leavesRoom(r, i)) return false;
@@ -1342,6 +1381,95 @@ private:
             crossesInside(l, i) && at - start(i) >= kLineClearance && end(i) - at >= kLineClearance;
         return !wellUnder && crosses(l, across_ ? band(i, true) : band(i, false));
     }
+    // What ruled out the place last tested, where a label or a line did: the label (its ink as the
+    // test reads it) or the line (and how the number keeps to it).
+    struct Blocker {
+        bool label;
+        std::size_t index;
+        TextExtent ink;
+        LineRule rule;
+    };
+
+    // The places tried one way along the row: at(k) lies `first` and k steps on from `from`, or
+    // back from it and `less` farther, summed as the searches sum them. A place found ruled out
+    // tells, when the next place that way is tried, how many more are ruled out too.
+    class Onward {
+    public:
+        Onward(const NumberRow& row, double from, double first, bool forward, std::size_t to, bool past,
+               double less = 0)
+            : row_(row), from_(from), first_(first), less_(less), forward_(forward), past_(past), to_(to) {}
+        double at(std::size_t k) const {
+            const double by = first_ + kAlongStep * static_cast<double>(k);
+            return forward_ ? from_ + by : from_ - by - less_;
+        }
+        bool knownRuledOut(std::size_t k) {
+            if (failed_) {
+                if (by_)
+                    next_ = row_.ruledOutThrough(
+                                *by_, [&](std::size_t j) { return at(j); }, *failed_, to_, past_) +
+                            1;
+                failed_.reset();
+            }
+            return k < next_;
+        }
+        // The place at(k) was just found ruled out.
+        void ruledOutAt(std::size_t k) {
+            failed_ = k;
+            by_ = row_.blocker_;
+        }
+
+    private:
+        const NumberRow& row_;
+        double from_, first_, less_;
+        bool forward_, past_;
+        std::size_t to_, next_ = 0;
+        std::optional<std::size_t> failed_;
+        std::optional<Blocker> by_;  // what ruled out the place at(failed_)
+    };
+
+    // Of the places at(k), k from `from` up to `to`, each farther the same way along the row than
+    // the one before, the place at(from) ruled out by `by`: the last k up to which `by` rules out
+    // each as well, known without testing it. A label over the number's box, a label level beside
+    // its ink with no tick between, and a line across the row near its box or its ink each rule out
+    // a single stretch of the row: each of their conditions holds one edge of the number against a
+    // fixed one, and its edges only move the one way as it moves (the sums that place them round
+    // the same way). Holding at both ends of a run, such a test holds all along it. Up the figure
+    // the ink's edges are sums of the box's that need not keep their order: there only the tests
+    // of the box itself are asked.
+    template <class At>
+    std::size_t ruledOutThrough(const Blocker& by, At at, std::size_t from, std::size_t to, bool past) const {
+        std::size_t last = from;
+        const auto reach = [&](auto holds) {
+            if (from + 1 >= to || !holds(at(from))) return false;
+            last = endOfRun(from, to, [&](std::size_t k) { return holds(at(k)); });
+            return true;
+        };
+        if (by.label) {
+            const PlacedLabel& p = c_.labels[by.index];
+            if (reach([&](double s) { return widened(p.box).overlaps(boxAt(s)); })) return last;
+            if (across_ && p.dimension >= 0)
+                reach([&](double s) {
+                    const TextExtent i = ink(boxAt(s), false);
+                    return levelBeside(by.ink, i, kRowsApart) && !tickBetween(by.ink, i);
+                });
+            return last;
+        }
+        const FigureLine& l = c_.lines[by.index];
+        if (!crossesRow(l)) return last;
+        const TextExtent& bounds = lines_.bounds[by.index];
+        if (by.rule == LineRule::ownEnd)
+            reach([&](double s) {
+                const TextExtent box = boxAt(s);
+                return nearAlong(bounds, box) && comesNear(l, box);
+            });
+        else if (across_ && (by.rule == LineRule::solid || past))
+            reach([&](double s) {
+                const TextExtent i = ink(boxAt(s), false);
+                return nearAlong(bounds, i) && comesNear(l, i);
+            });
+        return last;
+    }
+
     // The labels, lines and reservations that may rule out a place of the number anywhere along its
     // row: those that rule out its box (or its ink) swept along it. Whatever is left out rules out
     // no place of the row: a box within another meets no more than that one does. Gathered at the
@@ -1435,6 +1563,7 @@ private:
     mutable std::shared_ptr<const Strip> strip_;
     mutable bool testedOnce_ = false;  // a place tested against all the figure holds
     mutable Blockers blockers_;
+    mutable std::optional<Blocker> blocker_;  // of the place last tested
     bool across_ = true;
     double lo_ = 0, hi_ = 0, room_ = 0, from_ = 0, length_ = 0;
 };
@@ -1935,21 +2064,23 @@ void drawAround(platform::ReportTarget& target, const FigureLine& l, const std::
     // The stretches of the line that pass through a label, each with a clearance either side.
     std::vector<std::pair<double, double>> hidden;
     const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-    const double length = std::hypot(dx, dy);
+    // Of no length exactly where both steps are none; its length is measured only where a piece
+    // of it may be too short to keep.
+    const bool none = dx == 0 && dy == 0;
     // A label beside the line's bounds is not on it: told at once.
     const double lineLeft = std::min(l.x1, l.x2), lineRight = std::max(l.x1, l.x2);
     const double lineTop = std::min(l.y1, l.y2), lineBottom = std::max(l.y1, l.y2);
     for (const PlacedLabel& p : labels) {
         const TextExtent& b = p.box;
         if (lineRight < b.left || lineLeft > b.right || lineBottom < b.top || lineTop > b.bottom) continue;
-        if (length == 0 || !through(p.box, l)) continue;
+        if (none || !through(p.box, l)) continue;
         if (const auto wider = through(grown(p.box, kLineClearance), l)) hidden.push_back(*wider);
     }
     std::sort(hidden.begin(), hidden.end());
     // A piece of an extension line left shorter than a label's clearance reads as a stray mark:
     // it goes too.
     const auto piece = [&](double t0, double t1) {
-        if (hidden.empty() || l.kind != Kind::extension || (t1 - t0) * length >= kLineClearance)
+        if (hidden.empty() || l.kind != Kind::extension || (t1 - t0) * std::hypot(dx, dy) >= kLineClearance)
             target.line(l.x1 + dx * t0, l.y1 + dy * t0, t1 < 1 ? l.x1 + dx * t1 : l.x2,
                         t1 < 1 ? l.y1 + dy * t1 : l.y2);
     };
