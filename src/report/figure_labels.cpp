@@ -975,52 +975,66 @@ public:
     // Where the number's ink starts in its own stretch: none where the stretch is too short for it
     // or no such place is free.
     std::optional<double> inOwnStretch(Stretch how) const {
-        const double room = how == Stretch::squeezed ? kLineClearance : room_;
-        const double first = lo_ + room, last = hi_ - room - length_;
-        if (last < first) return std::nullopt;
-        const double middle = (lo_ + hi_) / 2;
-        const double preferred = std::clamp(from_, first, last);
-        const double reach = nearMiddle();
-        // In steps from where the figure puts it, and at either end of the room.
-        const auto inRoom = [&](double s) {
-            return s >= first - kRounding && s <= last + kRounding &&
-                   (how != Stretch::nearMiddle || std::abs(s + length_ / 2 - middle) <= reach + kRounding);
-        };
-        const auto fine = [&](double s) { return inRoom(s) && legal(s, false); };
-        // Each side only moves farther out: once both have left the room (or the reach of the
-        // middle) they stay out, and no later step is fine.
-        const auto outBelow = [&](double s) {
-            return s < first - kRounding ||
-                   (how == Stretch::nearMiddle && s + length_ / 2 - middle < -(reach + kRounding));
-        };
-        const auto outAbove = [&](double s) {
-            return s > last + kRounding ||
-                   (how == Stretch::nearMiddle && s + length_ / 2 - middle > reach + kRounding);
-        };
-        // The steps below it and above it, the first where it stands. Places known ruled out past
-        // the last step tried are never asked about.
+        const auto room = roomIn(how);
+        if (!room) return std::nullopt;
+        // The steps below where the figure puts it and above it. Places known ruled out past the
+        // last step tried are never asked about.
         constexpr std::size_t kUnbounded = std::size_t{1} << 30;
-        std::array<Onward, 2> ways{Onward(*this, preferred, 0, false, kUnbounded, false),
-                                   Onward(*this, preferred, 0, true, kUnbounded, false)};
-        // Where the figure puts it is tested once; a place tested before is not free the second time.
-        if (inRoom(preferred)) {
-            if (legal(preferred, false)) return preferred;
-            for (Onward& w : ways) w.ruledOutAt(0);
-        }
-        for (std::size_t k = 1; kAlongStep * static_cast<double>(k) <= last - first + kAlongStep; ++k) {
-            for (Onward& w : ways) {
-                const double s = w.at(k);
-                if (!inRoom(s) || w.knownRuledOut(k)) continue;
-                if (legal(s, false)) return s;
-                w.ruledOutAt(k);
+        std::array<Onward, 2> ways{Onward(*this, room->preferred, 0, false, kUnbounded, false),
+                                   Onward(*this, room->preferred, 0, true, kUnbounded, false)};
+        return eachInOwnStretch(how, *room, [&](double s, Way way, std::size_t k) {
+            if (way == Way::neither) return legal(s, false);
+            if (way == Way::where) {
+                if (legal(s, false)) return true;
+                for (Onward& w : ways) w.ruledOutAt(0);
+                return false;
             }
-            if (outBelow(ways[0].at(k)) && outAbove(ways[1].at(k))) break;
+            Onward& w = ways[way == Way::above];
+            if (w.knownRuledOut(k)) return false;
+            if (legal(s, false)) return true;
+            w.ruledOutAt(k);
+            return false;
+        });
+    }
+
+    // For a number up a line that the figure writes across it: the lines across its row that rule
+    // out every place its own stretch offers near the middle, as it stands, each with the first of
+    // those places. Such a line (kept clear of with the box or the ink) meets a box exactly where
+    // it reaches both the box's column and its row, the one told by where the box stands across,
+    // the other by where along; a row moved across its line tries the same places along it.
+    struct Shut {
+        std::size_t line;  // into the strip's lines
+        double at;
+    };
+    std::vector<Shut> shutAlong() const {
+        std::vector<Shut> out;
+        const auto room = roomIn(Stretch::nearMiddle);
+        if (across_ || !room) return out;
+        const Strip& near = strip();
+        for (std::size_t k = 0; k < near.lines.size(); ++k) {
+            const BandLine& n = near.lines[k];
+            if (!horizontal(c_.lines[n.index]) || n.rule == LineRule::breakable) continue;
+            std::optional<double> first;
+            bool everywhere = true;
+            eachInOwnStretch(Stretch::nearMiddle, *room, [&](double s, Way, std::size_t) {
+                const TextExtent box = boxAt(s);
+                everywhere = meetsLineAt(n.index, n.rule, box, ink(box, false), false);
+                if (!first) first = s;
+                return !everywhere;
+            });
+            if (everywhere && first) out.push_back({k, *first});
         }
-        const double nearFirst = std::max(first, middle - reach - length_ / 2);
-        const double nearLast = std::min(last, middle + reach - length_ / 2);
-        for (double s : {nearFirst, nearLast})
-            if (s != preferred && fine(s)) return s;
-        return std::nullopt;
+        return out;
+    }
+    // Whether one of `shut` reaches the column of the number moved across by `dx`: there its own
+    // stretch offers it no place near the middle.
+    bool shutAt(const std::vector<Shut>& shut, double dx) const {
+        const TextExtent moved = shifted(box_, {dx, 0});
+        return std::any_of(shut.begin(), shut.end(), [&](const Shut& h) {
+            const BandLine& n = strip().lines[h.line];
+            const TextExtent box = shifted(moved, {0, h.at - from_});
+            return meetsLineAt(n.index, n.rule, box, ink(box, false), false);
+        });
     }
 
     // Where the ink starts just past an end, and the stretch of line carried under it (of no length
@@ -1029,7 +1043,7 @@ public:
     // the number; no farther than `farthest` out. The places up to `tried` out were tested before,
     // with nothing changed since, and found not free: they are passed over.
     std::optional<std::pair<double, FigureLine>> pastAnEnd(double farthest, double tried = 0) const {
-        const Strip& near = strip();
+        const RunsOn near = runsOn();
         const FigureLine* lowNext = near.lowNext ? &c_.lines[*near.lowNext] : nullptr;
         const FigureLine* highNext = near.highNext ? &c_.lines[*near.highNext] : nullptr;
         const bool lowFirst = !lowNext != !highNext ? !lowNext : from_ + length_ / 2 <= (lo_ + hi_) / 2;
@@ -1191,6 +1205,59 @@ public:
     }
 
 private:
+    // Where the number's ink may start in its own stretch, from `first` to `last`, and the place
+    // there nearest where the figure puts it; none where the stretch is too short for it.
+    struct Room {
+        double first, last, preferred;
+    };
+    std::optional<Room> roomIn(Stretch how) const {
+        const double room = how == Stretch::squeezed ? kLineClearance : room_;
+        const double first = lo_ + room, last = hi_ - room - length_;
+        if (last < first) return std::nullopt;
+        return Room{first, last, std::clamp(from_, first, last)};
+    }
+    // The places of the number's ink in its own stretch, in the order they are tried, each in
+    // room: where the figure puts it, then a step farther below it and above it in turn (the k-th
+    // step each way), then the ends of the room near the middle. tryAt(s, way, k) tells whether
+    // the number takes the place; the first it takes, none where it takes none.
+    enum class Way { where, below, above, neither };
+    template <class Try>
+    std::optional<double> eachInOwnStretch(Stretch how, const Room& r, Try tryAt) const {
+        const double first = r.first, last = r.last, preferred = r.preferred;
+        const double middle = (lo_ + hi_) / 2;
+        const double reach = nearMiddle();
+        // In steps from where the figure puts it, and at either end of the room.
+        const auto inRoom = [&](double s) {
+            return s >= first - kRounding && s <= last + kRounding &&
+                   (how != Stretch::nearMiddle || std::abs(s + length_ / 2 - middle) <= reach + kRounding);
+        };
+        // Each side only moves farther out: once both have left the room (or the reach of the
+        // middle) they stay out, and no later step is fine.
+        const auto outBelow = [&](double s) {
+            return s < first - kRounding ||
+                   (how == Stretch::nearMiddle && s + length_ / 2 - middle < -(reach + kRounding));
+        };
+        const auto outAbove = [&](double s) {
+            return s > last + kRounding ||
+                   (how == Stretch::nearMiddle && s + length_ / 2 - middle > reach + kRounding);
+        };
+        // Where the figure puts it is tried once; a place tried before is not free the second time.
+        if (inRoom(preferred) && tryAt(preferred, Way::where, 0)) return preferred;
+        for (std::size_t k = 1; kAlongStep * static_cast<double>(k) <= last - first + kAlongStep; ++k) {
+            const double step = kAlongStep * static_cast<double>(k);
+            for (const Way way : {Way::below, Way::above})
+                if (const double s = way == Way::below ? preferred - step : preferred + step;
+                    inRoom(s) && tryAt(s, way, k))
+                    return s;
+            if (outBelow(preferred - step) && outAbove(preferred + step)) break;
+        }
+        const double nearFirst = std::max(first, middle - reach - length_ / 2);
+        const double nearLast = std::min(last, middle + reach - length_ / 2);
+        for (double s : {nearFirst, nearLast})
+            if (s != preferred && inRoom(s) && tryAt(s, Way::neither, 0)) return s;
+        return std::nullopt;
+    }
+
     double start(const TextExtent& b) const { return across_ ? b.left : b.top; }
     double end(const TextExtent& b) const { return across_ ? b.right : b.bottom; }
     double level(const FigureLine& l) const { return across_ ? l.y1 : l.x1; }
@@ -1278,9 +1345,21 @@ private:
         std::vector<BandLabel> labels;
         std::vector<BandLine> lines;
         std::vector<std::size_t> reserved, carried;  // into the reservations and the carried lines
-        // The dimension lines along the row that run on from its low end and from its high end.
+    };
+    // The dimension lines along the row that run on from its low end and from its high end.
+    struct RunsOn {
         std::optional<std::size_t> lowNext, highNext;
     };
+    RunsOn runsOn() const {
+        RunsOn out;
+        for (const std::size_t k : lines_.dimensions) {
+            if (k == ownIndex_ || !alongRow(c_.lines[k])) continue;
+            const TextExtent& b = lines_.bounds[k];
+            if (!out.lowNext && std::abs(end(b) - lo_) < kRounding) out.lowNext = k;
+            if (!out.highNext && std::abs(start(b) - hi_) < kRounding) out.highNext = k;
+        }
+        return out;
+    }
     // The band across the row that a row looks over for labels, and the reach across it of a line
     // near its box: the box with the clearance a line keeps (the ink lies within the box), swept
     // along the row.
@@ -1499,12 +1578,6 @@ private:
             if (k == ownIndex_ || (l.kind == Kind::dimension && alongRow(l))) continue;
             const LineRule rule = ruleOf(k);
             if (comesNear(l, rule == LineRule::ownEnd ? box : i)) strip->lines.push_back({k, rule});
-        }
-        for (const std::size_t k : lines_.dimensions) {
-            if (k == ownIndex_ || !alongRow(c_.lines[k])) continue;
-            const TextExtent& b = lines_.bounds[k];
-            if (!strip->lowNext && std::abs(end(b) - lo_) < kRounding) strip->lowNext = k;
-            if (!strip->highNext && std::abs(start(b) - hi_) < kRounding) strip->highNext = k;
         }
         // A reservation on a row like this one may be on this very row, where it rules out places by
         // how far along they are.
@@ -2260,11 +2333,18 @@ void FigureLabels::placeNumbers() {
         bool edgesRead = false;
         // What the rows that found no place read across: a row that reads the same finds none either.
         std::vector<NumberRow::Reading> noPlace;
+        // The lines across the row that leave it no place near the middle wherever they reach
+        // its column.
+        std::vector<NumberRow::Shut> shut;
         for (double dx = kAlongStep; dx <= kPastFarOut && !row.acrossNoFarther(dx); dx += kAlongStep) {
             for (const double d : {-dx, dx}) {
                 if (!row.standsAcross(d)) continue;
-                if (!edgesRead) row.readEdges(edges);
+                if (!edgesRead) {
+                    row.readEdges(edges);
+                    if (!pastAnEnd) shut = row.shutAlong();
+                }
                 edgesRead = true;
+                if (!pastAnEnd && row.shutAt(shut, d)) continue;
                 const auto reads = row.acrossReading(edges, d);
                 if (reads && std::find(noPlace.begin(), noPlace.end(), *reads) != noPlace.end()) continue;
                 const auto moved = row.across(d);
