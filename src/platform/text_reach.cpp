@@ -44,13 +44,13 @@ std::uint64_t notPrintable(std::uint64_t eight) {
 
 bool printable(char c) { return c >= 0x20 && c <= 0x7E; }
 
-// Whether the text's characters take at most `allowed` half advances, as far as a count tells: it
-// counts them from the first, each as its lead says, and the bytes not yet counted at two each (no
-// character is wider, none shorter than a byte), and stops as soon as that comes within `allowed`.
-// False leaves it open.
-bool takesAtMost(std::string_view text, long allowed) {
+}  // namespace
+
+// No character is wider than two half advances, none shorter than a byte.
+bool textTakesAtMost(std::string_view text, long halfAdvances) {
     const std::size_t n = text.size();
     long atMost = 2 * long(n);
+    if (atMost <= halfAdvances) return true;
     std::size_t i = 0;
     while (i + 8 <= n) {
         // Printable ASCII, as most of a line's indentation and formulas are, eight bytes at a time.
@@ -61,7 +61,7 @@ bool takesAtMost(std::string_view text, long allowed) {
             const std::size_t ascii = others == 0 ? 8 : std::size_t(std::countr_zero(others)) / 8;
             atMost -= long(ascii);
             i += ascii;
-            if (atMost <= allowed) return true;
+            if (atMost <= halfAdvances) return true;
             if (ascii == 8) continue;
         }
         // Then character by character up to the next printable ASCII, while none can reach past
@@ -71,7 +71,7 @@ bool takesAtMost(std::string_view text, long allowed) {
             const auto lead = static_cast<unsigned char>(text[i]);
             atMost -= kLeads.gain[lead];
             i += kLeads.bytes[lead];
-            if (atMost <= allowed) return true;
+            if (atMost <= halfAdvances) return true;
         } while (i + 4 <= n && !printable(text[i]));
     }
     // The last few bytes: a character cut short by the end takes only the bytes there are.
@@ -80,12 +80,10 @@ bool takesAtMost(std::string_view text, long allowed) {
         const long bytes = std::min(long(kLeads.bytes[lead]), long(n - i));
         atMost -= 2 * bytes - kLeads.takes[lead];
         i += std::size_t(bytes);
-        if (atMost <= allowed) return true;
+        if (atMost <= halfAdvances) return true;
     }
     return false;
 }
-
-}  // namespace
 
 bool textEndsBefore(double x, std::string_view text, double fontSize, double limit) {
     // textWidth adds up advances of `half` and of twice `half` (the doubling is exact), so a text
@@ -101,7 +99,7 @@ bool textEndsBefore(double x, std::string_view text, double fontSize, double lim
         const double room = (limit - x) / half;
         if (room >= 1 && room <= 2 * double(n)) {
             const long allowed = long(room) - 1;
-            if (surely(double(allowed)) && takesAtMost(text, allowed)) return true;
+            if (surely(double(allowed)) && textTakesAtMost(text, allowed)) return true;
         }
     }
     return x + textWidth(text, fontSize) < limit;

@@ -157,6 +157,21 @@ double bottomOf(const DisplayList& page) {
     return bottom;
 }
 
+// Breaks the run at `i`, which passes the sheet's edge, where it can be; the lines it gained.
+std::size_t breakRun(DisplayList& page, std::size_t i, double width) {
+    const TextRun& run = std::get<TextRun>(page[i]);
+    std::vector<TextRun> pieces = LineBreaker(run, width).pieces();
+    const std::size_t added = pieces.size() - 1;
+    if (added == 0) return 0;
+    const double h = platform::lineHeight(run.size);
+    const double y = run.y;
+    page[i] = pieces.front();
+    page.insert(page.begin() + std::ptrdiff_t(i) + 1, pieces.begin() + 1, pieces.end());
+    // What stood below the broken line stands below its last piece.
+    shiftBelow(page, i, i + 1 + added, y + h / 2, double(added) * h);
+    return added;
+}
+
 // Breaks the lines that pass the sheet's edge and tells where the page ends then, as bottomOf.
 double fitLines(DisplayList& page, double width) {
     // The end is found on the way: the lowest of everything, a run of blanks included, since such a
@@ -184,18 +199,10 @@ double fitLines(DisplayList& page, double width) {
         }
         // Most lines end well inside the sheet: nothing to break.
         if (endsInside(*run, width)) continue;
-        std::vector<TextRun> pieces = LineBreaker(*run, width).pieces();
-        if (pieces.size() == 1) continue;
-        const double h = platform::lineHeight(run->size);
-        const double y = run->y;
-        const std::size_t added = pieces.size() - 1;
-        page[i] = pieces.front();
-        page.insert(page.begin() + std::ptrdiff_t(i) + 1, pieces.begin() + 1, pieces.end());
+        const std::size_t added = breakRun(page, i, width);
+        broken = broken || added > 0;
         n += added;
-        // What stood below the broken line stands below its last piece.
-        shiftBelow(page, i, i + 1 + added, y + h / 2, double(added) * h);
         i += added;
-        broken = true;
     }
     if (broken || (byRun && blank(std::get<TextRun>(page[lowestRun])))) return bottomOf(page);
     return bottom;

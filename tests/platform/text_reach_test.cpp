@@ -122,3 +122,28 @@ TEST(TextReach, AgreesWithMeasuringOnEveryKindOfText) {
         }
     }
 }
+
+// The count behind it: never below what a text takes, and exact but for the half-width forms and
+// broken sequences, which it takes for full-width.
+TEST(TextReach, ACountOfCharactersIsNeverBelowWhatTheyTakeAndExactForAPagesText) {
+    const std::vector<std::string> exact = {
+        " ", "a", "=", "\t", "\x7F", "　", "字", "＝", "─", "σ", "\x80", "\xFF", "\xF0\x9F\x98\x80"};
+    const std::vector<std::string> odd = {"\xEF\xBD\xA1", "\xE0\x80\xA0", "\xC1\xBE", "\xE3", "\xE3\x81"};
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<int> length(0, 60);
+    for (int round = 0; round < 2000; ++round) {
+        const bool withOdd = round % 2 == 1;
+        std::string text;
+        for (int k = length(random); k > 0; --k) {
+            const std::vector<std::string>& from = withOdd && random() % 4 == 0 ? odd : exact;
+            text += repeat(from[random() % from.size()], 1 + int(random() % 9));
+        }
+        // At one point, a half-width advance is 10 and a full-width one 20, whole numbers.
+        const long takes = std::lround(textWidth(text, 1) / 10);
+        ASSERT_FALSE(textTakesAtMost(text, takes - 1)) << "round " << round;
+        if (!withOdd) {
+            ASSERT_TRUE(textTakesAtMost(text, takes)) << "round " << round;
+        }
+        ASSERT_TRUE(textTakesAtMost(text, 2 * long(text.size()))) << "round " << round;
+    }
+}
