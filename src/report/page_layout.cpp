@@ -157,55 +157,51 @@ double bottomOf(const DisplayList& page) {
     return bottom;
 }
 
-// Breaks the run at `i`, which passes the sheet's edge, where it can be; the lines it gained.
-std::size_t breakRun(DisplayList& page, std::size_t i, double width) {
-    const TextRun& run = std::get<TextRun>(page[i]);
-    std::vector<TextRun> pieces = LineBreaker(run, width).pieces();
-    const std::size_t added = pieces.size() - 1;
-    if (added == 0) return 0;
-    const double h = platform::lineHeight(run.size);
-    const double y = run.y;
-    page[i] = pieces.front();
-    page.insert(page.begin() + std::ptrdiff_t(i) + 1, pieces.begin() + 1, pieces.end());
-    // What stood below the broken line stands below its last piece.
-    shiftBelow(page, i, i + 1 + added, y + h / 2, double(added) * h);
-    return added;
+// Breaks the lines from the one at `from` on that pass the sheet's edge, where they can be.
+void breakLines(DisplayList& page, std::size_t from, double width) {
+    for (std::size_t i = from; i < page.size(); ++i) {
+        const auto* run = std::get_if<TextRun>(&page[i]);
+        if (!run || endsInside(*run, width)) continue;
+        std::vector<TextRun> pieces = LineBreaker(*run, width).pieces();
+        if (pieces.size() == 1) continue;
+        const double h = platform::lineHeight(run->size);
+        const double y = run->y;
+        const std::size_t added = pieces.size() - 1;
+        page[i] = pieces.front();
+        page.insert(page.begin() + std::ptrdiff_t(i) + 1, pieces.begin() + 1, pieces.end());
+        // What stood below the broken line stands below its last piece.
+        shiftBelow(page, i, i + 1 + added, y + h / 2, double(added) * h);
+        i += added;
+    }
 }
 
 // Breaks the lines that pass the sheet's edge and tells where the page ends then, as bottomOf.
 double fitLines(DisplayList& page, double width) {
-    // The end is found on the way: the lowest of everything, a run of blanks included, since such a
-    // run seldom ends lowest; only when one does (or a line was broken) is the page looked at again.
+    // Most lines end well inside the sheet, and most pages have nothing to break: their end is found
+    // on the way, the lowest of everything, a run of blanks included, since such a run seldom ends
+    // lowest. Only when one does, or a line is to be broken, is the page looked at again.
     double bottom = 0;
-    bool byRun = false;  // the lowest end found is a run's, the one at `lowestRun`
-    std::size_t lowestRun = 0;
-    bool broken = false;
-    for (std::size_t i = 0, n = page.size(); i < n; ++i) {
-        if (const auto* line = std::get_if<LineOp>(&page[i])) {
+    const TextRun* lowestRun = nullptr;
+    for (const DisplayOp& op : page) {
+        if (const auto* line = std::get_if<LineOp>(&op)) {
             const double end = std::max(line->y1, line->y2);
             if (bottom < end) {
                 bottom = end;
-                byRun = false;
+                lowestRun = nullptr;
             }
-            continue;
+        } else if (const auto* run = std::get_if<TextRun>(&op)) {
+            const double end = run->y + platform::lineHeight(run->size);
+            if (bottom < end) {
+                bottom = end;
+                lowestRun = run;
+            }
+            if (!endsInside(*run, width)) {
+                breakLines(page, std::size_t(&op - page.data()), width);
+                return bottomOf(page);
+            }
         }
-        const auto* run = std::get_if<TextRun>(&page[i]);
-        if (!run) continue;
-        const double end = run->y + platform::lineHeight(run->size);
-        if (bottom < end) {
-            bottom = end;
-            byRun = true;
-            lowestRun = i;
-        }
-        // Most lines end well inside the sheet: nothing to break.
-        if (endsInside(*run, width)) continue;
-        const std::size_t added = breakRun(page, i, width);
-        broken = broken || added > 0;
-        n += added;
-        i += added;
     }
-    if (broken || (byRun && blank(std::get<TextRun>(page[lowestRun])))) return bottomOf(page);
-    return bottom;
+    return lowestRun && blank(*lowestRun) ? bottomOf(page) : bottom;
 }
 
 // The vertical extent of everything on the page that leaves a mark, and whether it is a line of
