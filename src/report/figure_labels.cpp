@@ -363,9 +363,15 @@ bool fartherThan(const TextExtent& b, const std::pair<LeaderPoint, LeaderPoint>&
     return gx * gx + gy * gy > reach * reach;
 }
 
+// Points on a lattice: its columns and rows and, of each point, its column and its row.
+struct Lattice {
+    std::vector<double> columns, rows;
+    std::vector<std::pair<std::size_t, std::size_t>> at;
+};
+
 // The points a leader into the part may end at: well inside it (half as deep as its deepest point,
-// or a label's clearance), in steps over it.
-std::vector<LeaderPoint> insidePoints(const std::vector<LeaderPoint>& poly) {
+// or a label's clearance), in steps over it, column by column, each from its first row.
+Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
     double left = kFar, top = kFar, right = -kFar, bottom = -kFar;
     for (const LeaderPoint& p : poly) {
         left = std::min(left, p.x), right = std::max(right, p.x);
@@ -468,14 +474,21 @@ std::vector<LeaderPoint> insidePoints(const std::vector<LeaderPoint>& poly) {
     });
     const double enough = std::min(deepest / 2, kLineClearance), square = enough * enough;
     const double short_ = square * (1 - kDoubt), past = square * (1 + kDoubt);
-    std::vector<LeaderPoint> out;
-    out.reserve(kLines * kLines);
+    Lattice out{{xs.begin(), xs.end()}, {ys.begin(), ys.end()}, {}};
+    out.at.reserve(kLines * kLines);
     eachInside([&](std::size_t i, std::size_t j) {
         const double l = least[i * kLines + j];
         if (l >= kTiny ? l > past || (l >= short_ && depth(i, j) >= enough) : depth(i, j) >= enough)
-            out.push_back({xs[i], ys[j]});
+            out.at.emplace_back(i, j);
     });
     return out;
+}
+
+// Whether the values rise, each past the one before: columns (or rows) of a lattice none of which
+// stand together.
+bool risingApart(const std::vector<double>& values) {
+    return std::adjacent_find(values.begin(), values.end(), std::greater_equal<>()) == values.end() &&
+           std::none_of(values.begin(), values.end(), [](double v) { return std::isnan(v); });
 }
 
 // The labels and the lines that ruled out the last places tried. The places a search tries one
@@ -1741,16 +1754,18 @@ public:
     // A place outside, clear of every label, line and part, nearest its part or mark, and the point
     // of the part or mark its leader starts at.
     std::optional<std::pair<Place, LeaderPoint>> withLeader() const {
-        const std::vector<LeaderPoint> anchors = anchorPoints();
-        if (anchors.empty()) return std::nullopt;
         // The anchor nearest the box (of equally near ones the first) and how near it is.
-        NearestAnchor nearest(anchors);
+        NearestAnchor nearest = anchorPoints();
+        const std::vector<LeaderPoint>& anchors = nearest.anchors();
+        if (anchors.empty()) return std::nullopt;
         TextExtent reach{kFar, kFar, -kFar, -kFar};  // the anchors' bounds
         for (const LeaderPoint& p : anchors) reach = hull(reach, {p.x, p.y, p.x, p.y});
         // The places in steps around the label, taken by how far they stand from the anchors' bounds:
         // no leader to one is shorter than that.
         const double w = box_.right - box_.left, h = box_.bottom - box_.top;
         std::vector<double> xs, ys, across, down;
+        constexpr std::size_t kPlaces = static_cast<std::size_t>(2 * kLeaderReach / kLeaderStep) + 2;
+        xs.reserve(kPlaces), ys.reserve(kPlaces), across.reserve(kPlaces), down.reserve(kPlaces);
         for (double x = box_.left - kLeaderReach; x <= box_.left + kLeaderReach; x += kLeaderStep) {
             xs.push_back(x);
             across.push_back(std::max({reach.left - (x + w), 0.0, x - reach.right}));
@@ -1792,8 +1807,9 @@ public:
         // it is tried). Those certainly ruled out are marked at once, as in inPlace(); the others are
         // tried in any order: the best is the best whatever the order. The places stand all over the
         // figure: every label and line may rule some out.
-        const double farthest = std::hypot(*std::max_element(across.begin(), across.end()),
-                                           *std::max_element(down.begin(), down.end()));
+        // The gaps fall and then rise across the places, and down them: the farthest stand at the ends.
+        const double farthest =
+            std::hypot(std::max(across.front(), across.back()), std::max(down.front(), down.back()));
         // How far from a label or a line the places it rules out reach, at most: standing level
         // beside a name, or near a line, with a label's gap to its sides.
         constexpr double kRulesReach = kRowsApart + kLabelGap + kLeaderClearance + 2;
@@ -1880,15 +1896,24 @@ private:
     }
 
     // The points of the part or mark a leader may start at: well inside the part, along the mark.
-    std::vector<LeaderPoint> anchorPoints() const {
-        if (isPart()) return insidePoints(c_.parts[names_.index]);
+    // The nearest of them is found from their columns and rows where they stand on a lattice.
+    NearestAnchor anchorPoints() const {
+        if (isPart()) {
+            const Lattice inside = insidePoints(c_.parts[names_.index]);
+            if (risingApart(inside.columns) && risingApart(inside.rows))
+                return NearestAnchor(inside.columns, inside.rows, inside.at);
+            std::vector<LeaderPoint> points;
+            for (const auto& [column, row] : inside.at)
+                points.push_back({inside.columns[column], inside.rows[row]});
+            return NearestAnchor(std::move(points));
+        }
         const auto [a, b] = c_.marks[names_.index];
         const double length = std::hypot(b.x - a.x, b.y - a.y);
         const int steps = std::max(1, static_cast<int>(length / 50));
         std::vector<LeaderPoint> out;
         for (int k = 0; k <= steps; ++k)
             out.push_back({a.x + (b.x - a.x) * k / steps, a.y + (b.y - a.y) * k / steps});
-        return out;
+        return NearestAnchor(std::move(out));
     }
 
     // Within reach of a mark not its own, where it would read as naming that one.
@@ -2053,7 +2078,6 @@ private:
             middleAcross.push_back(middle(columns.low(c), columns.high(c)));
         for (std::size_t r = down.from; r < down.to; ++r)
             middleDown.push_back(middle(rows.low(r), rows.high(r)));
-        const auto every = [](std::size_t) { return true; };
         for (std::size_t i = 0; i < c_.parts.size(); ++i) {
             const TextExtent& bounds = partBounds_[i];
             for (std::size_t r = down.from; r < down.to; ++r) {
@@ -2066,10 +2090,8 @@ private:
                                                            [&](double x) { return x < crossings[k]; });
                     const auto to = std::partition_point(from, middleAcross.end(),
                                                          [&](double x) { return x < crossings[k + 1]; });
-                    if (from == to) continue;
-                    out.rule({across.from + static_cast<std::size_t>(from - middleAcross.begin()),
-                              across.from + static_cast<std::size_t>(to - middleAcross.begin())},
-                             every, {r, r + 1}, every);
+                    for (auto c = from; c != to; ++c)
+                        out.rule(across.from + static_cast<std::size_t>(c - middleAcross.begin()), r);
                 }
             }
         }

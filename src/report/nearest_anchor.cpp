@@ -39,6 +39,36 @@ NearestAnchor::NearestAnchor(std::vector<LeaderPoint> anchors) : anchors_(std::m
         given_.push_back(i);
         columns_.back().to = given_.size();
     }
+    countAbove();
+}
+
+NearestAnchor::NearestAnchor(const std::vector<double>& columns, const std::vector<double>& rows,
+                             const std::vector<std::pair<std::size_t, std::size_t>>& at) {
+    // Only the rows some anchor stands on, rising as the lattice's do.
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> rowOf(rows.size(), kNone);
+    for (const auto& [column, row] : at) rowOf[row] = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rowOf[r] == kNone) continue;
+        rowOf[r] = rows_.size();
+        rows_.push_back(rows[r]);
+    }
+    anchors_.reserve(at.size());
+    row_.reserve(at.size());
+    given_.reserve(at.size());
+    for (std::size_t k = 0; k < at.size(); ++k) {
+        const auto [column, row] = at[k];
+        anchors_.push_back({columns[column], rows[row]});
+        if (columns_.empty() || columns_.back().x != columns[column])
+            columns_.push_back({columns[column], k, k});
+        row_.push_back(rowOf[row]);
+        given_.push_back(k);
+        columns_.back().to = k + 1;
+    }
+    countAbove();
+}
+
+void NearestAnchor::countAbove() {
     // A column's anchors rise by row: those above each row are counted in one pass up the column.
     const std::size_t n = rows_.size() + 1;
     above_.resize(columns_.size() * n);

@@ -22,11 +22,21 @@ namespace report {
 class NearestAnchor {
 public:
     explicit NearestAnchor(std::vector<LeaderPoint> anchors);
+    // Anchors on a lattice of `columns` and `rows`, both strictly rising: of each anchor, in the order
+    // given (by column, then by row), its column and its row. Their order and their rows are known:
+    // nothing is sorted or sought.
+    NearestAnchor(const std::vector<double>& columns, const std::vector<double>& rows,
+                  const std::vector<std::pair<std::size_t, std::size_t>>& at);
+
+    const std::vector<LeaderPoint>& anchors() const { return anchors_; }
 
     // The nearest anchor and its distance from the box; none without anchors.
     std::pair<LeaderPoint, double> operator()(const platform::TextExtent& b);
 
 private:
+    // Counts each column's anchors above each row, once the anchors are in place.
+    void countAbove();
+
     // The anchors of one column: [from, to) of row_ and given_, by y (of equal y, as given).
     struct Column {
         double x = 0;

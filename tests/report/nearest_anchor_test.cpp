@@ -87,4 +87,52 @@ TEST(NearestAnchor, TellsEquallyNearAnchorsApartAsGiven) {
         for (double y = 0; y < 1200; y += 130) expectSame(mark, {x, y, x + 400, y + 180});
 }
 
+TEST(NearestAnchor, AnchorsOnALatticeAreFoundAsTheSameAnchorsGivenOneByOne) {
+    std::mt19937 rng(13);
+    std::uniform_real_distribution<double> at(-3000, 3000), size(1, 900), kept(0.05, 1);
+    for (int n = 0; n < 300; ++n) {
+        const double left = at(rng), top = at(rng), width = size(rng), height = size(rng);
+        std::vector<double> columns, rows;
+        for (int i = 1; i < 16; ++i) columns.push_back(left + width * i / 16);
+        for (int j = 1; j < 16; ++j) rows.push_back(top + height * j / 16);
+        // Some columns and rows without anchors; at least one anchor.
+        std::bernoulli_distribution keep(kept(rng));
+        std::vector<std::pair<std::size_t, std::size_t>> on;
+        std::vector<LeaderPoint> given;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            for (std::size_t j = 0; j < rows.size(); ++j)
+                if (keep(rng) || (on.empty() && i + 1 == columns.size() && j + 1 == rows.size())) {
+                    on.emplace_back(i, j);
+                    given.push_back({columns[i], rows[j]});
+                }
+        NearestAnchor lattice(columns, rows, on), oneByOne(given);
+        ASSERT_EQ(lattice.anchors().size(), given.size());
+        for (std::size_t k = 0; k < given.size(); ++k) {
+            EXPECT_EQ(lattice.anchors()[k].x, given[k].x);
+            EXPECT_EQ(lattice.anchors()[k].y, given[k].y);
+        }
+        const auto same = [&](const TextExtent& b) {
+            const auto [p, d] = lattice(b);
+            const auto [q, e] = oneByOne(b);
+            const auto [r, f] = scanned(given, b);
+            EXPECT_EQ(p.x, q.x) << b.left << " " << b.top;
+            EXPECT_EQ(p.y, q.y) << b.left << " " << b.top;
+            EXPECT_EQ(d, e) << b.left << " " << b.top;
+            EXPECT_EQ(p.x, r.x) << b.left << " " << b.top;
+            EXPECT_EQ(p.y, r.y) << b.left << " " << b.top;
+            EXPECT_EQ(d, f) << b.left << " " << b.top;
+        };
+        for (int m = 0; m < 30; ++m) {
+            const double x = at(rng) / 2 + left, y = at(rng) / 2 + top;
+            same({x, y, x + size(rng), y + size(rng) / 4});
+        }
+        // Boxes whose edges stand on the lattice's columns and rows: distances of 0 and ties.
+        for (int m = 0; m < 10; ++m) {
+            const double x = columns[rng() % columns.size()], y = rows[rng() % rows.size()];
+            same({x, y, x + 200, y + 150});
+            same({x - 400, y + 1, x, y + 151});
+        }
+    }
+}
+
 }  // namespace
