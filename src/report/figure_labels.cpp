@@ -1774,6 +1774,9 @@ public:
             ys.push_back(y);
             down.push_back(std::max({reach.top - (y + h), 0.0, y - reach.bottom}));
         }
+        // The places' boxes stand on a grid: the nearest anchor to each is found from what its column
+        // and its row measure.
+        nearest.grid(xs, w, ys, h);
         // The leader through the fewest other parts, of those the shortest; of equal ones, the first
         // place across and then down.
         std::optional<std::pair<Place, LeaderPoint>> best;
@@ -1789,7 +1792,7 @@ public:
             const double x = xs[column], y = ys[row];
             const TextExtent b{x, y, x + w, y + h};
             if (!clearOf(slanting, b) || inAPart(b, -1) || nearAnotherMark(b)) return;
-            const auto [anchor, length] = nearest(b);
+            const auto [anchor, length] = nearest.at(column, row);
             if (!isPart() && length < kNear) return;
             const auto costOf = [&](int crossed) { return crossed * kLeaderReach * 2 + length; };
             // Once the parts counted make the leader cost more than the best, the others cannot

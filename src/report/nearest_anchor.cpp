@@ -79,46 +79,93 @@ void NearestAnchor::countAbove() {
             above_[c * n + r] = k - columns_[c].from;
         }
     }
+    across_.resize(columns_.size());
+    dy_.resize(columns_.size());
+    least_.resize(columns_.size());
+    split_.resize(columns_.size());
     down_.resize(rows_.size());
+}
+
+void NearestAnchor::measureAcross(double lo, double hi, double* across) const {
+    for (std::size_t c = 0; c < columns_.size(); ++c) across[c] = outside(columns_[c].x, lo, hi);
+}
+
+void NearestAnchor::measureDown(double lo, double hi, double* down, std::size_t* split, double* dy) const {
+    const std::size_t n = rows_.size() + 1;
+    const std::size_t top =
+        static_cast<std::size_t>(std::lower_bound(rows_.begin(), rows_.end(), lo) - rows_.begin());
+    for (std::size_t r = 0; r < rows_.size(); ++r) down[r] = outside(rows_[r], lo, hi);
+    // Above the box the distance down falls toward it; from its top edge on it rises: a column's
+    // least is at one of the two anchors either side of the edge. Rounding keeps the order of each
+    // term, and the sum grows with either.
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        const Column& col = columns_[c];
+        split[c] = col.from + above_[c * n + top];
+        dy[c] = split[c] < col.to ? down[row_[split[c]]] : down[row_[split[c] - 1]];
+        if (split[c] > col.from && split[c] < col.to) dy[c] = std::min(dy[c], down[row_[split[c] - 1]]);
+    }
 }
 
 std::pair<LeaderPoint, double> NearestAnchor::operator()(const platform::TextExtent& b) {
     if (anchors_.empty()) return {};
-    const std::size_t n = rows_.size() + 1;
-    const std::size_t top =
-        static_cast<std::size_t>(std::lower_bound(rows_.begin(), rows_.end(), b.top) - rows_.begin());
-    for (std::size_t r = 0; r < rows_.size(); ++r) down_[r] = outside(rows_[r], b.top, b.bottom);
-    // Above the box the distance down falls toward it; from its top edge on it rises: a column's
-    // least is at one of the two anchors either side of the edge. Rounding keeps the order of each
-    // term, and the sum grows with either.
+    measureAcross(b.left, b.right, across_.data());
+    measureDown(b.top, b.bottom, down_.data(), split_.data(), dy_.data());
+    return nearest(across_.data(), down_.data(), split_.data(), dy_.data());
+}
+
+void NearestAnchor::grid(std::vector<double> lefts, double width, std::vector<double> tops, double height) {
+    lefts_ = std::move(lefts), tops_ = std::move(tops);
+    width_ = width, height_ = height;
+    acrossReady_.assign(lefts_.size(), false);
+    downReady_.assign(tops_.size(), false);
+    acrossAt_ = std::make_unique_for_overwrite<double[]>(lefts_.size() * columns_.size());
+    downAt_ = std::make_unique_for_overwrite<double[]>(tops_.size() * rows_.size());
+    dyAt_ = std::make_unique_for_overwrite<double[]>(tops_.size() * columns_.size());
+    splitAt_ = std::make_unique_for_overwrite<std::size_t[]>(tops_.size() * columns_.size());
+}
+
+std::pair<LeaderPoint, double> NearestAnchor::at(std::size_t column, std::size_t row) {
+    if (anchors_.empty()) return {};
+    double* across = acrossAt_.get() + column * columns_.size();
+    if (!acrossReady_[column]) {
+        measureAcross(lefts_[column], lefts_[column] + width_, across);
+        acrossReady_[column] = true;
+    }
+    double* down = downAt_.get() + row * rows_.size();
+    double* dy = dyAt_.get() + row * columns_.size();
+    std::size_t* split = splitAt_.get() + row * columns_.size();
+    if (!downReady_[row]) {
+        measureDown(tops_[row], tops_[row] + height_, down, split, dy);
+        downReady_[row] = true;
+    }
+    return nearest(across, down, split, dy);
+}
+
+std::pair<LeaderPoint, double> NearestAnchor::nearest(const double* across, const double* down,
+                                                      const std::size_t* split, const double* dy) {
     double least = 0;
     for (std::size_t c = 0; c < columns_.size(); ++c) {
-        Column& col = columns_[c];
-        col.split = col.from + above_[c * n + top];
-        col.across = outside(col.x, b.left, b.right);
-        double dy = col.split < col.to ? down_[row_[col.split]] : down_[row_[col.split - 1]];
-        if (col.split > col.from && col.split < col.to) dy = std::min(dy, down_[row_[col.split - 1]]);
-        col.least = col.across * col.across + dy * dy;
-        least = c == 0 ? col.least : std::min(least, col.least);
+        least_[c] = across[c] * across[c] + dy[c] * dy[c];
+        least = c == 0 ? least_[c] : std::min(least, least_[c]);
     }
     // The anchors within a hair of the least: from each column's split outward while they stay so.
     const double within = least * (1 + kSquareTolerance);
     std::size_t best = anchors_.size();
     double length = 0;
-    const auto measured = [&](const Column& c, std::size_t k) {
-        const double dx = c.across, dy = down_[row_[k]];
+    const auto measured = [&](std::size_t c, std::size_t k) {
+        const double dx = across[c], dy = down[row_[k]];
         if (dx * dx + dy * dy > within) return false;
         const std::size_t i = given_[k];
         const double d = std::hypot(dx, dy);
         if (best == anchors_.size() || d < length || (d == length && i < best)) best = i, length = d;
         return true;
     };
-    for (const Column& c : columns_) {
-        if (c.least > within) continue;
-        std::size_t k = c.split;
-        while (k > c.from && measured(c, k - 1)) --k;
-        k = c.split;
-        while (k < c.to && measured(c, k)) ++k;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (least_[c] > within) continue;
+        std::size_t k = split[c];
+        while (k > columns_[c].from && measured(c, k - 1)) --k;
+        k = split[c];
+        while (k < columns_[c].to && measured(c, k)) ++k;
     }
     return {anchors_[best], length};
 }

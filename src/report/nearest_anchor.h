@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -33,18 +34,30 @@ public:
     // The nearest anchor and its distance from the box; none without anchors.
     std::pair<LeaderPoint, double> operator()(const platform::TextExtent& b);
 
+    // Boxes of one size on a grid, asked about many times over: the box at a column and a row
+    // spans across from `lefts[column]` to `lefts[column] + width`, and down from `tops[row]` to
+    // `tops[row] + height`. What a box's distances owe to its span across, or to its span down, is
+    // worked out once for each column and each row, when first asked about.
+    void grid(std::vector<double> lefts, double width, std::vector<double> tops, double height);
+    // The nearest anchor to the grid's box at the column and row, as operator() finds it.
+    std::pair<LeaderPoint, double> at(std::size_t column, std::size_t row);
+
 private:
     // Counts each column's anchors above each row, once the anchors are in place.
     void countAbove();
+    // Of a box spanning [lo, hi] across: each column's distance across.
+    void measureAcross(double lo, double hi, double* across) const;
+    // Of a box spanning [lo, hi] down: each row's distance down and, of each column, the first of
+    // its anchors at or below the box's top edge and its least distance down.
+    void measureDown(double lo, double hi, double* down, std::size_t* split, double* dy) const;
+    // The nearest anchor from a box's measures.
+    std::pair<LeaderPoint, double> nearest(const double* across, const double* down, const std::size_t* split,
+                                           const double* dy);
 
     // The anchors of one column: [from, to) of row_ and given_, by y (of equal y, as given).
     struct Column {
         double x = 0;
         std::size_t from = 0, to = 0;
-        // While a box is asked about: the first of its anchors at or below the box's top edge, the
-        // column's least square and its distance across.
-        std::size_t split = 0;
-        double least = 0, across = 0;
     };
 
     std::vector<LeaderPoint> anchors_;
@@ -53,7 +66,17 @@ private:
     std::vector<std::size_t> row_;    // of each anchor of a column, its row
     std::vector<std::size_t> given_;  // of each anchor of a column, its place in the order given
     std::vector<std::size_t> above_;  // of each column and row, its anchors above that row
-    std::vector<double> down_;        // of each row, while a box is asked about: its distance down
+    // While a box is asked about: its measures, and of each column its least square.
+    std::vector<double> across_, down_, dy_, least_;
+    std::vector<std::size_t> split_;
+    // The grid's spans, and of each of its columns (rows) whether its measures are worked out yet
+    // and, once they are, the measures, a column's (row's) after another's.
+    std::vector<double> lefts_, tops_;
+    double width_ = 0, height_ = 0;
+    std::vector<bool> acrossReady_, downReady_;
+    // Left unset until worked out: most of a grid is never asked about.
+    std::unique_ptr<double[]> acrossAt_, downAt_, dyAt_;
+    std::unique_ptr<std::size_t[]> splitAt_;
 };
 
 }  // namespace report

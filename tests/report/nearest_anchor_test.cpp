@@ -135,4 +135,36 @@ TEST(NearestAnchor, AnchorsOnALatticeAreFoundAsTheSameAnchorsGivenOneByOne) {
     }
 }
 
+TEST(NearestAnchor, BoxesOnAGridFindWhatEachBoxAskedAloneFinds) {
+    std::mt19937 rng(17);
+    std::uniform_real_distribution<double> at(-3000, 3000), size(1, 900), kept(0.2, 1);
+    for (int n = 0; n < 100; ++n) {
+        const double left = at(rng), top = at(rng);
+        const auto anchors = lattice(left, top, left + size(rng), top + size(rng), rng, kept(rng));
+        // A grid of boxes in steps around the anchors, some standing on the anchors' columns and
+        // rows; asked about in no order, some more than once.
+        const double w = size(rng), h = size(rng) / 4, step = size(rng) / 8 + 1;
+        std::vector<double> lefts, tops;
+        for (double x = left - 1500; x <= left + 1500; x += step) lefts.push_back(x);
+        for (double y = top - 1500; y <= top + 1500; y += step) tops.push_back(y);
+        lefts.push_back(anchors.front().x);
+        tops.push_back(anchors.back().y);
+        NearestAnchor grid(anchors), alone(anchors);
+        grid.grid(lefts, w, tops, h);
+        for (int m = 0; m < 300; ++m) {
+            const std::size_t c = rng() % lefts.size(), r = rng() % tops.size();
+            const TextExtent b{lefts[c], tops[r], lefts[c] + w, tops[r] + h};
+            const auto [p, d] = grid.at(c, r);
+            const auto [q, e] = alone(b);
+            EXPECT_EQ(p.x, q.x) << b.left << " " << b.top;
+            EXPECT_EQ(p.y, q.y) << b.left << " " << b.top;
+            EXPECT_EQ(d, e) << b.left << " " << b.top;
+        }
+    }
+    // No anchors: nothing near.
+    NearestAnchor none(std::vector<LeaderPoint>{});
+    none.grid({0}, 10, {0}, 10);
+    EXPECT_EQ(none.at(0, 0).second, 0);
+}
+
 }  // namespace
