@@ -1738,8 +1738,9 @@ public:
         for (std::size_t n = 0;; ++n) {
             const auto m = moves.next();
             if (!m) return std::nullopt;
-            if (const double length = std::hypot(m->move.dx, m->move.dy);
-                n >= kFewPlaces && length > ruledAs) {
+            if (n < kFewPlaces) {
+                // Among the first few, no place is measured.
+            } else if (const double length = std::hypot(m->move.dx, m->move.dy); length > ruledAs) {
                 ruledAs = 3 * length + kNameStep;
                 const std::vector<double>& across = moves.columns();
                 const std::vector<double>& down = moves.rows();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -11,47 +10,32 @@ namespace {
 
 // Squares further apart than this are in the order of their lengths whatever their rounding.
 constexpr double kSquareTolerance = 1e-9;
-// Past any square a grid's move has.
-constexpr double kFar = std::numeric_limits<double>::infinity();
 
 double squareOf(double v) { return v * v; }
 
-// By squares; of equal ones, the first given first.
-constexpr auto earlierEntry = [](const auto& a, const auto& b) {
-    return std::tuple(a.square, a.given) < std::tuple(b.square, b.given);
-};
-
-// The widest step between neighbouring values of a grid: a band of lengths this wide holds a ring
-// of the grid about a step wide, a few moves for each column it reaches.
-double widestStep(const std::vector<double>& values) {
-    double out = 0;
-    for (std::size_t i = 1; i < values.size(); ++i) out = std::max(out, std::abs(values[i] - values[i - 1]));
-    return out;
-}
+// The heap's order: the least square on top.
+constexpr auto later = [](const auto& a, const auto& b) { return a.square > b.square; };
 
 }  // namespace
 
 NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns, std::vector<double> rows)
-    : listedMoves_(std::move(listed)),
-      columns_(std::move(columns)),
-      rows_(std::move(rows)),
-      width_(std::max(widestStep(columns_), widestStep(rows_))) {
-    listed_.resize(listedMoves_.size());
-    listedLeast_ = kFar;
-    for (std::size_t i = 0; i < listedMoves_.size(); ++i) {
-        const Move m = listedMoves_[i];
-        listed_[i] = {m.dx * m.dx + m.dy * m.dy, i};
-        listedLeast_ = std::min(listedLeast_, listed_[i].square);
+    : listed_(std::move(listed)), columns_(std::move(columns)), rows_(std::move(rows)) {
+    listedLeft_.resize(listed_.size());
+    for (std::size_t i = 0; i < listed_.size(); ++i) {
+        listedLeft_[i] = {squareOf(listed_[i].dx) + squareOf(listed_[i].dy), i};
+        if (listedLeft_[i].first < listedLeft_[leastListed_].first) leastListed_ = i;
     }
-    if (rows_.empty() || columns_.empty()) return;
+    if (columns_.empty() || rows_.empty()) return;
     columnRuns_ = runsOf(columns_);
     rowRuns_ = runsOf(rows_);
-    live_.assign(columnRuns_.size(), 0);
-    fronts_.resize(columnRuns_.size());
-    for (std::size_t k = 0; k < columnRuns_.size(); ++k)
-        fronts_[k].reserve(columnRuns_[k].count * rowRuns_.size());
-    leastRowSquare_ = kFar;
-    for (const Run& run : rowRuns_) leastRowSquare_ = std::min(leastRowSquare_, squareOf(rows_[run.first]));
+    rowSquares_.resize(rows_.size());
+    for (std::size_t r = 0; r < rows_.size(); ++r) rowSquares_[r] = squareOf(rows_[r]);
+    // Each block starts from its least square: its first column's first row.
+    waiting_.reserve(64);
+    for (std::uint32_t a = 0; a < columnRuns_.size(); ++a)
+        for (std::uint32_t b = 0; b < rowRuns_.size(); ++b)
+            waiting_.push_back(firstOf(a, static_cast<std::uint32_t>(columnRuns_[a].first), b));
+    std::make_heap(waiting_.begin(), waiting_.end(), later);
 }
 
 // Splits the axis where its squares turn, each run as long as it goes: a grid about a label falls
@@ -74,138 +58,128 @@ std::vector<NearestFirst::Run> NearestFirst::runsOf(const std::vector<double>& v
     return out;
 }
 
-NearestFirst::Move NearestFirst::moveOf(std::size_t given) const {
-    if (given < listedMoves_.size()) return listedMoves_[given];
-    const std::size_t k = given - listedMoves_.size();
-    return {columns_[k / rows_.size()], rows_[k % rows_.size()]};
+// A column's first move in a block: its least square there.
+NearestFirst::Waiting NearestFirst::firstOf(std::uint32_t columnRun, std::uint32_t column,
+                                            std::uint32_t rowRun) const {
+    return {
+        squareOf(columns_[column]) + rowSquares_[rowRuns_[rowRun].first], column, 0, columnRun, rowRun, true};
 }
 
-// Gathers the column's moves up to `bound`, passing over the ones skipped; lowers `least` to the
-// square of the first left in each run. Whether none is left.
-bool NearestFirst::gatherColumn(std::size_t column, Front* fronts, double bound, double& least) {
-    bool done = true;
-    const double across = squareOf(columns_[column]);
-    const std::size_t given = listedMoves_.size() + column * rows_.size();
-    for (std::size_t q = 0; q < rowRuns_.size(); ++q) {
-        Front& front = fronts[q];
-        if (front.square > bound) {
-            if (front.square < kFar) least = std::min(least, front.square), done = false;
-            continue;
-        }
-        const Run run = rowRuns_[q];
-        std::size_t k = front.taken;
-        front.square = kFar;
-        for (; k < run.count; ++k) {
-            std::size_t row = run.at(k);
-            if (skipped_(column, row)) {
-                const auto first = static_cast<std::ptrdiff_t>(run.first);
-                const auto count = static_cast<std::ptrdiff_t>(run.count);
-                row = static_cast<std::size_t>(skipped_.firstOpen(column, static_cast<std::ptrdiff_t>(row),
-                                                                  run.back ? first - count : first + count));
-                k = run.back ? run.first - row : row - run.first;
-                if (k == run.count) break;
-            }
-            // Rounding keeps the squares in the order of the columns' and the rows' squares: the
-            // sum grows with either term.
-            const double square = across + squareOf(rows_[row]);
-            if (square > bound) {
-                front.square = square;
-                least = std::min(least, square);
-                done = false;
-                break;
-            }
-            band_.push_back({square, given + row});
-        }
-        front.taken = k;
-    }
-    return done;
+void NearestFirst::wait(Waiting w) {
+    waiting_.push_back(w);
+    std::push_heap(waiting_.begin(), waiting_.end(), later);
 }
 
-// Gathers every move with a square up to a band's width past the least left, and works out the
-// least left after them.
-void NearestFirst::gather() {
-    const double bound = std::max(least_, squareOf(std::sqrt(least_) + width_));
-    double least = kFar;
-    bool left = false;
-    // The moves taken are let go of first.
-    band_.erase(band_.begin(), band_.begin() + static_cast<std::ptrdiff_t>(bandAt_));
-    bandAt_ = 0;
-    const std::size_t before = band_.size();
-    if (listedLeast_ <= bound) {
-        const auto far =
-            std::partition(listed_.begin(), listed_.end(), [&](const Entry& e) { return e.square <= bound; });
-        band_.insert(band_.end(), listed_.begin(), far);
-        listed_.erase(listed_.begin(), far);
-        listedLeast_ = kFar;
-        for (const Entry& e : listed_) listedLeast_ = std::min(listedLeast_, e.square);
+// Moves the first waiting move down the heap to where its square belongs.
+void NearestFirst::settle() {
+    const std::size_t n = waiting_.size();
+    if (n == 0) return;
+    const Waiting w = waiting_[0];
+    std::size_t at = 0;
+    for (std::size_t child = 1; child < n; child = 2 * at + 1) {
+        if (child + 1 < n && waiting_[child + 1].square < waiting_[child].square) ++child;
+        if (!(waiting_[child].square < w.square)) break;
+        waiting_[at] = waiting_[child];
+        at = child;
     }
-    if (!listed_.empty()) {
-        least = listedLeast_;
-        left = true;
-    }
-    for (std::size_t k = 0; k < columnRuns_.size(); ++k) {
-        const Run& run = columnRuns_[k];
-        std::vector<Front>& fronts = fronts_[k];
-        for (std::size_t i = live_[k]; i < run.count; ++i) {
-            const std::size_t column = run.at(i);
-            if (i * rowRuns_.size() == fronts.size()) {
-                // The columns past it lie farther still.
-                if (squareOf(columns_[column]) > bound) {
-                    least = std::min(least, squareOf(columns_[column]) + leastRowSquare_);
-                    left = true;
-                    break;
-                }
-                fronts.insert(fronts.end(), rowRuns_.size(), Front{});
-            }
-            if (!gatherColumn(column, fronts.data() + i * rowRuns_.size(), bound, least))
-                left = true;
-            else if (i == live_[k])
-                ++live_[k];
+    waiting_[at] = w;
+}
+
+// Takes the least listed move left.
+void NearestFirst::takeListed(Taken& out) {
+    const auto [square, given] = listedLeft_[leastListed_];
+    out = {square, 0, given, listed_[given]};
+    listedLeft_[leastListed_] = listedLeft_.back();
+    listedLeft_.pop_back();
+    leastListed_ = 0;
+    for (std::size_t i = 1; i < listedLeft_.size(); ++i)
+        if (listedLeft_[i].first < listedLeft_[leastListed_].first) leastListed_ = i;
+}
+
+// Takes the least move left that is not skipped, and lets in the grid's moves that come after it;
+// false where none is left. A move skipped lets in the next of its column not skipped instead.
+bool NearestFirst::takeLeast(Taken& out) {
+    while (true) {
+        if (!listedLeft_.empty() &&
+            (waiting_.empty() || listedLeft_[leastListed_].first <= waiting_.front().square)) {
+            takeListed(out);
+            return true;
         }
+        if (waiting_.empty()) return false;
+        Waiting& least = waiting_.front();
+        const Waiting w = least;
+        const Run& down = rowRuns_[w.rowRun];
+        const std::size_t row = down.at(w.j);
+        const bool skipped = skipped_(w.column, row);
+        // The next of its column waits in its stead, where there is one.
+        std::uint32_t j = w.j + 1;
+        if (skipped) {
+            const auto first = static_cast<std::ptrdiff_t>(down.first);
+            const auto count = static_cast<std::ptrdiff_t>(down.count);
+            const std::ptrdiff_t end = down.back ? first - count : first + count;
+            const std::ptrdiff_t open = skipped_.firstOpen(w.column, static_cast<std::ptrdiff_t>(row), end);
+            j = static_cast<std::uint32_t>(down.indexOf(static_cast<std::size_t>(open)));
+        }
+        if (j < down.count) {
+            least.square = squareOf(columns_[w.column]) + rowSquares_[down.at(j)];
+            least.j = j;
+            least.opens = false;
+        } else {
+            least = waiting_.back();
+            waiting_.pop_back();
+        }
+        settle();
+        if (w.opens) {
+            const Run& across = columnRuns_[w.columnRun];
+            if (const std::size_t k = across.indexOf(w.column) + 1; k < across.count)
+                wait(firstOf(w.columnRun, static_cast<std::uint32_t>(across.at(k)), w.rowRun));
+        }
+        if (skipped) continue;
+        out = {w.square, 0, listed_.size() + w.column * rows_.size() + row, {columns_[w.column], rows_[row]}};
+        return true;
     }
-    least_ = least;
-    left_ = left;
-    // Every move gathered before lies within the bound before this one.
-    std::sort(band_.begin() + static_cast<std::ptrdiff_t>(before), band_.end(), earlierEntry);
 }
 
 // The moves of about equal squares, each square within the tolerance of the one before, in the
-// order of their lengths and then as given: any move after them is longer than each.
+// order of their lengths and then as given.
 void NearestFirst::nextGroup() {
     group_.clear();
     groupAt_ = 0;
-    while (bandAt_ == band_.size() && left_) gather();
-    if (bandAt_ == band_.size()) return;
-    const auto take = [&] {
-        const Entry& e = band_[bandAt_++];
-        group_.push_back({e.square, 0, e.given, moveOf(e.given)});
-    };
-    take();
+    Taken t;
+    if (ahead_) {
+        t = *ahead_;
+        ahead_.reset();
+    } else if (!takeLeast(t)) {
+        return;
+    }
+    group_.push_back(t);
+    // No move left has a square less than the least waiting or listed.
     while (true) {
         const double reach = group_.back().square * (1 + kSquareTolerance);
-        if (bandAt_ < band_.size()) {
-            if (band_[bandAt_].square > reach) break;
-            take();
-            continue;
+        if ((waiting_.empty() || waiting_.front().square > reach) &&
+            (listedLeft_.empty() || listedLeft_[leastListed_].first > reach))
+            break;
+        if (!takeLeast(t)) break;
+        if (t.square > reach) {
+            ahead_ = t;
+            break;
         }
-        // The moves not gathered yet lie past every one gathered: one may still be within reach.
-        if (!left_ || least_ > reach) break;
-        gather();
+        group_.push_back(t);
     }
     if (group_.size() == 1) return;
-    for (Taken& t : group_) t.length = std::hypot(t.move.dx, t.move.dy);
+    for (Taken& g : group_) g.length = std::hypot(g.move.dx, g.move.dy);
     std::sort(group_.begin(), group_.end(), [](const Taken& a, const Taken& b) {
         return std::tuple(a.length, a.given) < std::tuple(b.length, b.given);
     });
 }
 
 std::optional<NearestFirst::Step> NearestFirst::next() {
-    const std::size_t listed = listedMoves_.size();
+    const std::size_t listed = listed_.size();
     while (true) {
         if (groupAt_ == group_.size()) nextGroup();
         if (groupAt_ == group_.size()) return std::nullopt;
         const Taken& t = group_[groupAt_++];
-        // A move gathered before the grid's skipped moves were given may be one of them.
+        // A move taken before the grid's skipped moves were given may be one of them.
         if (t.given >= listed &&
             skipped_((t.given - listed) / rows_.size(), (t.given - listed) % rows_.size()))
             continue;

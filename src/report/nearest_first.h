@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -37,63 +38,57 @@ public:
     std::optional<Step> next();
 
 private:
-    // A move by what orders it: the square of its length, rounded, puts it in order up to
-    // rounding; the length itself and the order given settle moves of about equal length.
-    struct Entry {
-        double square = 0;
-        std::size_t given = 0;
-    };
-    struct Taken {
-        double square = 0;
-        double length = 0;  // worked out where squares alone do not settle the order
-        std::size_t given = 0;
-        Move move;
-    };
     // A stretch of an axis along which the squares never fall: `count` values from `first`, on
     // through the indices or back.
     struct Run {
         std::size_t first = 0, count = 0;
         bool back = false;
         std::size_t at(std::size_t k) const { return back ? first - k : first + k; }
+        std::size_t indexOf(std::size_t value) const { return back ? first - value : value - first; }
     };
-    // Where a row run stands in a column: how far its moves are gathered or passed over, and the
-    // square of the next (at most that of the next not skipped; infinite where none is left).
-    struct Front {
-        std::size_t taken = 0;
+    // A move of the grid waiting its turn, by the square of its length: the next of a column still
+    // to come in a block (a run of columns by a run of rows). A block's squares never fall along
+    // its columns nor along its rows: a column's first move brings in the block's next column.
+    struct Waiting {
         double square = 0;
+        std::uint32_t column = 0;
+        std::uint32_t j = 0;                      // the row within the run of rows
+        std::uint32_t columnRun = 0, rowRun = 0;  // the block
+        bool opens = false;                       // the column's first move
+    };
+    // Taken, with its length worked out where squares alone do not settle the order.
+    struct Taken {
+        double square = 0;
+        double length = 0;
+        std::size_t given = 0;
+        Move move;
     };
 
     static std::vector<Run> runsOf(const std::vector<double>& values);
-    Move moveOf(std::size_t given) const;
-    void gather();
-    bool gatherColumn(std::size_t column, Front* fronts, double bound, double& least);
+    Waiting firstOf(std::uint32_t columnRun, std::uint32_t column, std::uint32_t rowRun) const;
+    void wait(Waiting w);
+    void settle();
+    bool takeLeast(Taken& out);
+    void takeListed(Taken& out);
     void nextGroup();
 
-    std::vector<Move> listedMoves_;
-    // Not gathered yet, with the least square of them: of thousands of listed moves a search takes
-    // the first few, gathered a band at a time.
-    std::vector<Entry> listed_;
-    double listedLeast_ = 0;
+    std::vector<Move> listed_;
     std::vector<double> columns_, rows_;
-    double leastRowSquare_ = 0;
-    // The grid's moves are gathered a band of squares at a time, column by column, from the least
-    // square of each run of columns and of rows outward.
+    std::vector<double> rowSquares_;
     std::vector<Run> columnRuns_, rowRuns_;
-    // Of each column run, the first of the columns the bands have reached with a move left, and
-    // of each column reached, in the run's order, its fronts: one for each row run.
-    std::vector<std::size_t> live_;
-    std::vector<std::vector<Front>> fronts_;
     RuledOut skipped_;
-    // Every move not gathered has a square of at least `least_`; a band reaches about `width_`
-    // farther in length.
-    double least_ = 0, width_ = 0;
-    bool left_ = true;  // whether any move is still to be gathered
-    // Gathered, in order of their squares (and as given), from `bandAt_` on not taken yet: each
-    // band lies past the ones before.
-    std::vector<Entry> band_;
-    std::size_t bandAt_ = 0;
-    std::vector<Taken> group_;  // taken, in order
+    // The squares of the listed moves not taken, the least at `leastListed_`: a search takes few of
+    // them, most often none.
+    std::vector<std::pair<double, std::size_t>> listedLeft_;
+    std::size_t leastListed_ = 0;
+    // The grid's moves waiting, in order of their squares, least first (a heap): every move of the
+    // grid not taken nor waiting comes after one that waits, with a square no less.
+    std::vector<Waiting> waiting_;
+    // Of about equal squares, each within a rounding of the one before, in the order of their
+    // lengths and then as given: any move after them is longer than each.
+    std::vector<Taken> group_;
     std::size_t groupAt_ = 0;
+    std::optional<Taken> ahead_;  // taken past the group, the first of the next
 };
 
 }  // namespace report
