@@ -167,6 +167,17 @@ void NearestFirst::nextGroup() {
         group_.push_back(t);
     }
     if (group_.size() == 1) return;
+    // Moves that mirror the first, across an axis or its diagonal, are as long as it (hypot takes
+    // no sign and either order): they come as given.
+    const double x = std::abs(group_[0].move.dx), y = std::abs(group_[0].move.dy);
+    if (std::all_of(group_.begin() + 1, group_.end(), [&](const Taken& g) {
+            const double gx = std::abs(g.move.dx), gy = std::abs(g.move.dy);
+            return (gx == x && gy == y) || (gx == y && gy == x);
+        })) {
+        std::sort(group_.begin(), group_.end(),
+                  [](const Taken& a, const Taken& b) { return a.given < b.given; });
+        return;
+    }
     for (Taken& g : group_) g.length = std::hypot(g.move.dx, g.move.dy);
     std::sort(group_.begin(), group_.end(), [](const Taken& a, const Taken& b) {
         return std::tuple(a.length, a.given) < std::tuple(b.length, b.given);
