@@ -737,18 +737,23 @@ private:
         for (const std::size_t i : leaderKeepsOff_) {
             const TextExtent deep = grown(c_.labels[i].box, kLeaderClearance - kRounding - kSurely);
             if (!passes(deep, {})) continue;
-            if (!out) out.emplace();
-            const HeldRun across = heldAbout(0, -kFar, kFar, kHeldStep, [&](double dx) {
-                return passes(deep, {dx, 0});
-            });
-            const HeldRun upDown = heldAbout(0, -kFar, kFar, kHeldStep, [&](double dy) {
-                return passes(deep, {0, dy});
-            });
-            // Each run holds the move 0: together they make one.
-            out->across = {std::min(out->across.from, across.from), std::max(out->across.to, across.to)};
-            out->down = {std::min(out->down.from, upDown.from), std::max(out->down.to, upDown.to)};
+            const auto across = [&](double dx) { return passes(deep, {dx, 0}); };
+            const auto upDown = [&](double dy) { return passes(deep, {0, dy}); };
+            if (!out) {
+                out = Shadow{heldAbout(0, -kFar, kFar, kHeldStep, across),
+                             heldAbout(0, -kFar, kFar, kHeldStep, upDown)};
+                continue;
+            }
+            // Each label's run holds the move 0, so together they make one run; a later label's
+            // reaches past the runs before only where it holds at their ends.
+            out->across = {onPast(out->across.from, -kFar, across), onPast(out->across.to, kFar, across)};
+            out->down = {onPast(out->down.from, -kFar, upDown), onPast(out->down.to, kFar, upDown)};
         }
         return out;
+    }
+    template <class Holds>
+    static double onPast(double end, double limit, Holds holds) {
+        return holds(end) ? heldToward(end, limit, kHeldStep, holds) : end;
     }
 
     // How far the label moves each way before the strip it sweeps surely passes over a line it
@@ -800,8 +805,16 @@ private:
                                    const std::optional<Shadow>& shadow) {
         std::vector<Place> out;
         out.reserve(given.size());
-        for (const Place& m : given)
-            if (!stops.passed(m) && !(shadow && shadow->holds(m))) out.push_back(m);
+        const Shadow none;
+        const Shadow& in = shadow ? *shadow : none;
+        for (const Place& m : given) {
+            // A move one way only is told by that way's stops and run alone (every stop lies some
+            // way off the move 0).
+            const bool leftOut = m.dy == 0 ? m.dx < stops.left || m.dx > stops.right || in.across.holds(m.dx)
+                                 : m.dx == 0 ? m.dy < stops.up || m.dy > stops.down || in.down.holds(m.dy)
+                                             : stops.passed(m);
+            if (!leftOut) out.push_back(m);
+        }
         return out;
     }
 
