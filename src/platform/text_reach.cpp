@@ -8,15 +8,15 @@
 #include <cstring>
 
 #include "platform/page_recorder.h"
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
 
-// A character as the byte that leads it tells: how many bytes the decoder (utf8::next) takes for
-// it (a longer sequence's lead takes the bytes after it whatever they are; anything else stands
-// alone), how many half advances it takes at most (one when it is printable ASCII, which is
-// half-width, two for anything else, since nothing is wider), and by how much it lowers a bound of
-// two half advances for each byte.
+// A character as the byte that leads it tells: how many bytes the decoder takes for it, how many
+// half advances it takes at most (one when it is printable ASCII, which is half-width, two for
+// anything else, since nothing is wider), and by how much it lowers a bound of two half advances
+// for each byte.
 struct Leads {
     std::array<std::uint8_t, 256> bytes, takes, gain;
 };
@@ -24,7 +24,7 @@ struct Leads {
 constexpr Leads kLeads = [] {
     Leads out{};
     for (unsigned c = 0; c < 256; ++c) {
-        const int bytes = c >= 0xF8 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        const int bytes = utf8::sequenceLength(static_cast<unsigned char>(c));
         const int takes = c >= 0x20 && c <= 0x7E ? 1 : 2;
         out.bytes[c] = std::uint8_t(bytes);
         out.takes[c] = std::uint8_t(takes);

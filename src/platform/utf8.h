@@ -12,11 +12,16 @@ int length(std::string_view s);
 std::size_t offset(std::string_view s, int charIndex);
 // The characters [start, start + count) of a UTF-8 text.
 std::string mid(std::string_view s, int start, int count);
+// How many bytes next() takes for the character this byte leads, where the text goes on that far:
+// a longer sequence's lead takes the bytes after it whatever they are; anything else stands alone.
+constexpr int sequenceLength(unsigned char lead) {
+    return lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+}
 // The character starting at byte `at`, moving `at` past it. Inline: text widths decode every
 // character of a page.
 inline char32_t next(std::string_view s, std::size_t& at) {
     const auto c = static_cast<unsigned char>(s[at]);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 0;
+    const int extra = sequenceLength(c) - 1;
     char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
     std::size_t j = 1;
     for (; j <= static_cast<std::size_t>(extra) && at + j < s.size(); ++j) {
