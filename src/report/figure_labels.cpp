@@ -14,6 +14,7 @@
 #include "report/held_run.h"
 #include "report/leader_samples.h"
 #include "report/least_first.h"
+#include "report/length_bound.h"
 #include "report/nearest_anchor.h"
 #include "report/nearest_first.h"
 #include "report/page_layout.h"
@@ -1708,9 +1709,32 @@ std::size_t stepsOver(double from, double to) {
     return to >= from ? static_cast<std::size_t>((to - from) / kNameStep) + 2 : 0;
 }
 
+// The steps of a named label's search from `from` to `to`, summed step by step as its places are,
+// each as an offset from `origin`: those within `reach` of it either way. `cut` is set where some
+// lie beyond.
+std::vector<double> stepsFrom(double from, double to, double origin, double reach, bool& cut) {
+    std::vector<double> out;
+    out.reserve(stepsOver(std::max(from, origin - reach), std::min(to, origin + reach)));
+    for (double v = from; v <= to; v += kNameStep) {
+        const double d = v - origin;
+        if (d < -reach) {
+            cut = true;
+        } else if (d > reach) {
+            cut = true;
+            break;
+        } else {
+            out.push_back(d);
+        }
+    }
+    return out;
+}
+
 // How many places a label tests one by one before ruling out the rest of its grid a band at a time:
 // most labels find room among their first few.
 constexpr std::size_t kFewPlaces = 12;
+// How far either way a label looks over its grid before it looks over the whole of it: a label
+// naming a part finds room well within this, and a part's grid may stretch across the page.
+constexpr double kWindow = 20 * kNameStep;
 
 class NameSearch {
 public:
@@ -1737,20 +1761,37 @@ public:
         std::vector<Place> listed;
         listed.reserve(4 * c_.labels.size());
         clearOfEach(c_.labels, box_, listed);
-        // Every place in steps over the part, or about the mark.
+        // Every place in steps over the part, or about the mark: first those within kWindow of it
+        // either way. Of the moves no longer than kWindow, every one is among them, in the same
+        // order as among all: only a label finding no room there looks over the whole grid, passing
+        // over the moves it has tried.
         const TextExtent area = searchArea();
-        std::vector<double> across, down;
-        across.reserve(stepsOver(area.left, area.right));
-        down.reserve(stepsOver(area.top, area.bottom));
-        for (double x = area.left; x <= area.right; x += kNameStep) across.push_back(x - box_.left);
-        for (double y = area.top; y <= area.bottom; y += kNameStep) down.push_back(y - box_.top);
-        NearestFirst moves(std::move(listed), std::move(across), std::move(down));
+        bool cut = false;
+        std::vector<double> across = stepsFrom(area.left, area.right, box_.left, kWindow, cut);
+        std::vector<double> down = stepsFrom(area.top, area.bottom, box_.top, kWindow, cut);
+        constexpr double kAll = std::numeric_limits<double>::infinity();
+        if (!cut)
+            return firstFitting(NearestFirst(std::move(listed), std::move(across), std::move(down)), -1,
+                                kAll);
+        if (const auto found =
+                firstFitting(NearestFirst(listed, std::move(across), std::move(down)), -1, kWindow))
+            return found;
+        across = stepsFrom(area.left, area.right, box_.left, kAll, cut);
+        down = stepsFrom(area.top, area.bottom, box_.top, kAll, cut);
+        return firstFitting(NearestFirst(std::move(listed), std::move(across), std::move(down)), kWindow,
+                            kAll);
+    }
+
+    // The first of the moves, in their order, longer than `beyond` and no longer than `within`, where
+    // the label fits.
+    std::optional<Place> firstFitting(NearestFirst moves, double beyond, double within) const {
         // Past the first few places, the grid's places certainly ruled out are skipped: marked out to
         // three times as far as the places have come, and again whenever they go past that.
         double ruledAs = -1;
         for (std::size_t n = 0;; ++n) {
             const auto m = moves.next();
-            if (!m) return std::nullopt;
+            if (!m || !noLongerThan(m->move.dx, m->move.dy, within)) return std::nullopt;
+            if (noLongerThan(m->move.dx, m->move.dy, beyond)) continue;
             if (n < kFewPlaces) {
                 // Among the first few, no place is measured.
             } else if (const double length = std::hypot(m->move.dx, m->move.dy); length > ruledAs) {
