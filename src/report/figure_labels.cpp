@@ -1078,14 +1078,19 @@ public:
         // a stretch whose number stands elsewhere would read as this one's.
         const bool lowPasses = !near.lowNext || fitting_[*near.lowNext] != 0;
         const bool highPasses = !near.highNext || fitting_[*near.highNext] != 0;
-        std::size_t gaps = 0;
-        while (kPastGap + kAlongStep * static_cast<double>(gaps) <= farthest + kRounding) ++gaps;
+        const std::size_t gaps = stepsWithin(kPastGap, kAlongStep, farthest + kRounding);
         // Below the low end, the ink's start a gap and its length before it; above the high end, a gap
         // after it.
         std::array<Onward, 2> ways{Onward(*this, hi_, kPastGap, true, gaps, true),
                                    Onward(*this, lo_, kPastGap, false, gaps, true, length_)};
-        for (std::size_t k = 0; k < gaps; ++k) {
-            if (kPastGap + kAlongStep * static_cast<double>(k) <= tried + kRounding) continue;
+        for (std::size_t k = stepsWithin(kPastGap, kAlongStep, tried + kRounding); k < gaps; ++k) {
+            // Where both ways know their places ruled out, on to the first either does not.
+            const std::size_t untried = std::min(lowPasses ? ways[true].ruledOutUpTo() : gaps,
+                                                 highPasses ? ways[false].ruledOutUpTo() : gaps);
+            if (untried > k) {
+                k = untried - 1;
+                continue;
+            }
             for (const bool low : {lowFirst, !lowFirst}) {
                 Onward& w = ways[low];
                 if (!(low ? lowPasses : highPasses) || w.knownRuledOut(k)) continue;
@@ -1508,7 +1513,9 @@ private:
             const double by = first_ + kAlongStep * static_cast<double>(k);
             return forward_ ? from_ + by : from_ - by - less_;
         }
-        bool knownRuledOut(std::size_t k) {
+        bool knownRuledOut(std::size_t k) { return k < ruledOutUpTo(); }
+        // The places before it are known ruled out.
+        std::size_t ruledOutUpTo() {
             if (failed_) {
                 if (by_)
                     next_ = row_.ruledOutThrough(
@@ -1516,7 +1523,7 @@ private:
                             1;
                 failed_.reset();
             }
-            return k < next_;
+            return next_;
         }
         // The place at(k) was just found ruled out.
         void ruledOutAt(std::size_t k) {

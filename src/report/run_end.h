@@ -28,4 +28,17 @@ std::size_t endOfRun(std::size_t from, std::size_t to, Holds holds) {
     return in;
 }
 
+// How many of the places first + step·k, k = 0, 1, 2, ..., lie at or before `limit`, summed as the
+// searches sum them (step > 0): worked out near where they end and checked there, not counted one
+// by one. The sums only grow with k, so those within form one run from the first; their count must
+// fit a size_t.
+inline std::size_t stepsWithin(double first, double step, double limit) {
+    const auto within = [&](std::size_t k) { return first + step * static_cast<double>(k) <= limit; };
+    if (!within(0)) return 0;
+    auto last = static_cast<std::size_t>((limit - first) / step);
+    while (last > 0 && !within(last)) --last;
+    while (within(last + 1)) ++last;
+    return last + 1;
+}
+
 }  // namespace report
