@@ -18,6 +18,7 @@
 #include "report/nearest_anchor.h"
 #include "report/nearest_first.h"
 #include "report/page_layout.h"
+#include "report/reach_groups.h"
 #include "report/ruled_out.h"
 #include "report/run_end.h"
 
@@ -950,16 +951,26 @@ struct Reservation {
 // The lines of a figure as the rows of its numbers look them over: the bounds of each, and the
 // dimension lines among them (those a row may run on into).
 struct RowLines {
-    explicit RowLines(const std::vector<FigureLine>& lines) {
-        bounds.reserve(lines.size());
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            const FigureLine& l = lines[k];
-            bounds.push_back(
-                {std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2), std::max(l.y1, l.y2)});
-            if (l.kind == Kind::dimension) dimensions.push_back(k);
-        }
+    explicit RowLines(const std::vector<FigureLine>& lines) : bounds(boundsOf(lines)), groups(bounds) {
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            if (lines[k].kind == Kind::dimension) dimensions.push_back(k);
     }
-    std::vector<TextExtent> bounds;
+    // Each line reaching across a row (along the figure where `across`, else up it) into [lo, hi], in
+    // order, until `each` says to stop; whether it did.
+    template <class Each>
+    bool eachReaching(bool across, double lo, double hi, Each each) const {
+        return groups.eachReaching(across, lo, hi, each);
+    }
+    static std::vector<TextExtent> boundsOf(const std::vector<FigureLine>& lines) {
+        std::vector<TextExtent> out;
+        out.reserve(lines.size());
+        for (const FigureLine& l : lines)
+            out.push_back(
+                {std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2), std::max(l.y1, l.y2)});
+        return out;
+    }
+    const std::vector<TextExtent> bounds;
+    const ReachGroups groups;
     std::vector<std::size_t> dimensions;
 };
 
@@ -1401,9 +1412,6 @@ private:
         bool holds(const TextExtent& b) const {
             return across ? b.bottom >= lo && b.top <= hi : b.right >= lo && b.left <= hi;
         }
-        bool reaches(const TextExtent& b) const {
-            return across ? !(b.bottom < nearLo || b.top > nearHi) : !(b.right < nearLo || b.left > nearHi);
-        }
     };
     Band bandOf() const {
         const double reach = kRowsApart + kLabelGap + 1 + (across_ ? 0 : box_.right - box_.left);
@@ -1440,21 +1448,21 @@ private:
                 return false;
             }
         }
-        for (std::size_t k = 0; k < c_.lines.size(); ++k) {
+        const bool lineMeets = lines_.eachReaching(across_, band.nearLo, band.nearHi, [&](std::size_t k) {
             const TextExtent& b = lines_.bounds[k];
-            if (!band.reaches(b)) continue;
             const FigureLine& l = c_.lines[k];
             // Where neither the box nor a tick beside the ink reaches along the row, no rule holds.
             if (!nearAlong(b, box) &&
                 !(crossesRow(l) && std::min(std::abs((across_ ? l.x1 : l.y1) - start(i)),
                                             std::abs((across_ ? l.x1 : l.y1) - end(i))) < kRowsApart))
-                continue;
-            if (k == ownIndex_ || (l.kind == Kind::dimension && alongRow(l))) continue;
-            if (const LineRule rule = ruleOf(k); meetsLineAt(k, rule, box, i, past)) {
-                blocker_ = {false, k, {}, rule};
                 return false;
-            }
-        }
+            if (k == ownIndex_ || (l.kind == Kind::dimension && alongRow(l))) return false;
+            const LineRule rule = ruleOf(k);
+            if (!meetsLineAt(k, rule, box, i, past)) return false;
+            blocker_ = {false, k, {}, rule};
+            return true;
+        });
+        if (lineMeets) return false;
         for (const Reservation& r : reserved_)
             if (!leavesRoom(r, i)) return false;
         return std::none_of(carried_.begin(), carried_.end(),
@@ -1604,15 +1612,15 @@ private:
             if (widened(p.box).overlaps(box) || (p.dimension >= 0 && levelBeside(pi, i, kRowsApart)))
                 strip->labels.push_back({k, pi});
         }
-        for (std::size_t k = 0; k < c_.lines.size(); ++k) {
-            // Most lines of the figure lie out of its reach across the row: told by their bounds.
-            if (!band.reaches(lines_.bounds[k])) continue;
+        // Most lines of the figure lie out of its reach across the row: told by their bounds.
+        lines_.eachReaching(across_, band.nearLo, band.nearHi, [&](std::size_t k) {
             const FigureLine& l = c_.lines[k];
             // Its own line and the dimension lines running on along its row it may stand over.
-            if (k == ownIndex_ || (l.kind == Kind::dimension && alongRow(l))) continue;
+            if (k == ownIndex_ || (l.kind == Kind::dimension && alongRow(l))) return false;
             const LineRule rule = ruleOf(k);
             if (comesNear(l, rule == LineRule::ownEnd ? box : i)) strip->lines.push_back({k, rule});
-        }
+            return false;
+        });
         // A reservation on a row like this one may be on this very row, where it rules out places by
         // how far along they are.
         for (std::size_t k = 0; k < reserved_.size(); ++k) {
@@ -1632,11 +1640,16 @@ private:
         const bool sameLevel = across_ ? a.top == b.top : a.left == b.left;
         if (!sameLevel) return false;
         const double from = std::min(end(a), end(b)), to = std::max(start(a), start(b));
-        return std::any_of(c_.lines.begin(), c_.lines.end(), [&](const FigureLine& l) {
+        // Only a line reaching across the row into the band can cross it.
+        const TextExtent across = band(a, across_);
+        const auto between = [&](std::size_t k) {
+            const FigureLine& l = c_.lines[k];
             if (l.kind != Kind::extension || !crossesRow(l)) return false;
             const double at = across_ ? l.x1 : l.y1;
-            return at > from && at < to && crosses(l, band(a, across_));
-        });
+            return at > from && at < to && crosses(l, across);
+        };
+        return lines_.eachReaching(across_, across_ ? across.top : across.left,
+                                   across_ ? across.bottom : across.right, between);
     }
 
     // Whether a number still to be placed keeps a place near its middle, clear of this one's ink:

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "platform/page_recorder.h"
+
+namespace report {
+
+// The bounds of a figure's lines, asked again and again which of them reach across a row into a
+// band: across a row along the figure by their tops and bottoms, across one up it by their lefts and
+// rights. Lines drawn one after another mostly lie near each other, so the bounds are taken a few
+// at a time as well: a group out of reach as a whole is passed over without asking about its lines
+// one by one, and the answer is the same as asking about each.
+class ReachGroups {
+public:
+    // `bounds` must outlive the groups and stay as it is.
+    explicit ReachGroups(const std::vector<platform::TextExtent>& bounds) : bounds_(bounds) {
+        const std::size_t n = bounds.size(), groups = (n + kGroup - 1) / kGroup;
+        for (std::vector<Reach>& r : groups_) r.resize(groups);
+        for (std::size_t g = 0; g < groups; ++g) {
+            platform::TextExtent hull = bounds[g * kGroup];
+            for (std::size_t k = g * kGroup + 1; k < std::min(n, (g + 1) * kGroup); ++k) {
+                const platform::TextExtent& b = bounds[k];
+                hull = {std::min(hull.left, b.left), std::min(hull.top, b.top), std::max(hull.right, b.right),
+                        std::max(hull.bottom, b.bottom)};
+            }
+            groups_[false][g] = {hull.left, hull.right};
+            groups_[true][g] = {hull.top, hull.bottom};
+        }
+    }
+
+    // Each line whose bounds reach across a row (along the figure where `along`, else up it) into
+    // [lo, hi], edges included, in order, until `each` says to stop; whether it did.
+    template <class Each>
+    bool eachReaching(bool along, double lo, double hi, Each each) const {
+        const std::vector<Reach>& groups = groups_[along];
+        const auto from = along ? &platform::TextExtent::top : &platform::TextExtent::left;
+        const auto to = along ? &platform::TextExtent::bottom : &platform::TextExtent::right;
+        for (std::size_t g = 0, groupCount = groups.size(), n = bounds_.size(); g < groupCount; ++g) {
+            if (!groups[g].meets(lo, hi)) continue;
+            for (std::size_t k = g * kGroup, end = std::min(k + kGroup, n); k < end; ++k) {
+                const platform::TextExtent& b = bounds_[k];
+                if (!(b.*to < lo || b.*from > hi) && each(k)) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    // How far a line, or a group of lines, reaches across a row.
+    struct Reach {
+        double lo, hi;
+        bool meets(double from, double to) const { return !(hi < from || lo > to); }
+    };
+    static constexpr std::size_t kGroup = 8;
+    const std::vector<platform::TextExtent>& bounds_;
+    std::array<std::vector<Reach>, 2> groups_;  // [false]: up the figure, [true]: along it
+};
+
+}  // namespace report

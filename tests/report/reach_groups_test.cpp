@@ -1,0 +1,101 @@
+// A number's tests look only at the lines the groups hand them: a line left out that reaches the
+// band would let a number stand over it, a line handed out of order would change which one is
+// found first.
+#include "report/reach_groups.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+using platform::TextExtent;
+using report::ReachGroups;
+
+// The lines reaching into [lo, hi], asked about one by one.
+std::vector<std::size_t> scanned(const std::vector<TextExtent>& bounds, bool along, double lo, double hi) {
+    std::vector<std::size_t> out;
+    for (std::size_t k = 0; k < bounds.size(); ++k) {
+        const TextExtent& b = bounds[k];
+        if (along ? !(b.bottom < lo || b.top > hi) : !(b.right < lo || b.left > hi)) out.push_back(k);
+    }
+    return out;
+}
+
+std::vector<std::size_t> handed(const ReachGroups& groups, bool along, double lo, double hi) {
+    std::vector<std::size_t> out;
+    EXPECT_FALSE(groups.eachReaching(along, lo, hi, [&](std::size_t k) {
+        out.push_back(k);
+        return false;
+    }));
+    return out;
+}
+
+// A line at x from `left` to `right` and y from `top` to `bottom`.
+TextExtent at(double left, double top, double right, double bottom) { return {left, top, right, bottom}; }
+
+TEST(ReachGroups, HandsEveryLineReachingTheBandInOrderEdgesIncluded) {
+    // Nine lines: a whole group and one over, the second group's line far off.
+    const std::vector<TextExtent> bounds{
+        at(0, 0, 10, 0),    at(10, 0, 10, 50),   at(20, 100, 30, 100),
+        at(-5, 60, 5, 60),  at(0, 49, 100, 49),  at(0, 50, 100, 50),
+        at(0, 51, 100, 51), at(40, -20, 40, 20), at(1e6, 1e6, 1e6, 2e6),
+    };
+    const ReachGroups groups(bounds);
+    struct Case {
+        bool along;
+        double lo, hi;
+    };
+    const Case cases[] = {
+        {true, 50, 50},      // lines ending on the band's edge and lying on it reach it
+        {true, 50.5, 50.9},  // between two lines: none
+        {true, 100, 1e6},    // the first group's last line and the far one's edge
+        {true, 2e6, 3e6},    // only the far line, at its end
+        {true, -1e9, -21},   // below every line
+        {false, 10, 10},     // up the figure: by lefts and rights
+        {false, 41, 99},     // only the lines across it
+        {false, -1e9, 1e9},  // all of them
+        {false, 20, 10},     // a band turned round holds nothing
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(handed(groups, c.along, c.lo, c.hi), scanned(bounds, c.along, c.lo, c.hi))
+            << c.along << " " << c.lo << ".." << c.hi;
+    EXPECT_TRUE(handed(ReachGroups({}), true, -1e9, 1e9).empty());
+}
+
+TEST(ReachGroups, HandsWhatAScanFindsAndStopsWhereAsked) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> where(0, 1000), length(0, 300);
+    std::uniform_int_distribution<int> count(0, 40);
+    for (int trial = 0; trial < 500; ++trial) {
+        std::vector<TextExtent> bounds;
+        // Lines near the one before them, as a figure draws them, now and then far from it.
+        double x = where(random), y = where(random);
+        for (int k = count(random); k > 0; --k) {
+            if (random() % 5 == 0) x = where(random), y = where(random);
+            const double w = random() % 2 ? length(random) : 0, h = w == 0 ? length(random) : 0;
+            bounds.push_back(at(x, y, x + w, y + h));
+            x += w + 20 * (where(random) / 1000 - 0.5);
+            y += h + 20 * (where(random) / 1000 - 0.5);
+        }
+        const ReachGroups groups(bounds);
+        for (const bool along : {false, true}) {
+            const double lo = where(random), hi = lo + length(random);
+            const std::vector<std::size_t> want = scanned(bounds, along, lo, hi);
+            ASSERT_EQ(handed(groups, along, lo, hi), want);
+            if (want.empty()) continue;
+            // Told to stop at one of them, it hands none after it.
+            const std::size_t stop = want[random() % want.size()];
+            std::vector<std::size_t> got;
+            EXPECT_TRUE(groups.eachReaching(along, lo, hi, [&](std::size_t k) {
+                got.push_back(k);
+                return k == stop;
+            }));
+            EXPECT_EQ(got.back(), stop);
+            EXPECT_TRUE(std::equal(got.begin(), got.end(), want.begin()));
+        }
+    }
+}
+
+}  // namespace
