@@ -1388,7 +1388,31 @@ private:
         std::vector<BandLabel> labels;
         std::vector<BandLine> lines;
         std::vector<std::size_t> reserved, carried;  // into the reservations and the carried lines
+        // How many labels, reservations and carried lines there were when it was gathered.
+        std::size_t labelsSeen = 0, reservedSeen = 0, carriedSeen = 0;
     };
+
+public:
+    // What the row gathered to look its places over (none before its second place tested): a
+    // later row of the same number takes it up (resume()) instead of gathering it again.
+    using Gathered = std::shared_ptr<const Strip>;
+    Gathered gatheredStrip() const { return strip_; }
+    // Takes up what an earlier row of the same number gathered, while the reservations are still
+    // those it was gathered with: the figure's lines and the labels placed then are as they were,
+    // and only the labels and carried lines added since are looked over.
+    void resume(const Gathered& earlier) const {
+        if (!earlier || earlier->reservedSeen != reserved_.size()) return;
+        if (earlier->labelsSeen == c_.labels.size() && earlier->carriedSeen == carried_.size()) {
+            strip_ = earlier;
+            return;
+        }
+        auto strip = std::make_shared<Strip>(*earlier);
+        addLabels(*strip, earlier->labelsSeen);
+        addCarried(*strip, earlier->carriedSeen);
+        strip_ = std::move(strip);
+    }
+
+private:
     // The dimension lines along the row that run on from its low end and from its high end.
     struct RunsOn {
         std::optional<std::size_t> lowNext, highNext;
@@ -1605,13 +1629,7 @@ private:
         auto strip = std::make_shared<Strip>();
         // A row crosses a few lines of the figure: room for them at once.
         strip->lines.reserve(8);
-        for (std::size_t k = 0; k < c_.labels.size(); ++k) {
-            const PlacedLabel& p = c_.labels[k];
-            if (!band.holds(p.box)) continue;
-            const TextExtent pi = ink(p.box, hasFullWidth(p.text));
-            if (widened(p.box).overlaps(box) || (p.dimension >= 0 && levelBeside(pi, i, kRowsApart)))
-                strip->labels.push_back({k, pi});
-        }
+        addLabels(*strip, 0);
         // Most lines of the figure lie out of its reach across the row: told by their bounds.
         lines_.eachReaching(across_, band.nearLo, band.nearHi, [&](std::size_t k) {
             const FigureLine& l = c_.lines[k];
@@ -1629,9 +1647,29 @@ private:
                 levelBeside(ink(r.box, false), i, kRowsApart))
                 strip->reserved.push_back(k);
         }
-        for (std::size_t k = 0; k < carried_.size(); ++k)
-            if (comesNear(carried_[k], i)) strip->carried.push_back(k);
+        strip->reservedSeen = reserved_.size();
+        addCarried(*strip, 0);
         return strip;
+    }
+    // The labels from `from` on that may rule out a place of the number along its row.
+    void addLabels(Strip& strip, std::size_t from) const {
+        const Band band = bandOf();
+        const TextExtent box = swept(box_), i = swept(ink_);
+        for (std::size_t k = from; k < c_.labels.size(); ++k) {
+            const PlacedLabel& p = c_.labels[k];
+            if (!band.holds(p.box)) continue;
+            const TextExtent pi = ink(p.box, hasFullWidth(p.text));
+            if (widened(p.box).overlaps(box) || (p.dimension >= 0 && levelBeside(pi, i, kRowsApart)))
+                strip.labels.push_back({k, pi});
+        }
+        strip.labelsSeen = c_.labels.size();
+    }
+    // The carried lines from `from` on that may.
+    void addCarried(Strip& strip, std::size_t from) const {
+        const TextExtent i = swept(ink_);
+        for (std::size_t k = from; k < carried_.size(); ++k)
+            if (comesNear(carried_[k], i)) strip.carried.push_back(k);
+        strip.carriedSeen = carried_.size();
     }
 
     // An extension line across the row between two numbers standing level on it: it keeps them
@@ -2470,14 +2508,20 @@ void FigureLabels::placeNumbers() {
     for (std::size_t i = 0; i < numbers_.size() && layoutPasses(); ++i)
         if (fitting[numbers_[i].line] == 0) past(i, rowOf(i), kPastFarthest, 0);
     reserved.clear();
-    for (std::size_t i = 0; i < numbers_.size() && layoutPasses(); ++i)
-        if (!labelOf[i] && fitting[numbers_[i].line] == 1) inOwn(i, rowOf(i), NumberRow::Stretch::nearMiddle);
+    // What a number's row gathers near the middle serves its later looks, brought up to date.
+    std::vector<NumberRow::Gathered> strips(numbers_.size());
+    for (std::size_t i = 0; i < numbers_.size() && layoutPasses(); ++i) {
+        if (labelOf[i] || fitting[numbers_[i].line] != 1) continue;
+        const NumberRow row = rowOf(i);
+        if (!inOwn(i, row, NumberRow::Stretch::nearMiddle)) strips[i] = row.gatheredStrip();
+    }
     for (std::size_t i = 0; i < numbers_.size(); ++i) {
         if (labelOf[i]) continue;
         if (layoutPasses()) {
             // One row for all its looks: until one takes a place, nothing they test changes, and
             // what the row gathers for one serves the next.
             const NumberRow row = rowOf(i);
+            row.resume(strips[i]);
             if (acrossIt(i, row, false) || past(i, row, kPastFarthest, 0) ||
                 inOwn(i, row, NumberRow::Stretch::anywhere) || acrossIt(i, row, true) ||
                 inOwn(i, row, NumberRow::Stretch::squeezed) || past(i, row, kPastStillOwn, kPastFarthest))
