@@ -951,27 +951,28 @@ struct Reservation {
 // The lines of a figure as the rows of its numbers look them over: the bounds of each, and the
 // dimension lines among them (those a row may run on into).
 struct RowLines {
-    explicit RowLines(const std::vector<FigureLine>& lines) : bounds(boundsOf(lines)), groups(bounds) {
-        for (std::size_t k = 0; k < lines.size(); ++k)
-            if (lines[k].kind == Kind::dimension) dimensions.push_back(k);
+    explicit RowLines(const std::vector<FigureLine>& lines) {
+        bounds.reserve(lines.size());
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const FigureLine& l = lines[k];
+            bounds.push_back(
+                {std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2), std::max(l.y1, l.y2)});
+            if (l.kind == Kind::dimension) dimensions.push_back(k);
+        }
     }
     // Each line reaching across a row (along the figure where `across`, else up it) into [lo, hi], in
     // order, until `each` says to stop; whether it did.
     template <class Each>
     bool eachReaching(bool across, double lo, double hi, Each each) const {
-        return groups.eachReaching(across, lo, hi, each);
+        // Grouped at the first look: a figure laid out as its procedures place it never looks.
+        if (!groups_) groups_.emplace(bounds);
+        return groups_->eachReaching(across, lo, hi, each);
     }
-    static std::vector<TextExtent> boundsOf(const std::vector<FigureLine>& lines) {
-        std::vector<TextExtent> out;
-        out.reserve(lines.size());
-        for (const FigureLine& l : lines)
-            out.push_back(
-                {std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2), std::max(l.y1, l.y2)});
-        return out;
-    }
-    const std::vector<TextExtent> bounds;
-    const ReachGroups groups;
+    std::vector<TextExtent> bounds;
     std::vector<std::size_t> dimensions;
+
+private:
+    mutable std::optional<ReachGroups> groups_;
 };
 
 // How a number stands on its dimension line's row: along the line from `lo` to `hi`, across it
@@ -2509,7 +2510,7 @@ void FigureLabels::placeNumbers() {
         if (fitting[numbers_[i].line] == 0) past(i, rowOf(i), kPastFarthest, 0);
     reserved.clear();
     // What a number's row gathers near the middle serves its later looks, brought up to date.
-    std::vector<NumberRow::Gathered> strips(numbers_.size());
+    std::vector<NumberRow::Gathered> strips(layoutPasses() ? numbers_.size() : 0);
     for (std::size_t i = 0; i < numbers_.size() && layoutPasses(); ++i) {
         if (labelOf[i] || fitting[numbers_[i].line] != 1) continue;
         const NumberRow row = rowOf(i);
