@@ -10,8 +10,6 @@ bool isHalfWidth(char32_t c) { return (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 &
 
 double charAdvance(char32_t c, double fontSize) { return fontSize * (isHalfWidth(c) ? 10 : 20); }
 
-double lineHeight(double fontSize) { return fontSize * 20; }
-
 double textWidth(std::string_view text, double fontSize) {
     // As charAdvance() for each character: fitting a page to the sheet measures every line of it.
     const double half = fontSize * 10, full = fontSize * 20;

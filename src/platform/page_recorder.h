@@ -46,7 +46,7 @@ using DisplayList = std::vector<DisplayOp>;
 // and a line is size x 20 twips high (11 pt: 220). The painter places every character by them.
 bool isHalfWidth(char32_t c);
 double charAdvance(char32_t c, double fontSize);
-double lineHeight(double fontSize);
+inline double lineHeight(double fontSize) { return fontSize * 20; }
 // The advance of a whole text (UTF-8) at a size: where a run printed at x ends is x plus this.
 double textWidth(std::string_view text, double fontSize);
 

@@ -85,21 +85,16 @@ bool textTakesAtMost(std::string_view text, long halfAdvances) {
     return false;
 }
 
-bool textEndsBefore(double x, std::string_view text, double fontSize, double limit) {
-    // textWidth adds up advances of `half` and of twice `half` (the doubling is exact), so a text
-    // whose characters take at most u half advances is at most u * half wide, and its sum, of no
-    // more than a million advances, exceeds that by less than the margin here.
-    const double half = fontSize * 10;
-    const auto surely = [&](double units) { return x + units * half * (1 + 1e-9) + 1e-6 < limit; };
+bool textEndsBeforeCounting(double x, std::string_view text, double fontSize, double limit) {
     const std::size_t n = text.size();
     if (fontSize >= 0.01 && fontSize <= 1e4 && n < 1'000'000) {
-        if (surely(2 * double(n))) return true;  // many lines of a page are that short
         // Half advances that surely end before the limit, and so do fewer: the test is monotonic.
         // Beyond the bytes' bound they cannot, and not a number or below one there are none.
-        const double room = (limit - x) / half;
+        const double room = (limit - x) / (fontSize * 10);
         if (room >= 1 && room <= 2 * double(n)) {
             const long allowed = long(room) - 1;
-            if (surely(double(allowed)) && textTakesAtMost(text, allowed)) return true;
+            if (surelyEndsBefore(x, double(allowed), fontSize, limit) && textTakesAtMost(text, allowed))
+                return true;
         }
     }
     return x + textWidth(text, fontSize) < limit;

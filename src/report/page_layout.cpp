@@ -134,7 +134,7 @@ void shiftBelow(DisplayList& page, std::size_t skipFrom, std::size_t skipTo, dou
 }
 
 // Whether the run ends inside the sheet.
-bool endsInside(const TextRun& run, double width) {
+inline bool endsInside(const TextRun& run, double width) {
     return platform::textEndsBefore(run.x, run.text, run.size, width - 1);
 }
 
