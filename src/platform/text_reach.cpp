@@ -44,10 +44,9 @@ std::uint64_t notPrintable(std::uint64_t eight) {
 
 bool printable(char c) { return c >= 0x20 && c <= 0x7E; }
 
-}  // namespace
-
-// No character is wider than two half advances, none shorter than a byte.
-bool textTakesAtMost(std::string_view text, long halfAdvances) {
+// textTakesAtMost, inline where a page's lines are counted. No character is wider than two half
+// advances, none shorter than a byte.
+inline bool takesAtMost(std::string_view text, long halfAdvances) {
     const std::size_t n = text.size();
     long atMost = 2 * long(n);
     if (atMost <= halfAdvances) return true;
@@ -85,6 +84,10 @@ bool textTakesAtMost(std::string_view text, long halfAdvances) {
     return false;
 }
 
+}  // namespace
+
+bool textTakesAtMost(std::string_view text, long halfAdvances) { return takesAtMost(text, halfAdvances); }
+
 bool textEndsBeforeCounting(double x, std::string_view text, double fontSize, double limit) {
     const std::size_t n = text.size();
     if (fontSize >= 0.01 && fontSize <= 1e4 && n < 1'000'000) {
@@ -93,7 +96,7 @@ bool textEndsBeforeCounting(double x, std::string_view text, double fontSize, do
         const double room = (limit - x) / (fontSize * 10);
         if (room >= 1 && room <= 2 * double(n)) {
             const long allowed = long(room) - 1;
-            if (surelyEndsBefore(x, double(allowed), fontSize, limit) && textTakesAtMost(text, allowed))
+            if (surelyEndsBefore(x, double(allowed), fontSize, limit) && takesAtMost(text, allowed))
                 return true;
         }
     }
