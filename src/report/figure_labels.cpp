@@ -222,15 +222,20 @@ std::vector<TextExtent> inksOf(const std::vector<PlacedLabel>& labels) {
     return out;
 }
 
-// The moves that bring an edge of the box to an edge of each label, with its gap, across or along.
-void clearOfEach(const std::vector<PlacedLabel>& labels, const TextExtent& box, std::vector<Place>& out) {
+// The moves that bring an edge of the box to an edge of each label, with its gap, across or along,
+// each given to add().
+template <class Add>
+void eachClearOf(const std::vector<PlacedLabel>& labels, const TextExtent& box, Add add) {
     for (const PlacedLabel& p : labels) {
         const TextExtent o = widened(p.box);
-        out.push_back({o.right - box.left, 0});
-        out.push_back({o.left - box.right, 0});
-        out.push_back({0, o.bottom - box.top});
-        out.push_back({0, o.top - box.bottom});
+        add({o.right - box.left, 0});
+        add({o.left - box.right, 0});
+        add({0, o.bottom - box.top});
+        add({0, o.top - box.bottom});
     }
+}
+void clearOfEach(const std::vector<PlacedLabel>& labels, const TextExtent& box, std::vector<Place>& out) {
+    eachClearOf(labels, box, [&](Place m) { out.push_back(m); });
 }
 
 // Two texts standing level (side by side at one height) closer than a number's width apart.
@@ -605,17 +610,19 @@ public:
 
     Place find() const {
         if (legal(box_, Keep::sides)) return {};
-        std::vector<Place> given = moves();
         const Stops stops = sweepStops();
         const std::optional<Shadow> shadow = leaderShadow();
         {
             // Keeping its sides, the label tries only the moves short of every stop and out of its
-            // leader's shadow: the others are not even put in order.
-            LeastFirst open(kept(given, stops, shadow), kNearby / 2);
+            // leader's shadow: the others are not even kept, let alone put in order.
+            const Shadow none;
+            const Shadow& in = shadow ? *shadow : none;
+            LeastFirst open(moves([&](Place m) { return !leftOut(m, stops, in); }), kNearby / 2);
             if (const auto m = leastMove(open, Keep::sides)) return *m;
         }
-        // The least of all the moves given joined, those left out too.
-        LeastFirst all(std::move(given), kNearby / 2);
+        // The least of all the moves joined, those left out too: gathered again, as few labels
+        // come this far.
+        LeastFirst all(moves([](Place) { return true; }), kNearby / 2);
         LeastFirst both = twoWays(all, stops);
         if (const auto m = leastMove(both, Keep::sides)) return *m;
         // No room in its part of the figure: clear of the lines wherever that is, else clear of
@@ -694,23 +701,24 @@ private:
 
     // The moves that bring the leader to pass a label in its way at its clearance: its first
     // stretch turns about the anchor past a corner; the others go with the label past an edge.
-    void leaderMoves(std::vector<Place>& out) const {
+    template <class Add>
+    void leaderMoves(Add add) const {
         if (leader_.size() < 2) return;
         const LeaderPoint a = leader_[0], p = leader_[1];
         for (std::size_t i : leaderKeepsOff_) {
             const TextExtent g = grown(c_.labels[i].box, kLeaderClearance);
             for (const double cx : {g.left, g.right}) {
                 for (const double cy : {g.top, g.bottom}) {
-                    if (cy != a.y) out.push_back({a.x + (cx - a.x) * (p.y - a.y) / (cy - a.y) - p.x, 0});
-                    if (cx != a.x) out.push_back({0, a.y + (cy - a.y) * (p.x - a.x) / (cx - a.x) - p.y});
+                    if (cy != a.y) add({a.x + (cx - a.x) * (p.y - a.y) / (cy - a.y) - p.x, 0});
+                    if (cx != a.x) add({0, a.y + (cy - a.y) * (p.x - a.x) / (cx - a.x) - p.y});
                 }
             }
             for (std::size_t k = 2; k < leader_.size(); ++k) {
                 const LeaderPoint u = leader_[k - 1], v = leader_[k];
-                out.push_back({g.right - std::min(u.x, v.x), 0});
-                out.push_back({g.left - std::max(u.x, v.x), 0});
-                out.push_back({0, g.bottom - std::min(u.y, v.y)});
-                out.push_back({0, g.top - std::max(u.y, v.y)});
+                add({g.right - std::min(u.x, v.x), 0});
+                add({g.left - std::max(u.x, v.x), 0});
+                add({0, g.bottom - std::min(u.y, v.y)});
+                add({0, g.top - std::max(u.y, v.y)});
             }
         }
     }
@@ -802,22 +810,13 @@ private:
         return out;
     }
 
-    // The moves given short of every stop and out of the shadow.
-    static std::vector<Place> kept(const std::vector<Place>& given, const Stops& stops,
-                                   const std::optional<Shadow>& shadow) {
-        std::vector<Place> out;
-        out.reserve(given.size());
-        const Shadow none;
-        const Shadow& in = shadow ? *shadow : none;
-        for (const Place& m : given) {
-            // A move one way only is told by that way's stops and run alone (every stop lies some
-            // way off the move 0).
-            const bool leftOut = m.dy == 0 ? m.dx < stops.left || m.dx > stops.right || in.across.holds(m.dx)
-                                 : m.dx == 0 ? m.dy < stops.up || m.dy > stops.down || in.down.holds(m.dy)
-                                             : stops.passed(m);
-            if (!leftOut) out.push_back(m);
-        }
-        return out;
+    // Whether the move passes a stop or lies in the shadow.
+    static bool leftOut(Place m, const Stops& stops, const Shadow& in) {
+        // A move one way only is told by that way's stops and run alone (every stop lies some way
+        // off the move 0).
+        return m.dy == 0   ? m.dx < stops.left || m.dx > stops.right || in.across.holds(m.dx)
+               : m.dx == 0 ? m.dy < stops.up || m.dy > stops.down || in.down.holds(m.dy)
+                           : stops.passed(m);
     }
 
     // What a place keeps to: the labels only; the lines as well; and its side of every line.
@@ -855,16 +854,22 @@ private:
     }
 
     // The moves that bring an edge of the label to an edge of a label in its way or to a line's
-    // clearance, across or along.
-    std::vector<Place> moves() const {
+    // clearance, across or along: those it takes.
+    template <class Takes>
+    std::vector<Place> moves(Takes takes) const {
         std::vector<Place> out;
-        // Four for each label and line, and for each label a leader keeps clear of, eight about its
-        // first stretch and four for each stretch after it.
+        // At most four for each label and line, and for each label a leader keeps clear of, eight
+        // about its first stretch and four for each stretch after it: room for them all, written
+        // in place.
         const std::size_t aboutLeader =
             leader_.size() < 2 ? 0 : leaderKeepsOff_.size() * (4 * leader_.size());
-        out.reserve(4 * (c_.labels.size() + rules_.size()) + aboutLeader);
-        clearOfEach(c_.labels, box_, out);
-        leaderMoves(out);
+        out.resize(4 * (c_.labels.size() + rules_.size()) + aboutLeader);
+        Place* end = out.data();
+        const auto add = [&](Place m) {
+            if (takes(m)) *end++ = m;
+        };
+        eachClearOf(c_.labels, box_, add);
+        leaderMoves(add);
         for (std::size_t i = 0; i < rules_.size(); ++i) {
             if (rules_[i] == Rule::underIt) continue;
             const FigureLine& l = c_.lines[i];
@@ -873,15 +878,16 @@ private:
             const double c = clearance(l);
             if (const auto s = through(band(true, g, c), l)) {
                 const double xa = l.x1 + dx * s->first, xb = l.x1 + dx * s->second;
-                out.push_back({std::min(xa, xb) - c - g.right, 0});
-                out.push_back({std::max(xa, xb) + c - g.left, 0});
+                add({std::min(xa, xb) - c - g.right, 0});
+                add({std::max(xa, xb) + c - g.left, 0});
             }
             if (const auto s = through(band(false, g, c), l)) {
                 const double ya = l.y1 + dy * s->first, yb = l.y1 + dy * s->second;
-                out.push_back({0, std::min(ya, yb) - c - g.bottom});
-                out.push_back({0, std::max(ya, yb) + c - g.top});
+                add({0, std::min(ya, yb) - c - g.bottom});
+                add({0, std::max(ya, yb) + c - g.top});
             }
         }
+        out.resize(static_cast<std::size_t>(end - out.data()));
         return out;
     }
 
