@@ -865,7 +865,8 @@ private:
             leader_.size() < 2 ? 0 : leaderKeepsOff_.size() * (4 * leader_.size());
         out.resize(4 * (c_.labels.size() + rules_.size()) + aboutLeader);
         Place* end = out.data();
-        const auto add = [&](Place m) {
+        // Kept inline where each move is made: a call for each would cost more than the move.
+        const auto add = [&] [[gnu::always_inline]] (Place m) {
             if (takes(m)) *end++ = m;
         };
         eachClearOf(c_.labels, box_, add);
