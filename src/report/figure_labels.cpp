@@ -1839,8 +1839,12 @@ public:
         if (!cut)
             return firstFitting(NearestFirst(std::move(listed), std::move(across), std::move(down)), -1,
                                 kAll);
+        // Of the listed moves, only those no longer than kWindow come before the window's end.
+        std::vector<Place> near;
+        for (const Place& m : listed)
+            if (noLongerThan(m.dx, m.dy, kWindow)) near.push_back(m);
         if (const auto found =
-                firstFitting(NearestFirst(listed, std::move(across), std::move(down)), -1, kWindow))
+                firstFitting(NearestFirst(std::move(near), std::move(across), std::move(down)), -1, kWindow))
             return found;
         across = stepsFrom(area.left, area.right, box_.left, kAll, cut);
         down = stepsFrom(area.top, area.bottom, box_.top, kAll, cut);
@@ -2120,9 +2124,9 @@ private:
         };
         const TextExtent reach = grown(b, kLeaderClearance + 1);
         const auto near = [&](std::size_t k) { return lineNear(c_.lines[k], b, reach); };
-        return !blockers_.rulesOut(meets, near, withinNearby(box_, b) ? &labelsNearby_ : nullptr,
-                                   c_.labels.size(), withinNearby(box_, b) ? &nearby_ : nullptr,
-                                   c_.lines.size());
+        const bool close = withinNearby(box_, b);
+        return !blockers_.rulesOut(meets, near, close ? &labelsNearby_ : nullptr, c_.labels.size(),
+                                   close ? &nearby_ : nullptr, c_.lines.size());
     }
 
     // The places of a grid, the box spanning `columns` across and `rows` down, that legal() certainly
