@@ -1855,6 +1855,18 @@ public:
     // The first of the moves, in their order, longer than `beyond` and no longer than `within`, where
     // the label fits.
     std::optional<Place> firstFitting(NearestFirst moves, double beyond, double within) const {
+        // The grid's moves no longer than `beyond` are passed over at once, as if ruled out, under
+        // every mask: they were tried.
+        const auto tried = [&](RuledOut mask) {
+            const std::vector<double>& across = moves.columns();
+            const std::vector<double>& down = moves.rows();
+            const RuledOut::Run columns = offsetsWithin(across, beyond), rows = offsetsWithin(down, beyond);
+            for (std::size_t c = columns.from; c < columns.to; ++c)
+                for (std::size_t r = rows.from; r < rows.to; ++r)
+                    if (noLongerThan(across[c], down[r], beyond)) mask.rule(c, r);
+            return mask;
+        };
+        if (beyond >= 0) moves.skip(tried(RuledOut(moves.columns().size(), moves.rows().size())));
         // Past the first few places, the grid's places certainly ruled out are skipped: marked out to
         // three times as far as the places have come, and again whenever they go past that.
         double ruledAs = -1;
@@ -1868,9 +1880,9 @@ public:
                 ruledAs = 3 * length + kNameStep;
                 const std::vector<double>& across = moves.columns();
                 const std::vector<double>& down = moves.rows();
-                moves.skip(ruledOut({box_.left, box_.right, across, offsetsWithin(across, ruledAs)},
-                                    {box_.top, box_.bottom, down, offsetsWithin(down, ruledAs)},
-                                    &labelsNearby_, &nearby_));
+                moves.skip(tried(ruledOut({box_.left, box_.right, across, offsetsWithin(across, ruledAs)},
+                                          {box_.top, box_.bottom, down, offsetsWithin(down, ruledAs)},
+                                          &labelsNearby_, &nearby_)));
             }
             if (fits(shifted(box_, m->move))) return m->move;
         }
