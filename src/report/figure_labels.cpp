@@ -215,11 +215,12 @@ bool hasFullWidth(std::string_view text) {
                        [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
 }
 
-// The glyphs of each label, as a line keeps clear of them.
-std::vector<TextExtent> inksOf(const std::vector<PlacedLabel>& labels) {
-    std::vector<TextExtent> out;
-    for (const PlacedLabel& p : labels) out.push_back(ink(p.box, hasFullWidth(p.text)));
-    return out;
+// The glyphs of each label, as a line keeps clear of them: `inks` brought up to the labels, of
+// which those already there are the first.
+void inksOf(const std::vector<PlacedLabel>& labels, std::vector<TextExtent>& inks) {
+    inks.reserve(labels.size());
+    for (std::size_t k = inks.size(); k < labels.size(); ++k)
+        inks.push_back(ink(labels[k].box, hasFullWidth(labels[k].text)));
 }
 
 // The moves that bring an edge of the box to an edge of each label, with its gap, across or along,
@@ -1805,17 +1806,19 @@ constexpr double kWindow = 20 * kNameStep;
 class NameSearch {
 public:
     // `bottom`: how low the label may reach.
-    NameSearch(const FigureContent& c, const TextExtent& box, bool fullWidth, Names names, double bottom)
+    // `inks`: of each label, as inksOf() gives them; `partBounds`: of each part, as boundsOf() does.
+    NameSearch(const FigureContent& c, const std::vector<TextExtent>& inks,
+               const std::vector<TextExtent>& partBounds, const TextExtent& box, bool fullWidth, Names names,
+               double bottom)
         : c_(c),
           box_(box),
           fullWidth_(fullWidth),
           names_(names),
           bottom_(bottom),
           nearby_(linesNear(c.lines, box)),
-          inks_(inksOf(c.labels)),
-          labelsNearby_(labelsNear(c.labels, box)) {
-        for (const auto& part : c.parts) partBounds_.push_back(boundsOf(part));
-    }
+          inks_(inks),
+          labelsNearby_(labelsNear(c.labels, box)),
+          partBounds_(partBounds) {}
 
     // Where there is no place a character from the names beside it, it stands closer.
     void allowCloser() { strict_ = false; }
@@ -2255,10 +2258,10 @@ private:
     const Names names_;
     const double bottom_;
     const std::vector<std::size_t> nearby_;        // the lines a place near the label may meet
-    const std::vector<TextExtent> inks_;           // of the labels
+    const std::vector<TextExtent>& inks_;          // of the labels
     const std::vector<std::size_t> labelsNearby_;  // the labels a place near the label may meet
     bool strict_ = true;                           // kept a character from the names standing level
-    std::vector<TextExtent> partBounds_;           // of the parts, as boundsOf() gives them
+    const std::vector<TextExtent>& partBounds_;    // of the parts, as boundsOf() gives them
     mutable Blockers blockers_;
 };
 
@@ -2385,7 +2388,11 @@ Place FigureLabels::printName(const std::vector<Run>& runs, Names names) {
         for (const Run& r : runs) printRun(r, {});
         return {};
     }
-    NameSearch search(content_, *box, fullWidth, names, bottom_);
+    // Labels and parts are only ever added: those of the searches before are known already.
+    inksOf(content_.labels, inks_);
+    for (std::size_t i = partBounds_.size(); i < content_.parts.size(); ++i)
+        partBounds_.push_back(boundsOf(content_.parts[i]));
+    NameSearch search(content_, inks_, partBounds_, *box, fullWidth, names, bottom_);
     Place place;
     std::optional<LeaderPoint> leaderFrom;
     const auto find = [&] {

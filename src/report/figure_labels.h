@@ -138,6 +138,9 @@ private:
     std::size_t drawn_ = 0;  // the lines of content_ drawn so far
     std::vector<Pending> numbers_;
     double bottom_ = 1e7;
+    // Of content_'s labels and parts, as far as the labels naming them have needed: the glyphs a
+    // line keeps clear of, and the bounds.
+    std::vector<platform::TextExtent> inks_, partBounds_;
 };
 
 }  // namespace report
