@@ -14,6 +14,9 @@ constexpr double kSquareTolerance = 1e-9;
 // How far a value lies outside [lo, hi]: 0 within.
 double outside(double v, double lo, double hi) { return std::max({lo - v, 0.0, v - hi}); }
 
+// Every column is looked at for the nearest anchor.
+constexpr std::size_t kAll = static_cast<std::size_t>(-1);
+
 }  // namespace
 
 NearestAnchor::NearestAnchor(std::vector<LeaderPoint> anchors) : anchors_(std::move(anchors)) {
@@ -79,6 +82,8 @@ void NearestAnchor::countAbove() {
             above_[c * n + r] = k - columns_[c].from;
         }
     }
+    finite_ = std::all_of(anchors_.begin(), anchors_.end(),
+                          [](LeaderPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); });
     across_.resize(columns_.size());
     dy_.resize(columns_.size());
     least_.resize(columns_.size());
@@ -86,8 +91,13 @@ void NearestAnchor::countAbove() {
     down_.resize(rows_.size());
 }
 
-void NearestAnchor::measureAcross(double lo, double hi, double* across) const {
+void NearestAnchor::measureAcross(double lo, double hi, double* across, std::size_t* start) const {
     for (std::size_t c = 0; c < columns_.size(); ++c) across[c] = outside(columns_[c].x, lo, hi);
+    *start = finite_ && std::isfinite(lo) && std::isfinite(hi)
+                 ? static_cast<std::size_t>(std::partition_point(columns_.begin(), columns_.end(),
+                                                                 [&](const Column& c) { return c.x < lo; }) -
+                                            columns_.begin())
+                 : kAll;
 }
 
 void NearestAnchor::measureDown(double lo, double hi, double* down, std::size_t* split, double* dy) const {
@@ -108,9 +118,11 @@ void NearestAnchor::measureDown(double lo, double hi, double* down, std::size_t*
 
 std::pair<LeaderPoint, double> NearestAnchor::operator()(const platform::TextExtent& b) {
     if (anchors_.empty()) return {};
-    measureAcross(b.left, b.right, across_.data());
+    std::size_t start = kAll;
+    measureAcross(b.left, b.right, across_.data(), &start);
     measureDown(b.top, b.bottom, down_.data(), split_.data(), dy_.data());
-    return nearest(across_.data(), down_.data(), split_.data(), dy_.data());
+    return nearest(across_.data(), std::isfinite(b.top) && std::isfinite(b.bottom) ? start : kAll,
+                   down_.data(), split_.data(), dy_.data());
 }
 
 void NearestAnchor::grid(std::vector<double> lefts, double width, std::vector<double> tops, double height) {
@@ -122,13 +134,16 @@ void NearestAnchor::grid(std::vector<double> lefts, double width, std::vector<do
     downAt_ = std::make_unique_for_overwrite<double[]>(tops_.size() * rows_.size());
     dyAt_ = std::make_unique_for_overwrite<double[]>(tops_.size() * columns_.size());
     splitAt_ = std::make_unique_for_overwrite<std::size_t[]>(tops_.size() * columns_.size());
+    startAt_ = std::make_unique_for_overwrite<std::size_t[]>(lefts_.size());
+    gridFinite_ = std::isfinite(height_) &&
+                  std::all_of(tops_.begin(), tops_.end(), [](double v) { return std::isfinite(v); });
 }
 
 std::pair<LeaderPoint, double> NearestAnchor::at(std::size_t column, std::size_t row) {
     if (anchors_.empty()) return {};
     double* across = acrossAt_.get() + column * columns_.size();
     if (!acrossReady_[column]) {
-        measureAcross(lefts_[column], lefts_[column] + width_, across);
+        measureAcross(lefts_[column], lefts_[column] + width_, across, &startAt_[column]);
         acrossReady_[column] = true;
     }
     double* down = downAt_.get() + row * rows_.size();
@@ -138,15 +153,27 @@ std::pair<LeaderPoint, double> NearestAnchor::at(std::size_t column, std::size_t
         measureDown(tops_[row], tops_[row] + height_, down, split, dy);
         downReady_[row] = true;
     }
-    return nearest(across, down, split, dy);
+    return nearest(across, gridFinite_ ? startAt_[column] : kAll, down, split, dy);
 }
 
-std::pair<LeaderPoint, double> NearestAnchor::nearest(const double* across, const double* down,
-                                                      const std::size_t* split, const double* dy) {
-    double least = 0;
-    for (std::size_t c = 0; c < columns_.size(); ++c) {
-        least_[c] = across[c] * across[c] + dy[c] * dy[c];
-        least = c == 0 ? least_[c] : std::min(least, least_[c]);
+std::pair<LeaderPoint, double> NearestAnchor::nearest(const double* across, std::size_t start,
+                                                      const double* down, const std::size_t* split,
+                                                      const double* dy) {
+    // The columns that may hold the nearest, [from, to): all, or those found from the box's left edge
+    // outward. Away from the box the distance across only grows, and a column's least square is never
+    // below its square across: once that passes a hair over the least found so far, neither that
+    // column nor any beyond it holds the least or comes within a hair of it.
+    const auto square = [&](std::size_t c) { return least_[c] = across[c] * across[c] + dy[c] * dy[c]; };
+    std::size_t from = start == kAll ? 0 : std::min(start, columns_.size() - 1), to = from + 1;
+    double least = square(from);
+    if (start == kAll) {
+        for (; to < columns_.size(); ++to) least = std::min(least, square(to));
+    } else {
+        const auto beyond = [&](std::size_t c) {
+            return across[c] * across[c] > least * (1 + kSquareTolerance);
+        };
+        for (; to < columns_.size() && !beyond(to); ++to) least = std::min(least, square(to));
+        for (; from > 0 && !beyond(from - 1); --from) least = std::min(least, square(from - 1));
     }
     // The anchors within a hair of the least: from each column's split outward while they stay so.
     const double within = least * (1 + kSquareTolerance);
@@ -160,7 +187,7 @@ std::pair<LeaderPoint, double> NearestAnchor::nearest(const double* across, cons
         if (best == anchors_.size() || d < length || (d == length && i < best)) best = i, length = d;
         return true;
     };
-    for (std::size_t c = 0; c < columns_.size(); ++c) {
+    for (std::size_t c = from; c < to; ++c) {
         if (least_[c] > within) continue;
         std::size_t k = split[c];
         while (k > columns_[c].from && measured(c, k - 1)) --k;

@@ -45,14 +45,15 @@ public:
 private:
     // Counts each column's anchors above each row, once the anchors are in place.
     void countAbove();
-    // Of a box spanning [lo, hi] across: each column's distance across.
-    void measureAcross(double lo, double hi, double* across) const;
+    // Of a box spanning [lo, hi] across: each column's distance across, and the first column at or
+    // past its left edge (kAll where the box's edges are not numbers: every column is looked at).
+    void measureAcross(double lo, double hi, double* across, std::size_t* start) const;
     // Of a box spanning [lo, hi] down: each row's distance down and, of each column, the first of
     // its anchors at or below the box's top edge and its least distance down.
     void measureDown(double lo, double hi, double* down, std::size_t* split, double* dy) const;
     // The nearest anchor from a box's measures.
-    std::pair<LeaderPoint, double> nearest(const double* across, const double* down, const std::size_t* split,
-                                           const double* dy);
+    std::pair<LeaderPoint, double> nearest(const double* across, std::size_t start, const double* down,
+                                           const std::size_t* split, const double* dy);
 
     // The anchors of one column: [from, to) of row_ and given_, by y (of equal y, as given).
     struct Column {
@@ -69,14 +70,16 @@ private:
     // While a box is asked about: its measures, and of each column its least square.
     std::vector<double> across_, down_, dy_, least_;
     std::vector<std::size_t> split_;
+    bool finite_ = true;  // every anchor's coordinates are numbers
     // The grid's spans, and of each of its columns (rows) whether its measures are worked out yet
     // and, once they are, the measures, a column's (row's) after another's.
     std::vector<double> lefts_, tops_;
     double width_ = 0, height_ = 0;
+    bool gridFinite_ = true;  // the grid's rows and height are numbers
     std::vector<bool> acrossReady_, downReady_;
     // Left unset until worked out: most of a grid is never asked about.
     std::unique_ptr<double[]> acrossAt_, downAt_, dyAt_;
-    std::unique_ptr<std::size_t[]> splitAt_;
+    std::unique_ptr<std::size_t[]> splitAt_, startAt_;
 };
 
 }  // namespace report
