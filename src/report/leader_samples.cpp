@@ -48,4 +48,20 @@ LeaderSamples::Run LeaderSamples::within(const platform::TextExtent& box) const 
     return {from, std::max(from, to)};
 }
 
+int LeaderSamples::firstWithin(const platform::TextExtent& box) const {
+    int from = 0;
+    // Along each axis, the first sample past the edge the samples come to first; standing still
+    // along it, the samples are all within or none, which the samples themselves tell.
+    const auto clip = [&](double start, double end, double lo, double hi, auto along) {
+        const double d = end - start;
+        if (d == 0) return;
+        const auto guess = [&](double edge) { return (edge - start) / d * steps_; };
+        from = d > 0 ? firstPast(from, steps_ + 1, guess(lo), [&](int k) { return along(at(k)) >= lo; })
+                     : firstPast(from, steps_ + 1, guess(hi), [&](int k) { return along(at(k)) <= hi; });
+    };
+    clip(a_.x, b_.x, box.left, box.right, [](LeaderPoint p) { return p.x; });
+    clip(a_.y, b_.y, box.top, box.bottom, [](LeaderPoint p) { return p.y; });
+    return from;
+}
+
 }  // namespace report

@@ -22,6 +22,11 @@ public:
         int from = 0, to = 0;
     };
     Run within(const platform::TextExtent& box) const;
+    // The first of the samples within the box where there are any, else one outside it or past the
+    // last: those within are the samples from it on while they stay within. Spares finding where
+    // they leave the box where the first few are all a caller looks at.
+    int firstWithin(const platform::TextExtent& box) const;
+    int steps() const { return steps_; }
 
 private:
     LeaderPoint a_, b_;

@@ -23,6 +23,15 @@ void expectSameRun(LeaderPoint a, LeaderPoint b, int steps, const TextExtent& bo
         EXPECT_EQ(inside, k >= run.from && k < run.to)
             << k << " of " << steps << " from " << a.x << "," << a.y << " to " << b.x << "," << b.y;
     }
+    // The first within, or where there is none one that is not.
+    const int first = samples.firstWithin(box);
+    if (run.from < run.to) {
+        EXPECT_EQ(first, run.from) << steps << " from " << a.x << "," << a.y << " to " << b.x << "," << b.y;
+    } else if (first <= steps) {
+        const LeaderPoint p = samples.at(first);
+        EXPECT_FALSE(p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom)
+            << first << " of " << steps << " from " << a.x << "," << a.y << " to " << b.x << "," << b.y;
+    }
 }
 
 TEST(LeaderSamples, FindsExactlyThePointsWithinABox) {
