@@ -11,6 +11,7 @@
 
 #include "platform/page_recorder.h"
 #include "report/farthest_within.h"
+#include "report/grid_masks.h"
 #include "report/held_run.h"
 #include "report/leader_samples.h"
 #include "report/least_first.h"
@@ -475,11 +476,17 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
     // on which side of a test they fall are measured. The deepest is among the points whose least
     // square may reach the greatest.
     constexpr double kDoubt = 1e-6, kTiny = 1e-100;
-    double deepest = 0;
-    eachInside([&](std::size_t i, std::size_t j) {
-        if (const double l = least[i * kLines + j]; l < kTiny || l >= most * (1 - kDoubt))
-            deepest = std::max(deepest, depth(i, j));
-    });
+    // A part whose greatest least square passes twice a label's clearance squared, and more than
+    // rounding, is deeper than that at that point: then half its depth is past the clearance, and
+    // which point is deepest makes no difference.
+    constexpr double kDeep = 2 * kLineClearance;
+    double deepest = most > kDeep * kDeep * (1 + kDoubt) ? kDeep : 0;
+    if (deepest == 0) {
+        eachInside([&](std::size_t i, std::size_t j) {
+            if (const double l = least[i * kLines + j]; l < kTiny || l >= most * (1 - kDoubt))
+                deepest = std::max(deepest, depth(i, j));
+        });
+    }
     const double enough = std::min(deepest / 2, kLineClearance), square = enough * enough;
     const double short_ = square * (1 - kDoubt), past = square * (1 + kDoubt);
     Lattice out{{xs.begin(), xs.end()}, {ys.begin(), ys.end()}, {}};
@@ -1927,11 +1934,85 @@ public:
         std::vector<std::size_t> slanting;
         for (std::size_t k = 0; k < c_.lines.size(); ++k)
             if (c_.lines[k].x1 != c_.lines[k].x2 && c_.lines[k].y1 != c_.lines[k].y2) slanting.push_back(k);
+        // What a place may meet, a bit each: the parts, then the slanting lines, then the marks. Its box
+        // meets a part only where its span across and its span down overlap the part's bounds, comes
+        // near a line only where both reach the line's, and stands near a mark only where neither
+        // alone stands farther from the mark's bounds: each told by the column's span or the row's.
+        const std::size_t parts = c_.parts.size(), lines = slanting.size();
+        const bool few = parts + lines + c_.marks.size() <= 64;
+        const double markReach = kNear * (1 + kFarther);  // as fartherThan() measures
+        const auto bitsOf = [&](double lo, double hi, double LeaderPoint::*along, auto partSpan,
+                                auto lineSpan, auto inkSpan) {
+            std::uint64_t bits = 0;
+            const auto [inLo, inHi] = partSpan(grown({lo, lo, hi, hi}, -kRounding));
+            for (std::size_t i = 0; i < parts; ++i) {
+                const auto [partLo, partHi] = partSpan(partBounds_[i]);
+                if (partLo < inHi && inLo < partHi) bits |= std::uint64_t{1} << i;
+            }
+            const auto [reachLo, reachHi] = partSpan(grown({lo, lo, hi, hi}, kLeaderClearance + 1));
+            for (std::size_t k = 0; k < lines; ++k) {
+                const auto [a, c] = lineSpan(c_.lines[slanting[k]]);
+                if (!(std::max(a, c) < reachLo || std::min(a, c) > reachHi))
+                    bits |= std::uint64_t{1} << (parts + k);
+            }
+            const auto [inkLo, inkHi] = inkSpan(lo, hi);
+            for (std::size_t k = 0; k < c_.marks.size(); ++k) {
+                const double a = c_.marks[k].first.*along, c = c_.marks[k].second.*along;
+                const double gap = std::max({std::min(a, c) - inkHi, 0.0, inkLo - std::max(a, c)});
+                if (!(gap * gap > markReach * markReach) && (isPart() || k != names_.index))
+                    bits |= std::uint64_t{1} << (parts + lines + k);
+            }
+            return bits;
+        };
+        GridMasks masks(
+            xs.size(), ys.size(),
+            [&](std::size_t column) {
+                return bitsOf(
+                    xs[column], xs[column] + w, &LeaderPoint::x,
+                    [](const TextExtent& e) {
+                        return std::pair{e.left, e.right};
+                    },
+                    [](const FigureLine& l) {
+                        return std::pair{l.x1, l.x2};
+                    },
+                    [](double lo, double hi) {
+                        return std::pair{lo, hi};
+                    });
+            },
+            [&](std::size_t row) {
+                return bitsOf(
+                    ys[row], ys[row] + h, &LeaderPoint::y,
+                    [](const TextExtent& e) {
+                        return std::pair{e.top, e.bottom};
+                    },
+                    [](const FigureLine& l) {
+                        return std::pair{l.y1, l.y2};
+                    },
+                    [&](double lo, double hi) {
+                        const TextExtent i = ink({0, lo, 0, hi}, fullWidth_);
+                        return std::pair{i.top, i.bottom};
+                    });
+            });
+        // Whether the place's box meets a part, comes near a slanting line or stands near a mark not
+        // its own, of those its bits leave.
+        const auto meetsOne = [&](std::uint64_t bits, const TextExtent& b) {
+            const TextExtent reach = grown(b, kLeaderClearance + 1), i = ink(b, fullWidth_);
+            for (; bits != 0; bits &= bits - 1) {
+                const auto k = static_cast<std::size_t>(std::countr_zero(bits));
+                if (k < parts           ? boxMeets(b, c_.parts[k])
+                    : k < parts + lines ? lineNear(c_.lines[slanting[k - parts]], b, reach)
+                                        : nearMark(i, k - parts - lines))
+                    return true;
+            }
+            return false;
+        };
         const auto tryPlace = [&](std::size_t column, std::size_t row) {
             const std::size_t given = column * ys.size() + row;
             const double x = xs[column], y = ys[row];
             const TextExtent b{x, y, x + w, y + h};
-            if (!clearOf(slanting, b) || inAPart(b, -1) || nearAnotherMark(b)) return;
+            if (few ? meetsOne(masks.at(column, row), b)
+                    : !clearOf(slanting, b) || inAPart(b, -1) || nearAnotherMark(b))
+                return;
             const auto [anchor, length] = nearest.at(column, row);
             if (!isPart() && length < kNear) return;
             const auto costOf = [&](int crossed) { return crossed * kLeaderReach * 2 + length; };
@@ -1998,9 +2079,11 @@ public:
             if (std::max(a.x, b.x) < bounds.left || std::min(a.x, b.x) > bounds.right ||
                 std::max(a.y, b.y) < bounds.top || std::min(a.y, b.y) > bounds.bottom)
                 continue;
-            const LeaderSamples::Run within = samples.within(bounds);
-            for (int k = within.from; k < within.to; ++k) {
+            // The samples within the bounds: from the first on while they stay within.
+            for (int k = samples.firstWithin(bounds); k <= samples.steps(); ++k) {
                 const LeaderPoint p = samples.at(k);
+                if (!(p.x >= bounds.left && p.x <= bounds.right && p.y >= bounds.top && p.y <= bounds.bottom))
+                    break;
                 if (insidePolygon(p.x, p.y, c_.parts[i])) {
                     if (enough(++crossed)) return crossed;
                     break;
@@ -2063,10 +2146,12 @@ private:
     bool nearAnotherMark(const TextExtent& b) const {
         const TextExtent i = ink(b, fullWidth_);
         for (std::size_t k = 0; k < c_.marks.size(); ++k)
-            if ((isPart() || k != names_.index) && !fartherThan(i, c_.marks[k], kNear) &&
-                boxToMark(i, c_.marks[k]) <= kNear)
-                return true;
+            if ((isPart() || k != names_.index) && nearMark(i, k)) return true;
         return false;
+    }
+    // Whether the glyphs `i` stand within reach of the mark.
+    bool nearMark(const TextExtent& i, std::size_t k) const {
+        return !fartherThan(i, c_.marks[k], kNear) && boxToMark(i, c_.marks[k]) <= kNear;
     }
 
     bool inAPart(const TextExtent& b, std::ptrdiff_t except) const {
