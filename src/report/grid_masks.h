@@ -25,19 +25,19 @@ public:
 private:
     class Known {
     public:
-        explicit Known(std::size_t count) : bits_(count), ready_(count, false) {}
+        explicit Known(std::size_t count) : bits_(count), ready_(count, 0) {}
         template <class Bits>
         std::uint64_t of(std::size_t i, Bits& bits) {
-            if (!ready_[i]) {
+            if (ready_[i] == 0) {
                 bits_[i] = bits(i);
-                ready_[i] = true;
+                ready_[i] = 1;
             }
             return bits_[i];
         }
 
     private:
         std::vector<std::uint64_t> bits_;
-        std::vector<bool> ready_;
+        std::vector<std::uint8_t> ready_;  // a byte each: read at every place asked about
     };
 
     Across across_;

@@ -57,6 +57,7 @@ NearestAnchor::NearestAnchor(const std::vector<double>& columns, const std::vect
         rows_.push_back(rows[r]);
     }
     anchors_.reserve(at.size());
+    columns_.reserve(columns.size());
     row_.reserve(at.size());
     given_.reserve(at.size());
     for (std::size_t k = 0; k < at.size(); ++k) {
@@ -128,8 +129,8 @@ std::pair<LeaderPoint, double> NearestAnchor::operator()(const platform::TextExt
 void NearestAnchor::grid(std::vector<double> lefts, double width, std::vector<double> tops, double height) {
     lefts_ = std::move(lefts), tops_ = std::move(tops);
     width_ = width, height_ = height;
-    acrossReady_.assign(lefts_.size(), false);
-    downReady_.assign(tops_.size(), false);
+    acrossReady_.assign(lefts_.size(), 0);
+    downReady_.assign(tops_.size(), 0);
     acrossAt_ = std::make_unique_for_overwrite<double[]>(lefts_.size() * columns_.size());
     downAt_ = std::make_unique_for_overwrite<double[]>(tops_.size() * rows_.size());
     dyAt_ = std::make_unique_for_overwrite<double[]>(tops_.size() * columns_.size());
@@ -142,16 +143,16 @@ void NearestAnchor::grid(std::vector<double> lefts, double width, std::vector<do
 std::pair<LeaderPoint, double> NearestAnchor::at(std::size_t column, std::size_t row) {
     if (anchors_.empty()) return {};
     double* across = acrossAt_.get() + column * columns_.size();
-    if (!acrossReady_[column]) {
+    if (acrossReady_[column] == 0) {
         measureAcross(lefts_[column], lefts_[column] + width_, across, &startAt_[column]);
-        acrossReady_[column] = true;
+        acrossReady_[column] = 1;
     }
     double* down = downAt_.get() + row * rows_.size();
     double* dy = dyAt_.get() + row * columns_.size();
     std::size_t* split = splitAt_.get() + row * columns_.size();
-    if (!downReady_[row]) {
+    if (downReady_[row] == 0) {
         measureDown(tops_[row], tops_[row] + height_, down, split, dy);
-        downReady_[row] = true;
+        downReady_[row] = 1;
     }
     return nearest(across, gridFinite_ ? startAt_[column] : kAll, down, split, dy);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -75,8 +76,8 @@ private:
     // and, once they are, the measures, a column's (row's) after another's.
     std::vector<double> lefts_, tops_;
     double width_ = 0, height_ = 0;
-    bool gridFinite_ = true;  // the grid's rows and height are numbers
-    std::vector<bool> acrossReady_, downReady_;
+    bool gridFinite_ = true;                             // the grid's rows and height are numbers
+    std::vector<std::uint8_t> acrossReady_, downReady_;  // a byte each: read at every box asked about
     // Left unset until worked out: most of a grid is never asked about.
     std::unique_ptr<double[]> acrossAt_, downAt_, dyAt_;
     std::unique_ptr<std::size_t[]> splitAt_, startAt_;
