@@ -2056,8 +2056,9 @@ public:
                 RuledOut ruled = ruledOut({0, w, xs, columns}, {0, h, ys, rows}, &nearLabels, &nearLines);
                 ruleInParts(ruled, {0, w, xs, columns}, {0, h, ys, rows});
                 ruled.eachLeft(columns, rows, [&](std::size_t c, std::size_t r) {
-                    const double reach = std::hypot(across[c], down[r]);
-                    if (reach > inner && reach <= outer && reach <= least * (1 + kFarther)) tryPlace(c, r);
+                    if (noLongerThan(across[c], down[r], std::min(outer, least * (1 + kFarther))) &&
+                        !noLongerThan(across[c], down[r], inner))
+                        tryPlace(c, r);
                 });
             }
             if (outer >= least * (1 + kFarther) || outer >= farthest) return best;
