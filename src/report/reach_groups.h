@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -24,8 +25,8 @@ public:
             platform::TextExtent hull = bounds[g * kGroup];
             for (std::size_t k = g * kGroup + 1; k < std::min(n, (g + 1) * kGroup); ++k) {
                 const platform::TextExtent& b = bounds[k];
-                hull = {std::min(hull.left, b.left), std::min(hull.top, b.top), std::max(hull.right, b.right),
-                        std::max(hull.bottom, b.bottom)};
+                hull = {wider(hull.left, b.left, true), wider(hull.top, b.top, true),
+                        wider(hull.right, b.right, false), wider(hull.bottom, b.bottom, false)};
             }
             groups_[false][g] = {hull.left, hull.right};
             groups_[true][g] = {hull.top, hull.bottom};
@@ -55,6 +56,11 @@ private:
         double lo, hi;
         bool meets(double from, double to) const { return !(hi < from || lo > to); }
     };
+    // The farther of two bounds (the lesser where `low`), a NaN kept: a line with a NaN bound
+    // counts as reaching every band, so its group must too.
+    static double wider(double hull, double b, bool low) {
+        return std::isnan(b) || (low ? b < hull : b > hull) ? b : hull;
+    }
     static constexpr std::size_t kGroup = 8;
     const std::vector<platform::TextExtent>& bounds_;
     std::array<std::vector<Reach>, 2> groups_;  // [false]: up the figure, [true]: along it

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -62,6 +63,24 @@ TEST(ReachGroups, HandsEveryLineReachingTheBandInOrderEdgesIncluded) {
         EXPECT_EQ(handed(groups, c.along, c.lo, c.hi), scanned(bounds, c.along, c.lo, c.hi))
             << c.along << " " << c.lo << ".." << c.hi;
     EXPECT_TRUE(handed(ReachGroups({}), true, -1e9, 1e9).empty());
+}
+
+// A line whose bound is not a number reaches every band when asked about alone, so the group
+// holding it must be looked into wherever that line stands in it.
+TEST(ReachGroups, ALineWithABoundNotANumberIsHandedForEveryBand) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int edge = 0; edge < 4; ++edge)
+        for (std::size_t where : {0, 3, 7}) {
+            std::vector<TextExtent> bounds(9, at(0, 0, 10, 10));
+            double* const bound[] = {&bounds[where].left, &bounds[where].top, &bounds[where].right,
+                                     &bounds[where].bottom};
+            *bound[edge] = nan;
+            const ReachGroups groups(bounds);
+            for (const bool along : {false, true})
+                for (const double lo : {-100.0, 5.0, 500.0})
+                    EXPECT_EQ(handed(groups, along, lo, lo + 20), scanned(bounds, along, lo, lo + 20))
+                        << "edge " << edge << " line " << where << " " << along << " from " << lo;
+        }
 }
 
 TEST(ReachGroups, HandsWhatAScanFindsAndStopsWhereAsked) {
