@@ -72,7 +72,8 @@ void BM_RecordEveryPage(benchmark::State& state) {
 BENCHMARK(BM_RecordEveryPage)->Unit(benchmark::kMicrosecond);
 
 // The same pages as their procedures place them, no label looking for its place and no page fitted
-// to the sheet: set beside BM_RecordEveryPage, what the layout passes cost.
+// to the sheet, each printed straight on its recorder: set beside BM_RecordEveryPage, what the layout
+// passes cost, the page made aside and handed over included.
 void BM_RecordEveryPageWithoutLayoutPasses(benchmark::State& state) {
     auto& p = fullProject();
     const std::vector<platform::DisplayList> with = everyPage(p.app);

@@ -1,5 +1,8 @@
 #include "platform/canvas.h"
 
+#include <cstddef>
+#include <utility>
+
 namespace platform {
 
 Canvas::Canvas(Container& parent, std::string name, Rect r, DrawState start)
@@ -24,6 +27,13 @@ void Canvas::clear() {
 void Canvas::line(double x1, double y1, double x2, double y2) {
     recorder_.line(x1, y1, x2, y2);
     notify(Property::drawing);
+}
+
+void Canvas::draw(DisplayList page) {
+    const std::size_t before = recorder_.displayList().size();
+    recorder_.draw(std::move(page));
+    // One repaint for the whole page, not one for each of its statements.
+    if (recorder_.displayList().size() != before) notify(Property::drawing);
 }
 
 void Canvas::printItems(std::span<const std::string_view> items) {

@@ -31,6 +31,7 @@ public:
     void setForeColor(Color color) override { recorder_.setForeColor(color); }
     void line(double x1, double y1, double x2, double y2) override;
     void beep() override { recorder_.beep(); }
+    void draw(DisplayList page) override;
     void setBeepSink(std::function<void()> sink) { recorder_.setBeepSink(std::move(sink)); }
 
     double currentX() const override { return recorder_.currentX(); }

@@ -1,6 +1,8 @@
 #include "platform/page_recorder.h"
 
+#include <algorithm>
 #include <utility>
+#include <variant>
 
 #include "platform/utf8.h"
 
@@ -72,6 +74,40 @@ void PageRecorder::line(double x1, double y1, double x2, double y2) {
     list_.push_back(LineOp{x1, y1, x2, y2, state_.drawStyle});
     x_ = x2;
     y_ = y2;
+}
+
+void PageRecorder::draw(DisplayList page) {
+    // The state the statements would leave, and what they would not record: the text of a run
+    // with none (only its line ends) and a beep's sound.
+    std::size_t beeps = 0;
+    bool blank = false;
+    for (const DisplayOp& op : page) {
+        if (const auto* run = std::get_if<TextRun>(&op)) {
+            state_.fontSize = run->size;
+            state_.foreColor = run->color;
+            x_ = 0;
+            y_ = run->y + lineHeight(run->size);
+            blank = blank || run->text.empty();
+        } else if (const auto* l = std::get_if<LineOp>(&op)) {
+            state_.drawStyle = l->style;
+            x_ = l->x2;
+            y_ = l->y2;
+        } else {
+            ++beeps;
+        }
+    }
+    // A page drawn on a fresh sheet, as every page is, becomes its list as it stands.
+    if (list_.empty() && !blank) {
+        list_ = std::move(page);
+    } else {
+        if (list_.capacity() < list_.size() + page.size())
+            list_.reserve(std::max(2 * list_.capacity(), list_.size() + page.size()));
+        for (DisplayOp& op : page) {
+            const auto* run = std::get_if<TextRun>(&op);
+            if (!run || !run->text.empty()) list_.push_back(std::move(op));
+        }
+    }
+    for (; beeps > 0 && beepSink_; --beeps) beepSink_();
 }
 
 void PageRecorder::beep() {

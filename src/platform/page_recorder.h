@@ -8,38 +8,10 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/display_list.h"
 #include "platform/report_target.h"
 
 namespace platform {
-
-// Text printed by one statement: its top-left corner, font size in points, colour and the items
-// joined into one text (UTF-8).
-struct TextRun {
-    double x = 0;
-    double y = 0;
-    double size = 0;
-    Color color;
-    std::string text;
-    friend bool operator==(const TextRun&, const TextRun&) = default;
-};
-
-struct LineOp {
-    double x1 = 0;
-    double y1 = 0;
-    double x2 = 0;
-    double y2 = 0;
-    int style = kSolid;
-    friend bool operator==(const LineOp&, const LineOp&) = default;
-};
-
-// Where a failing check beeped, in the order of the page's output.
-struct BeepMark {
-    friend bool operator==(const BeepMark&, const BeepMark&) = default;
-};
-
-using DisplayOp = std::variant<TextRun, LineOp, BeepMark>;
-// Everything printed and drawn on one page, in order.
-using DisplayList = std::vector<DisplayOp>;
 
 // The fixed metrics the page layouts were made for: a face of fixed advance in which a half-width
 // character (ASCII, half-width katakana) takes size x 10 twips, every other character size x 20,
@@ -93,6 +65,9 @@ public:
     void setForeColor(Color color) override { state_.foreColor = color; }
     void line(double x1, double y1, double x2, double y2) override;
     void beep() override;
+    // Takes the page's statements as they are, their texts not copied; the beeps sound once the
+    // whole page is recorded.
+    void draw(DisplayList page) override;
 
     double currentX() const override { return x_; }
     double currentY() const override { return y_; }

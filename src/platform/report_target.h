@@ -5,13 +5,9 @@
 #include <string_view>
 
 #include "platform/color.h"
+#include "platform/display_list.h"
 
 namespace platform {
-
-// Line styles of ReportTarget::setDrawStyle, the only ones the report uses.
-inline constexpr int kSolid = 0;
-inline constexpr int kDotted = 2;
-inline constexpr int kDashDotDot = 4;
 
 // The drawing surface of the report: a preview page picture or the printer. Positions are twips of
 // the printable area, x to the right and y downward from its top-left corner.
@@ -43,6 +39,10 @@ public:
     virtual void line(double x1, double y1, double x2, double y2) = 0;
     // The platform's beep, sounded by a failing check wherever the page is produced.
     virtual void beep() = 0;
+    // A page made on another surface, drawn here in its order as its statements would draw it:
+    // each text as a print statement at its place, size and colour, each line in its style, each
+    // beep. Afterwards the position and the drawing state are as those statements leave them.
+    virtual void draw(DisplayList page);
 
     virtual double currentX() const = 0;
     virtual double currentY() const = 0;

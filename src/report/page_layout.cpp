@@ -262,22 +262,7 @@ bool tighten(DisplayList& page, double bottom, double limit, double keep) {
 
 // Prints the laid-out page on the target and leaves the target as the content left the page.
 void replay(platform::ReportTarget& target, platform::PageRecorder& page, double width) {
-    const DisplayList laidOut =
-        layoutPasses() ? layOutPage(page.takeDisplayList(), width) : page.displayList();
-    for (const DisplayOp& op : laidOut) {
-        if (const auto* run = std::get_if<TextRun>(&op)) {
-            target.setFontSize(run->size);
-            target.setForeColor(run->color);
-            target.setCurrentX(run->x);
-            target.setCurrentY(run->y);
-            target.print({run->text});
-        } else if (const auto* line = std::get_if<LineOp>(&op)) {
-            target.setDrawStyle(line->style);
-            target.line(line->x1, line->y1, line->x2, line->y2);
-        } else {
-            target.beep();
-        }
-    }
+    target.draw(layOutPage(page.takeDisplayList(), width));
     target.setFontSize(page.fontSize());
     target.setDrawStyle(page.drawStyle());
     target.setForeColor(page.foreColor());
@@ -303,6 +288,8 @@ DisplayList layOutPage(DisplayList page, double width) {
 
 void printLaidOut(platform::ReportTarget& target, double width,
                   const std::function<void(platform::ReportTarget&)>& content) {
+    // Without the passes the page goes straight to the target, as it did before there were any.
+    if (!layoutPasses()) return content(target);
     platform::PageRecorder page({target.fontSize(), target.drawStyle(), target.foreColor()});
     try {
         content(page);

@@ -26,8 +26,8 @@ inline constexpr double kPageNumberY = 15600;
 inline const double kContentBottom = kPageNumberY - platform::lineHeight(11) / 4;
 
 // Whether the layout passes run: the labels of the figures look for their places and each page is
-// fitted to the sheet. Off, every label and page stands as its procedure puts it; only a
-// measurement of what the passes cost turns them off.
+// fitted to the sheet. Off, every label and page stands as its procedure puts it, each page printed
+// straight on its surface; only a measurement of what the passes cost turns them off.
 void setLayoutPasses(bool on);
 bool layoutPasses();
 

@@ -246,3 +246,62 @@ TEST(PageRecorder, SamplePageMatchesGolden) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a surface holds after a page is drawn on it: its list, its state and the beeps it sounded.
+struct Drawn {
+    DisplayList list;
+    double x, y, size;
+    int style;
+    Color color;
+    int beeps;
+    friend bool operator==(const Drawn&, const Drawn&) = default;
+};
+
+// `page` drawn on a fresh recorder or on one that already holds a text, either taken whole or
+// statement by statement as any other surface draws it.
+Drawn drawnOn(const DisplayList& page, bool fresh, bool whole) {
+    PageRecorder target(DrawState{9, kDotted, kLightMagenta});
+    int beeps = 0;
+    target.setBeepSink([&] { ++beeps; });
+    if (!fresh) {
+        target.setCurrentX(100);
+        target.print({"before"});
+    }
+    target.setCurrentX(700);
+    if (whole)
+        target.draw(page);
+    else
+        target.ReportTarget::draw(page);
+    return {target.displayList(),
+            target.currentX(),
+            target.currentY(),
+            target.fontSize(),
+            target.drawStyle(),
+            target.foreColor(),
+            beeps};
+}
+
+}  // namespace
+
+TEST(PageRecorder, APageDrawnOnItIsTakenAsItsStatementsWouldRecordIt) {
+    const TextRun heading{0, 1100, 11, kBlack, "§１．設計条件（常時）"},
+        small{500, 2000, 9, kLightMagenta, "ｈ＝1.50"};
+    const TextRun blank{300, 2500, 10, kBlack, ""};  // a line end only: nothing to record
+    const LineOp dotted{0, 0, 100, 50, kDotted}, solid{10, 20, 30, 40, kSolid};
+    const DisplayList pages[] = {
+        {},
+        {heading},
+        {heading, dotted, small, BeepMark{}, solid},
+        {solid, BeepMark{}, BeepMark{}, heading},  // ends on a text: the line below it
+        {small, blank},                            // ends on an empty text, at its size
+        {dotted, blank, solid},
+    };
+    for (const DisplayList& page : pages)
+        for (const bool fresh : {true, false}) {
+            const Drawn whole = drawnOn(page, fresh, true), byStatement = drawnOn(page, fresh, false);
+            EXPECT_EQ(whole, byStatement)
+                << "a page of " << page.size() << (fresh ? " on a fresh sheet" : "");
+        }
+}
