@@ -979,14 +979,22 @@ struct RowLines {
     // order, until `each` says to stop; whether it did.
     template <class Each>
     bool eachReaching(bool across, double lo, double hi, Each each) const {
-        // Grouped at the first look: a figure laid out as its procedures place it never looks.
-        if (!groups_) groups_.emplace(bounds);
-        return groups_->eachReaching(across, lo, hi, each);
+        return groups().eachReaching(across, lo, hi, each);
+    }
+    // The same, of the lines `also` holds for as well (asked only of lines reaching the band).
+    template <class Also, class Each>
+    bool eachReaching(bool across, double lo, double hi, Also also, Each each) const {
+        return groups().eachReaching(across, lo, hi, also, each);
     }
     std::vector<TextExtent> bounds;
     std::vector<std::size_t> dimensions;
 
 private:
+    const ReachGroups& groups() const {
+        // Grouped at the first look: a figure laid out as its procedures place it never looks.
+        if (!groups_) groups_.emplace(bounds);
+        return *groups_;
+    }
     mutable std::optional<ReachGroups> groups_;
 };
 
@@ -1488,20 +1496,25 @@ private:
                 return false;
             }
         }
-        const bool lineMeets = lines_.eachReaching(across_, band.nearLo, band.nearHi, [&](std::size_t k) {
-            const TextExtent& b = lines_.bounds[k];
+        // Where neither the box nor a tick beside the ink reaches along the row, no rule holds.
+        const double nearFrom = start(box) - kNearBy, nearTo = end(box) + kNearBy, inkFrom = start(i),
+                     inkTo = end(i);
+        const auto within = [&](std::size_t k) {
             const FigureLine& l = c_.lines[k];
-            // Where neither the box nor a tick beside the ink reaches along the row, no rule holds.
-            if (!nearAlong(b, box) &&
-                !(crossesRow(l) && std::min(std::abs((across_ ? l.x1 : l.y1) - start(i)),
-                                            std::abs((across_ ? l.x1 : l.y1) - end(i))) < kRowsApart))
-                return false;
-            if (k == ownIndex_ || (l.kind == Kind::dimension && alongRow(l))) return false;
-            const LineRule rule = ruleOf(k);
-            if (!meetsLineAt(k, rule, box, i, past)) return false;
-            blocker_ = {false, k, {}, rule};
-            return true;
-        });
+            const TextExtent& b = lines_.bounds[k];
+            const double at = across_ ? l.x1 : l.y1;
+            return (!(end(b) < nearFrom) & !(start(b) > nearTo)) |
+                   (crossesRow(l) & (std::min(std::abs(at - inkFrom), std::abs(at - inkTo)) < kRowsApart));
+        };
+        const bool lineMeets =
+            lines_.eachReaching(across_, band.nearLo, band.nearHi, within, [&](std::size_t k) {
+                const FigureLine& l = c_.lines[k];
+                if (k == ownIndex_ || (l.kind == Kind::dimension && alongRow(l))) return false;
+                const LineRule rule = ruleOf(k);
+                if (!meetsLineAt(k, rule, box, i, past)) return false;
+                blocker_ = {false, k, {}, rule};
+                return true;
+            });
         if (lineMeets) return false;
         for (const Reservation& r : reserved_)
             if (!leavesRoom(r, i)) return false;
@@ -1515,10 +1528,10 @@ private:
     }
     // A line whose bounds end short of the box (with its clearance) along the row is not near it,
     // whatever it does across the row: tested first, that spares the rest for most lines.
+    static constexpr double kNearBy = kLineClearance - kRounding;
     bool nearAlong(const TextExtent& b, const TextExtent& x) const {
-        constexpr double kBy = kLineClearance - kRounding;
-        return across_ ? !(b.right < x.left - kBy || b.left > x.right + kBy)
-                       : !(b.bottom < x.top - kBy || b.top > x.bottom + kBy);
+        return across_ ? !(b.right < x.left - kNearBy || b.left > x.right + kNearBy)
+                       : !(b.bottom < x.top - kNearBy || b.top > x.bottom + kNearBy);
     }
     bool meetsLineAt(std::size_t k, LineRule rule, const TextExtent& box, const TextExtent& i,
                      bool past) const {
@@ -1698,12 +1711,12 @@ private:
         const TextExtent across = band(a, across_);
         const auto between = [&](std::size_t k) {
             const FigureLine& l = c_.lines[k];
-            if (l.kind != Kind::extension || !crossesRow(l)) return false;
             const double at = across_ ? l.x1 : l.y1;
-            return at > from && at < to && crosses(l, across);
+            return (l.kind == Kind::extension) & crossesRow(l) & (at > from) & (at < to);
         };
         return lines_.eachReaching(across_, across_ ? across.top : across.left,
-                                   across_ ? across.bottom : across.right, between);
+                                   across_ ? across.bottom : across.right, between,
+                                   [&](std::size_t k) { return crosses(c_.lines[k], across); });
     }
 
     // Whether a number still to be placed keeps a place near its middle, clear of this one's ink:

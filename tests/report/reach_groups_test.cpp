@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <vector>
@@ -103,6 +105,19 @@ TEST(ReachGroups, HandsWhatAScanFindsAndStopsWhereAsked) {
             const double lo = where(random), hi = lo + length(random);
             const std::vector<std::size_t> want = scanned(bounds, along, lo, hi);
             ASSERT_EQ(handed(groups, along, lo, hi), want);
+            // Of the lines a further test holds for, the same ones in the same order.
+            std::vector<bool> holds(bounds.size());
+            for (std::size_t k = 0; k < holds.size(); ++k) holds[k] = random() % 3 == 0;
+            std::vector<std::size_t> wantHeld, gotHeld;
+            std::copy_if(want.begin(), want.end(), std::back_inserter(wantHeld),
+                         [&](std::size_t k) { return holds[k]; });
+            EXPECT_FALSE(groups.eachReaching(
+                along, lo, hi, [&](std::size_t k) { return holds.at(k); },
+                [&](std::size_t k) {
+                    gotHeld.push_back(k);
+                    return false;
+                }));
+            EXPECT_EQ(gotHeld, wantHeld);
             if (want.empty()) continue;
             // Told to stop at one of them, it hands none after it.
             const std::size_t stop = want[random() % want.size()];
