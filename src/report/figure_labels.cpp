@@ -100,27 +100,40 @@ bool sameMove(Place a, Place b) {
     return std::bit_cast<std::array<std::uint64_t, 2>>(a) == std::bit_cast<std::array<std::uint64_t, 2>>(b);
 }
 
+// Whether two boxes overlap, TextExtent::overlaps() term for term, told without a branch: a search
+// asks it of box after box, and whether they overlap follows no pattern a branch could guess.
+bool overlapping(const TextExtent& a, const TextExtent& b) {
+    return (a.left < b.right) & (b.left < a.right) & (a.top < b.bottom) & (b.top < a.bottom);
+}
+
 // The lines of the figure that a label's box within kNearby of `box` may meet, at the widest
 // clearance a label keeps; the others cannot make such a place wrong.
 std::vector<std::size_t> linesNear(const std::vector<FigureLine>& lines, const TextExtent& box) {
     const TextExtent area = grown(box, kNearby + kLeaderClearance + 1);
-    std::vector<std::size_t> out;
-    out.reserve(lines.size());
+    // Each index is written and kept or not by the test's value: which lines lie near follows no
+    // pattern a branch could guess.
+    std::vector<std::size_t> out(lines.size());
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const FigureLine& l = lines[i];
-        if (std::max(l.x1, l.x2) >= area.left && std::min(l.x1, l.x2) <= area.right &&
-            std::max(l.y1, l.y2) >= area.top && std::min(l.y1, l.y2) <= area.bottom)
-            out.push_back(i);
+        out[kept] = i;
+        kept += (std::max(l.x1, l.x2) >= area.left) & (std::min(l.x1, l.x2) <= area.right) &
+                (std::max(l.y1, l.y2) >= area.top) & (std::min(l.y1, l.y2) <= area.bottom);
     }
+    out.resize(kept);
     return out;
 }
 // The labels that a label's box within kNearby of `box` may meet or stand level beside.
 std::vector<std::size_t> labelsNear(const std::vector<PlacedLabel>& labels, const TextExtent& box) {
     const TextExtent area = grown(box, kNearby + kRowsApart + kLabelGap + 1);
-    std::vector<std::size_t> out;
-    out.reserve(labels.size());
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        if (labels[i].box.overlaps(area)) out.push_back(i);
+    // Kept without a branch, as in linesNear().
+    std::vector<std::size_t> out(labels.size());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        out[kept] = i;
+        kept += overlapping(labels[i].box, area);
+    }
+    out.resize(kept);
     return out;
 }
 bool withinNearby(const TextExtent& from, const TextExtent& b) {
@@ -145,13 +158,19 @@ std::optional<std::pair<double, double>> through(const TextExtent& b, double x1,
     return std::nullopt;
 }
 // Whether the line lies wholly outside the area, by its bounds alone: then it meets nothing in it.
+// All four sides are told at once, without a branch: which side a line lies beyond, if any, is
+// seldom the same from one line to the next.
 bool outside(const FigureLine& l, const TextExtent& area) {
-    return std::max(l.x1, l.x2) < area.left || std::min(l.x1, l.x2) > area.right ||
-           std::max(l.y1, l.y2) < area.top || std::min(l.y1, l.y2) > area.bottom;
+    return (std::max(l.x1, l.x2) < area.left) | (std::min(l.x1, l.x2) > area.right) |
+           (std::max(l.y1, l.y2) < area.top) | (std::min(l.y1, l.y2) > area.bottom);
 }
 
 std::optional<std::pair<double, double>> through(const TextExtent& b, const FigureLine& l) {
-    if (outside(l, b)) return std::nullopt;
+    // The lines asked about here most often lie off one and the same side, which the first test or
+    // two tells: unlike outside(), the tests are made in turn.
+    if (std::max(l.x1, l.x2) < b.left || std::min(l.x1, l.x2) > b.right || std::max(l.y1, l.y2) < b.top ||
+        std::min(l.y1, l.y2) > b.bottom)
+        return std::nullopt;
     return through(b, l.x1, l.y1, l.x2 - l.x1, l.y2 - l.y1);
 }
 // Whether a line's stretch from a1 to a2 along one axis passes through (lo, hi) there, by the very
@@ -585,10 +604,14 @@ public:
           labelsNearby_(labelsNear(c.labels, box)) {
         // A label its leader starts at or beside cannot be cleared by moving.
         if (!leader.empty()) {
-            leaderKeepsOff_.reserve(c.labels.size());
             const TextExtent anchor{leader[0].x, leader[0].y, leader[0].x, leader[0].y};
-            for (std::size_t i = 0; i < c.labels.size(); ++i)
-                if (!grown(c.labels[i].box, kLineClearance).overlaps(anchor)) leaderKeepsOff_.push_back(i);
+            leaderKeepsOff_.resize(c.labels.size());
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < c.labels.size(); ++i) {
+                leaderKeepsOff_[kept] = i;
+                kept += !overlapping(grown(c.labels[i].box, kLineClearance), anchor);
+            }
+            leaderKeepsOff_.resize(kept);
         }
         rules_.reserve(c.lines.size());
         // A line wholly outside this neither lies over the label nor comes near it, whatever its kind.
@@ -623,9 +646,9 @@ public:
         {
             // Keeping its sides, the label tries only the moves short of every stop and out of its
             // leader's shadow: the others are not even kept, let alone put in order.
-            const Shadow none;
-            const Shadow& in = shadow ? *shadow : none;
-            LeastFirst open(moves([&](Place m) { return !leftOut(m, stops, in); }), kNearby / 2);
+            // Held by value, where the moves written cannot be taken to overlap them.
+            const Shadow in = shadow ? *shadow : Shadow{};
+            LeastFirst open(moves([stops, in](Place m) { return !leftOut(m, stops, in); }), kNearby / 2);
             if (const auto m = leastMove(open, Keep::sides)) return *m;
         }
         // The least of all the moves joined, those left out too: gathered again, as few labels
@@ -780,7 +803,7 @@ private:
     // at least the strip of each part of it), and is ruled out where the label keeps its sides.
     struct Stops {
         double up = -kEndless, down = kEndless, left = -kEndless, right = kEndless;
-        bool passed(Place m) const { return m.dy < up || m.dy > down || m.dx < left || m.dx > right; }
+        bool passed(Place m) const { return (m.dy < up) | (m.dy > down) | (m.dx < left) | (m.dx > right); }
     };
     // The strip passes over a line surely where a point of the line lies kSurely inside what
     // crossesInside() tests. Its near end is the ink's own once the move is kSurely or more; its
@@ -820,11 +843,12 @@ private:
 
     // Whether the move passes a stop or lies in the shadow.
     static bool leftOut(Place m, const Stops& stops, const Shadow& in) {
-        // A move one way only is told by that way's stops and run alone (every stop lies some way
-        // off the move 0).
-        return m.dy == 0   ? m.dx < stops.left || m.dx > stops.right || in.across.holds(m.dx)
-               : m.dx == 0 ? m.dy < stops.up || m.dy > stops.down || in.down.holds(m.dy)
-                           : stops.passed(m);
+        // Every stop lies some way off the move 0, so a move one way only passes no stop of the
+        // other way: it is told by that way's stops (as stops.passed() tells them) and run alone.
+        // All is told at once, without a branch: the moves come in no order a branch could guess.
+        const bool onlyAcross = m.dy == 0, onlyDown = (m.dx == 0) & !onlyAcross;
+        return stops.passed(m) | (onlyAcross & (in.across.from <= m.dx) & (m.dx <= in.across.to)) |
+               (onlyDown & (in.down.from <= m.dy) & (m.dy <= in.down.to));
     }
 
     // What a place keeps to: the labels only; the lines as well; and its side of every line.
@@ -835,7 +859,7 @@ private:
         const bool withLeader = leaderHasWay();
         const LeaderAt leader = withLeader ? leaderAt(moveTo(b)) : LeaderAt{};
         if (withLeader && leaderBlocker_ && leaderComesNear(leader, *leaderBlocker_)) return false;
-        const auto meets = [&](std::size_t k) { return widened(c_.labels[k].box).overlaps(b); };
+        const auto meets = [&](std::size_t k) { return overlapping(widened(c_.labels[k].box), b); };
         const TextExtent swept = keep == Keep::sides ? hull(ink_, ink(b)) : ink(b);
         // No line outside this meets the label at its clearance or the way it sweeps.
         const TextExtent reach = hull(grown(b, kLeaderClearance + 1), grown(swept, 1));
@@ -873,9 +897,11 @@ private:
             leader_.size() < 2 ? 0 : leaderKeepsOff_.size() * (4 * leader_.size());
         out.resize(4 * (c_.labels.size() + rules_.size()) + aboutLeader);
         Place* end = out.data();
-        // Kept inline where each move is made: a call for each would cost more than the move.
+        // Kept inline where each move is made: a call for each would cost more than the move; and
+        // written whether taken or not, kept by the answer without a branch.
         const auto add = [&] [[gnu::always_inline]] (Place m) {
-            if (takes(m)) *end++ = m;
+            *end = m;
+            end += takes(m);
         };
         eachClearOf(c_.labels, box_, add);
         leaderMoves(add);
