@@ -2073,9 +2073,11 @@ public:
         // The gaps fall and then rise across the places, and down them: the farthest stand at the ends.
         const double farthest =
             std::hypot(std::max(across.front(), across.back()), std::max(down.front(), down.back()));
-        // How far from a label or a line the places it rules out reach, at most: standing level
-        // beside a name, or near a line, with a label's gap to its sides.
+        // How far from a label the places it rules out reach, at most: standing level beside a name,
+        // with a label's gap to its sides. A line rules out only places its clearance (and a bit for
+        // rounding) reaches across and down.
         constexpr double kRulesReach = kRowsApart + kLabelGap + kLeaderClearance + 2;
+        constexpr double kLinesReach = kLeaderClearance + 2;
         std::vector<std::size_t> nearLabels, nearLines;
         for (double inner = -1, outer = 3 * kLeaderStep;;
              inner = outer, outer = best ? least * (1 + kFarther) : 2 * outer + kLeaderStep) {
@@ -2083,15 +2085,15 @@ public:
             const RuledOut::Run columns = nearerThan(across, outer), rows = nearerThan(down, outer);
             if (columns.from < columns.to && rows.from < rows.to) {
                 // Only the labels and lines near the ring's places may rule some out.
-                const TextExtent area =
-                    grown({xs[columns.from], ys[rows.from], xs[columns.to - 1] + w, ys[rows.to - 1] + h},
-                          kRulesReach);
+                const TextExtent places{xs[columns.from], ys[rows.from], xs[columns.to - 1] + w,
+                                        ys[rows.to - 1] + h};
+                const TextExtent area = grown(places, kRulesReach), linesArea = grown(places, kLinesReach);
                 nearLabels.clear();
                 nearLines.clear();
                 for (std::size_t k = 0; k < c_.labels.size(); ++k)
                     if (c_.labels[k].box.overlaps(area)) nearLabels.push_back(k);
                 for (std::size_t k = 0; k < c_.lines.size(); ++k)
-                    if (!outside(c_.lines[k], area)) nearLines.push_back(k);
+                    if (!outside(c_.lines[k], linesArea)) nearLines.push_back(k);
                 RuledOut ruled = ruledOut({0, w, xs, columns}, {0, h, ys, rows}, &nearLabels, &nearLines);
                 ruleInParts(ruled, {0, w, xs, columns}, {0, h, ys, rows});
                 ruled.eachLeft(columns, rows, [&](std::size_t c, std::size_t r) {
