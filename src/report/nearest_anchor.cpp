@@ -56,32 +56,31 @@ NearestAnchor::NearestAnchor(const std::vector<double>& columns, const std::vect
         rowOf[r] = rows_.size();
         rows_.push_back(rows[r]);
     }
-    anchors_.reserve(at.size());
+    anchors_.resize(at.size());
     columns_.reserve(columns.size());
-    row_.reserve(at.size());
-    given_.reserve(at.size());
+    row_.resize(at.size());
+    given_.resize(at.size());
+    std::iota(given_.begin(), given_.end(), std::size_t{0});
     for (std::size_t k = 0; k < at.size(); ++k) {
         const auto [column, row] = at[k];
-        anchors_.push_back({columns[column], rows[row]});
+        anchors_[k] = {columns[column], rows[row]};
         if (columns_.empty() || columns_.back().x != columns[column])
             columns_.push_back({columns[column], k, k});
-        row_.push_back(rowOf[row]);
-        given_.push_back(k);
+        row_[k] = rowOf[row];
         columns_.back().to = k + 1;
     }
     countAbove();
 }
 
 void NearestAnchor::countAbove() {
-    // A column's anchors rise by row: those above each row are counted in one pass up the column.
+    // Of each column, its anchors on each row, counted one past the row and then summed up the
+    // column: those above each row.
     const std::size_t n = rows_.size() + 1;
-    above_.resize(columns_.size() * n);
+    above_.assign(columns_.size() * n, 0);
     for (std::size_t c = 0; c < columns_.size(); ++c) {
-        std::size_t k = columns_[c].from;
-        for (std::size_t r = 0; r < n; ++r) {
-            while (k < columns_[c].to && row_[k] < r) ++k;
-            above_[c * n + r] = k - columns_[c].from;
-        }
+        std::size_t* above = above_.data() + c * n;
+        for (std::size_t k = columns_[c].from; k < columns_[c].to; ++k) ++above[row_[k] + 1];
+        for (std::size_t r = 1; r < n; ++r) above[r] += above[r - 1];
     }
     finite_ = std::all_of(anchors_.begin(), anchors_.end(),
                           [](LeaderPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); });
@@ -164,20 +163,29 @@ std::pair<LeaderPoint, double> NearestAnchor::nearest(const double* across, std:
     // outward. Away from the box the distance across only grows, and a column's least square is never
     // below its square across: once that passes a hair over the least found so far, neither that
     // column nor any beyond it holds the least or comes within a hair of it.
-    const auto square = [&](std::size_t c) { return least_[c] = across[c] * across[c] + dy[c] * dy[c]; };
+    // A column whose least square passes a hair over the least as it stood then passes a hair over
+    // the least at the end, which is no greater: only the columns from the first to the last that
+    // did not are looked at again.
     std::size_t from = start == kAll ? 0 : std::min(start, columns_.size() - 1), to = from + 1;
-    double least = square(from);
+    double least = least_[from] = across[from] * across[from] + dy[from] * dy[from];
+    std::size_t first = from, last = from;
+    const auto take = [&](std::size_t c) {
+        const double square = least_[c] = across[c] * across[c] + dy[c] * dy[c];
+        if (!(square > least * (1 + kSquareTolerance))) first = std::min(first, c), last = std::max(last, c);
+        least = std::min(least, square);
+    };
     if (start == kAll) {
-        for (; to < columns_.size(); ++to) least = std::min(least, square(to));
+        for (; to < columns_.size(); ++to) take(to);
     } else {
         const auto beyond = [&](std::size_t c) {
             return across[c] * across[c] > least * (1 + kSquareTolerance);
         };
-        for (; to < columns_.size() && !beyond(to); ++to) least = std::min(least, square(to));
-        for (; from > 0 && !beyond(from - 1); --from) least = std::min(least, square(from - 1));
+        for (; to < columns_.size() && !beyond(to); ++to) take(to);
+        for (; from > 0 && !beyond(from - 1); --from) take(from - 1);
     }
     // The anchors within a hair of the least: from each column's split outward while they stay so.
     const double within = least * (1 + kSquareTolerance);
+    from = first, to = last + 1;
     std::size_t best = anchors_.size();
     double length = 0;
     const auto measured = [&](std::size_t c, std::size_t k) {
