@@ -288,12 +288,6 @@ void crossingsOf(const std::vector<LeaderPoint>& poly, double y, std::vector<dou
     for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
         if (straddles(poly[i], poly[j], y)) out.push_back(crossingAt(poly[i], poly[j], y));
 }
-bool insideRow(double x, const std::vector<double>& crossings) {
-    bool in = false;
-    for (const double c : crossings)
-        if (x < c) in = !in;
-    return in;
-}
 
 FigureLine edge(const std::vector<LeaderPoint>& poly, std::size_t i) {
     const LeaderPoint a = poly[i], b = poly[(i + 1) % poly.size()];
@@ -410,13 +404,15 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
     std::array<double, kLines> xs, ys;
     for (int i = 1; i < kSteps; ++i) xs[i - 1] = left + (right - left) * i / kSteps;
     for (int j = 1; j < kSteps; ++j) ys[j - 1] = top + (bottom - top) * j / kSteps;
-    // Of each column, its rows inside, a bit each: found a row at a time.
+    // Of each column, its rows inside, a bit each: found a row at a time, each crossing of the row
+    // turning over the bit of every column short of it, as insidePolygon() turns over its point's.
     std::array<std::uint16_t, kLines> rowsIn{};
     std::vector<double> crossings;
     for (std::size_t j = 0; j < kLines; ++j) {
         crossingsOf(poly, ys[j], crossings);
-        for (std::size_t i = 0; i < kLines; ++i)
-            if (insideRow(xs[i], crossings)) rowsIn[i] |= static_cast<std::uint16_t>(1u << j);
+        for (const double c : crossings)
+            for (std::size_t i = 0; i < kLines; ++i)
+                rowsIn[i] ^= static_cast<std::uint16_t>(static_cast<unsigned>(xs[i] < c) << j);
     }
     // An edge along an axis, or of no length, is measured across by a point's column alone and down
     // by its row alone: the other axis's term of the point's projection on it is a zero, which
