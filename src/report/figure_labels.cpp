@@ -22,6 +22,7 @@
 #include "report/reach_groups.h"
 #include "report/ruled_out.h"
 #include "report/run_end.h"
+#include "report/walked_steps.h"
 
 namespace report {
 namespace {
@@ -1813,31 +1814,6 @@ RuledOut::Run offsetsWithin(const std::vector<double>& offsets, double reach) {
             static_cast<std::size_t>(last - offsets.begin())};
 }
 
-// About how many steps of a named label's search lie from `from` to `to`: room for them all.
-std::size_t stepsOver(double from, double to) {
-    return to >= from ? static_cast<std::size_t>((to - from) / kNameStep) + 2 : 0;
-}
-
-// The steps of a named label's search from `from` to `to`, summed step by step as its places are,
-// each as an offset from `origin`: those within `reach` of it either way. `cut` is set where some
-// lie beyond.
-std::vector<double> stepsFrom(double from, double to, double origin, double reach, bool& cut) {
-    std::vector<double> out;
-    out.reserve(stepsOver(std::max(from, origin - reach), std::min(to, origin + reach)));
-    for (double v = from; v <= to; v += kNameStep) {
-        const double d = v - origin;
-        if (d < -reach) {
-            cut = true;
-        } else if (d > reach) {
-            cut = true;
-            break;
-        } else {
-            out.push_back(d);
-        }
-    }
-    return out;
-}
-
 // How many places a label tests one by one before ruling out the rest of its grid a band at a time:
 // most labels find room among their first few.
 constexpr std::size_t kFewPlaces = 12;
@@ -1878,8 +1854,8 @@ public:
         // over the moves it has tried.
         const TextExtent area = searchArea();
         bool cut = false;
-        std::vector<double> across = stepsFrom(area.left, area.right, box_.left, kWindow, cut);
-        std::vector<double> down = stepsFrom(area.top, area.bottom, box_.top, kWindow, cut);
+        std::vector<double> across = walkedSteps(area.left, area.right, kNameStep, box_.left, kWindow, cut);
+        std::vector<double> down = walkedSteps(area.top, area.bottom, kNameStep, box_.top, kWindow, cut);
         constexpr double kAll = std::numeric_limits<double>::infinity();
         if (!cut)
             return firstFitting(NearestFirst(std::move(listed), std::move(across), std::move(down)), -1,
@@ -1891,8 +1867,8 @@ public:
         if (const auto found =
                 firstFitting(NearestFirst(std::move(near), std::move(across), std::move(down)), -1, kWindow))
             return found;
-        across = stepsFrom(area.left, area.right, box_.left, kAll, cut);
-        down = stepsFrom(area.top, area.bottom, box_.top, kAll, cut);
+        across = walkedSteps(area.left, area.right, kNameStep, box_.left, kAll, cut);
+        down = walkedSteps(area.top, area.bottom, kNameStep, box_.top, kAll, cut);
         return firstFitting(NearestFirst(std::move(listed), std::move(across), std::move(down)), kWindow,
                             kAll);
     }
