@@ -19,6 +19,7 @@
 #include "report/nearest_anchor.h"
 #include "report/nearest_first.h"
 #include "report/page_layout.h"
+#include "report/partition_search.h"
 #include "report/reach_groups.h"
 #include "report/ruled_out.h"
 #include "report/run_end.h"
@@ -1807,11 +1808,10 @@ struct Spans {
 
 // The run of rising offsets no farther than `reach` either way.
 RuledOut::Run offsetsWithin(const std::vector<double>& offsets, double reach) {
-    const auto first =
-        std::partition_point(offsets.begin(), offsets.end(), [&](double d) { return d < -reach; });
-    const auto last = std::partition_point(first, offsets.end(), [&](double d) { return d <= reach; });
-    return {static_cast<std::size_t>(first - offsets.begin()),
-            static_cast<std::size_t>(last - offsets.begin())};
+    const std::size_t first =
+        partitionPoint(offsets.data(), 0, offsets.size(), [&](double d) { return d < -reach; });
+    return {first,
+            partitionPoint(offsets.data(), first, offsets.size(), [&](double d) { return d <= reach; })};
 }
 
 // How many places a label tests one by one before ruling out the rest of its grid a band at a time:
@@ -1879,6 +1879,8 @@ public:
         // The grid's moves no longer than `beyond` are passed over at once, as if ruled out, under
         // every mask: they were tried.
         const auto tried = [&](RuledOut mask) {
+            // No move is shorter than nothing.
+            if (beyond < 0) return mask;
             const std::vector<double>& across = moves.columns();
             const std::vector<double>& down = moves.rows();
             const RuledOut::Run columns = offsetsWithin(across, beyond), rows = offsetsWithin(down, beyond);

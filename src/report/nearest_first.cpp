@@ -21,10 +21,18 @@ constexpr auto later = [](const auto& a, const auto& b) { return a.square > b.sq
 NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns, std::vector<double> rows)
     : listed_(std::move(listed)), columns_(std::move(columns)), rows_(std::move(rows)) {
     listedLeft_.resize(listed_.size());
+    // The least square, the first of equal ones: a later one takes its place only where it is less.
+    // Chosen by a conditional move, not a branch: where the least falls among a label's listed
+    // moves cannot be foretold.
+    double least = listed_.empty() ? 0 : squareOf(listed_[0].dx) + squareOf(listed_[0].dy);
+    std::size_t leastAt = 0;
     for (std::size_t i = 0; i < listed_.size(); ++i) {
-        listedLeft_[i] = {squareOf(listed_[i].dx) + squareOf(listed_[i].dy), i};
-        if (listedLeft_[i].first < listedLeft_[leastListed_].first) leastListed_ = i;
+        const double square = squareOf(listed_[i].dx) + squareOf(listed_[i].dy);
+        listedLeft_[i] = {square, i};
+        leastAt = square < least ? i : leastAt;
+        least = square < least ? square : least;
     }
+    leastListed_ = leastAt;
     if (columns_.empty() || rows_.empty()) return;
     columnRuns_ = runsOf(columns_);
     rowRuns_ = runsOf(rows_);
@@ -42,6 +50,7 @@ NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns
 // to its place and rises past it, two runs; any other axis takes more.
 std::vector<NearestFirst::Run> NearestFirst::runsOf(const std::vector<double>& values) {
     std::vector<Run> out;
+    out.reserve(2);  // as most axes take
     const std::size_t n = values.size();
     for (std::size_t i = 0; i < n;) {
         std::size_t j = i + 1;

@@ -44,7 +44,9 @@ std::vector<double> walkedSteps(double from, double to, double step, double orig
     // Room for them all.
     const double first = std::max(from, origin - reach), last = std::min(to, origin + reach);
     if (last >= first) out.reserve(static_cast<std::size_t>((last - first) / step) + 2);
-    const bool wholeStep = step >= 1 && step <= kLongestStep && step == std::floor(step);
+    // Whole, told without a call to floor: in this range the conversion is defined.
+    const bool wholeStep =
+        step >= 1 && step <= kLongestStep && static_cast<double>(static_cast<std::int64_t>(step)) == step;
     double v = from;
     while (v <= to) {
         if (!wholeStep || !(std::abs(v) >= kLeastRun && std::abs(v) < kMostRun)) {
