@@ -756,9 +756,6 @@ private:
     // rules their places out whatever else holds there: a run of each about the move 0.
     struct Shadow {
         HeldRun across{0, -1}, down{0, -1};
-        bool holds(Place m) const {
-            return (m.dy == 0 && across.holds(m.dx)) || (m.dx == 0 && down.holds(m.dy));
-        }
     };
     // The shadow of the labels the first stretch comes near where the label stands. A segment from
     // the anchor to a point of a row passes through a box (convex) for a run of points along the
