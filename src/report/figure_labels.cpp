@@ -23,6 +23,7 @@
 #include "report/reach_groups.h"
 #include "report/ruled_out.h"
 #include "report/run_end.h"
+#include "report/strip_clip.h"
 #include "report/walked_steps.h"
 
 namespace report {
@@ -597,6 +598,7 @@ public:
           box_(box),
           fullWidth_(hasFullWidth(text)),
           ink_(ink(box)),
+          undrawn_(undrawn),
           leader_(leader),
           nearby_(linesNear(c.lines, box)),
           labelsNearby_(labelsNear(c.labels, box)) {
@@ -611,34 +613,16 @@ public:
             }
             leaderKeepsOff_.resize(kept);
         }
-        rules_.reserve(c.lines.size());
-        // A line wholly outside this neither lies over the label nor comes near it, whatever its kind.
+        // Where the figure puts it, the label is tested against the lines near it only: the rules
+        // of the others wait until it has to move, which most labels never do.
+        rules_.resize(c.lines.size());
         const TextExtent beside = grown(box_, kLeaderClearance);
-        for (std::size_t i = 0; i < c.lines.size(); ++i) {
-            const FigureLine& l = c.lines[i];
-            if (outside(l, beside)) {
-                rules_.push_back(Rule::clearOf);
-                continue;
-            }
-            // A dimension line not yet drawn can be broken under the label, an extension line at its
-            // free end.
-            const bool breakable = i >= undrawn && (l.kind == Kind::dimension ||
-                                                    (l.kind == Kind::extension && freeEndUnder(c, l, ink_)));
-            Rule r;
-            if (crossesInside(l, guarded(l, box_))) {
-                r = breakable && !(l.kind == Kind::dimension && tooShortFor(l, ink_)) ? Rule::underIt
-                                                                                      : Rule::offIt;
-            } else if (near(l, box_)) {
-                r = breakable && l.kind == Kind::extension ? Rule::overItsEnd : Rule::itsSide;
-            } else {
-                r = Rule::clearOf;
-            }
-            rules_.push_back(r);
-        }
+        for (const std::size_t i : nearby_) rules_[i] = ruleOf(i, beside);
     }
 
-    Place find() const {
+    Place find() {
         if (legal(box_, Keep::sides)) return {};
+        ruleTheLinesFarOff();
         const Stops stops = sweepStops();
         const std::optional<Shadow> shadow = leaderShadow();
         {
@@ -667,6 +651,34 @@ private:
     // line whose free end it meets may lose that end under it); the others it keeps clear of, never
     // passing over them.
     enum class Rule { underIt, offIt, itsSide, overItsEnd, clearOf };
+
+    // `beside`: the label's box grown by kLeaderClearance; a line wholly outside it neither lies
+    // over the label nor comes near it, whatever its kind.
+    Rule ruleOf(std::size_t i, const TextExtent& beside) const {
+        const FigureLine& l = c_.lines[i];
+        if (outside(l, beside)) return Rule::clearOf;
+        // A dimension line not yet drawn can be broken under the label, an extension line at its
+        // free end.
+        const bool breakable = i >= undrawn_ && (l.kind == Kind::dimension ||
+                                                 (l.kind == Kind::extension && freeEndUnder(c_, l, ink_)));
+        if (crossesInside(l, guarded(l, box_)))
+            return breakable && !(l.kind == Kind::dimension && tooShortFor(l, ink_)) ? Rule::underIt
+                                                                                     : Rule::offIt;
+        if (near(l, box_)) return breakable && l.kind == Kind::extension ? Rule::overItsEnd : Rule::itsSide;
+        return Rule::clearOf;
+    }
+    // The rules of the lines not near the label, those near it ruled already (nearby_ rises).
+    void ruleTheLinesFarOff() {
+        const TextExtent beside = grown(box_, kLeaderClearance);
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < rules_.size(); ++i) {
+            if (n < nearby_.size() && nearby_[n] == i) {
+                ++n;
+                continue;
+            }
+            rules_[i] = ruleOf(i, beside);
+        }
+    }
 
     // What a line keeps clear of in a label at the box: its glyphs, or its whole box where the line
     // is another label's leader.
@@ -906,12 +918,12 @@ private:
             const TextExtent g = guarded(l, box_);
             const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
             const double c = clearance(l);
-            if (const auto s = through(band(true, g, c), l)) {
+            if (const auto s = throughBand(l, true, g.top - c, g.bottom + c)) {
                 const double xa = l.x1 + dx * s->first, xb = l.x1 + dx * s->second;
                 add({std::min(xa, xb) - c - g.right, 0});
                 add({std::max(xa, xb) + c - g.left, 0});
             }
-            if (const auto s = through(band(false, g, c), l)) {
+            if (const auto s = throughBand(l, false, g.left - c, g.right + c)) {
                 const double ya = l.y1 + dy * s->first, yb = l.y1 + dy * s->second;
                 add({0, std::min(ya, yb) - c - g.bottom});
                 add({0, std::max(ya, yb) + c - g.top});
@@ -954,22 +966,31 @@ private:
 
     TextExtent ink(const TextExtent& b) const { return report::ink(b, fullWidth_); }
 
-    // The strip the label's guarded part sweeps, with its clearance, moving across (or up and down)
-    // the figure.
-    static TextExtent band(bool across, const TextExtent& g, double c) {
-        return across ? TextExtent{-kFar, g.top - c, kFar, g.bottom + c}
-                      : TextExtent{g.left - c, -kFar, g.right + c, kFar};
+    // The stretch of the line inside the strip from lo to hi across the figure (or up and down it)
+    // that the label's guarded part sweeps with its clearance, as through() finds it. Along the
+    // strip it reaches kFar each way: only a line reaching that far is clipped along it too.
+    [[gnu::always_inline]] static std::optional<std::pair<double, double>> throughBand(const FigureLine& l,
+                                                                                       bool across, double lo,
+                                                                                       double hi) {
+        const auto withinFar = [](double v) { return std::abs(v) < kFar; };
+        const double a1 = across ? l.y1 : l.x1, a2 = across ? l.y2 : l.x2;
+        // Most lines lie off the strip, which both tell alike.
+        if (std::max(a1, a2) < lo || std::min(a1, a2) > hi) return std::nullopt;
+        if (!(withinFar(l.x1) & withinFar(l.y1) & withinFar(l.x2) & withinFar(l.y2)))
+            return through(across ? TextExtent{-kFar, lo, kFar, hi} : TextExtent{lo, -kFar, hi, kFar}, l);
+        return throughStrip(a1, a2, lo, hi);
     }
 
     const FigureContent& c_;
     const TextExtent box_;
     const bool fullWidth_;
     const TextExtent ink_;
+    const std::size_t undrawn_;  // the first of the lines still to be drawn
     const std::vector<LeaderPoint>& leader_;
     std::vector<std::size_t> leaderKeepsOff_;      // the labels the leader keeps clear of
     const std::vector<std::size_t> nearby_;        // the lines a place near the label may meet
     const std::vector<std::size_t> labelsNearby_;  // and the labels
-    std::vector<Rule> rules_;
+    std::vector<Rule> rules_;  // of the lines near the label at first, of all once it moves
     mutable Blockers blockers_;
     mutable std::optional<std::size_t> leaderBlocker_;
 };
