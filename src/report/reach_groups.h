@@ -5,10 +5,15 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
 #include "platform/page_recorder.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace report {
 
@@ -19,20 +24,30 @@ namespace report {
 // one by one, and the answer is the same as asking about each.
 class ReachGroups {
 public:
-    // `bounds` must outlive the groups and stay as it is.
-    explicit ReachGroups(const std::vector<platform::TextExtent>& bounds) : bounds_(bounds) {
-        const std::size_t n = bounds.size(), groups = (n + kGroup - 1) / kGroup;
+    explicit ReachGroups(const std::vector<platform::TextExtent>& bounds)
+        : count_(bounds.size()),
+          places_((count_ + kGroup - 1) / kGroup * kGroup),
+          bounds_(std::make_unique_for_overwrite<double[]>(4 * places_)) {
+        const std::size_t n = bounds.size(), groups = places_ / kGroup;
         for (std::vector<Reach>& r : groups_) r.resize(groups);
+        double *const left = bounds_.get(), *const right = left + places_, *const top = right + places_,
+                      *const bottom = top + places_;
         for (std::size_t g = 0; g < groups; ++g) {
             platform::TextExtent hull = bounds[g * kGroup];
-            for (std::size_t k = g * kGroup + 1; k < std::min(n, (g + 1) * kGroup); ++k) {
+            for (std::size_t k = g * kGroup; k < std::min(n, (g + 1) * kGroup); ++k) {
                 const platform::TextExtent& b = bounds[k];
+                left[k] = b.left;
+                right[k] = b.right;
+                top[k] = b.top;
+                bottom[k] = b.bottom;
                 hull = {wider(hull.left, b.left, true), wider(hull.top, b.top, true),
                         wider(hull.right, b.right, false), wider(hull.bottom, b.bottom, false)};
             }
             groups_[false][g] = {hull.left, hull.right};
             groups_[true][g] = {hull.top, hull.bottom};
         }
+        // Past the last line the places hold no line; what they are asked is cleared after.
+        for (std::size_t k = n; k < places_; ++k) left[k] = right[k] = top[k] = bottom[k] = 0;
     }
 
     // Each line whose bounds reach across a row (along the figure where `along`, else up it) into
@@ -48,17 +63,16 @@ public:
     template <class Also, class Each>
     bool eachReaching(bool along, double lo, double hi, Also also, Each each) const {
         const std::vector<Reach>& groups = groups_[along];
-        const auto from = along ? &platform::TextExtent::top : &platform::TextExtent::left;
-        const auto to = along ? &platform::TextExtent::bottom : &platform::TextExtent::right;
-        for (std::size_t g = 0, groupCount = groups.size(), n = bounds_.size(); g < groupCount; ++g) {
+        const double* const from = bounds_.get() + (along ? 2 * places_ : 0);
+        const double* const to = from + places_;
+        for (std::size_t g = 0, groupCount = groups.size(); g < groupCount; ++g) {
             if (!groups[g].meets(lo, hi)) continue;
             const std::size_t first = g * kGroup;
             unsigned reaching = 0;
-            for (std::size_t k = first, end = std::min(first + kGroup, n); k < end; ++k) {
-                const platform::TextExtent& b = bounds_[k];
-                const bool reaches = !(b.*to < lo) & !(b.*from > hi);
-                reaching |= unsigned{reaches} << (k - first);
-            }
+            for (std::size_t j = 0; j < kGroup; j += 2)
+                reaching |= twoReaching(from + first + j, to + first + j, lo, hi) << j;
+            // The last group's places past the last line hold no line.
+            if (count_ - first < kGroup) reaching &= (1u << (count_ - first)) - 1;
             unsigned held = 0;
             if constexpr (std::is_same_v<Also, Every>) {
                 held = reaching;
@@ -78,6 +92,18 @@ private:
     struct Every {
         bool operator()(std::size_t) const { return true; }
     };
+    // Whether each of two lines, from[0] to to[0] and from[1] to to[1], reaches into [lo, hi]: as
+    // bits 0 and 1. A bound that is not a number reaches every band.
+    static unsigned twoReaching(const double* from, const double* to, double lo, double hi) {
+#if defined(__SSE2__)
+        // Both lines at once: cmpnlt is !(a < b), true where either is not a number.
+        const __m128d reaches = _mm_and_pd(_mm_cmpnlt_pd(_mm_loadu_pd(to), _mm_set1_pd(lo)),
+                                           _mm_cmpnlt_pd(_mm_set1_pd(hi), _mm_loadu_pd(from)));
+        return static_cast<unsigned>(_mm_movemask_pd(reaches));
+#else
+        return unsigned{!(to[0] < lo) & !(from[0] > hi)} | unsigned{!(to[1] < lo) & !(from[1] > hi)} << 1;
+#endif
+    }
     // How far a line, or a group of lines, reaches across a row.
     struct Reach {
         double lo, hi;
@@ -89,8 +115,11 @@ private:
         return std::isnan(b) || (low ? b < hull : b > hull) ? b : hull;
     }
     static constexpr std::size_t kGroup = 8;
-    static_assert(kGroup <= 32, "a group's lines are marked a bit each");
-    const std::vector<platform::TextExtent>& bounds_;
+    static_assert(kGroup <= 32 && kGroup % 2 == 0, "a group's lines are marked a bit each, two at a time");
+    std::size_t count_, places_;  // the lines, and as many as whole groups hold
+    // The lines' bounds across a row, a group's side by side: the lefts, the rights, the tops and
+    // the bottoms, each `places_` long.
+    std::unique_ptr<double[]> bounds_;
     std::array<std::vector<Reach>, 2> groups_;  // [false]: up the figure, [true]: along it
 };
 

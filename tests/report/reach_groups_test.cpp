@@ -9,6 +9,7 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,6 +84,19 @@ TEST(ReachGroups, ALineWithABoundNotANumberIsHandedForEveryBand) {
                     EXPECT_EQ(handed(groups, along, lo, lo + 20), scanned(bounds, along, lo, lo + 20))
                         << "edge " << edge << " line " << where << " " << along << " from " << lo;
         }
+}
+
+// The bounds are kept a whole group at a time: the places past the last line hold no line, whatever
+// band is asked about, the band through nothing included.
+TEST(ReachGroups, HandsNoLinePastTheLast) {
+    for (const std::size_t count : {1, 7, 8, 9, 15}) {
+        const std::vector<TextExtent> bounds(count, at(100, 100, 200, 200));
+        const ReachGroups groups(bounds);
+        for (const bool along : {false, true})
+            for (const auto& [lo, hi] : {std::pair{-1.0, 1.0}, std::pair{0.0, 0.0}, std::pair{-1e9, 1e9}})
+                EXPECT_EQ(handed(groups, along, lo, hi), scanned(bounds, along, lo, hi))
+                    << count << " lines " << along << " " << lo << ".." << hi;
+    }
 }
 
 TEST(ReachGroups, HandsWhatAScanFindsAndStopsWhereAsked) {
