@@ -410,12 +410,13 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
     // Of each column, its rows inside, a bit each: found a row at a time, each crossing of the row
     // turning over the bit of every column short of it, as insidePolygon() turns over its point's.
     std::array<std::uint16_t, kLines> rowsIn{};
-    std::vector<double> crossings;
     for (std::size_t j = 0; j < kLines; ++j) {
-        crossingsOf(poly, ys[j], crossings);
-        for (const double c : crossings)
+        for (std::size_t k = 0, before = poly.size() - 1; k < poly.size(); before = k++) {
+            if (!straddles(poly[k], poly[before], ys[j])) continue;
+            const double c = crossingAt(poly[k], poly[before], ys[j]);
             for (std::size_t i = 0; i < kLines; ++i)
                 rowsIn[i] ^= static_cast<std::uint16_t>(static_cast<unsigned>(xs[i] < c) << j);
+        }
     }
     // An edge along an axis, or of no length, is measured across by a point's column alone and down
     // by its row alone: the other axis's term of the point's projection on it is a zero, which
@@ -1934,10 +1935,8 @@ public:
     std::optional<std::pair<Place, LeaderPoint>> withLeader() const {
         // The anchor nearest the box (of equally near ones the first) and how near it is.
         NearestAnchor nearest = anchorPoints();
-        const std::vector<LeaderPoint>& anchors = nearest.anchors();
-        if (anchors.empty()) return std::nullopt;
-        TextExtent reach{kFar, kFar, -kFar, -kFar};  // the anchors' bounds
-        for (const LeaderPoint& p : anchors) reach = hull(reach, {p.x, p.y, p.x, p.y});
+        if (nearest.anchors().empty()) return std::nullopt;
+        const TextExtent reach = hull({kFar, kFar, -kFar, -kFar}, nearest.bounds());  // the anchors' bounds
         // The places in steps around the label, taken by how far they stand from the anchors' bounds:
         // no leader to one is shorter than that.
         const double w = box_.right - box_.left, h = box_.bottom - box_.top;
@@ -2027,12 +2026,13 @@ public:
         // Whether the place's box meets a part, comes near a slanting line or stands near a mark not
         // its own, of those its bits leave.
         const auto meetsOne = [&](std::uint64_t bits, const TextExtent& b) {
-            const TextExtent reach = grown(b, kLeaderClearance + 1), i = ink(b, fullWidth_);
+            const TextExtent i = ink(b, fullWidth_);
             for (; bits != 0; bits &= bits - 1) {
                 const auto k = static_cast<std::size_t>(std::countr_zero(bits));
-                if (k < parts           ? boxMeets(b, c_.parts[k])
-                    : k < parts + lines ? lineNear(c_.lines[slanting[k - parts]], b, reach)
-                                        : nearMark(i, k - parts - lines))
+                if (k < parts ? boxMeets(b, c_.parts[k])
+                    : k < parts + lines
+                        ? lineNear(c_.lines[slanting[k - parts]], b, grown(b, kLeaderClearance + 1))
+                        : nearMark(i, k - parts - lines))
                     return true;
             }
             return false;

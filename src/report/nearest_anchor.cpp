@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace report {
@@ -13,6 +14,8 @@ constexpr double kSquareTolerance = 1e-9;
 
 // How far a value lies outside [lo, hi]: 0 within.
 double outside(double v, double lo, double hi) { return std::max({lo - v, 0.0, v - hi}); }
+
+constexpr double kEndless = std::numeric_limits<double>::infinity();
 
 // Every column is looked at for the nearest anchor.
 constexpr std::size_t kAll = static_cast<std::size_t>(-1);
@@ -43,6 +46,9 @@ NearestAnchor::NearestAnchor(std::vector<LeaderPoint> anchors) : anchors_(std::m
         columns_.back().to = given_.size();
     }
     countAbove();
+    finite_ = std::all_of(anchors_.begin(), anchors_.end(),
+                          [](LeaderPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+    takeBounds();
 }
 
 NearestAnchor::NearestAnchor(const std::vector<double>& columns, const std::vector<double>& rows,
@@ -70,6 +76,22 @@ NearestAnchor::NearestAnchor(const std::vector<double>& columns, const std::vect
         columns_.back().to = k + 1;
     }
     countAbove();
+    // Every column and row listed holds an anchor; those rising apart hold no NaN, and the least and
+    // greatest are the first and the last.
+    finite_ =
+        std::all_of(columns_.begin(), columns_.end(), [](const Column& c) { return std::isfinite(c.x); }) &&
+        std::all_of(rows_.begin(), rows_.end(), [](double y) { return std::isfinite(y); });
+    bounds_ = anchors_.empty()
+                  ? platform::TextExtent{kEndless, kEndless, -kEndless, -kEndless}
+                  : platform::TextExtent{columns_.front().x, rows_.front(), columns_.back().x, rows_.back()};
+}
+
+void NearestAnchor::takeBounds() {
+    bounds_ = {kEndless, kEndless, -kEndless, -kEndless};
+    for (const LeaderPoint& p : anchors_) {
+        bounds_.left = std::min(bounds_.left, p.x), bounds_.right = std::max(bounds_.right, p.x);
+        bounds_.top = std::min(bounds_.top, p.y), bounds_.bottom = std::max(bounds_.bottom, p.y);
+    }
 }
 
 void NearestAnchor::countAbove() {
@@ -82,13 +104,7 @@ void NearestAnchor::countAbove() {
         for (std::size_t k = columns_[c].from; k < columns_[c].to; ++k) ++above[row_[k] + 1];
         for (std::size_t r = 1; r < n; ++r) above[r] += above[r - 1];
     }
-    finite_ = std::all_of(anchors_.begin(), anchors_.end(),
-                          [](LeaderPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); });
-    across_.resize(columns_.size());
-    dy_.resize(columns_.size());
     least_.resize(columns_.size());
-    split_.resize(columns_.size());
-    down_.resize(rows_.size());
 }
 
 void NearestAnchor::measureAcross(double lo, double hi, double* across, std::size_t* start) const {
@@ -118,6 +134,12 @@ void NearestAnchor::measureDown(double lo, double hi, double* down, std::size_t*
 
 std::pair<LeaderPoint, double> NearestAnchor::operator()(const platform::TextExtent& b) {
     if (anchors_.empty()) return {};
+    if (across_.empty()) {
+        across_.resize(columns_.size());
+        dy_.resize(columns_.size());
+        split_.resize(columns_.size());
+        down_.resize(rows_.size());
+    }
     std::size_t start = kAll;
     measureAcross(b.left, b.right, across_.data(), &start);
     measureDown(b.top, b.bottom, down_.data(), split_.data(), dy_.data());
@@ -125,8 +147,9 @@ std::pair<LeaderPoint, double> NearestAnchor::operator()(const platform::TextExt
                    down_.data(), split_.data(), dy_.data());
 }
 
-void NearestAnchor::grid(std::vector<double> lefts, double width, std::vector<double> tops, double height) {
-    lefts_ = std::move(lefts), tops_ = std::move(tops);
+void NearestAnchor::grid(std::span<const double> lefts, double width, std::span<const double> tops,
+                         double height) {
+    lefts_ = lefts, tops_ = tops;
     width_ = width, height_ = height;
     acrossReady_.assign(lefts_.size(), 0);
     downReady_.assign(tops_.size(), 0);

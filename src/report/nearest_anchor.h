@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
                   const std::vector<std::pair<std::size_t, std::size_t>>& at);
 
     const std::vector<LeaderPoint>& anchors() const { return anchors_; }
+    // The least and greatest coordinates of the anchors, across and down, as std::min and std::max
+    // take them one anchor after another from the endless ones (coordinates that are no numbers
+    // left out); the endless ones without anchors.
+    const platform::TextExtent& bounds() const { return bounds_; }
 
     // The nearest anchor and its distance from the box; none without anchors.
     std::pair<LeaderPoint, double> operator()(const platform::TextExtent& b);
@@ -39,13 +44,16 @@ public:
     // spans across from `lefts[column]` to `lefts[column] + width`, and down from `tops[row]` to
     // `tops[row] + height`. What a box's distances owe to its span across, or to its span down, is
     // worked out once for each column and each row, when first asked about.
-    void grid(std::vector<double> lefts, double width, std::vector<double> tops, double height);
+    // The spans are read as the grid is asked about: they outlive the asking.
+    void grid(std::span<const double> lefts, double width, std::span<const double> tops, double height);
     // The nearest anchor to the grid's box at the column and row, as operator() finds it.
     std::pair<LeaderPoint, double> at(std::size_t column, std::size_t row);
 
 private:
     // Counts each column's anchors above each row, once the anchors are in place.
     void countAbove();
+    // Takes the anchors' bounds one anchor after another.
+    void takeBounds();
     // Of a box spanning [lo, hi] across: each column's distance across, and the first column at or
     // past its left edge (kAll where the box's edges are not numbers: every column is looked at).
     void measureAcross(double lo, double hi, double* across, std::size_t* start) const;
@@ -68,13 +76,15 @@ private:
     std::vector<std::size_t> row_;    // of each anchor of a column, its row
     std::vector<std::size_t> given_;  // of each anchor of a column, its place in the order given
     std::vector<std::size_t> above_;  // of each column and row, its anchors above that row
-    // While a box is asked about: its measures, and of each column its least square.
+    // While a box is asked about: its measures (sized when operator() is first asked: a grid keeps
+    // its own), and of each column its least square.
     std::vector<double> across_, down_, dy_, least_;
     std::vector<std::size_t> split_;
     bool finite_ = true;  // every anchor's coordinates are numbers
+    platform::TextExtent bounds_;
     // The grid's spans, and of each of its columns (rows) whether its measures are worked out yet
     // and, once they are, the measures, a column's (row's) after another's.
-    std::vector<double> lefts_, tops_;
+    std::span<const double> lefts_, tops_;
     double width_ = 0, height_ = 0;
     bool gridFinite_ = true;                             // the grid's rows and height are numbers
     std::vector<std::uint8_t> acrossReady_, downReady_;  // a byte each: read at every box asked about

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 namespace {
@@ -48,6 +49,37 @@ std::vector<LeaderPoint> lattice(double left, double top, double right, double b
             if (keep(rng)) out.push_back({left + (right - left) * i / 16, top + (bottom - top) * j / 16});
     if (out.empty()) out.push_back({left, top});
     return out;
+}
+
+// The anchors' bounds, as a hull taken one anchor after another from the endless ones.
+void expectBounds(const NearestAnchor& nearest, const std::vector<LeaderPoint>& anchors) {
+    const double endless = std::numeric_limits<double>::infinity();
+    TextExtent hull{endless, endless, -endless, -endless};
+    for (const LeaderPoint& p : anchors)
+        hull = {std::min(hull.left, p.x), std::min(hull.top, p.y), std::max(hull.right, p.x),
+                std::max(hull.bottom, p.y)};
+    const TextExtent& b = nearest.bounds();
+    for (const auto& [got, want] : {std::pair{b.left, hull.left}, std::pair{b.top, hull.top},
+                                    std::pair{b.right, hull.right}, std::pair{b.bottom, hull.bottom}}) {
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(std::signbit(got), std::signbit(want));
+    }
+}
+
+TEST(NearestAnchor, BoundsAreTheHullOfTheAnchorsTakenInTurn) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::vector<LeaderPoint>> cases{
+        {},                                         // none: the endless bounds
+        {{5, -7}},                                  // one
+        {{0.0, -0.0}, {-0.0, 0.0}, {3, 3}},         // zeros of either sign: the first taken stays
+        {{nan, 4}, {2, nan}, {-1, 9}, {nan, nan}},  // no numbers are left out
+        {{1e300, -1e300}, {-1e300, 1e300}},
+    };
+    for (const auto& anchors : cases) expectBounds(NearestAnchor(anchors), anchors);
+    // A lattice's, from its first and last columns and rows that hold anchors.
+    const std::vector<double> columns{-3, 0, 4, 10}, rows{-8, -1, 2, 6};
+    const std::vector<std::pair<std::size_t, std::size_t>> on{{1, 2}, {1, 3}, {2, 1}};
+    expectBounds(NearestAnchor(columns, rows, on), {{0, 2}, {0, 6}, {4, -1}});
 }
 
 TEST(NearestAnchor, FindsTheAnchorAScanOfEveryAnchorFinds) {
@@ -107,6 +139,8 @@ TEST(NearestAnchor, AnchorsOnALatticeAreFoundAsTheSameAnchorsGivenOneByOne) {
                 }
         NearestAnchor lattice(columns, rows, on), oneByOne(given);
         ASSERT_EQ(lattice.anchors().size(), given.size());
+        expectBounds(lattice, given);
+        expectBounds(oneByOne, given);
         for (std::size_t k = 0; k < given.size(); ++k) {
             EXPECT_EQ(lattice.anchors()[k].x, given[k].x);
             EXPECT_EQ(lattice.anchors()[k].y, given[k].y);
@@ -163,7 +197,8 @@ TEST(NearestAnchor, BoxesOnAGridFindWhatEachBoxAskedAloneFinds) {
     }
     // No anchors: nothing near.
     NearestAnchor none(std::vector<LeaderPoint>{});
-    none.grid({0}, 10, {0}, 10);
+    const std::vector<double> zero{0};
+    none.grid(zero, 10, zero, 10);
     EXPECT_EQ(none.at(0, 0).second, 0);
 }
 
