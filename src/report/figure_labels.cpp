@@ -429,6 +429,7 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
     });
     std::vector<Segment> edges;
     std::vector<std::size_t> slanting;  // the edges not along an axis
+    edges.reserve(poly.size()), slanting.reserve(poly.size());
     // Of the edges along an axis, by edge and then by column or row: the parts and their squares.
     std::vector<double> across(poly.size() * kLines), down(poly.size() * kLines);
     std::vector<double> acrossSquares(poly.size() * kLines), downSquares(poly.size() * kLines);
@@ -1962,6 +1963,7 @@ public:
         // Tries the place at `column`, `row`, one that no label and no line along an axis rules out:
         // it is legal unless a slanting line comes near it.
         std::vector<std::size_t> slanting;
+        slanting.reserve(c_.lines.size());
         for (std::size_t k = 0; k < c_.lines.size(); ++k)
             if (c_.lines[k].x1 != c_.lines[k].x2 && c_.lines[k].y1 != c_.lines[k].y2) slanting.push_back(k);
         // What a place may meet, a bit each: the parts, then the slanting lines, then the marks. Its box
@@ -2071,6 +2073,7 @@ public:
         constexpr double kRulesReach = kRowsApart + kLabelGap + kLeaderClearance + 2;
         constexpr double kLinesReach = kLeaderClearance + 2;
         std::vector<std::size_t> nearLabels, nearLines;
+        nearLabels.reserve(c_.labels.size()), nearLines.reserve(c_.lines.size());
         for (double inner = -1, outer = 3 * kLeaderStep;;
              inner = outer, outer = best ? least * (1 + kFarther) : 2 * outer + kLeaderStep) {
             outer = std::min(outer, least * (1 + kFarther));
@@ -2336,6 +2339,7 @@ private:
             return (in.left + in.right) / 2;
         };
         std::vector<double> middleAcross, middleDown, crossings;
+        middleAcross.reserve(across.to - across.from), middleDown.reserve(down.to - down.from);
         for (std::size_t c = across.from; c < across.to; ++c)
             middleAcross.push_back(middle(columns.low(c), columns.high(c)));
         for (std::size_t r = down.from; r < down.to; ++r)
