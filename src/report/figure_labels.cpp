@@ -109,19 +109,24 @@ bool overlapping(const TextExtent& a, const TextExtent& b) {
     return (a.left < b.right) & (b.left < a.right) & (a.top < b.bottom) & (b.top < a.bottom);
 }
 
-// The lines of the figure that a label's box within kNearby of `box` may meet, at the widest
-// clearance a label keeps; the others cannot make such a place wrong.
+// Where a line must reach to be near a label's box: a box within kNearby of it may meet the line
+// there, at the widest clearance a label keeps.
+TextExtent nearArea(const TextExtent& box) { return grown(box, kNearby + kLeaderClearance + 1); }
+bool reaches(const FigureLine& l, const TextExtent& area) {
+    return (std::max(l.x1, l.x2) >= area.left) & (std::min(l.x1, l.x2) <= area.right) &
+           (std::max(l.y1, l.y2) >= area.top) & (std::min(l.y1, l.y2) <= area.bottom);
+}
+// The lines of the figure that a label's box within kNearby of `box` may meet; the others cannot
+// make such a place wrong.
 std::vector<std::size_t> linesNear(const std::vector<FigureLine>& lines, const TextExtent& box) {
-    const TextExtent area = grown(box, kNearby + kLeaderClearance + 1);
+    const TextExtent area = nearArea(box);
     // Each index is written and kept or not by the test's value: which lines lie near follows no
     // pattern a branch could guess.
     std::vector<std::size_t> out(lines.size());
     std::size_t kept = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const FigureLine& l = lines[i];
         out[kept] = i;
-        kept += (std::max(l.x1, l.x2) >= area.left) & (std::min(l.x1, l.x2) <= area.right) &
-                (std::max(l.y1, l.y2) >= area.top) & (std::min(l.y1, l.y2) <= area.bottom);
+        kept += reaches(lines[i], area);
     }
     out.resize(kept);
     return out;
@@ -163,7 +168,7 @@ std::optional<std::pair<double, double>> through(const TextExtent& b, double x1,
 // Whether the line lies wholly outside the area, by its bounds alone: then it meets nothing in it.
 // All four sides are told at once, without a branch: which side a line lies beyond, if any, is
 // seldom the same from one line to the next.
-bool outside(const FigureLine& l, const TextExtent& area) {
+[[gnu::always_inline]] inline bool outside(const FigureLine& l, const TextExtent& area) {
     return (std::max(l.x1, l.x2) < area.left) | (std::min(l.x1, l.x2) > area.right) |
            (std::max(l.y1, l.y2) < area.top) | (std::min(l.y1, l.y2) > area.bottom);
 }
@@ -601,9 +606,7 @@ public:
           fullWidth_(hasFullWidth(text)),
           ink_(ink(box)),
           undrawn_(undrawn),
-          leader_(leader),
-          nearby_(linesNear(c.lines, box)),
-          labelsNearby_(labelsNear(c.labels, box)) {
+          leader_(leader) {
         // A label its leader starts at or beside cannot be cleared by moving.
         if (!leader.empty()) {
             const TextExtent anchor{leader[0].x, leader[0].y, leader[0].x, leader[0].y};
@@ -615,16 +618,11 @@ public:
             }
             leaderKeepsOff_.resize(kept);
         }
-        // Where the figure puts it, the label is tested against the lines near it only: the rules
-        // of the others wait until it has to move, which most labels never do.
-        rules_.resize(c.lines.size());
-        const TextExtent beside = grown(box_, kLeaderClearance);
-        for (const std::size_t i : nearby_) rules_[i] = ruleOf(i, beside);
     }
 
     Place find() {
         if (legal(box_, Keep::sides)) return {};
-        ruleTheLinesFarOff();
+        settle();
         const Stops stops = sweepStops();
         const std::optional<Shadow> shadow = leaderShadow();
         {
@@ -669,17 +667,16 @@ private:
         if (near(l, box_)) return breakable && l.kind == Kind::extension ? Rule::overItsEnd : Rule::itsSide;
         return Rule::clearOf;
     }
-    // The rules of the lines not near the label, those near it ruled already (nearby_ rises).
-    void ruleTheLinesFarOff() {
+    // What a search that moves the label goes by: the lines and labels near it and each line's
+    // rule. Most labels stay where the figure puts them: legal() tests those against each line and
+    // label in turn, and needs none of it.
+    void settle() {
+        nearby_ = linesNear(c_.lines, box_);
+        labelsNearby_ = labelsNear(c_.labels, box_);
         const TextExtent beside = grown(box_, kLeaderClearance);
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < rules_.size(); ++i) {
-            if (n < nearby_.size() && nearby_[n] == i) {
-                ++n;
-                continue;
-            }
-            rules_[i] = ruleOf(i, beside);
-        }
+        rules_.resize(c_.lines.size());
+        for (std::size_t i = 0; i < rules_.size(); ++i) rules_[i] = ruleOf(i, beside);
+        settled_ = true;
     }
 
     // What a line keeps clear of in a label at the box: its glyphs, or its whole box where the line
@@ -863,6 +860,23 @@ private:
     // What a place keeps to: the labels only; the lines as well; and its side of every line.
     enum class Keep { labels, clear, sides };
 
+    // Whether line i, reaching the label at b (which sweeps `swept` to get there), rules b out.
+    bool reachingRulesOut(std::size_t i, const TextExtent& b, const TextExtent& swept) const {
+        const FigureLine& l = c_.lines[i];
+        // Unsettled, where the figure puts it: a line linesNear() would not list is left out (one
+        // whose bounds compare with nothing), and the line's rule is found as it is needed.
+        if (!settled_ && !reaches(l, nearArea(box_))) return false;
+        switch (settled_ ? rules_[i] : ruleOf(i, grown(box_, kLeaderClearance))) {
+            case Rule::underIt: return false;
+            case Rule::offIt: return near(l, b);
+            case Rule::itsSide:
+                return crossesInside(l, guarded(l, b)) || alongItsSide(l, ink(b)) || crossesInside(l, swept);
+            case Rule::overItsEnd: return near(l, b) && !freeEndUnder(c_, l, ink(b));
+            case Rule::clearOf: return near(l, b) || crossesInside(l, swept);
+        }
+        return false;
+    }
+
     bool legal(const TextExtent& b, Keep keep) const {
         if (b.left < 0 || b.top < 0) return false;
         const bool withLeader = leaderHasWay();
@@ -872,24 +886,15 @@ private:
         const TextExtent swept = keep == Keep::sides ? hull(ink_, ink(b)) : ink(b);
         // No line outside this meets the label at its clearance or the way it sweeps.
         const TextExtent reach = hull(grown(b, kLeaderClearance + 1), grown(swept, 1));
-        const auto rulesOut = [&](std::size_t i) {
-            const FigureLine& l = c_.lines[i];
-            if (keep == Keep::labels || outside(l, reach)) return false;
-            switch (rules_[i]) {
-                case Rule::underIt: return false;
-                case Rule::offIt: return near(l, b);
-                case Rule::itsSide:
-                    return crossesInside(l, guarded(l, b)) || alongItsSide(l, ink(b)) ||
-                           crossesInside(l, swept);
-                case Rule::overItsEnd: return near(l, b) && !freeEndUnder(c_, l, ink(b));
-                case Rule::clearOf: return near(l, b) || crossesInside(l, swept);
-            }
-            return false;
+        // Told inline for each line: most lines lie outside the reach.
+        const auto rulesOut = [&] [[gnu::always_inline]] (std::size_t i) {
+            return keep != Keep::labels && !outside(c_.lines[i], reach) && reachingRulesOut(i, b, swept);
         };
-        const bool close = withinNearby(box_, b);
+        // Unsettled, every label and line is tested: those not near cannot rule the place out.
+        const bool close = settled_ && withinNearby(box_, b);
         const bool lines = keep != Keep::labels;
         if (blockers_.rulesOut(meets, rulesOut, close ? &labelsNearby_ : nullptr, c_.labels.size(),
-                               lines && close ? &nearby_ : nullptr, lines ? rules_.size() : 0))
+                               lines && close ? &nearby_ : nullptr, lines ? c_.lines.size() : 0))
             return false;
         return !withLeader || leaderClear(leader);
     }
@@ -989,10 +994,12 @@ private:
     const TextExtent ink_;
     const std::size_t undrawn_;  // the first of the lines still to be drawn
     const std::vector<LeaderPoint>& leader_;
-    std::vector<std::size_t> leaderKeepsOff_;      // the labels the leader keeps clear of
-    const std::vector<std::size_t> nearby_;        // the lines a place near the label may meet
-    const std::vector<std::size_t> labelsNearby_;  // and the labels
-    std::vector<Rule> rules_;  // of the lines near the label at first, of all once it moves
+    std::vector<std::size_t> leaderKeepsOff_;  // the labels the leader keeps clear of
+    // Once settled: the lines a place near the label may meet, the labels, and each line's rule.
+    bool settled_ = false;
+    std::vector<std::size_t> nearby_;
+    std::vector<std::size_t> labelsNearby_;
+    std::vector<Rule> rules_;
     mutable Blockers blockers_;
     mutable std::optional<std::size_t> leaderBlocker_;
 };
