@@ -1841,6 +1841,9 @@ RuledOut::Run offsetsWithin(const std::vector<double>& offsets, double reach) {
             partitionPoint(offsets.data(), first, offsets.size(), [&](double d) { return d <= reach; })};
 }
 
+// How many of its moves to the labels' edges a label most often has within its window: room kept
+// for them at once.
+constexpr std::size_t kFewListed = 8;
 // How many places a label tests one by one before ruling out the rest of its grid a band at a time:
 // most labels find room among their first few.
 constexpr std::size_t kFewPlaces = 12;
@@ -1872,9 +1875,6 @@ public:
     std::optional<Place> inPlace() const {
         if (isPart() && !roomInPart()) return std::nullopt;
         if (fits(box_)) return Place{};
-        std::vector<Place> listed;
-        listed.reserve(4 * c_.labels.size());
-        clearOfEach(c_.labels, box_, listed);
         // Every place in steps over the part, or about the mark: first those within kWindow of it
         // either way. Of the moves no longer than kWindow, every one is among them, in the same
         // order as among all: only a label finding no room there looks over the whole grid, passing
@@ -1884,20 +1884,26 @@ public:
         std::vector<double> across = walkedSteps(area.left, area.right, kNameStep, box_.left, kWindow, cut);
         std::vector<double> down = walkedSteps(area.top, area.bottom, kNameStep, box_.top, kWindow, cut);
         constexpr double kAll = std::numeric_limits<double>::infinity();
-        if (!cut)
-            return firstFitting(NearestFirst(std::move(listed), std::move(across), std::move(down)), -1,
-                                kAll);
-        // Of the listed moves, only those no longer than kWindow come before the window's end.
+        const auto listed = [&] {
+            std::vector<Place> out;
+            out.reserve(4 * c_.labels.size());
+            clearOfEach(c_.labels, box_, out);
+            return out;
+        };
+        if (!cut) return firstFitting(NearestFirst(listed(), std::move(across), std::move(down)), -1, kAll);
+        // Of the listed moves, only those no longer than kWindow come before the window's end: the
+        // others are listed only where the label looks farther.
         std::vector<Place> near;
-        for (const Place& m : listed)
+        near.reserve(kFewListed);
+        eachClearOf(c_.labels, box_, [&](Place m) {
             if (noLongerThan(m.dx, m.dy, kWindow)) near.push_back(m);
+        });
         if (const auto found =
                 firstFitting(NearestFirst(std::move(near), std::move(across), std::move(down)), -1, kWindow))
             return found;
         across = walkedSteps(area.left, area.right, kNameStep, box_.left, kAll, cut);
         down = walkedSteps(area.top, area.bottom, kNameStep, box_.top, kAll, cut);
-        return firstFitting(NearestFirst(std::move(listed), std::move(across), std::move(down)), kWindow,
-                            kAll);
+        return firstFitting(NearestFirst(listed(), std::move(across), std::move(down)), kWindow, kAll);
     }
 
     // The first of the moves, in their order, longer than `beyond` and no longer than `within`, where
@@ -1924,8 +1930,9 @@ public:
             const auto m = moves.next();
             if (!m || !noLongerThan(m->move.dx, m->move.dy, within)) return std::nullopt;
             if (noLongerThan(m->move.dx, m->move.dy, beyond)) continue;
-            if (n < kFewPlaces) {
-                // Among the first few, no place is measured.
+            // Among the first few, no place is measured; past them, one no longer than the places
+            // were marked out for is not.
+            if (n < kFewPlaces || noLongerThan(m->move.dx, m->move.dy, ruledAs)) {
             } else if (const double length = std::hypot(m->move.dx, m->move.dy); length > ruledAs) {
                 ruledAs = 3 * length + kNameStep;
                 const std::vector<double>& across = moves.columns();
