@@ -2330,11 +2330,34 @@ private:
                 return !(std::max(a1, a2) < lo - kReach || std::min(a1, a2) > hi + kReach) &&
                        throughAlong(a1, a2, lo - by, hi + by);
             };
+            // Across a line's width (no stretch along the axis) near() tests the span's low edge and
+            // its high edge against the line's place: as the edges rise with the offsets, the first
+            // tests hold up to some column (or row) and the others from some on, and near() holds
+            // between. Along its length near() is asked of each.
+            const auto nearRun = [&](const Spans& s, double a1, double a2) {
+                const RuledOut::Run in =
+                    s.reaching(std::min(a1, a2) - kReach - 1, std::max(a1, a2) + kReach + 1);
+                if (a2 - a1 != 0) return std::pair{in, false};
+                const double* offsets = s.offsets.data();
+                const std::size_t from = partitionPoint(offsets, in.from, in.to, [&](double d) {
+                    const double hi = s.hi + d;
+                    return a1 > hi + kReach || a1 > hi + by || !(a1 < hi + by);
+                });
+                const std::size_t to = partitionPoint(offsets, from, in.to, [&](double d) {
+                    const double lo = s.lo + d;
+                    return !(a1 < lo - kReach) && !(a1 < lo - by) && a1 > lo - by;
+                });
+                return std::pair{RuledOut::Run{from, to}, true};
+            };
+            const auto [columnsNear, acrossColumns] = nearRun(columns, l.x1, l.x2);
+            const auto [rowsNear, acrossRows] = nearRun(rows, l.y1, l.y2);
             out.rule(
-                columns.reaching(std::min(l.x1, l.x2) - kReach - 1, std::max(l.x1, l.x2) + kReach + 1),
-                [&](std::size_t c) { return near(l.x1, l.x2, columns.low(c), columns.high(c)); },
-                rows.reaching(std::min(l.y1, l.y2) - kReach - 1, std::max(l.y1, l.y2) + kReach + 1),
-                [&](std::size_t r) { return near(l.y1, l.y2, rows.low(r), rows.high(r)); });
+                columnsNear,
+                [&](std::size_t c) {
+                    return acrossColumns || near(l.x1, l.x2, columns.low(c), columns.high(c));
+                },
+                rowsNear,
+                [&](std::size_t r) { return acrossRows || near(l.y1, l.y2, rows.low(r), rows.high(r)); });
         });
         return out;
     }
