@@ -1824,12 +1824,10 @@ struct Spans {
         // Most reach none: the edges are least at the first and greatest at the last.
         if (within.from >= within.to || hi + offsets[within.to - 1] < from || lo + offsets[within.from] > to)
             return {};
-        const auto begin = offsets.begin() + static_cast<std::ptrdiff_t>(within.from);
-        const auto end = offsets.begin() + static_cast<std::ptrdiff_t>(within.to);
-        const auto first = std::partition_point(begin, end, [&](double d) { return hi + d < from; });
-        const auto last = std::partition_point(first, end, [&](double d) { return lo + d <= to; });
-        return {static_cast<std::size_t>(first - offsets.begin()),
-                static_cast<std::size_t>(last - offsets.begin())};
+        const std::size_t first =
+            partitionPoint(offsets.data(), within.from, within.to, [&](double d) { return hi + d < from; });
+        return {first,
+                partitionPoint(offsets.data(), first, within.to, [&](double d) { return lo + d <= to; })};
     }
 };
 
@@ -1895,8 +1893,9 @@ public:
         // others are listed only where the label looks farther.
         std::vector<Place> near;
         near.reserve(kFewListed);
+        // Each moves along one axis only: no longer than kWindow where its stretch along it is not.
         eachClearOf(c_.labels, box_, [&](Place m) {
-            if (noLongerThan(m.dx, m.dy, kWindow)) near.push_back(m);
+            if (std::abs(m.dx) + std::abs(m.dy) <= kWindow) near.push_back(m);
         });
         if (const auto found =
                 firstFitting(NearestFirst(std::move(near), std::move(across), std::move(down)), -1, kWindow))

@@ -38,6 +38,12 @@ public:
             any = true;
         }
         if (!any) return;
+        // Most grids are no more than a word's rows tall: a column takes one word.
+        if (words_ == 1) {
+            for (std::size_t c = columns.from; c < std::min(columns.to, columns_); ++c)
+                if (across(c)) bits_[c] |= band_[0];
+            return;
+        }
         for (std::size_t c = columns.from; c < std::min(columns.to, columns_); ++c) {
             if (!across(c)) continue;
             for (std::size_t w = 0; w < words_; ++w) bits_[c * words_ + w] |= band_[w];
