@@ -33,11 +33,10 @@ NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns
         least = square < least ? square : least;
     }
     leastListed_ = leastAt;
+    group_.reserve(8);  // a move and its mirror images across the axes and their diagonal
     if (columns_.empty() || rows_.empty()) return;
     columnRuns_ = runsOf(columns_);
     rowRuns_ = runsOf(rows_);
-    rowSquares_.resize(rows_.size());
-    for (std::size_t r = 0; r < rows_.size(); ++r) rowSquares_[r] = squareOf(rows_[r]);
     // Each block starts from its least square: its first column's first row.
     waiting_.reserve(64);
     for (std::uint32_t a = 0; a < columnRuns_.size(); ++a)
@@ -70,8 +69,12 @@ std::vector<NearestFirst::Run> NearestFirst::runsOf(const std::vector<double>& v
 // A column's first move in a block: its least square there.
 NearestFirst::Waiting NearestFirst::firstOf(std::uint32_t columnRun, std::uint32_t column,
                                             std::uint32_t rowRun) const {
-    return {
-        squareOf(columns_[column]) + rowSquares_[rowRuns_[rowRun].first], column, 0, columnRun, rowRun, true};
+    return {squareOf(columns_[column]) + squareOf(rows_[rowRuns_[rowRun].first]),
+            column,
+            0,
+            columnRun,
+            rowRun,
+            true};
 }
 
 void NearestFirst::wait(Waiting w) {
@@ -130,7 +133,7 @@ bool NearestFirst::takeLeast(Taken& out) {
             j = static_cast<std::uint32_t>(down.indexOf(static_cast<std::size_t>(open)));
         }
         if (j < down.count) {
-            least.square = squareOf(columns_[w.column]) + rowSquares_[down.at(j)];
+            least.square = squareOf(columns_[w.column]) + squareOf(rows_[down.at(j)]);
             least.j = j;
             least.opens = false;
         } else {

@@ -74,7 +74,6 @@ private:
 
     std::vector<Move> listed_;
     std::vector<double> columns_, rows_;
-    std::vector<double> rowSquares_;
     std::vector<Run> columnRuns_, rowRuns_;
     RuledOut skipped_;
     // The squares of the listed moves not taken, the least at `leastListed_`: a search takes few of
