@@ -2329,10 +2329,13 @@ private:
                 return !(std::max(a1, a2) < lo - kReach || std::min(a1, a2) > hi + kReach) &&
                        throughAlong(a1, a2, lo - by, hi + by);
             };
-            // Across a line's width (no stretch along the axis) near() tests the span's low edge and
-            // its high edge against the line's place: as the edges rise with the offsets, the first
-            // tests hold up to some column (or row) and the others from some on, and near() holds
-            // between. Along its length near() is asked of each.
+            // Across a line's width (no stretch along the axis) near() comes to the line's place
+            // lying above the span's low edge and below its high edge, each grown by the clearance;
+            // its test of the reach, wider than either clearance, then adds nothing. As the edges
+            // rise with the offsets, the place lies below the high edge up to some column (or row)
+            // and above the low edge from some on, and near() holds between. Along its length
+            // near() is asked of each.
+            static_assert(kLineClearance <= kLeaderClearance, "the reach is wider than either clearance");
             const auto nearRun = [&](const Spans& s, double a1, double a2) {
                 const RuledOut::Run in =
                     s.reaching(std::min(a1, a2) - kReach - 1, std::max(a1, a2) + kReach + 1);
@@ -2340,11 +2343,11 @@ private:
                 const double* offsets = s.offsets.data();
                 const std::size_t from = partitionPoint(offsets, in.from, in.to, [&](double d) {
                     const double hi = s.hi + d;
-                    return a1 > hi + kReach || a1 > hi + by || !(a1 < hi + by);
+                    return !(a1 < hi + by);
                 });
                 const std::size_t to = partitionPoint(offsets, from, in.to, [&](double d) {
                     const double lo = s.lo + d;
-                    return !(a1 < lo - kReach) && !(a1 < lo - by) && a1 > lo - by;
+                    return a1 > lo - by;
                 });
                 return std::pair{RuledOut::Run{from, to}, true};
             };
