@@ -341,11 +341,15 @@ public:
     Segment(LeaderPoint a, LeaderPoint b)
         : a_(a), dx_(b.x - a.x), dy_(b.y - a.y), len2_(dx_ * dx_ + dy_ * dy_) {}
     // From a point to the segment's nearest point, across and down.
-    std::pair<double, double> from(LeaderPoint p) const {
-        const double t =
-            len2_ == 0 ? 0 : std::clamp(((p.x - a_.x) * dx_ + (p.y - a_.y) * dy_) / len2_, 0.0, 1.0);
+    std::pair<double, double> from(LeaderPoint p) const { return from(p, alongAcross(p.x), alongDown(p.y)); }
+    // The same, given what the point's x and its y add to its projection on the segment: points
+    // sharing a column, or a row, share them.
+    std::pair<double, double> from(LeaderPoint p, double across, double down) const {
+        const double t = len2_ == 0 ? 0 : std::clamp((across + down) / len2_, 0.0, 1.0);
         return {p.x - (a_.x + t * dx_), p.y - (a_.y + t * dy_)};
     }
+    double alongAcross(double x) const { return (x - a_.x) * dx_; }
+    double alongDown(double y) const { return (y - a_.y) * dy_; }
 
 private:
     LeaderPoint a_;
@@ -487,15 +491,20 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
             for (unsigned rows = rowsIn[i]; rows != 0; rows &= rows - 1)
                 each(i, static_cast<std::size_t>(std::countr_zero(rows)));
     };
-    double most = 0;  // the greatest least square
-    eachInside([&](std::size_t i, std::size_t j) {
-        double& l = least[i * kLines + j];
-        for (const std::size_t k : slanting) {
-            const auto [dx, dy] = edges[k].from({xs[i], ys[j]});
+    // A slanting edge at a time, in their order, as each point's least square takes them.
+    std::array<double, kLines> byColumn, byRow;
+    for (const std::size_t k : slanting) {
+        const Segment& edge = edges[k];
+        for (std::size_t i = 0; i < kLines; ++i) byColumn[i] = edge.alongAcross(xs[i]);
+        for (std::size_t j = 0; j < kLines; ++j) byRow[j] = edge.alongDown(ys[j]);
+        eachInside([&](std::size_t i, std::size_t j) {
+            const auto [dx, dy] = edge.from({xs[i], ys[j]}, byColumn[i], byRow[j]);
+            double& l = least[i * kLines + j];
             l = std::min(l, dx * dx + dy * dy);
-        }
-        most = std::max(most, l);
-    });
+        });
+    }
+    double most = 0;  // the greatest least square
+    eachInside([&](std::size_t i, std::size_t j) { most = std::max(most, least[i * kLines + j]); });
     // A depth's square lies within far less than kDoubt (relatively) of its point's least square,
     // but where squares of the smallest numbers lose their digits: only the depths that leave doubt
     // on which side of a test they fall are measured. The deepest is among the points whose least
@@ -507,8 +516,9 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
     constexpr double kDeep = 2 * kLineClearance;
     double deepest = most > kDeep * kDeep * (1 + kDoubt) ? kDeep : 0;
     if (deepest == 0) {
+        const double nearMost = most * (1 - kDoubt);
         eachInside([&](std::size_t i, std::size_t j) {
-            if (const double l = least[i * kLines + j]; l < kTiny || l >= most * (1 - kDoubt))
+            if (const double l = least[i * kLines + j]; l < kTiny || l >= nearMost)
                 deepest = std::max(deepest, depth(i, j));
         });
     }
@@ -1954,17 +1964,15 @@ public:
         // The places in steps around the label, taken by how far they stand from the anchors' bounds:
         // no leader to one is shorter than that.
         const double w = box_.right - box_.left, h = box_.bottom - box_.top;
-        std::vector<double> xs, ys, across, down;
+        std::vector<double> xs, ys;
         constexpr std::size_t kPlaces = static_cast<std::size_t>(2 * kLeaderReach / kLeaderStep) + 2;
-        xs.reserve(kPlaces), ys.reserve(kPlaces), across.reserve(kPlaces), down.reserve(kPlaces);
-        for (double x = box_.left - kLeaderReach; x <= box_.left + kLeaderReach; x += kLeaderStep) {
+        xs.reserve(kPlaces), ys.reserve(kPlaces);
+        for (double x = box_.left - kLeaderReach; x <= box_.left + kLeaderReach; x += kLeaderStep)
             xs.push_back(x);
-            across.push_back(std::max({reach.left - (x + w), 0.0, x - reach.right}));
-        }
-        for (double y = box_.top - kLeaderReach; y <= box_.top + kLeaderReach; y += kLeaderStep) {
+        for (double y = box_.top - kLeaderReach; y <= box_.top + kLeaderReach; y += kLeaderStep)
             ys.push_back(y);
-            down.push_back(std::max({reach.top - (y + h), 0.0, y - reach.bottom}));
-        }
+        const std::vector<double> across = gapsOutside(xs, w, reach.left, reach.right);
+        const std::vector<double> down = gapsOutside(ys, h, reach.top, reach.bottom);
         // The places' boxes stand on a grid: the nearest anchor to each is found from what its column
         // and its row measure.
         nearest.grid(xs, w, ys, h);
@@ -2236,6 +2244,15 @@ private:
         const TextExtent& bounds = partBounds_[names_.index];
         return box_.right - box_.left <= bounds.right - bounds.left + kRounding &&
                box_.bottom - box_.top <= bounds.bottom - bounds.top + kRounding;
+    }
+
+    // Of spans `length` long from each of `starts`, how far each stands outside [lo, hi].
+    static std::vector<double> gapsOutside(const std::vector<double>& starts, double length, double lo,
+                                           double hi) {
+        std::vector<double> out(starts.size());
+        for (std::size_t i = 0; i < starts.size(); ++i)
+            out[i] = std::max(std::max(lo - (starts[i] + length), 0.0), starts[i] - hi);
+        return out;
     }
 
     // The run of places from the first to the last no farther than `bound` from the anchors' bounds.
