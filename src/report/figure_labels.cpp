@@ -857,14 +857,17 @@ private:
         return out;
     }
 
-    // Whether the move passes a stop or lies in the shadow.
+    // Whether the move, one way only, passes a stop or lies in the shadow.
     static bool leftOut(Place m, const Stops& stops, const Shadow& in) {
-        // Every stop lies some way off the move 0, so a move one way only passes no stop of the
-        // other way: it is told by that way's stops (as stops.passed() tells them) and run alone.
-        // All is told at once, without a branch: the moves come in no order a branch could guess.
-        const bool onlyAcross = m.dy == 0, onlyDown = (m.dx == 0) & !onlyAcross;
-        return stops.passed(m) | (onlyAcross & (in.across.from <= m.dx) & (m.dx <= in.across.to)) |
-               (onlyDown & (in.down.from <= m.dy) & (m.dy <= in.down.to));
+        // Every stop lies some way off the move 0 (at least kSurely), so a move one way only passes
+        // no stop of the other way: it is told by that way's stops (as stops.passed() tells them)
+        // and run alone, a move of 0 as one across. Where a move is made, which way it goes is
+        // known and the other way's test drops out; within a way all is told without a branch:
+        // the moves come in no order a branch could guess.
+        if (m.dy == 0)
+            return (m.dx < stops.left) | (m.dx > stops.right) |
+                   ((in.across.from <= m.dx) & (m.dx <= in.across.to));
+        return (m.dy < stops.up) | (m.dy > stops.down) | ((in.down.from <= m.dy) & (m.dy <= in.down.to));
     }
 
     // What a place keeps to: the labels only; the lines as well; and its side of every line.
