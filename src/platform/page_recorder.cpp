@@ -77,24 +77,14 @@ void PageRecorder::line(double x1, double y1, double x2, double y2) {
 }
 
 void PageRecorder::draw(DisplayList page) {
-    // The state the statements would leave, and what they would not record: the text of a run
-    // with none (only its line ends) and a beep's sound.
+    takeStateOf(page);
+    // What the statements would not record: the text of a run with none (only its line ends) and a
+    // beep's sound.
     std::size_t beeps = 0;
     bool blank = false;
     for (const DisplayOp& op : page) {
-        if (const auto* run = std::get_if<TextRun>(&op)) {
-            state_.fontSize = run->size;
-            state_.foreColor = run->color;
-            x_ = 0;
-            y_ = run->y + lineHeight(run->size);
-            blank = blank || run->text.empty();
-        } else if (const auto* l = std::get_if<LineOp>(&op)) {
-            state_.drawStyle = l->style;
-            x_ = l->x2;
-            y_ = l->y2;
-        } else {
-            ++beeps;
-        }
+        beeps += std::holds_alternative<BeepMark>(op);
+        if (const auto* run = std::get_if<TextRun>(&op)) blank = blank || run->text.empty();
     }
     // A page drawn on a fresh sheet, as every page is, becomes its list as it stands.
     if (list_.empty() && !blank) {
@@ -108,6 +98,36 @@ void PageRecorder::draw(DisplayList page) {
         }
     }
     for (; beeps > 0 && beepSink_; --beeps) beepSink_();
+}
+
+void PageRecorder::takeStateOf(const DisplayList& page) {
+    // Each part of the state is as the last statement that sets it leaves it: read from the end,
+    // the page's last text and last line settle it all.
+    bool sized = false, styled = false, placed = false;
+    for (auto op = page.rbegin(); op != page.rend() && !(sized && styled); ++op) {
+        if (const auto* run = std::get_if<TextRun>(&*op)) {
+            if (!sized) {
+                state_.fontSize = run->size;
+                state_.foreColor = run->color;
+                sized = true;
+            }
+            if (!placed) {
+                x_ = 0;
+                y_ = run->y + lineHeight(run->size);
+                placed = true;
+            }
+        } else if (const auto* l = std::get_if<LineOp>(&*op)) {
+            if (!styled) {
+                state_.drawStyle = l->style;
+                styled = true;
+            }
+            if (!placed) {
+                x_ = l->x2;
+                y_ = l->y2;
+                placed = true;
+            }
+        }
+    }
 }
 
 void PageRecorder::beep() {

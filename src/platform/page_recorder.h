@@ -55,6 +55,8 @@ public:
     // they were left, as on a page picture that is cleared.
     void clear();
     const DisplayList& displayList() const { return list_; }
+    // Makes room for `ops` statements at once, so that recording a page that long never moves it.
+    void reserve(std::size_t ops) { list_.reserve(ops); }
     // Hands the page over and leaves it empty, the drawing state and position as they are.
     DisplayList takeDisplayList() { return std::exchange(list_, {}); }
 
@@ -79,6 +81,9 @@ protected:
     void printItems(std::span<const std::string_view> items) override;
 
 private:
+    // The drawing state and position the statements of `page` leave.
+    void takeStateOf(const DisplayList& page);
+
     DisplayList list_;
     double x_ = 0;
     double y_ = 0;

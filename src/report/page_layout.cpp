@@ -274,6 +274,8 @@ void replay(platform::ReportTarget& target, platform::PageRecorder& page, double
 
 namespace {
 bool passes = true;
+// The statements of a page: the longest pages of the report hold about as many.
+constexpr std::size_t kPageRoom = 256;
 }  // namespace
 
 void setLayoutPasses(bool on) { passes = on; }
@@ -291,6 +293,8 @@ void printLaidOut(platform::ReportTarget& target, double width,
     // Without the passes the page goes straight to the target, as it did before there were any.
     if (!layoutPasses()) return content(target);
     platform::PageRecorder page({target.fontSize(), target.drawStyle(), target.foreColor()});
+    // Room made once: a page recorded aside seldom moves as it grows.
+    page.reserve(kPageRoom);
     try {
         content(page);
     } catch (...) {

@@ -297,6 +297,10 @@ TEST(PageRecorder, APageDrawnOnItIsTakenAsItsStatementsWouldRecordIt) {
         {solid, BeepMark{}, BeepMark{}, heading},  // ends on a text: the line below it
         {small, blank},                            // ends on an empty text, at its size
         {dotted, blank, solid},
+        {small, solid, BeepMark{}},  // ends on a beep: where the line before it ends
+        {heading, BeepMark{}},
+        {dotted, solid},  // lines only: the size and colour as they were
+        {BeepMark{}},     // beeps only: the state as it was
     };
     for (const DisplayList& page : pages)
         for (const bool fresh : {true, false}) {
