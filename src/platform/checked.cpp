@@ -8,19 +8,19 @@
 
 namespace platform {
 
-namespace {
-
-[[noreturn]] void fail(const char* what, std::string_view quantity) {
+void failComputing(const char* what, std::string_view quantity) {
     throw CalcError(what, std::string(quantity));
 }
 
+namespace {
+
 double checkedResult(double result, std::string_view quantity) {
-    if (!std::isfinite(result)) fail("overflow", quantity);
+    if (!std::isfinite(result)) failComputing("overflow", quantity);
     return result;
 }
 
 void requireArgument(bool valid, const char* what, std::string_view quantity) {
-    if (!valid) fail(what, quantity);
+    if (!valid) failComputing(what, quantity);
 }
 
 template <typename Int>
@@ -28,17 +28,12 @@ Int toInteger(double v, std::string_view quantity) {
     const double r = roundHalfEven(v);
     // Written so that NaN fails the test as well.
     if (!(r >= std::numeric_limits<Int>::min() && r <= std::numeric_limits<Int>::max())) {
-        fail("overflow", quantity);
+        failComputing("overflow", quantity);
     }
     return static_cast<Int>(r);
 }
 
 }  // namespace
-
-double divide(double a, double b, std::string_view quantity) {
-    if (b == 0.0) fail("division by zero", quantity);
-    return checkedResult(a / b, quantity);
-}
 
 double squareRoot(double x, std::string_view quantity) {
     requireArgument(x >= 0.0, "square root of a negative number", quantity);
@@ -65,21 +60,13 @@ double arcTangent(double x) { return std::atan(x); }
 double power(double base, double exponent, std::string_view quantity) {
     requireArgument(!(base < 0.0 && exponent != std::trunc(exponent)),
                     "negative number to a fractional power", quantity);
-    if (base == 0.0 && exponent < 0.0) fail("division by zero", quantity);
+    if (base == 0.0 && exponent < 0.0) failComputing("division by zero", quantity);
     return checkedResult(std::pow(base, exponent), quantity);
 }
 
 double exponential(double x, std::string_view quantity) { return checkedResult(std::exp(x), quantity); }
 
 double finite(double v, std::string_view quantity) { return checkedResult(v, quantity); }
-
-float toSingle(double v, std::string_view quantity) {
-    // Doubles below FLT_MAX plus half its last step round down to FLT_MAX; from there on (and for
-    // NaN) the conversion would leave the float range, which is undefined behaviour, so test first.
-    constexpr double kFirstBeyond = std::numeric_limits<float>::max() + 0x1p103;
-    if (!(std::fabs(v) < kFirstBeyond)) fail("overflow", quantity);
-    return static_cast<float>(v);
-}
 
 double roundHalfEven(double v) {
     if (std::fabs(v - std::trunc(v)) == 0.5) return 2.0 * std::round(v / 2.0);
@@ -91,7 +78,7 @@ std::int16_t toInt16(double v, std::string_view quantity) { return toInteger<std
 std::int32_t toInt32(double v, std::string_view quantity) { return toInteger<std::int32_t>(v, quantity); }
 
 void requireSound(bool sound, std::string_view quantity) {
-    if (!sound) fail("impossible value", quantity);
+    if (!sound) failComputing("impossible value", quantity);
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -12,8 +14,17 @@
 // error carries it so that the message says what could not be computed.
 namespace platform {
 
+// Throws the CalcError of a checked helper: `what` went wrong computing `quantity`. Out of line, so
+// that the helpers below cost their callers no more than their tests.
+[[noreturn]] void failComputing(const char* what, std::string_view quantity);
+
 // b == 0 throws "division by zero"; a quotient beyond the double range throws "overflow".
-double divide(double a, double b, std::string_view quantity = {});
+inline double divide(double a, double b, std::string_view quantity = {}) {
+    if (b == 0.0) failComputing("division by zero", quantity);
+    const double quotient = a / b;
+    if (!std::isfinite(quotient)) failComputing("overflow", quantity);
+    return quotient;
+}
 
 // x < 0 throws.
 double squareRoot(double x, std::string_view quantity = {});
@@ -34,7 +45,13 @@ double finite(double v, std::string_view quantity = {});
 
 // The value a 4-byte real field stores: v rounded to the nearest float. NaN, or a value that rounds
 // beyond the float range, throws "overflow"; a value too small for a float becomes 0.
-float toSingle(double v, std::string_view quantity = {});
+inline float toSingle(double v, std::string_view quantity = {}) {
+    // Doubles below FLT_MAX plus half its last step round down to FLT_MAX; from there on (and for
+    // NaN) the conversion would leave the float range, which is undefined behaviour, so test first.
+    constexpr double kFirstBeyond = std::numeric_limits<float>::max() + 0x1p103;
+    if (!(std::fabs(v) < kFirstBeyond)) failComputing("overflow", quantity);
+    return static_cast<float>(v);
+}
 
 // Rounds to the nearest whole number, a half to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double roundHalfEven(double v);
