@@ -46,4 +46,7 @@ inline constexpr std::array<BarKind, kBarKindCount> kBarTable{{
 // lookup, and its coverToBarCentre with it.
 bool lookUpBar(SectionDesign& s, DesignPosition p, int listIndex);
 
+// mm from the surface to the centre of a bar of `kind` laid under `cover` mm of concrete.
+float coverToBarCentre(float cover, const BarKind& kind);
+
 }  // namespace section

@@ -473,22 +473,34 @@ void applyPositionSteelStress(conditions::DesignConditions& dc, const SectionCho
 
 namespace {
 
+float coverThickness(const RowInput& row) { return st(platform::readNumber(row.coverText)); }
+
+// d and j of a member `thickness` cm thick with its bar's centre `coverToBarCentre` mm in.
+struct Depth {
+    float effectiveDepth, leverArm;
+};
+Depth depthOf(float thickness, float coverToBarCentre) {
+    const float d = st(static_cast<double>(thickness) - coverToBarCentre / 10.0);
+    return {d, st(7.0 / 8.0 * d)};
+}
+
 // The depth of a row's section: its cover, its bar, the member's thickness, d and j.
 void sectionDepth(DesignPosition p, const RowInput& row, const WallGeometry& g, SectionDesign& s) {
-    s.coverThickness[p] = st(platform::readNumber(row.coverText));
+    s.coverThickness[p] = coverThickness(row);
     lookUpBar(s, p, row.barListIndex);
     s.sectionThickness[p] = st(sectionThickness(p, g));
-    s.effectiveDepth[p] = st(static_cast<double>(s.sectionThickness[p]) - s.coverToBarCentre[p] / 10.0);
-    s.leverArm[p] = st(7.0 / 8.0 * s.effectiveDepth[p]);
+    const Depth depth = depthOf(s.sectionThickness[p], s.coverToBarCentre[p]);
+    s.effectiveDepth[p] = depth.effectiveDepth;
+    s.leverArm[p] = depth.leverArm;
 }
 
 }  // namespace
 
 bool barFits(DesignPosition p, const RowInput& row, const WallGeometry& g) {
     if (row.barListIndex < 0 || row.barListIndex >= kBarKindCount) return true;
-    SectionDesign s;
-    sectionDepth(p, row, g, s);
-    return s.leverArm[p] > 0;
+    // The steps of sectionDepth, on values of its own instead of a record's.
+    const float toCentre = coverToBarCentre(coverThickness(row), kBarTable[row.barListIndex]);
+    return depthOf(st(sectionThickness(p, g)), toCentre).leverArm > 0;
 }
 
 void selectBar(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r) {
