@@ -524,10 +524,11 @@ void selectBar(DesignPosition p, const RowInput& row, const SectionChoices& c, S
 }
 
 void memberRun(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r) {
-    // A run that fails stores nothing: it puts back the section as it was, and of the stability and
-    // the design records the one value each it writes (the zero point of the reaction, the position's
-    // allowable steel stress).
-    const SectionDesign before = r.section;
+    // A run that fails stores nothing: it puts back the section's values as they were and the one bar
+    // name it writes, its own, and of the stability and the design records the one value each it
+    // writes (the zero point of the reaction, the position's allowable steel stress).
+    const SectionValues before = r.section;
+    const std::string barName = r.section.barName[p];
     const float neutralAxisDistance = r.stability.neutralAxisDistance;
     const float allowableSteelStress = r.design.allowableSteelStress;
     try {
@@ -546,7 +547,8 @@ void memberRun(DesignPosition p, const RowInput& row, const SectionChoices& c, S
         });
         platform::computing("必要鉄筋量", [&] { selectBar(p, row, c, r); });
     } catch (...) {
-        r.section = before;
+        static_cast<SectionValues&>(r.section) = before;
+        r.section.barName[p] = barName;
         r.stability.neutralAxisDistance = neutralAxisDistance;
         r.design.allowableSteelStress = allowableSteelStress;
         throw;

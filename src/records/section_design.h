@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 
 namespace section {
 
@@ -38,16 +39,13 @@ struct StressLimits {
     bool concreteFails = false, steelFails = false, shearFails = false;
 };
 
-// Everything the section (member) calculation computes: the values shared by all positions, the
-// stem and slab terms, and per position the section, the bar, the counts, the spacings and the
-// stresses. One instance lives for the whole run, created zeroed and never reset as a whole (not by
-// New, Close or Open): a run overwrites only the fields it computes, and the report and the drawing
-// print what the last run left.
+// All that the section calculation computes but the bar names (see SectionDesign): plain values, so
+// that a member run saves and puts them back in one copy.
 //
 // Units: section lengths in cm, covers and spacings in mm, bar areas in cm2, moments in N·cm per
 // metre of wall, shears in N per metre, stresses in N/mm2; the stem and slab terms stay in the units
 // of the stability side (kN/m2, kN/m, kN·m/m, m).
-struct SectionDesign {
+struct SectionValues {
     // ---- Common values.
     float sectionKA = 0;                      // active earth pressure coefficient of the stem
     std::array<float, 6> groundReactionV{};   // V1..V6: toe end, stem back face, heel end,
@@ -78,21 +76,20 @@ struct SectionDesign {
     PositionValues slabReactionShear{};   // C..F: S2, kN/m
 
     // ---- Section and bars, per position.
-    PositionValues sectionThickness{};                  // D, cm
-    PositionValues coverThickness{};                    // surface to bar surface, mm
-    PositionValues coverToBarCentre{};                  // cover plus the bar's centre offset, mm
-    PositionValues effectiveDepth{};                    // d, cm
-    PositionValues leverArm{};                          // j = 7/8 d, cm
-    PositionValues requiredSteelArea{};                 // cm2/m
-    PositionValues requiredBarPerimeter{};              // cm/m
-    std::array<std::string, kPositionCount> barName{};  // "D13", "D19,D22", ...
-    PositionValues barArea{};                           // cm2 per bar (mixed kinds: the mean)
-    PositionValues barPerimeter{};                      // cm per bar
-    PositionValues barsForBending{};                    // bars/m
-    PositionValues barsForBond{};                       // bars/m
-    PositionValues barsRequired{};                      // bars/m, the larger count
-    PositionValues computedSpacing{};                   // largest admissible spacing, mm
-    PositionValues designSpacing{};                     // the engineer's spacing, mm
+    PositionValues sectionThickness{};      // D, cm
+    PositionValues coverThickness{};        // surface to bar surface, mm
+    PositionValues coverToBarCentre{};      // cover plus the bar's centre offset, mm
+    PositionValues effectiveDepth{};        // d, cm
+    PositionValues leverArm{};              // j = 7/8 d, cm
+    PositionValues requiredSteelArea{};     // cm2/m
+    PositionValues requiredBarPerimeter{};  // cm/m
+    PositionValues barArea{};               // cm2 per bar (mixed kinds: the mean)
+    PositionValues barPerimeter{};          // cm per bar
+    PositionValues barsForBending{};        // bars/m
+    PositionValues barsForBond{};           // bars/m
+    PositionValues barsRequired{};          // bars/m, the larger count
+    PositionValues computedSpacing{};       // largest admissible spacing, mm
+    PositionValues designSpacing{};         // the engineer's spacing, mm
 
     // ---- Stress check, per position.
     PositionValues steelRatio{};        // p
@@ -111,6 +108,16 @@ struct SectionDesign {
     // ---- What the runs judged, printed as judged.
     std::array<SlabReaction, kPositionCount> slabReaction{};  // C..F, by every set-up
     std::array<StressLimits, kPositionCount> stressLimits{};  // by each position's stress check
+};
+static_assert(std::is_trivially_copyable_v<SectionValues>);
+
+// Everything the section (member) calculation computes: the values shared by all positions, the
+// stem and slab terms, and per position the section, the bar, the counts, the spacings and the
+// stresses. One instance lives for the whole run, created zeroed and never reset as a whole (not by
+// New, Close or Open): a run overwrites only the fields it computes, and the report and the drawing
+// print what the last run left.
+struct SectionDesign : SectionValues {
+    std::array<std::string, kPositionCount> barName{};  // per position: "D13", "D19,D22", ...
 };
 
 }  // namespace section
