@@ -144,16 +144,15 @@ std::string encodeChar(char32_t code, std::string_view utf8Char) {
 std::vector<std::string_view> splitLines(std::string_view bytes) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(bytes.substr(start));
-            break;
-        }
-        lines.push_back(bytes.substr(start, end - start));
-        const bool crlf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
-        start = end + (crlf ? 2 : 1);
+    // One pass over the bytes: a search for either of two bytes would look up the pair at each one.
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const char ch = bytes[at];
+        if (ch != '\r' && ch != '\n') continue;
+        lines.push_back(bytes.substr(start, at - start));
+        if (ch == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
+        start = at + 1;
     }
+    if (start < bytes.size()) lines.push_back(bytes.substr(start));
     return lines;
 }
 
@@ -408,8 +407,10 @@ std::string fromCp932(std::string_view bytes) {
 
 std::vector<std::string> readTextLines(const fs::path& path, std::uintmax_t maxBytes) {
     const std::string bytes = readWholeFile(path, maxBytes);
+    const std::vector<std::string_view> split = splitLines(bytes);
     std::vector<std::string> lines;
-    for (const std::string_view line : splitLines(bytes)) {
+    lines.reserve(split.size());
+    for (const std::string_view line : split) {
         try {
             lines.push_back(fromCp932(line));
         } catch (const TextFileError&) {

@@ -182,6 +182,8 @@ TEST_F(TextFileTest, LineEndsAreCrLfLfOrCr) {
         {"True\r\nFalse", {"True", "False"}},
         {"a\nb\n", {"a", "b"}},
         {"a\rb\r", {"a", "b"}},
+        {"\r", {""}},
+        {"a\r\r", {"a", ""}},
         {"a\r\r\nb", {"a", "", "b"}},
         {"a\n\rb", {"a", "", "b"}},
         {"a\n\nb", {"a", "", "b"}},
