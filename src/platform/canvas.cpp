@@ -5,8 +5,8 @@
 
 namespace platform {
 
-Canvas::Canvas(Container& parent, std::string name, Rect r, DrawState start)
-    : Control(parent, ControlKind::canvas, std::move(name), r), recorder_(start) {}
+Canvas::Canvas(Container& parent, std::string_view name, Rect r, DrawState start)
+    : Control(parent, ControlKind::canvas, name, r), recorder_(start) {}
 
 void Canvas::setScale(double width, double height) {
     scaleWidth_ = width;

@@ -5,11 +5,11 @@
 
 namespace platform {
 
-Control::Control(Container& parent, ControlKind kind, std::string name, Rect geometry)
+Control::Control(Container& parent, ControlKind kind, std::string_view name, Rect geometry)
     : form_(parent.containerForm()),
       parent_(parent),
       kind_(kind),
-      name_(std::move(name)),
+      name_(name),
       geometry_(geometry),
       backColor_(form_.backColor()),
       font_(parent.defaultFont()) {

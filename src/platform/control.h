@@ -101,7 +101,7 @@ using KeyHandler = std::function<void(int& keyAscii)>;
 
 class Control {
 public:
-    Control(Container& parent, ControlKind kind, std::string name, Rect geometry);
+    Control(Container& parent, ControlKind kind, std::string_view name, Rect geometry);
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;

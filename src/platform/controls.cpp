@@ -25,8 +25,8 @@ std::string spliceSelection(const std::string& text, int start, int count, const
 
 // ---- TextBox
 
-TextBox::TextBox(Container& parent, std::string name, Rect r)
-    : Control(parent, ControlKind::textBox, std::move(name), r) {
+TextBox::TextBox(Container& parent, std::string_view name, Rect r)
+    : Control(parent, ControlKind::textBox, name, r) {
     setBackColor(kWhite);
 }
 
@@ -96,8 +96,8 @@ void TextBox::setImeMode(ImeMode m) {
 
 // ---- Label
 
-Label::Label(Container& parent, std::string name, Rect r, std::string caption)
-    : Control(parent, ControlKind::label, std::move(name), r), caption_(std::move(caption)) {}
+Label::Label(Container& parent, std::string_view name, Rect r, std::string_view caption)
+    : Control(parent, ControlKind::label, name, r), caption_(caption) {}
 
 void Label::setCaption(std::string c) {
     if (c == caption_) return;
@@ -122,8 +122,8 @@ void Label::setTransparent(bool on) {
 
 // ---- OptionButton
 
-OptionButton::OptionButton(Container& parent, std::string name, Rect r, std::string caption)
-    : Control(parent, ControlKind::optionButton, std::move(name), r), caption_(std::move(caption)) {}
+OptionButton::OptionButton(Container& parent, std::string_view name, Rect r, std::string_view caption)
+    : Control(parent, ControlKind::optionButton, name, r), caption_(caption) {}
 
 void OptionButton::setCaption(std::string c) {
     caption_ = std::move(c);
@@ -150,8 +150,8 @@ void OptionButton::setValue(bool on) {
 
 // ---- CheckBox
 
-CheckBox::CheckBox(Container& parent, std::string name, Rect r, std::string caption)
-    : Control(parent, ControlKind::checkBox, std::move(name), r), caption_(std::move(caption)) {}
+CheckBox::CheckBox(Container& parent, std::string_view name, Rect r, std::string_view caption)
+    : Control(parent, ControlKind::checkBox, name, r), caption_(caption) {}
 
 void CheckBox::setCaption(std::string c) {
     caption_ = std::move(c);
@@ -167,8 +167,8 @@ void CheckBox::setValue(int v) {
 
 // ---- ComboBox
 
-ComboBox::ComboBox(Container& parent, std::string name, Rect r, Style style)
-    : Control(parent, ControlKind::comboBox, std::move(name), r), style_(style) {
+ComboBox::ComboBox(Container& parent, std::string_view name, Rect r, Style style)
+    : Control(parent, ControlKind::comboBox, name, r), style_(style) {
     setBackColor(kWhite);
 }
 
@@ -235,8 +235,8 @@ void ComboBox::replaceSelection(const std::string& s) {
 
 // ---- CommandButton
 
-CommandButton::CommandButton(Container& parent, std::string name, Rect r, std::string caption)
-    : Control(parent, ControlKind::commandButton, std::move(name), r), caption_(std::move(caption)) {}
+CommandButton::CommandButton(Container& parent, std::string_view name, Rect r, std::string_view caption)
+    : Control(parent, ControlKind::commandButton, name, r), caption_(caption) {}
 
 void CommandButton::setCaption(std::string c) {
     caption_ = std::move(c);
@@ -245,8 +245,8 @@ void CommandButton::setCaption(std::string c) {
 
 // ---- Frame
 
-Frame::Frame(Container& parent, std::string name, Rect r, std::string caption)
-    : Control(parent, ControlKind::frame, std::move(name), r), caption_(std::move(caption)) {}
+Frame::Frame(Container& parent, std::string_view name, Rect r, std::string_view caption)
+    : Control(parent, ControlKind::frame, name, r), caption_(caption) {}
 
 void Frame::setCaption(std::string c) {
     caption_ = std::move(c);
@@ -266,8 +266,8 @@ Rect boundsOf(int x1, int y1, int x2, int y2) {
 }
 }  // namespace
 
-Line::Line(Container& parent, std::string name, int x1, int y1, int x2, int y2)
-    : Control(parent, ControlKind::line, std::move(name), boundsOf(x1, y1, x2, y2)),
+Line::Line(Container& parent, std::string_view name, int x1, int y1, int x2, int y2)
+    : Control(parent, ControlKind::line, name, boundsOf(x1, y1, x2, y2)),
       x1_(x1),
       y1_(y1),
       x2_(x2),
@@ -294,8 +294,8 @@ void Line::setLineStyle(int s) {
 
 // ---- ScrollBar
 
-ScrollBar::ScrollBar(Container& parent, std::string name, Rect r, Orientation o)
-    : Control(parent, ControlKind::scrollBar, std::move(name), r), orientation_(o) {}
+ScrollBar::ScrollBar(Container& parent, std::string_view name, Rect r, Orientation o)
+    : Control(parent, ControlKind::scrollBar, name, r), orientation_(o) {}
 
 void ScrollBar::setRange(int min, int max) {
     min_ = min;
@@ -319,8 +319,8 @@ void ScrollBar::setValue(int v) {
 
 // ---- MenuItem
 
-MenuItem::MenuItem(Container& parent, std::string name, std::string caption, MenuItem* menu)
-    : Control(parent, ControlKind::menuItem, std::move(name), {}), caption_(std::move(caption)), menu_(menu) {
+MenuItem::MenuItem(Container& parent, std::string_view name, std::string_view caption, MenuItem* menu)
+    : Control(parent, ControlKind::menuItem, name, {}), caption_(caption), menu_(menu) {
     if (menu_) menu_->items_.push_back(this);
 }
 
@@ -331,8 +331,8 @@ void MenuItem::setCaption(std::string c) {
 
 // ---- Toolbar
 
-Toolbar::Toolbar(Container& parent, std::string name, Rect r)
-    : Control(parent, ControlKind::toolbar, std::move(name), r) {}
+Toolbar::Toolbar(Container& parent, std::string_view name, Rect r)
+    : Control(parent, ControlKind::toolbar, name, r) {}
 
 void Toolbar::addButton(Button b) {
     buttons_.push_back(std::move(b));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/control.h"
@@ -12,7 +13,7 @@ enum class BorderStyle { none = 0, fixedSingle = 1 };
 
 class TextBox : public Control {
 public:
-    TextBox(Container& parent, std::string name, Rect r);
+    TextBox(Container& parent, std::string_view name, Rect r);
 
     const std::string& text() const { return text_; }
     // Code or a person changed the text: the Change reaction runs when it differs.
@@ -46,7 +47,7 @@ private:
 
 class Label : public Control {
 public:
-    Label(Container& parent, std::string name, Rect r, std::string caption = {});
+    Label(Container& parent, std::string_view name, Rect r, std::string_view caption = {});
     const std::string& caption() const { return caption_; }
     void setCaption(std::string c);
     Alignment alignment() const { return alignment_; }
@@ -66,7 +67,7 @@ private:
 
 class OptionButton : public Control {
 public:
-    OptionButton(Container& parent, std::string name, Rect r, std::string caption = {});
+    OptionButton(Container& parent, std::string_view name, Rect r, std::string_view caption = {});
     const std::string& caption() const { return caption_; }
     void setCaption(std::string c);
     bool value() const { return value_; }
@@ -80,7 +81,7 @@ private:
 
 class CheckBox : public Control {
 public:
-    CheckBox(Container& parent, std::string name, Rect r, std::string caption = {});
+    CheckBox(Container& parent, std::string_view name, Rect r, std::string_view caption = {});
     const std::string& caption() const { return caption_; }
     void setCaption(std::string c);
     int value() const { return value_; }  // 0 unchecked, 1 checked, 2 grayed
@@ -95,7 +96,7 @@ private:
 class ComboBox : public Control {
 public:
     enum class Style { dropDownCombo = 0, dropDownList = 2 };
-    ComboBox(Container& parent, std::string name, Rect r, Style style = Style::dropDownCombo);
+    ComboBox(Container& parent, std::string_view name, Rect r, Style style = Style::dropDownCombo);
 
     Style style() const { return style_; }
     const std::vector<std::string>& items() const { return items_; }
@@ -131,7 +132,7 @@ private:
 
 class CommandButton : public Control {
 public:
-    CommandButton(Container& parent, std::string name, Rect r, std::string caption = {});
+    CommandButton(Container& parent, std::string_view name, Rect r, std::string_view caption = {});
     const std::string& caption() const { return caption_; }
     void setCaption(std::string c);
     // A button that is the caption of the caption-less option beside it ("常時" beside its option):
@@ -146,7 +147,7 @@ private:
 
 class Frame : public Control, public Container {
 public:
-    Frame(Container& parent, std::string name, Rect r, std::string caption = {});
+    Frame(Container& parent, std::string_view name, Rect r, std::string_view caption = {});
     const std::string& caption() const { return caption_; }
     void setCaption(std::string c);
     BorderStyle borderStyle() const { return borderStyle_; }
@@ -163,7 +164,7 @@ private:
 // A straight line drawn on its container; its end points are twips of the container.
 class Line : public Control {
 public:
-    Line(Container& parent, std::string name, int x1, int y1, int x2, int y2);
+    Line(Container& parent, std::string_view name, int x1, int y1, int x2, int y2);
     int x1() const { return x1_; }
     int y1() const { return y1_; }
     int x2() const { return x2_; }
@@ -185,7 +186,7 @@ private:
 class ScrollBar : public Control {
 public:
     enum class Orientation { horizontal, vertical };
-    ScrollBar(Container& parent, std::string name, Rect r, Orientation o);
+    ScrollBar(Container& parent, std::string_view name, Rect r, Orientation o);
     Orientation orientation() const { return orientation_; }
     int min() const { return min_; }
     int max() const { return max_; }
@@ -209,7 +210,7 @@ private:
 // An item of a form's menu bar or of one of its menus; "-" as caption is a separator.
 class MenuItem : public Control {
 public:
-    MenuItem(Container& parent, std::string name, std::string caption, MenuItem* menu = nullptr);
+    MenuItem(Container& parent, std::string_view name, std::string_view caption, MenuItem* menu = nullptr);
     const std::string& caption() const { return caption_; }
     void setCaption(std::string c);
     MenuItem* menu() const { return menu_; }
@@ -233,7 +234,7 @@ public:
         bool separator = false;
         bool enabled = true;
     };
-    Toolbar(Container& parent, std::string name, Rect r);
+    Toolbar(Container& parent, std::string_view name, Rect r);
     void addButton(Button b);
     int buttonCount() const { return static_cast<int>(buttons_.size()); }
     const Button& button(int index) const;
