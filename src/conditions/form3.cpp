@@ -258,10 +258,10 @@ void Form3::opt2_Click() {
 }
 
 std::optional<platform::Refusal> Form3::anglesRefusal(bool withDelta) {
-    if (auto r = boxRules_.of(Text7).required().refusal()) return r;
-    if (auto r = boxRules_.of(Text8).required().refusal()) return r;
+    if (auto r = boxRules_.of(Text7).refusal()) return r;
+    if (auto r = boxRules_.of(Text8).refusal()) return r;
     if (!withDelta) return std::nullopt;
-    return boxRules_.of(Text10).required().refusal();
+    return boxRules_.of(Text10).refusal();
 }
 
 std::optional<platform::Refusal> Form3::loadMethodRefusal() {

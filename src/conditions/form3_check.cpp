@@ -21,7 +21,7 @@ void Form3::cmd3_Click() {
 // refusalAfter). The signs and ranges come after every input is there.
 std::optional<platform::Refusal> Form3::handOverRefusal() {
     for (const platform::BoxRule* row : boxRules_.requiredRows()) {
-        if (auto r = row->required().refusal()) return r;
+        if (auto r = row->refusal()) return r;
         if (auto r = refusalAfter(row->box)) return r;
     }
     // The short-term steel stress counts in the seismic case only (the normal case hides its box).

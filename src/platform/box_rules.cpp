@@ -91,16 +91,22 @@ std::vector<Control*> BoxRules::tabChain() const {
     return chain;
 }
 
-Required BoxRule::required() const {
+std::optional<Refusal> BoxRule::refusal() const {
+    if (!box.text().empty()) {
+        if (quantity) return refuseNonNumber(box);
+        return std::nullopt;
+    }
     Refusal refusal = inputError(missing(), &box);
     if (whenMissing) whenMissing(refusal);
-    return quantity ? Required(box, std::move(refusal)) : Required::anyText(box, std::move(refusal));
+    return refusal;
 }
 
-std::vector<Required> BoxRules::required() const {
-    std::vector<Required> required;
-    for (const BoxRule* r : requiredRows()) required.push_back(r->required());
-    return required;
+std::optional<Refusal> BoxRules::firstMissing() const {
+    for (const BoxRule& r : rows_) {
+        if (!r.missing) continue;
+        if (auto refusal = r.refusal()) return refusal;
+    }
+    return std::nullopt;
 }
 
 std::vector<const BoxRule*> BoxRules::requiredRows() const {

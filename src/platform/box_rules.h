@@ -95,8 +95,9 @@ struct BoxRule {
     float number() const;
     // Writes the box's text, or its number, into `field`.
     void store() const;
-    // The box as a command asks for it: a number, or any text where the row has no quantity.
-    Required required() const;
+    // The box as a command asks for it: a number, or any text where the row has no quantity. The
+    // refusal of an empty box is made only for one: most boxes are filled when a command asks.
+    std::optional<Refusal> refusal() const;
 };
 
 // Connects each row's behaviour to its box, after any handler of the box's own, and answers for the
@@ -111,8 +112,8 @@ public:
     const BoxRule& of(const TextBox& box) const;
     // The boxes Tab visits, in that order.
     std::vector<Control*> tabChain() const;
-    // The rows with a missing message: a number required, or any text where the row has no quantity.
-    std::vector<Required> required() const;
+    // The first refusal of the rows with a missing message, asked in their order (see refusal).
+    std::optional<Refusal> firstMissing() const;
     // The rows with a missing message, for a command that asks more between them.
     std::vector<const BoxRule*> requiredRows() const;
     // The numbers a run reads (the rows with a range): those required, and those that may be empty.

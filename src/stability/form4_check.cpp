@@ -102,7 +102,7 @@ std::optional<platform::Refusal> Form4::stabilityCheckRefusal() {
 std::optional<platform::Refusal> Form4::stabilityCheckRefusal(const CheckMethods& methods) {
     using platform::inputError;
     using platform::requireNumber;
-    if (auto r = platform::firstMissing(boxRules_.required())) return r;
+    if (auto r = boxRules_.firstMissing()) return r;
     if (auto r = platform::firstNonNumber(boxRules_.unrequiredNumbers())) return r;
     // As the stored fields compare them.
     const bool heel = platform::typedValue(Text12) != 0 || platform::typedValue(Text7) != 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -170,6 +171,61 @@ TEST_F(ScreenTest, TheChainCanChooseTheNextBoxWhenEnterComes) {
         platform::input::key(f.b, platform::input::kEnter);
         EXPECT_EQ(f.log, (std::vector<std::string>{"b_KeyPress 13"}));
         EXPECT_TRUE((first ? f.c : f.a).hasFocus());
+    }
+}
+
+// A command asks for the rows with a missing message in their order: an empty box is refused with
+// its row's message and what the row does besides, a number row's text must be wholly a number, a
+// text row takes any text, and a row without a missing message is never asked for.
+struct Asked : platform::Form {
+    explicit Asked(platform::Runtime& rt) : platform::Form(rt, "Asked", 4000, 2000) {}
+    platform::TextBox height{*this, "height", {0, 0, 900, 270}};
+    platform::TextBox site{*this, "site", {0, 300, 900, 270}};
+    platform::TextBox optional{*this, "optional", {0, 600, 900, 270}};
+    platform::TextBox width{*this, "width", {0, 900, 900, 270}};
+    platform::CommandButton cmd1{*this, "cmd1", {0, 1200, 900, 375}};
+    platform::BoxRules rules{{
+        {.box = height, .caret = 10, .quantity = "高さ", .missing = "高さを入力してください。"},
+        {.box = site,
+         .caret = 3,
+         .missing = [] { return std::string("現場名を入力してください。"); },
+         .whenMissing = [this](platform::Refusal& r) { r.focus = &cmd1; }},
+        {.box = optional, .caret = 10, .range = platform::kNotNegative, .quantity = "任意"},
+        {.box = width, .caret = 10, .quantity = "幅", .missing = "幅を入力してください。"},
+    }};
+};
+
+TEST(BoxRulesTest, TheFirstRowACommandRefusesIsNamed) {
+    struct Row {
+        const char *height, *site, *optional, *width;
+        const char* message;  // nullptr: nothing refused
+        const char* focus;
+    };
+    platform::ScriptedUi ui;
+    testforms::TestRuntime rt(ui);
+    Asked& f = rt.form<Asked>();
+    for (const Row& r : {
+             Row{"2.5", "現場", "", "0.4", nullptr, nullptr},
+             Row{"2.5", "12", "x", "0.4", nullptr, nullptr},
+             Row{"", "", "", "", "高さを入力してください。", "height"},
+             Row{"2.5", "", "", "", "現場名を入力してください。", "cmd1"},
+             Row{"abc", "", "", "", platform::kNotANumber, "height"},
+             Row{"2.5", "現場", "x", "", "幅を入力してください。", "width"},
+             Row{"2.5", "現場", "", "0.4m", platform::kNotANumber, "width"},
+         }) {
+        SCOPED_TRACE(std::string(r.height) + "|" + r.site + "|" + r.optional + "|" + r.width);
+        f.height.setText(r.height);
+        f.site.setText(r.site);
+        f.optional.setText(r.optional);
+        f.width.setText(r.width);
+        const std::optional<platform::Refusal> refusal = f.rules.firstMissing();
+        ASSERT_EQ(refusal.has_value(), r.message != nullptr);
+        if (!refusal) continue;
+        EXPECT_EQ(refusal->message, r.message);
+        ASSERT_NE(refusal->focus, nullptr);
+        EXPECT_EQ(refusal->focus->name(), r.focus);
+        EXPECT_EQ(f.rules.of(f.height).refusal().has_value(),
+                  std::string(r.height).empty() || std::string(r.height) == "abc");
     }
 }
 
