@@ -452,7 +452,6 @@ private:
             const std::optional<int> fileBar = read_.bar(p.position);
             const bool barLost = form7().row(p.position).bar->listIndex() < 0 && fileBar && *fileBar >= 0;
             if (!runnable(p.position) && !(barLost && app_.geometry.hasPosition[p.position])) continue;
-            const std::string step = rowStep("断面計算", p.position);
             std::optional<std::string> refusal;
             if (const auto r = form7().memberRunRefusal(p.position)) {
                 refusal = reason(*r);
@@ -460,7 +459,7 @@ private:
             } else if (!barLost) {
                 refusal = coverRefusal(p.position);
                 if (!refusal) refusal = form7().barFitProblem(p.position);
-                if (refusal && lastPass) failed(step, *refusal);
+                if (refusal && lastPass) failed(rowStep("断面計算", p.position), *refusal);
             }
             const auto run = [&] { (form7().*p.memberRun)(); };
             if (refusal || barLost) {
