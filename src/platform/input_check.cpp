@@ -79,35 +79,11 @@ std::optional<Refusal> refuseOutside(TextBox& box, const Range& range) {
     return inputError(range.message(), &box);
 }
 
-Required::Required(const std::string& text, TextBox* number, Refusal missing)
-    : text_(&text), number_(number), missing_(std::move(missing)) {}
-
-Required::Required(TextBox& box, std::string missing)
-    : Required(box.text(), &box, inputError(std::move(missing), &box)) {}
-
-Required::Required(TextBox& box, Refusal missing) : Required(box.text(), &box, std::move(missing)) {}
-
 Required::Required(ComboBox& list, std::string missing)
-    : Required(list.text(), nullptr, inputError(std::move(missing), &list)) {}
-
-Required Required::anyText(TextBox& box, Refusal missing) {
-    return Required(box.text(), nullptr, std::move(missing));
-}
+    : text_(&list.text()), missing_(inputError(std::move(missing), &list)) {}
 
 std::optional<Refusal> Required::refusal() const {
     if (text_->empty()) return missing_;
-    if (number_) return refuseNonNumber(*number_);
-    return std::nullopt;
-}
-
-std::optional<Refusal> firstMissing(std::initializer_list<Required> rows) {
-    return firstMissing(std::span(rows.begin(), rows.size()));
-}
-
-std::optional<Refusal> firstMissing(std::span<const Required> rows) {
-    for (const Required& row : rows) {
-        if (auto refusal = row.refusal()) return refusal;
-    }
     return std::nullopt;
 }
 

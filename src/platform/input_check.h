@@ -86,34 +86,18 @@ std::optional<Refusal> requireNumber(TextBox& box, std::string missing);
 // empty box or one that holds no number passes (their own checks come first).
 std::optional<Refusal> refuseOutside(TextBox& box, const Range& range);
 
-// A row of a command's table of required inputs: the box (or list) that must be filled, the refusal
-// when it is empty (its message, and the focus, by default on the box itself), and whether the text
-// must then be wholly a number.
+// A list a command requires filled: the refusal when it is empty (its message, the focus on the
+// list).
 class Required {
 public:
-    // A box that must hold a number.
-    Required(TextBox& box, std::string missing);
-    // A box that must hold a number, with a refusal of its own when it is empty.
-    Required(TextBox& box, Refusal missing);
-    // A list that must hold a text of any kind.
     Required(ComboBox& list, std::string missing);
-    // A box that must hold a text of any kind.
-    static Required anyText(TextBox& box, Refusal missing);
 
     std::optional<Refusal> refusal() const;
 
 private:
-    Required(const std::string& text, TextBox* number, Refusal missing);
-
     const std::string* text_;
-    TextBox* number_;
     Refusal missing_;
 };
-
-// The first input of a table of required inputs that is missing, or that is not the number its row
-// asks for; the rows are asked in their order.
-std::optional<Refusal> firstMissing(std::span<const Required> rows);
-std::optional<Refusal> firstMissing(std::initializer_list<Required> rows);
 
 // The first refusal of several boxes in their order.
 std::optional<Refusal> firstNonNumber(std::span<TextBox* const> boxes);

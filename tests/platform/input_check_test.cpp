@@ -90,56 +90,18 @@ TEST_F(InputCheck, TheFirstBoxInOrderIsRefused) {
     EXPECT_EQ(r->focus, &f.Text1);
 }
 
-// A table of required inputs asks its rows in order: an empty one is refused with its own refusal, a
-// filled number row that holds no number as any box is, a filled text row or list never.
-TEST_F(InputCheck, RequiredInputsAreAskedRowByRow) {
-    const auto table = [&] {
-        return firstMissing({Required::anyText(f.Text1, inputError("text", &f.Text1)),
-                             {f.cbo1, "list"},
-                             {f.Text2, "number"}});
-    };
-    struct Row {
-        const char *text1, *list, *text2;
-        std::optional<std::string> message;
-        Control* focus;
-    };
-    for (const Row& r : {
-             Row{"", "", "", "text", &f.Text1},
-             {"abc", "", "", "list", &f.cbo1},
-             {"abc", "x", "", "number", &f.Text2},
-             {"abc", "x", "1O", kNotANumber, &f.Text2},
-             {"abc", "x", " 12 ", std::nullopt, nullptr},
-         }) {
-        SCOPED_TRACE(std::string(r.text1) + "|" + r.list + "|" + r.text2);
-        f.Text1.setText(r.text1);
-        f.cbo1.setText(r.list);
-        f.Text2.setText(r.text2);
-        const auto refusal = table();
-        EXPECT_EQ(refusal ? std::optional(refusal->message) : std::nullopt, r.message);
-        if (refusal) {
-            EXPECT_EQ(refusal->focus, r.focus);
-        }
+// A list a command requires is refused, with its message and the focus on it, only while it is
+// empty; any text fills it.
+TEST_F(InputCheck, ARequiredListIsRefusedOnlyEmpty) {
+    for (const char* text : {"", "x", " "}) {
+        SCOPED_TRACE(text);
+        f.cbo1.setText(text);
+        const auto refusal = Required(f.cbo1, "list").refusal();
+        ASSERT_EQ(refusal.has_value(), std::string(text).empty());
+        if (!refusal) continue;
+        EXPECT_EQ(refusal->message, "list");
+        EXPECT_EQ(refusal->focus, &f.cbo1);
     }
-    // A refusal of its own for an empty box keeps its focus, caret and what it does besides; a text
-    // that is no number there is refused as in any box.
-    bool done = false;
-    Refusal own = inputError("own", &f.optC);
-    own.caret = Caret::wholeText;
-    own.then = [&] { done = true; };
-    f.Text2.setText("");
-    auto r = firstMissing({{f.Text2, own}});
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->focus, &f.optC);
-    EXPECT_EQ(r->caret, Caret::wholeText);
-    ASSERT_TRUE(r->then);
-    r->then();
-    EXPECT_TRUE(done);
-    f.Text2.setText("x");
-    r = firstMissing({{f.Text2, own}});
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->message, kNotANumber);
-    EXPECT_EQ(r->focus, &f.Text2);
-    EXPECT_FALSE(r->then);
     EXPECT_TRUE(ui.messages().empty()) << "checks show nothing";
 }
 
