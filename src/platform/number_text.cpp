@@ -279,6 +279,16 @@ std::optional<long long> decimalMagnitude(std::string_view mantissa) {
 // A decimal of up to this many digits is read as its digits over a power of ten.
 constexpr int kExactDigits = 15;
 
+// The digits from p on, up to the first other character, appended to `digits`; where they end.
+const char* appendDigits(const char* p, const char* end, std::int64_t& digits) {
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit > 9) break;
+        digits = digits * 10 + digit;
+    }
+    return p;
+}
+
 // A text that is wholly a plain decimal of at most 15 digits, as most typed and stored numbers are
 // ("125", "-0.412", "5.", ".5"): its value, as the scan below reads it. The digits and the power of
 // ten are both exact doubles, so the one division rounds the decimal value correctly, as
@@ -292,11 +302,9 @@ std::optional<double> plainDecimal(std::string_view text) {
     if (p != end && (*p == '+' || *p == '-')) ++p;
     const char* const first = p;
     std::int64_t digits = 0;
-    for (; p != end && isDigit(*p); ++p) digits = digits * 10 + (*p - '0');
+    p = appendDigits(p, end, digits);
     const char* const point = p;
-    if (p != end && *p == '.') {
-        for (++p; p != end && isDigit(*p); ++p) digits = digits * 10 + (*p - '0');
-    }
+    if (p != end && *p == '.') p = appendDigits(p + 1, end, digits);
     const auto decimals = point == end ? 0 : end - point - 1;
     const auto count = (end - first) - (point == end ? 0 : 1);
     if (p != end || count == 0 || count > kExactDigits) return std::nullopt;
