@@ -148,23 +148,34 @@ std::vector<BoxRange> BoxRules::ranges(std::initializer_list<TextBox*> boxes) co
 }
 
 // Members of one record lie in the order they are declared, and std::less orders any two addresses.
+// A table has a few dozen rows at most: each goes in after those that come before it or with it, so
+// rows that tie keep their order, with no sorting buffer to allocate.
 std::vector<const BoxRule*> BoxRules::fieldOrder() const {
     std::vector<const BoxRule*> rows;
+    rows.reserve(rows_.size());
     for (const BoxRule& r : rows_) {
-        if (fieldAddress(r)) rows.push_back(&r);
+        if (const void* field = fieldAddress(r)) {
+            rows.insert(std::ranges::upper_bound(rows, field, std::less<const void*>{},
+                                                 [](const BoxRule* o) { return fieldAddress(*o); }),
+                        &r);
+        }
     }
-    std::ranges::stable_sort(rows, std::less<const void*>{},
-                             [](const BoxRule* r) { return fieldAddress(*r); });
     return rows;
 }
 
+// In order as the fields are, rows that tie keeping theirs.
 std::vector<TextBox*> BoxRules::fileOrder() const {
     std::vector<const BoxRule*> rows;
+    rows.reserve(rows_.size());
     for (const BoxRule& r : rows_) {
-        if (r.fileLine) rows.push_back(&r);
+        if (r.fileLine) {
+            rows.insert(std::ranges::upper_bound(rows, *r.fileLine, {},
+                                                 [](const BoxRule* o) { return *o->fileLine; }),
+                        &r);
+        }
     }
-    std::ranges::stable_sort(rows, {}, [](const BoxRule* r) { return *r->fileLine; });
     std::vector<TextBox*> boxes;
+    boxes.reserve(rows.size());
     for (const BoxRule* r : rows) boxes.push_back(&r->box);
     return boxes;
 }
