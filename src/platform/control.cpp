@@ -5,6 +5,12 @@
 
 namespace platform {
 
+namespace {
+
+constexpr std::size_t kFirstChildren = 32;
+
+}  // namespace
+
 Control::Control(Container& parent, ControlKind kind, std::string_view name, Rect geometry)
     : form_(parent.containerForm()),
       parent_(parent),
@@ -13,6 +19,8 @@ Control::Control(Container& parent, ControlKind kind, std::string_view name, Rec
       geometry_(geometry),
       backColor_(form_.backColor()),
       font_(parent.defaultFont()) {
+    // A form holds dozens of controls: room for those at once rather than growing from one.
+    if (parent.children_.capacity() == 0) parent.children_.reserve(kFirstChildren);
     parent.children_.push_back(this);
 }
 

@@ -21,6 +21,8 @@ std::string spliceSelection(const std::string& text, int start, int count, const
     return text.substr(0, from) + s + text.substr(to);
 }
 
+constexpr std::size_t kFirstItems = 32;
+
 }  // namespace
 
 // ---- TextBox
@@ -173,6 +175,8 @@ ComboBox::ComboBox(Container& parent, std::string_view name, Rect r, Style style
 }
 
 void ComboBox::addItem(std::string s) {
+    // A list is filled an item at a time, most with a few dozen items: room for those at once.
+    if (items_.capacity() == 0) items_.reserve(kFirstItems);
     items_.push_back(std::move(s));
     notify(Property::list);
 }
