@@ -16,17 +16,27 @@ Runtime::~Runtime() {
     while (!forms_.empty()) {
         std::unique_ptr<Form> f = std::move(forms_.back().form);
         forms_.pop_back();
+        forgetFound();
         if (host_) host_->formUnloading(*f);
     }
     graveyard_.clear();
 }
 
 Form* Runtime::find(const FormType& type) const {
+    Found& found = found_[type.hash % found_.size()];
+    if (found.known && found.hash == type.hash && found.type == type.type) return found.form;
+    Form* form = nullptr;
     for (const Entry& e : forms_) {
-        if (e.typeHash == type.hash && e.type == type.type && !e.pendingUnload) return e.form.get();
+        if (e.typeHash == type.hash && e.type == type.type && !e.pendingUnload) {
+            form = e.form.get();
+            break;
+        }
     }
-    return nullptr;
+    found = {type.type, type.hash, form, true};
+    return form;
 }
+
+void Runtime::forgetFound() { found_.fill({}); }
 
 std::vector<Form*> Runtime::loadedForms() const {
     std::vector<Form*> out;
@@ -50,6 +60,7 @@ bool Runtime::handlerRunning(const Form& form) const {
 Form& Runtime::adopt(std::type_index type, std::unique_ptr<Form> form) {
     Form& f = *form;
     forms_.push_back({type, type.hash_code(), std::move(form), false, false});
+    forgetFound();
     f.loaded_ = true;
     if (host_) host_->formCreated(f);
     react(f, [&f] { f.Form_Load(); });
@@ -62,6 +73,7 @@ void Runtime::unloadForm(Form& form) {
     if (handlerRunning(form)) {
         // Its own handler is still running: the form goes when that handler returns.
         e->pendingUnload = true;
+        forgetFound();
         form.hide();
         return;
     }
@@ -73,6 +85,7 @@ void Runtime::finishUnload(Form& form) {
     if (!e || e->unloading) return;
     e->unloading = true;
     e->pendingUnload = true;  // no longer found while its unload handler runs
+    forgetFound();
     react(form, [&form] { form.Form_Unload(); });
     if (focused_ && &focused_->form() == &form) {
         focused_ = nullptr;
@@ -87,6 +100,7 @@ void Runtime::finishUnload(Form& form) {
     e = entryOf(form);
     graveyard_.push_back(std::move(e->form));
     forms_.erase(forms_.begin() + (e - forms_.data()));
+    forgetFound();
     if (depth_ == 0 && holds_ == 0) graveyard_.clear();
 }
 

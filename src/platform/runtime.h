@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -119,6 +120,17 @@ private:
         bool pendingUnload = false;
         bool unloading = false;
     };
+    // The form last found for a type, or that none was, by the type's hash: a screen's code looks
+    // the same few forms up again and again, and a lookup passes every loaded form. Forgotten
+    // whenever a form comes or starts to go.
+    struct Found {
+        std::type_index type = typeid(void);
+        std::size_t hash = 0;
+        Form* form = nullptr;
+        bool known = false;
+    };
+    void forgetFound();
+
     Entry* entryOf(const Form& form);
     bool handlerRunning(const Form& form) const;
     void finishUnload(Form& form);
@@ -132,6 +144,7 @@ private:
     Ui& ui_;
     FormHost* host_ = nullptr;
     std::vector<Entry> forms_;
+    mutable std::array<Found, 16> found_{};
     // Unloaded forms are kept until the outermost step ends: code of that step may still hold them.
     std::vector<std::unique_ptr<Form>> graveyard_;
     std::vector<Form*> running_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <typeindex>
+
 #include "platform/calc_error.h"
 #include "platform/input.h"
 #include "platform/scripted_ui.h"
@@ -11,6 +14,14 @@ using testforms::Probe;
 using testforms::TestRuntime;
 
 namespace {
+
+// A form that runs what it is given as it unloads.
+class Leaving : public Form {
+public:
+    explicit Leaving(TestRuntime& rt) : Form(rt, "Leaving", 3000, 2000) {}
+    std::function<void()> unloading = [] {};
+    void Form_Unload() override { unloading(); }
+};
 
 struct RuntimeTest : ::testing::Test {
     ScriptedUi ui;
@@ -28,6 +39,48 @@ TEST_F(RuntimeTest, AFormIsCreatedOnFirstUseAndAfreshAfterUnload) {
     EXPECT_FALSE(rt.isLoaded<Probe>());
     rt.unload<Probe>();  // unloading an unloaded form does nothing
     EXPECT_EQ(rt.form<Probe>().Text1.text(), "") << "design-time contents again";
+}
+
+TEST_F(RuntimeTest, AFormIsFoundExactlyWhileItIsLoaded) {
+    EXPECT_EQ(rt.loaded<Probe>(), nullptr) << "asked for before it comes";
+    Probe& first = rt.form<Probe>();
+    EXPECT_EQ(first.loads, 1);
+    EXPECT_EQ(rt.loaded<Probe>(), &first);
+    EXPECT_EQ(rt.loaded<Other>(), nullptr);
+
+    // Unloaded by its own handler: no longer found though the object waits for the handler, and a
+    // new one made meanwhile is the one found, then and once the old one has gone.
+    const Probe* foundWhileGoing = &first;
+    Probe* second = nullptr;
+    first.show();
+    first.cmd1.onClick = [&] {
+        rt.unloadForm(first);
+        foundWhileGoing = rt.loaded<Probe>();
+        second = &rt.form<Probe>();
+        EXPECT_EQ(rt.loaded<Probe>(), second);
+    };
+    input::click(first.cmd1);
+    EXPECT_EQ(foundWhileGoing, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->loads, 1);
+    EXPECT_EQ(rt.loaded<Probe>(), second);
+    EXPECT_EQ(rt.find(std::type_index(typeid(Probe))), second);
+
+    // Not found from its own unload handler; the others are found all along.
+    Leaving& leaving = rt.form<Leaving>();
+    const Form* foundWhileUnloading = &leaving;
+    const Form* otherWhileUnloading = nullptr;
+    leaving.unloading = [&] {
+        foundWhileUnloading = rt.loaded<Leaving>();
+        otherWhileUnloading = rt.loaded<Probe>();
+    };
+    rt.unload<Leaving>();
+    EXPECT_EQ(foundWhileUnloading, nullptr);
+    EXPECT_EQ(otherWhileUnloading, second);
+    EXPECT_EQ(rt.loaded<Leaving>(), nullptr);
+    EXPECT_EQ(rt.loaded<Probe>(), second);
+    rt.unload<Probe>();
+    EXPECT_EQ(rt.loaded<Probe>(), nullptr);
 }
 
 TEST_F(RuntimeTest, UnloadFromTheFormsOwnHandlerWaitsForTheHandlerToReturn) {
