@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -139,17 +142,35 @@ std::string encodeChar(char32_t code, std::string_view utf8Char) {
     return bytes;
 }
 
+// The place of the first CR or LF from `at` on, or the end. Eight bytes are tested at once: in each
+// of a byte-wise comparison with CR and with LF, a byte that matches is the lowest marked one, as a
+// borrow marks only bytes above a match.
+std::size_t nextBreak(std::string_view bytes, std::size_t at) {
+    static_assert(std::endian::native == std::endian::little, "the lowest byte comes first");
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        const std::uint64_t lf = word ^ (kOnes * '\n');
+        const std::uint64_t cr = word ^ (kOnes * '\r');
+        const std::uint64_t marked = (((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHighs;
+        if (marked != 0) return at + static_cast<std::size_t>(std::countr_zero(marked)) / 8;
+    }
+    for (; at < bytes.size(); ++at) {
+        if (bytes[at] == '\r' || bytes[at] == '\n') return at;
+    }
+    return bytes.size();
+}
+
 // Lines end at CRLF, a lone LF or a lone CR. Neither byte occurs inside a CP932 double-byte
 // character, so the file is split before it is decoded.
 std::vector<std::string_view> splitLines(std::string_view bytes) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
-    // One pass over the bytes: a search for either of two bytes would look up the pair at each one.
-    for (std::size_t at = 0; at < bytes.size(); ++at) {
-        const char ch = bytes[at];
-        if (ch != '\r' && ch != '\n') continue;
+    for (std::size_t at = nextBreak(bytes, 0); at < bytes.size(); at = nextBreak(bytes, start)) {
         lines.push_back(bytes.substr(start, at - start));
-        if (ch == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
+        if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
         start = at + 1;
     }
     if (start < bytes.size()) lines.push_back(bytes.substr(start));

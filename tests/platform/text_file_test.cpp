@@ -173,7 +173,7 @@ TEST_F(TextFileTest, RoundTripThroughAFileIsByteExact) {
 }
 
 TEST_F(TextFileTest, LineEndsAreCrLfLfOrCr) {
-    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+    std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
         {"", {}},
         {"\r\n", {""}},
         {"\r\n\r\n", {"", ""}},
@@ -189,7 +189,20 @@ TEST_F(TextFileTest, LineEndsAreCrLfLfOrCr) {
         {"a\n\nb", {"a", "", "b"}},
         {" 1 \r\n\r\n  \r\n", {" 1 ", "", "  "}},
         {"\x95\x5C\r\n\x83\x5C\n\xB1\r", {"表", "ソ", "ｱ"}},
+        // Lines longer than the bytes a search takes at once, with breaks across its steps.
+        {"abcdefghijklmnopq", {"abcdefghijklmnopq"}},
+        {"abcdefg\nabcdefghijklmno\rxyz", {"abcdefg", "abcdefghijklmno", "xyz"}},
+        {"\x95\x5C\x95\x5C\x95\x5C\x95\x5C\r\n\x95\x5C", {"表表表表", "表"}},
+        // Bytes one away from CR and LF, and a character of the bytes 8A 8D, are no line end.
+        {"\x0B\x0C\x0E\t\x0B\x0C\x0E\t\x0B\x0C\r\x0E\x8A\x8D\t\x0B\x0C\x0E\t\x0B",
+         {"\x0B\x0C\x0E\t\x0B\x0C\x0E\t\x0B\x0C", "\x0E轄\t\x0B\x0C\x0E\t\x0B"}},
     };
+    // A CR, alone or before an LF, at each place of the first two steps of the search and across them.
+    for (std::size_t before = 0; before <= 17; ++before) {
+        const std::string line(before, 'x');
+        cases.push_back({line + "\r\ny", {line, "y"}});
+        cases.push_back({line + "\ry\n", {line, "y"}});
+    }
     const fs::path file = folder_ / "lines.rcy";
     for (const auto& [bytes, lines] : cases) {
         SCOPED_TRACE(testing::PrintToString(bytes));
