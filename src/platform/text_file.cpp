@@ -1,6 +1,5 @@
 #include "platform/text_file.h"
 
-#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cerrno>
@@ -140,6 +139,20 @@ std::string encodeChar(char32_t code, std::string_view utf8Char) {
                             "）は Shift-JIS で保存できません。");
     }
     return bytes;
+}
+
+// Shift-JIS is ASCII below 0x80, and most lines of a project are numbers: whether every byte is
+// below it, eight bytes tested at once.
+bool isAscii(std::string_view bytes) {
+    std::uint64_t any = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        any |= word;
+    }
+    for (; at < bytes.size(); ++at) any |= static_cast<unsigned char>(bytes[at]);
+    return (any & 0x8080808080808080u) == 0;
 }
 
 // The place of the first CR or LF from `at` on, or the end. Eight bytes are tested at once: in each
@@ -412,11 +425,7 @@ std::string toCp932(std::string_view utf8) {
 }
 
 std::string fromCp932(std::string_view bytes) {
-    // Shift-JIS is ASCII below 0x80, and most lines of a project are numbers.
-    if (std::all_of(bytes.begin(), bytes.end(),
-                    [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
-        return std::string(bytes);
-    }
+    if (isAscii(bytes)) return std::string(bytes);
     std::string text;
     std::size_t consumed = 0;
     if (!decoder().convert(bytes, text, consumed)) {
@@ -432,6 +441,10 @@ std::vector<std::string> readTextLines(const fs::path& path, std::uintmax_t maxB
     std::vector<std::string> lines;
     lines.reserve(split.size());
     for (const std::string_view line : split) {
+        if (isAscii(line)) {
+            lines.emplace_back(line);  // as decoding gives it, with no copy on the way
+            continue;
+        }
         try {
             lines.push_back(fromCp932(line));
         } catch (const TextFileError&) {
