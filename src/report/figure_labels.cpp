@@ -491,25 +491,41 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
             for (unsigned rows = rowsIn[i]; rows != 0; rows &= rows - 1)
                 each(i, static_cast<std::size_t>(std::countr_zero(rows)));
     };
-    // A slanting edge at a time, in their order, as each point's least square takes them.
+    // A depth's square lies within far less than kDoubt (relatively) of its point's least square,
+    // but where squares of the smallest numbers lose their digits: only the depths that leave doubt
+    // on which side of a test they fall are measured. The deepest is among the points whose least
+    // square may reach the greatest.
+    constexpr double kDoubt = 1e-6, kTiny = 1e-100;
+    // A slanting edge at a time, in their order, as each point's least square takes them; each point's
+    // square once taken in full passes to `then`.
     std::array<double, kLines> byColumn, byRow;
-    for (const std::size_t k : slanting) {
-        const Segment& edge = edges[k];
+    const auto take = [&](const Segment& edge, auto then) {
         for (std::size_t i = 0; i < kLines; ++i) byColumn[i] = edge.alongAcross(xs[i]);
         for (std::size_t j = 0; j < kLines; ++j) byRow[j] = edge.alongDown(ys[j]);
         eachInside([&](std::size_t i, std::size_t j) {
             const auto [dx, dy] = edge.from({xs[i], ys[j]}, byColumn[i], byRow[j]);
             double& l = least[i * kLines + j];
             l = std::min(l, dx * dx + dy * dy);
+            then(i, j, l);
         });
-    }
-    double most = 0;  // the greatest least square
-    eachInside([&](std::size_t i, std::size_t j) { most = std::max(most, least[i * kLines + j]); });
-    // A depth's square lies within far less than kDoubt (relatively) of its point's least square,
-    // but where squares of the smallest numbers lose their digits: only the depths that leave doubt
-    // on which side of a test they fall are measured. The deepest is among the points whose least
-    // square may reach the greatest.
-    constexpr double kDoubt = 1e-6, kTiny = 1e-100;
+    };
+    for (std::size_t s = 0; s + 1 < slanting.size(); ++s)
+        take(edges[slanting[s]], [](std::size_t, std::size_t, double) {});
+    // With the last slanting edge, the greatest least square and, in their order, the points whose
+    // least square nearly reached the greatest as it stood when they were taken: the greatest only
+    // grows, so among them are all that nearly reach it in the end.
+    double most = 0;
+    std::array<std::uint8_t, kLines * kLines> nearly;
+    std::size_t nearlyCount = 0;
+    const auto greatest = [&](std::size_t i, std::size_t j, double l) {
+        most = std::max(most, l);
+        if (l < kTiny || l >= most * (1 - kDoubt))
+            nearly[nearlyCount++] = static_cast<std::uint8_t>(i * kLines + j);
+    };
+    if (slanting.empty())
+        eachInside([&](std::size_t i, std::size_t j) { greatest(i, j, least[i * kLines + j]); });
+    else
+        take(edges[slanting.back()], greatest);
     // A part whose greatest least square passes twice a label's clearance squared, and more than
     // rounding, is deeper than that at that point: then half its depth is past the clearance, and
     // which point is deepest makes no difference.
@@ -517,10 +533,9 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
     double deepest = most > kDeep * kDeep * (1 + kDoubt) ? kDeep : 0;
     if (deepest == 0) {
         const double nearMost = most * (1 - kDoubt);
-        eachInside([&](std::size_t i, std::size_t j) {
-            if (const double l = least[i * kLines + j]; l < kTiny || l >= nearMost)
-                deepest = std::max(deepest, depth(i, j));
-        });
+        for (std::size_t n = 0; n < nearlyCount; ++n)
+            if (const double l = least[nearly[n]]; l < kTiny || l >= nearMost)
+                deepest = std::max(deepest, depth(nearly[n] / kLines, nearly[n] % kLines));
     }
     const double enough = std::min(deepest / 2, kLineClearance), square = enough * enough;
     const double short_ = square * (1 - kDoubt), past = square * (1 + kDoubt);
