@@ -56,6 +56,7 @@ NearestAnchor::NearestAnchor(const std::vector<double>& columns, const std::vect
     // Only the rows some anchor stands on, rising as the lattice's do.
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::vector<std::size_t> rowOf(rows.size(), kNone);
+    rows_.reserve(rows.size());
     for (const auto& [column, row] : at) rowOf[row] = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         if (rowOf[r] == kNone) continue;
