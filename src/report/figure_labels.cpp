@@ -1047,6 +1047,8 @@ struct Reservation {
 struct RowLines {
     explicit RowLines(const std::vector<FigureLine>& lines) {
         bounds.reserve(lines.size());
+        // Room for every line, made once: most of a figure's lines are its dimensions.
+        dimensions.reserve(lines.size());
         for (std::size_t k = 0; k < lines.size(); ++k) {
             const FigureLine& l = lines[k];
             bounds.push_back(
@@ -2495,9 +2497,11 @@ FigureLine shortOfNumbers(const FigureContent& c, FigureLine l) {
     return l;
 }
 
-void drawAround(platform::ReportTarget& target, const FigureLine& l, const std::vector<PlacedLabel>& labels) {
-    // The stretches of the line that pass through a label, each with a clearance either side.
-    std::vector<std::pair<double, double>> hidden;
+// `hidden`: room for the stretches of the line that pass through a label, each with a clearance
+// either side; what it held before is cleared.
+void drawAround(platform::ReportTarget& target, const FigureLine& l, const std::vector<PlacedLabel>& labels,
+                std::vector<std::pair<double, double>>& hidden) {
+    hidden.clear();
     const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
     // Of no length exactly where both steps are none; its length is measured only where a piece
     // of it may be too short to keep.
@@ -2660,6 +2664,8 @@ void FigureLabels::placeNumbers() {
     const RowLines lines(content_.lines);
     std::vector<FigureLine> carried;
     std::vector<Reservation> reserved;
+    // A reservation for each number that fits, at most.
+    reserved.reserve(numbers_.size());
     // Where the figure puts each number.
     std::vector<TextExtent> boxes;
     boxes.reserve(numbers_.size());
@@ -2693,12 +2699,14 @@ void FigureLabels::placeNumbers() {
         return at.has_value();
     };
     NumberRow::AcrossEdges edges;  // of the number moved across, kept for their room
+    // What the rows that found no place read across: a row that reads the same finds none either.
+    // Kept for its room, as the edges are.
+    std::vector<NumberRow::Reading> noPlace;
     // A number up a line whose row is taken: across it still, a little to one side or the other,
     // near the middle of its stretch or else past an end.
     const auto acrossIt = [&](std::size_t i, const NumberRow& row, bool pastAnEnd) {
         bool edgesRead = false;
-        // What the rows that found no place read across: a row that reads the same finds none either.
-        std::vector<NumberRow::Reading> noPlace;
+        noPlace.clear();
         // The lines across the row that leave it no place near the middle wherever they reach
         // its column.
         std::vector<NumberRow::Shut> shut;
@@ -2780,10 +2788,12 @@ void FigureLabels::drawDimensions() {
         placeNumbers();
         target_.setFontSize(size);
     }
+    // The stretches hidden under labels, one line's after another's in the same room.
+    std::vector<std::pair<double, double>> hidden;
     for (; drawn_ < content_.lines.size(); ++drawn_) {
         const FigureLine& l = content_.lines[drawn_];
         if (l.kind != Kind::dimension && l.kind != Kind::extension) continue;
-        drawAround(target_, shortOfNumbers(content_, l), content_.labels);
+        drawAround(target_, shortOfNumbers(content_, l), content_.labels, hidden);
         // The position ends at the line's end, as after a line drawn whole.
         target_.setCurrentX(l.x2);
         target_.setCurrentY(l.y2);
