@@ -1045,14 +1045,15 @@ struct Reservation {
 // The lines of a figure as the rows of its numbers look them over: the bounds of each, and the
 // dimension lines among them (those a row may run on into).
 struct RowLines {
-    explicit RowLines(const std::vector<FigureLine>& lines) {
-        bounds.reserve(lines.size());
+    // Each line's bounds go in a place made for it: a figure's lines are many, and each is looked
+    // over once here.
+    explicit RowLines(const std::vector<FigureLine>& lines) : bounds(lines.size()) {
         // Room for every line, made once: most of a figure's lines are its dimensions.
         dimensions.reserve(lines.size());
-        for (std::size_t k = 0; k < lines.size(); ++k) {
+        for (std::size_t k = 0, n = lines.size(); k < n; ++k) {
             const FigureLine& l = lines[k];
-            bounds.push_back(
-                {std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2), std::max(l.y1, l.y2)});
+            bounds[k] = {std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2),
+                         std::max(l.y1, l.y2)};
             if (l.kind == Kind::dimension) dimensions.push_back(k);
         }
     }
