@@ -802,15 +802,24 @@ private:
     // the runs' ends are tested, not every move; likewise up and down.
     std::optional<Shadow> leaderShadow() const {
         if (!leaderHasWay()) return std::nullopt;
-        const auto passes = [&](const TextExtent& deep, Place m) {
-            return crosses(leg(1, moveTo(shifted(box_, m))), deep);
-        };
+        // A move across leaves the stretch's clip up and down as it is where the label stands, and
+        // a move up or down its clip across: each is made once for a label, as crosses() makes it.
+        const FigureLine still = leg(1, moveTo(shifted(box_, {})));
+        const auto movedEnd = [&](Place m) { return leg(1, moveTo(shifted(box_, m))); };
         std::optional<Shadow> out;
         for (const std::size_t i : leaderKeepsOff_) {
             const TextExtent deep = grown(c_.labels[i].box, kLeaderClearance - kRounding - kSurely);
-            if (!passes(deep, {})) continue;
-            const auto across = [&](double dx) { return passes(deep, {dx, 0}); };
-            const auto upDown = [&](double dy) { return passes(deep, {0, dy}); };
+            const AxisClip stillAcross = axisClip(still.x1, still.x2, deep.left, deep.right);
+            const AxisClip stillDown = axisClip(still.y1, still.y2, deep.top, deep.bottom);
+            if (!clipsThrough(stillAcross, stillDown)) continue;
+            const auto across = [&](double dx) {
+                return clipsThrough(axisClip(still.x1, movedEnd({dx, 0}).x2, deep.left, deep.right),
+                                    stillDown);
+            };
+            const auto upDown = [&](double dy) {
+                return clipsThrough(stillAcross,
+                                    axisClip(still.y1, movedEnd({0, dy}).y2, deep.top, deep.bottom));
+            };
             if (!out) {
                 out = Shadow{heldAbout(0, -kFar, kFar, kHeldStep, across),
                              heldAbout(0, -kFar, kFar, kHeldStep, upDown)};

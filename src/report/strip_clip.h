@@ -29,4 +29,44 @@ namespace report {
     return std::nullopt;
 }
 
+// One axis of a segment's clip to a box, by the very sums of that clip: whether the segment's bounds
+// lie off the box along it, and the t at which it meets either side there. A search that moves one
+// end of a segment along one axis makes the other axis's part once.
+struct AxisClip {
+    bool off = false;
+    // The segment runs square to the axis: no t, only whether it runs strictly between the sides.
+    bool level = false;
+    bool between = false;
+    double lesser = 0, greater = 0;  // the t at either side
+};
+[[gnu::always_inline]] inline AxisClip axisClip(double from, double to, double lo, double hi) {
+    AxisClip k;
+    k.off = std::max(from, to) < lo || std::min(from, to) > hi;
+    // Off the box, the segment passes outside it whatever the t.
+    if (k.off) return k;
+    const double d = to - from;
+    if (d == 0) {
+        k.level = true;
+        k.between = from > lo && from < hi;
+        return k;
+    }
+    k.lesser = (lo - from) / d;
+    k.greater = (hi - from) / d;
+    if (k.lesser > k.greater) std::swap(k.lesser, k.greater);
+    return k;
+}
+// Whether the segment passes through the box, not only along its edge: the clip across (x) then
+// up and down (y), each narrowing the stretch of t in turn.
+[[gnu::always_inline]] inline bool clipsThrough(const AxisClip& x, const AxisClip& y) {
+    if (x.off || y.off) return false;
+    double t0 = 0, t1 = 1;
+    const auto narrow = [&](const AxisClip& k) {
+        if (k.level) return k.between;
+        t0 = std::max(t0, k.lesser);
+        t1 = std::min(t1, k.greater);
+        return t0 < t1;
+    };
+    return narrow(x) && narrow(y);
+}
+
 }  // namespace report

@@ -18,10 +18,11 @@ using Stretch = std::optional<std::pair<double, double>>;
 // How far the strip reaches along itself either way.
 constexpr double kReach = 1e7;
 
-// A segment's clip to a box, both axes clipped in turn: x along the strip, y across it.
-Stretch boxClip(double x1, double y1, double x2, double y2, double lo, double hi) {
-    const double left = -kReach, right = kReach;
-    if (std::max(x1, x2) < left || std::min(x1, x2) > right || std::max(y1, y2) < lo || std::min(y1, y2) > hi)
+// A segment's clip to a box from left to right and top to bottom, both axes clipped in turn.
+Stretch clipToBox(double x1, double y1, double x2, double y2, double left, double top, double right,
+                  double bottom) {
+    if (std::max(x1, x2) < left || std::min(x1, x2) > right || std::max(y1, y2) < top ||
+        std::min(y1, y2) > bottom)
         return std::nullopt;
     double t0 = 0, t1 = 1;
     const auto clip = [&](double d, double from, double a0, double b0) {
@@ -32,8 +33,12 @@ Stretch boxClip(double x1, double y1, double x2, double y2, double lo, double hi
         t1 = std::min(t1, c);
         return t0 < t1;
     };
-    if (clip(x2 - x1, x1, left, right) && clip(y2 - y1, y1, lo, hi)) return std::pair{t0, t1};
+    if (clip(x2 - x1, x1, left, right) && clip(y2 - y1, y1, top, bottom)) return std::pair{t0, t1};
     return std::nullopt;
+}
+// The clip to the strip: x along it, y across it.
+Stretch boxClip(double x1, double y1, double x2, double y2, double lo, double hi) {
+    return clipToBox(x1, y1, x2, y2, -kReach, lo, kReach, hi);
 }
 
 bool sameBits(double a, double b) {
@@ -101,6 +106,56 @@ TEST(ThroughStrip, MatchesTheBoxClipOnRandomSegments) {
         if (std::abs(x1) >= kReach || std::abs(x2) >= kReach) continue;
         expectSame(x1, y1, x2, y2, lo, hi);
         expectSame(x1, y1, x2, y2, hi, lo);
+    }
+}
+
+// A search moving one end of a segment clips it along the other axis once; the clip made of the
+// two axes apart must tell what the box clip tells, to the bit.
+bool clipsThroughBox(double x1, double y1, double x2, double y2, double left, double top, double right,
+                     double bottom) {
+    return report::clipsThrough(report::axisClip(x1, x2, left, right), report::axisClip(y1, y2, top, bottom));
+}
+
+TEST(ClipsThrough, TellsWhatTheBoxClipTells) {
+    struct Case {
+        double x1, y1, x2, y2;
+        bool through;
+        const char* what;
+    };
+    // The box from (0, 0) to (100, 50).
+    const Case cases[]{
+        {-10, 25, 110, 25, true, "across the box"},     {50, -10, 50, 60, true, "up through the box"},
+        {-10, -10, 110, 60, true, "corner to corner"},  {50, 25, 50, 25, true, "a point inside"},
+        {0, -10, 0, 60, false, "along the left edge"},  {-10, 50, 110, 50, false, "along the bottom edge"},
+        {0, 0, 0, 0, false, "a point on a corner"},     {-10, 25, 0, 25, false, "ending on the edge"},
+        {-20, 25, -10, 25, false, "short of the box"},  {-10, 40, 20, 70, false, "past a corner"},
+        {-10, 40, 20, 60, true, "clipping a corner"},   {-10, 60, 110, -10, true, "rising through it"},
+        {-10, 25, -10, 25, false, "a point beside it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(clipsThroughBox(c.x1, c.y1, c.x2, c.y2, 0, 0, 100, 50), c.through);
+        EXPECT_EQ(clipsThroughBox(c.x2, c.y2, c.x1, c.y1, 0, 0, 100, 50), c.through);
+        EXPECT_EQ(clipToBox(c.x1, c.y1, c.x2, c.y2, 0, 0, 100, 50).has_value(), c.through);
+    }
+}
+
+TEST(ClipsThrough, MatchesTheBoxClipOnRandomSegments) {
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> fine(-3000, 3000);
+    std::uniform_int_distribution<int> coarse(-6, 6);
+    std::uniform_int_distribution<int> pick(0, 3);
+    // Whole steps put ends on the box's edges and segments along them; the others round anyhow.
+    const auto value = [&] { return pick(random) == 0 ? coarse(random) * 50.0 : fine(random); };
+    for (int round = 0; round < 20000; ++round) {
+        const double left = value(), right = pick(random) == 0 ? left : value();
+        const double top = value(), bottom = pick(random) == 0 ? top : value();
+        const double x1 = value(), x2 = pick(random) == 0 ? x1 : value();
+        const double y1 = value(), y2 = pick(random) == 0 ? y1 : value();
+        ASSERT_EQ(clipsThroughBox(x1, y1, x2, y2, left, top, right, bottom),
+                  clipToBox(x1, y1, x2, y2, left, top, right, bottom).has_value())
+            << x1 << ' ' << y1 << ' ' << x2 << ' ' << y2 << ' ' << left << ' ' << top << ' ' << right << ' '
+            << bottom;
     }
 }
 
