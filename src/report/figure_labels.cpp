@@ -9,6 +9,10 @@
 #include <memory>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/page_recorder.h"
 #include "report/farthest_within.h"
 #include "report/grid_masks.h"
@@ -113,8 +117,18 @@ bool overlapping(const TextExtent& a, const TextExtent& b) {
 // there, at the widest clearance a label keeps.
 TextExtent nearArea(const TextExtent& box) { return grown(box, kNearby + kLeaderClearance + 1); }
 bool reaches(const FigureLine& l, const TextExtent& area) {
+#if defined(__SSE2__)
+    // Across and down at once, term for term: minpd(b, a) is std::min(a, b) and maxpd(b, a) is
+    // std::max(a, b), even where one is not a number; cmpge and cmple are false where either is not one.
+    const __m128d from = _mm_set_pd(l.y1, l.x1), to = _mm_set_pd(l.y2, l.x2);
+    const __m128d reached =
+        _mm_and_pd(_mm_cmpge_pd(_mm_max_pd(to, from), _mm_set_pd(area.top, area.left)),
+                   _mm_cmple_pd(_mm_min_pd(to, from), _mm_set_pd(area.bottom, area.right)));
+    return _mm_movemask_pd(reached) == 3;
+#else
     return (std::max(l.x1, l.x2) >= area.left) & (std::min(l.x1, l.x2) <= area.right) &
            (std::max(l.y1, l.y2) >= area.top) & (std::min(l.y1, l.y2) <= area.bottom);
+#endif
 }
 // The lines of the figure that a label's box within kNearby of `box` may meet; the others cannot
 // make such a place wrong.
@@ -131,6 +145,16 @@ std::vector<std::size_t> linesNear(const std::vector<FigureLine>& lines, const T
     out.resize(kept);
     return out;
 }
+// Whether two boxes overlap, as overlapping() tells, across and down at once.
+bool overlappingBoth(const TextExtent& a, const TextExtent& b) {
+#if defined(__SSE2__)
+    const __m128d met = _mm_and_pd(_mm_cmplt_pd(_mm_set_pd(a.top, a.left), _mm_set_pd(b.bottom, b.right)),
+                                   _mm_cmplt_pd(_mm_set_pd(b.top, b.left), _mm_set_pd(a.bottom, a.right)));
+    return _mm_movemask_pd(met) == 3;
+#else
+    return overlapping(a, b);
+#endif
+}
 // The labels that a label's box within kNearby of `box` may meet or stand level beside.
 std::vector<std::size_t> labelsNear(const std::vector<PlacedLabel>& labels, const TextExtent& box) {
     const TextExtent area = grown(box, kNearby + kRowsApart + kLabelGap + 1);
@@ -139,7 +163,7 @@ std::vector<std::size_t> labelsNear(const std::vector<PlacedLabel>& labels, cons
     std::size_t kept = 0;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         out[kept] = i;
-        kept += overlapping(labels[i].box, area);
+        kept += overlappingBoth(labels[i].box, area);
     }
     out.resize(kept);
     return out;
