@@ -193,8 +193,16 @@ std::optional<std::pair<double, double>> through(const TextExtent& b, double x1,
 // All four sides are told at once, without a branch: which side a line lies beyond, if any, is
 // seldom the same from one line to the next.
 [[gnu::always_inline]] inline bool outside(const FigureLine& l, const TextExtent& area) {
+#if defined(__SSE2__)
+    // Across and down at once, as in reaches(); cmplt and cmpgt are false where either is not a number.
+    const __m128d from = _mm_set_pd(l.y1, l.x1), to = _mm_set_pd(l.y2, l.x2);
+    const __m128d beyond = _mm_or_pd(_mm_cmplt_pd(_mm_max_pd(to, from), _mm_set_pd(area.top, area.left)),
+                                     _mm_cmpgt_pd(_mm_min_pd(to, from), _mm_set_pd(area.bottom, area.right)));
+    return _mm_movemask_pd(beyond) != 0;
+#else
     return (std::max(l.x1, l.x2) < area.left) | (std::min(l.x1, l.x2) > area.right) |
            (std::max(l.y1, l.y2) < area.top) | (std::min(l.y1, l.y2) > area.bottom);
+#endif
 }
 
 std::optional<std::pair<double, double>> through(const TextExtent& b, const FigureLine& l) {
