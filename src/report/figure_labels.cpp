@@ -796,6 +796,41 @@ private:
         return true;
     }
 
+    // The moves across and up or down that turn the first stretch, from anchor a through p, about
+    // the anchor to pass each corner of g: across[y][x] for the corner at column x (left, right) and
+    // row y (top, bottom), down[x][y] likewise. A corner level with the anchor gives no move
+    // across, one straight above or below it none up or down: those sums are made but not taken.
+    struct Turns {
+        double across[2][2], down[2][2];
+    };
+    static Turns turnsPast(const TextExtent& g, LeaderPoint a, LeaderPoint p) {
+        Turns t;
+#if defined(__SSE2__)
+        // Two corners at once, lane by lane the very sums made one corner at a time.
+        const __m128d ax = _mm_set1_pd(a.x), ay = _mm_set1_pd(a.y);
+        const __m128d cx = _mm_sub_pd(_mm_set_pd(g.right, g.left), ax);
+        const __m128d cy = _mm_sub_pd(_mm_set_pd(g.bottom, g.top), ay);
+        const __m128d acrossBy = _mm_mul_pd(cx, _mm_set1_pd(p.y - a.y));
+        const __m128d downBy = _mm_mul_pd(cy, _mm_set1_pd(p.x - a.x));
+        const __m128d px = _mm_set1_pd(p.x), py = _mm_set1_pd(p.y);
+        for (const int k : {0, 1}) {
+            const __m128d rowAt = k ? _mm_unpackhi_pd(cy, cy) : _mm_unpacklo_pd(cy, cy);
+            const __m128d columnAt = k ? _mm_unpackhi_pd(cx, cx) : _mm_unpacklo_pd(cx, cx);
+            _mm_storeu_pd(t.across[k], _mm_sub_pd(_mm_add_pd(ax, _mm_div_pd(acrossBy, rowAt)), px));
+            _mm_storeu_pd(t.down[k], _mm_sub_pd(_mm_add_pd(ay, _mm_div_pd(downBy, columnAt)), py));
+        }
+#else
+        for (const int x : {0, 1}) {
+            for (const int y : {0, 1}) {
+                const double cx = x ? g.right : g.left, cy = y ? g.bottom : g.top;
+                t.across[y][x] = a.x + (cx - a.x) * (p.y - a.y) / (cy - a.y) - p.x;
+                t.down[x][y] = a.y + (cy - a.y) * (p.x - a.x) / (cx - a.x) - p.y;
+            }
+        }
+#endif
+        return t;
+    }
+
     // The moves that bring the leader to pass a label in its way at its clearance: its first
     // stretch turns about the anchor past a corner; the others go with the label past an edge.
     template <class Add>
@@ -804,10 +839,11 @@ private:
         const LeaderPoint a = leader_[0], p = leader_[1];
         for (std::size_t i : leaderKeepsOff_) {
             const TextExtent g = grown(c_.labels[i].box, kLeaderClearance);
-            for (const double cx : {g.left, g.right}) {
-                for (const double cy : {g.top, g.bottom}) {
-                    if (cy != a.y) add({a.x + (cx - a.x) * (p.y - a.y) / (cy - a.y) - p.x, 0});
-                    if (cx != a.x) add({0, a.y + (cy - a.y) * (p.x - a.x) / (cx - a.x) - p.y});
+            const Turns t = turnsPast(g, a, p);
+            for (const int x : {0, 1}) {
+                for (const int y : {0, 1}) {
+                    if ((y ? g.bottom : g.top) != a.y) add({t.across[y][x], 0});
+                    if ((x ? g.right : g.left) != a.x) add({0, t.down[x][y]});
                 }
             }
             for (std::size_t k = 2; k < leader_.size(); ++k) {
