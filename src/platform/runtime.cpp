@@ -22,11 +22,14 @@ Runtime::~Runtime() {
     graveyard_.clear();
 }
 
-Form* Runtime::find(const FormType& type) const {
-    Found& found = found_[type.hash % found_.size()];
-    if (found.known && found.hash == type.hash && found.type == type.type) return found.form;
+namespace {
+
+// The loaded form of a type, or none, remembered in `found`. Out of line, so that a lookup answered
+// from memory, nearly every one, saves and restores nothing.
+template <class Entries, class Found>
+[[gnu::noinline]] Form* lookUp(const Entries& forms, Found& found, const Runtime::FormType& type) {
     Form* form = nullptr;
-    for (const Entry& e : forms_) {
+    for (const auto& e : forms) {
         if (e.typeHash == type.hash && e.type == type.type && !e.pendingUnload) {
             form = e.form.get();
             break;
@@ -34,6 +37,16 @@ Form* Runtime::find(const FormType& type) const {
     }
     found = {type.type, type.hash, form, true};
     return form;
+}
+
+}  // namespace
+
+Form* Runtime::find(const FormType& type) const {
+    Found& found = found_[type.hash % found_.size()];
+    // Names compared by address, with no call: each type's name is one string in the program, so the
+    // same address is the same type, and a type under another copy of its name is looked up anew.
+    if (found.known && found.hash == type.hash && found.type.name() == type.type.name()) return found.form;
+    return lookUp(forms_, found, type);
 }
 
 void Runtime::forgetFound() { found_.fill({}); }
