@@ -1,6 +1,7 @@
 #include "platform/number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -30,28 +31,40 @@ struct MaskLayout {
     int minDecimals = 0;       // decimal places up to the last "0", always shown
 };
 
+[[noreturn]] void refuseMask(const char* problem, std::string_view mask) {
+    throw std::invalid_argument(problem + std::string(mask));
+}
+
 MaskLayout parseMask(std::string_view mask) {
     MaskLayout layout;
     bool afterPoint = false;
     bool anyPlace = false;
     for (const char ch : mask) {
-        if (ch == '0' || ch == '#') {
-            anyPlace = true;
-            if (afterPoint) {
-                ++layout.decimals;
-                if (ch == '0') layout.minDecimals = layout.decimals;
-            } else if (ch == '0') {
-                ++layout.minIntegerDigits;
-            }
-        } else if (ch == '.' && !afterPoint) {
-            afterPoint = true;
-        } else if (ch == ',' && !afterPoint) {
-            layout.grouped = true;
-        } else {
-            throw std::invalid_argument("bad number mask: " + std::string(mask));
+        switch (ch) {
+            case '0':
+                anyPlace = true;
+                if (afterPoint) {
+                    layout.minDecimals = ++layout.decimals;
+                } else {
+                    ++layout.minIntegerDigits;
+                }
+                break;
+            case '#':
+                anyPlace = true;
+                if (afterPoint) ++layout.decimals;
+                break;
+            case '.':
+                if (afterPoint) refuseMask("bad number mask: ", mask);
+                afterPoint = true;
+                break;
+            case ',':
+                if (afterPoint) refuseMask("bad number mask: ", mask);
+                layout.grouped = true;
+                break;
+            default: refuseMask("bad number mask: ", mask);
         }
     }
-    if (!anyPlace) throw std::invalid_argument("number mask without digit places: " + std::string(mask));
+    if (!anyPlace) refuseMask("number mask without digit places: ", mask);
     return layout;
 }
 
@@ -116,7 +129,7 @@ std::string roundedScaled(const DecimalDigits& value, int decimals) {
 
 // The text itself, written once from the digits of the magnitude times 10^decimals, rounded: sign,
 // integer digits (grouped where the mask says), point and fraction.
-std::string formatDigits(bool negative, const std::string& scaled, const MaskLayout& layout) {
+std::string formatDigits(bool negative, std::string_view scaled, const MaskLayout& layout) {
     const std::size_t decimals = static_cast<std::size_t>(layout.decimals);
 
     const std::size_t integerEnd = scaled.size() > decimals ? scaled.size() - decimals : 0;
@@ -137,7 +150,7 @@ std::string formatDigits(bool negative, const std::string& scaled, const MaskLay
         --fraction;
     }
 
-    const bool minus = negative && scaled.find_first_not_of('0') != std::string::npos;
+    const bool minus = negative && scaled.find_first_not_of('0') != std::string_view::npos;
     const std::size_t commas = layout.grouped && shownInteger > 0 ? (shownInteger - 1) / 3 : 0;
     std::string text((minus ? 1 : 0) + shownInteger + commas + (fraction > 0 ? 1 + fraction : 0), '0');
     char* out = text.data();
@@ -161,25 +174,27 @@ constexpr double kExactWholeDouble = 1e15;
 // The magnitude times 10^decimals rounded half away from zero, in binary arithmetic, where that is
 // sure to give what rounding its decimal digits gives: no tie lies within the uncertainty of those
 // digits (a float's step for its shortest digits, far less than a 15th significant digit for a
-// double's) round the scaled value. Nothing where one might: those are rounded from their digits.
+// double's) round the scaled value. Its digits are written to `out` (24 characters), and their end
+// returned; nothing where a tie might lie within: those are rounded from their digits.
 template <typename Real>
-std::optional<std::string> scaledDirectly(Real magnitude, int decimals) {
-    if (decimals > 12) return std::nullopt;
+char* scaledDirectly(Real magnitude, int decimals, char* out) {
+    if (decimals > 12) return nullptr;
     const double power = kPowersOfTen[decimals];
     // Exact for a float: its 24 bits times the power's odd part, 5^12 at most, fit in 53.
     const double scaled = static_cast<double>(magnitude) * power;
-    if (!(scaled < 0x1p52)) return std::nullopt;
+    if (!(scaled < 0x1p52)) return nullptr;
     double uncertainty = scaled * 1e-14;
     if constexpr (std::is_same_v<Real, float>) {
-        const float step = std::nextafter(magnitude, HUGE_VALF) - magnitude;
+        // The next float up of a finite magnitude (zero included) is the next bit pattern.
+        const float next = std::bit_cast<float>(std::bit_cast<std::uint32_t>(magnitude) + 1);
+        const float step = next - magnitude;
         uncertainty = static_cast<double>(step) * power;
     }
     const double whole = std::floor(scaled);
     const double fraction = scaled - whole;
-    if (std::fabs(fraction - 0.5) <= uncertainty) return std::nullopt;
-    char buffer[24];
+    if (std::fabs(fraction - 0.5) <= uncertainty) return nullptr;
     const auto rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, rounded).ptr);
+    return std::to_chars(out, out + 24, rounded).ptr;
 }
 
 template <typename Real>
@@ -189,14 +204,14 @@ std::string formatReal(Real value, std::string_view mask) {
     const Real magnitude = std::fabs(value);
     const bool negative = std::signbit(value);
     constexpr Real exactBound = std::is_same_v<Real, float> ? kExactWholeFloat : kExactWholeDouble;
+    char buffer[24];
     if (layout.decimals == 0 && magnitude < exactBound && magnitude == std::floor(magnitude)) {
         // A whole number shown whole (figure dimensions, spacings) needs no decimal conversion.
-        char buffer[24];
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(magnitude)).ptr;
-        return formatDigits(negative, std::string(buffer, end), layout);
+        return formatDigits(negative, std::string_view(buffer, end - buffer), layout);
     }
-    if (const std::optional<std::string> scaled = scaledDirectly(magnitude, layout.decimals)) {
-        return formatDigits(negative, *scaled, layout);
+    if (const char* const end = scaledDirectly(magnitude, layout.decimals, buffer)) {
+        return formatDigits(negative, std::string_view(buffer, end - buffer), layout);
     }
     return formatDigits(negative, roundedScaled(digitsOf(magnitude), layout.decimals), layout);
 }

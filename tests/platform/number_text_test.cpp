@@ -183,6 +183,48 @@ TEST(FormatNumber, RefusesWhatItCannotShow) {
     }
 }
 
+TEST(FormatNumber, MalformedMaskIsNamedInItsMessage) {
+    struct MaskCase {
+        const char* mask;
+        const char* message;
+    };
+    for (const MaskCase& c : {
+             MaskCase{"0.0.0", "bad number mask: 0.0.0"},
+             {"0.0,0", "bad number mask: 0.0,0"},
+             {"x0", "bad number mask: x0"},
+             {"", "number mask without digit places: "},
+             {",", "number mask without digit places: ,"},
+             {".", "number mask without digit places: ."},
+         }) {
+        try {
+            formatNumber(1.0f, c.mask);
+            ADD_FAILURE() << '"' << c.mask << "\" was accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    // A value that cannot be shown is refused before its mask is read.
+    EXPECT_THROW(formatNumber(std::nanf(""), "x"), CalcError);
+}
+
+TEST(FormatNumber, FloatsAtTheEndsOfTheirRange) {
+    struct FloatCase {
+        float value;
+        const char* mask;
+        const char* expected;
+    };
+    for (const FloatCase& c : {
+             FloatCase{0.0f, "0.000", "0.000"},
+             {std::numeric_limits<float>::denorm_min(), "0.000", "0.000"},
+             {-std::numeric_limits<float>::denorm_min(), "0.0#", "0.0"},
+             {FLT_MIN, "0.00000", "0.00000"},
+             {FLT_MAX, "0", "340282350000000000000000000000000000000"},
+             {-FLT_MAX, "##,###", "-340,282,350,000,000,000,000,000,000,000,000,000,000"},
+         }) {
+        EXPECT_EQ(formatNumber(c.value, c.mask), c.expected) << c.value << " \"" << c.mask << '"';
+    }
+}
+
 struct ReadCase {
     const char* text;
     double expected;
