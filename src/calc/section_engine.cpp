@@ -459,15 +459,16 @@ void keyForces(const SectionChoices& c, SectionRecords r) {
     r.section.sectionShear[kPositionG] = st(1e3 * (H0 * P));
 }
 
-std::optional<float> positionSteelStress(const conditions::DesignConditions& dc, const SectionChoices& c,
-                                         float barArea) {
-    if (!c.residentialNormal()) return std::nullopt;
+std::optional<float> positionSteelStress(const conditions::DesignConditions& dc,
+                                         const conditions::DesignCase& c, float barArea) {
+    if (!(c.residential() && c.normal())) return std::nullopt;
     // The rule lowers the allowable stress for large bars; it never raises a smaller typed value.
     if (barArea >= kLargeBarArea) return std::min(kLargeBarSteelStress, dc.allowableSteelStressLong);
     return dc.allowableSteelStressLong;
 }
 
-void applyPositionSteelStress(conditions::DesignConditions& dc, const SectionChoices& c, float barArea) {
+void applyPositionSteelStress(conditions::DesignConditions& dc, const conditions::DesignCase& c,
+                              float barArea) {
     if (const auto sigma = positionSteelStress(dc, c, barArea)) dc.allowableSteelStress = *sigma;
 }
 
@@ -581,7 +582,7 @@ double steelRatioFactor(float pt) {
     return 1.5;
 }
 
-StressVerdict checkStresses(DesignPosition p, const RowInput& row, const SectionChoices& c,
+StressVerdict checkStresses(DesignPosition p, const RowInput& row, const conditions::DesignCase& c,
                             SectionRecords r) {
     return platform::computing("応力度", [&] {
         SectionDesign& s = r.section;
@@ -634,8 +635,8 @@ StressVerdict checkStresses(DesignPosition p, const RowInput& row, const Section
     });
 }
 
-StressLimits stressLimits(DesignPosition p, const conditions::DesignConditions& dc, const SectionChoices& c,
-                          const SectionDesign& s) {
+StressLimits stressLimits(DesignPosition p, const conditions::DesignConditions& dc,
+                          const conditions::DesignCase& c, const SectionDesign& s) {
     StressLimits l;
     l.concrete = dc.allowableConcreteCompression;
     l.steel = positionSteelStress(dc, c, s.barArea[p]).value_or(dc.allowableSteelStress);

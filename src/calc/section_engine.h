@@ -29,8 +29,6 @@ struct SectionChoices : conditions::DesignCase {
     std::string surchargeInertiaHeightText;  // the height box of the stem's surcharge inertia
     bool stemSurchargeInertia = false;       // the stem takes the surcharge's inertia force
     bool heelMomentCap = false;              // C's moment is capped at B's
-
-    bool residentialNormal() const { return residential() && normal(); }
 };
 
 // The records a section calculation reads and writes. The set-up writes the neutral-axis distance
@@ -110,10 +108,11 @@ void keyForces(const SectionChoices& c, SectionRecords r);
 // The allowable steel stress a position with bars of `barArea` takes: under the residential-land
 // standard in the normal case the long-term value, but for bars of 5.745 cm2 and more not above
 // 195 N/mm2; otherwise no value (the design conditions' value stands).
-std::optional<float> positionSteelStress(const conditions::DesignConditions& dc, const SectionChoices& c,
-                                         float barArea);
+std::optional<float> positionSteelStress(const conditions::DesignConditions& dc,
+                                         const conditions::DesignCase& c, float barArea);
 // Stores that value into allowableSteelStress when there is one.
-void applyPositionSteelStress(conditions::DesignConditions& dc, const SectionChoices& c, float barArea);
+void applyPositionSteelStress(conditions::DesignConditions& dc, const conditions::DesignCase& c,
+                              float barArea);
 
 // ---- Bar selection: cover, bar lookup, thickness, d, j, the steel stress, the required steel and
 // perimeter, the bar counts and the computed spacing. A position without a bar (area or perimeter
@@ -147,14 +146,15 @@ struct StressVerdict {
 // The allowable stresses of position p's stress check, and its verdicts on the stresses stored: σca;
 // the position's σsa (see positionSteelStress); τa, under the road standard the position's corrected
 // τca. A stress fails above its allowable value. The stress check records them.
-StressLimits stressLimits(DesignPosition p, const conditions::DesignConditions& dc, const SectionChoices& c,
-                          const SectionDesign& s);
+StressLimits stressLimits(DesignPosition p, const conditions::DesignConditions& dc,
+                          const conditions::DesignCase& c, const SectionDesign& s);
 
 // Writes designSpacing, p, k, j1, σc, σs, τc (and under the road standard Ce, As', pt, Cpt, τca),
 // applies the position's steel stress, and stores the stresses as shown, three decimals; the
 // verdict judges those shown values and is recorded with its limits. A spacing of 0 or less, no effective depth or no bar throws
 // after designSpacing is stored.
-StressVerdict checkStresses(DesignPosition p, const RowInput& row, const SectionChoices& c, SectionRecords r);
+StressVerdict checkStresses(DesignPosition p, const RowInput& row, const conditions::DesignCase& c,
+                            SectionRecords r);
 
 // The road standard's effective-depth factor for d in mm (its bands tested on d as 4 bytes),
 // continued beyond 1000 mm by the standard's table.

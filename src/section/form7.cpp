@@ -122,6 +122,8 @@ SectionChoices Form7::readChoices() {
     return c;
 }
 
+conditions::DesignCase Form7::designCase() { return {app_.designStandard(), app_.calculationCase()}; }
+
 RowInput Form7::rowInput(DesignPosition p) {
     const Row r = row(p);
     return {r.bar->listIndex(), r.cover->caption(), r.designSpacing->text()};
@@ -250,7 +252,7 @@ void Form7::stressCheck(DesignPosition p) {
     const Row r = row(p);
     StressVerdict v;
     try {
-        v = checkStresses(p, rowInput(p), readChoices(), records());
+        v = checkStresses(p, rowInput(p), designCase(), records());
     } catch (const platform::CalcError&) {
         for (platform::Label* result : r.results) result->setCaption("");
         throw;

@@ -330,6 +330,8 @@ public:
     // The screen as the section calculation reads it; the report and the project file use it too.
     SectionChoices readChoices();
     RowInput rowInput(DesignPosition p);
+    // The standard and the case, all of the screens a stress check reads.
+    conditions::DesignCase designCase();
 
     // The controls of one position's row.
     struct Row {
