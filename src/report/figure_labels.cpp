@@ -215,8 +215,8 @@ std::optional<std::pair<double, double>> through(const TextExtent& b, const Figu
 }
 // Whether a line's stretch from a1 to a2 along one axis passes through (lo, hi) there, by the very
 // sums through() makes along each axis: for a line along an axis, or a point, the two axes' tests
-// are the whole of crosses().
-bool throughAlong(double a1, double a2, double lo, double hi) {
+// are the whole of crosses(). Inline: a mask of a grid asks it of each column or row a line passes.
+[[gnu::always_inline]] inline bool throughAlong(double a1, double a2, double lo, double hi) {
     if (std::max(a1, a2) < lo || std::min(a1, a2) > hi) return false;
     const double d = a2 - a1;
     if (d == 0) return a1 > lo && a1 < hi;
@@ -2467,6 +2467,8 @@ private:
                 return std::pair{RuledOut::Run{from, to}, true};
             };
             const auto [columnsNear, acrossColumns] = nearRun(columns, l.x1, l.x2);
+            // A line no column's span comes near rules out nothing: its rows are not asked.
+            if (columnsNear.from >= columnsNear.to) return;
             const auto [rowsNear, acrossRows] = nearRun(rows, l.y1, l.y2);
             out.rule(
                 columnsNear,
