@@ -35,21 +35,22 @@ NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns
     leastListed_ = leastAt;
     group_.reserve(8);  // a move and its mirror images across the axes and their diagonal
     if (columns_.empty() || rows_.empty()) return;
-    columnRuns_ = runsOf(columns_);
-    rowRuns_ = runsOf(rows_);
+    // Both axes' runs held together: a grid about a label takes two each.
+    runs_.reserve(4);
+    runsOf(columns_, runs_);
+    rowRuns_ = static_cast<std::uint32_t>(runs_.size());
+    runsOf(rows_, runs_);
     // Each block starts from its least square: its first column's first row.
     waiting_.reserve(64);
-    for (std::uint32_t a = 0; a < columnRuns_.size(); ++a)
-        for (std::uint32_t b = 0; b < rowRuns_.size(); ++b)
-            waiting_.push_back(firstOf(a, static_cast<std::uint32_t>(columnRuns_[a].first), b));
+    for (std::uint32_t a = 0; a < rowRuns_; ++a)
+        for (auto b = rowRuns_; b < runs_.size(); ++b)
+            waiting_.push_back(firstOf(a, static_cast<std::uint32_t>(runs_[a].first), b));
     std::make_heap(waiting_.begin(), waiting_.end(), later);
 }
 
-// Splits the axis where its squares turn, each run as long as it goes: a grid about a label falls
-// to its place and rises past it, two runs; any other axis takes more.
-std::vector<NearestFirst::Run> NearestFirst::runsOf(const std::vector<double>& values) {
-    std::vector<Run> out;
-    out.reserve(2);  // as most axes take
+// Splits the axis where its squares turn, each run as long as it goes, and adds the runs to `out`:
+// a grid about a label falls to its place and rises past it, two runs; any other axis takes more.
+void NearestFirst::runsOf(const std::vector<double>& values, std::vector<Run>& out) {
     const std::size_t n = values.size();
     for (std::size_t i = 0; i < n;) {
         std::size_t j = i + 1;
@@ -63,13 +64,12 @@ std::vector<NearestFirst::Run> NearestFirst::runsOf(const std::vector<double>& v
         }
         i = j;
     }
-    return out;
 }
 
 // A column's first move in a block: its least square there.
 NearestFirst::Waiting NearestFirst::firstOf(std::uint32_t columnRun, std::uint32_t column,
                                             std::uint32_t rowRun) const {
-    return {squareOf(columns_[column]) + squareOf(rows_[rowRuns_[rowRun].first]),
+    return {squareOf(columns_[column]) + squareOf(rows_[runs_[rowRun].first]),
             column,
             0,
             columnRun,
@@ -120,7 +120,7 @@ bool NearestFirst::takeLeast(Taken& out) {
         if (waiting_.empty()) return false;
         Waiting& least = waiting_.front();
         const Waiting w = least;
-        const Run& down = rowRuns_[w.rowRun];
+        const Run& down = runs_[w.rowRun];
         const std::size_t row = down.at(w.j);
         const bool skipped = skipped_(w.column, row);
         // The next of its column waits in its stead, where there is one.
@@ -142,7 +142,7 @@ bool NearestFirst::takeLeast(Taken& out) {
         }
         settle();
         if (w.opens) {
-            const Run& across = columnRuns_[w.columnRun];
+            const Run& across = runs_[w.columnRun];
             if (const std::size_t k = across.indexOf(w.column) + 1; k < across.count)
                 wait(firstOf(w.columnRun, static_cast<std::uint32_t>(across.at(k)), w.rowRun));
         }

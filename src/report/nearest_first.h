@@ -53,7 +53,7 @@ private:
         double square = 0;
         std::uint32_t column = 0;
         std::uint32_t j = 0;                      // the row within the run of rows
-        std::uint32_t columnRun = 0, rowRun = 0;  // the block
+        std::uint32_t columnRun = 0, rowRun = 0;  // the block, by its runs' indices in `runs_`
         bool opens = false;                       // the column's first move
     };
     // Taken, with its length worked out where squares alone do not settle the order.
@@ -64,7 +64,7 @@ private:
         Move move;
     };
 
-    static std::vector<Run> runsOf(const std::vector<double>& values);
+    static void runsOf(const std::vector<double>& values, std::vector<Run>& out);
     Waiting firstOf(std::uint32_t columnRun, std::uint32_t column, std::uint32_t rowRun) const;
     void wait(Waiting w);
     void settle();
@@ -74,7 +74,8 @@ private:
 
     std::vector<Move> listed_;
     std::vector<double> columns_, rows_;
-    std::vector<Run> columnRuns_, rowRuns_;
+    std::vector<Run> runs_;  // the columns' runs, then from `rowRuns_` on the rows'
+    std::uint32_t rowRuns_ = 0;
     RuledOut skipped_;
     // The squares of the listed moves not taken, the least at `leastListed_`: a search takes few of
     // them, most often none.
