@@ -9,7 +9,7 @@ RuledOut::RuledOut(std::size_t columns, std::size_t rows)
       rows_(rows),
       words_((rows + kBits - 1) / kBits),
       bits_(columns * words_),
-      band_(words_) {}
+      band_(words_ > 1 ? words_ : 0) {}
 
 std::ptrdiff_t RuledOut::firstOpen(std::size_t column, std::ptrdiff_t from, std::ptrdiff_t to) const {
     if (column >= columns_) return from;

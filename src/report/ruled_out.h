@@ -30,18 +30,21 @@ public:
     void rule(Run columns, Across across, Run rows, Down down) {
         // Where either run is empty no place is ruled out: the other is not asked.
         if (columns.from >= std::min(columns.to, columns_) || rows.from >= std::min(rows.to, rows_)) return;
-        std::fill(band_.begin(), band_.end(), 0);
+        // Most grids are no more than a word's rows tall: their band is one word, and a column's
+        // rows take one word.
+        std::uint64_t word = 0;
+        std::uint64_t* band = words_ == 1 ? &word : band_.data();
+        if (words_ > 1) std::fill(band_.begin(), band_.end(), 0);
         bool any = false;
         for (std::size_t r = rows.from; r < std::min(rows.to, rows_); ++r) {
             if (!down(r)) continue;
-            band_[r / kBits] |= std::uint64_t{1} << (r % kBits);
+            band[r / kBits] |= std::uint64_t{1} << (r % kBits);
             any = true;
         }
         if (!any) return;
-        // Most grids are no more than a word's rows tall: a column takes one word.
         if (words_ == 1) {
             for (std::size_t c = columns.from; c < std::min(columns.to, columns_); ++c)
-                if (across(c)) bits_[c] |= band_[0];
+                if (across(c)) bits_[c] |= word;
             return;
         }
         for (std::size_t c = columns.from; c < std::min(columns.to, columns_); ++c) {
@@ -87,7 +90,7 @@ private:
 
     std::size_t columns_ = 0, rows_ = 0, words_ = 0;
     std::vector<std::uint64_t> bits_;  // column by column, each its rows' bits
-    std::vector<std::uint64_t> band_;  // the rows a test holds for
+    std::vector<std::uint64_t> band_;  // the rows a test holds for, of a grid taller than a word
 };
 
 }  // namespace report
