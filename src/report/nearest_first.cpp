@@ -77,13 +77,15 @@ NearestFirst::Waiting NearestFirst::firstOf(std::uint32_t columnRun, std::uint32
             true};
 }
 
-void NearestFirst::wait(Waiting w) {
+// The heap's steps and the take are made inline where they are asked: a search takes a move for
+// nearly every place it tries, and the calls cost about as much as the steps.
+[[gnu::always_inline]] inline void NearestFirst::wait(Waiting w) {
     waiting_.push_back(w);
     std::push_heap(waiting_.begin(), waiting_.end(), later);
 }
 
 // Moves the first waiting move down the heap to where its square belongs.
-void NearestFirst::settle() {
+[[gnu::always_inline]] inline void NearestFirst::settle() {
     const std::size_t n = waiting_.size();
     if (n == 0) return;
     const Waiting w = waiting_[0];
@@ -110,7 +112,7 @@ void NearestFirst::takeListed(Taken& out) {
 
 // Takes the least move left that is not skipped, and lets in the grid's moves that come after it;
 // false where none is left. A move skipped lets in the next of its column not skipped instead.
-bool NearestFirst::takeLeast(Taken& out) {
+[[gnu::always_inline]] inline bool NearestFirst::takeLeast(Taken& out) {
     while (true) {
         if (!listedLeft_.empty() &&
             (waiting_.empty() || listedLeft_[leastListed_].first <= waiting_.front().square)) {
