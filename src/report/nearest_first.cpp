@@ -40,8 +40,10 @@ NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns
     runsOf(columns_, runs_);
     rowRuns_ = static_cast<std::uint32_t>(runs_.size());
     runsOf(rows_, runs_);
+    // Room for the columns a search most often opens; a block no larger is among those the
+    // allocator hands back at once.
+    waiting_.reserve(32);
     // Each block starts from its least square: its first column's first row.
-    waiting_.reserve(64);
     for (std::uint32_t a = 0; a < rowRuns_; ++a)
         for (auto b = rowRuns_; b < runs_.size(); ++b)
             waiting_.push_back(firstOf(a, static_cast<std::uint32_t>(runs_[a].first), b));
