@@ -455,8 +455,9 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
         for (std::size_t k = 0, before = poly.size() - 1; k < poly.size(); before = k++) {
             if (!straddles(poly[k], poly[before], ys[j])) continue;
             const double c = crossingAt(poly[k], poly[before], ys[j]);
-            for (std::size_t i = 0; i < kLines; ++i)
-                rowsIn[i] ^= static_cast<std::uint16_t>(static_cast<unsigned>(xs[i] < c) << j);
+            // Where a crossing is a number the columns never fall: those short of it come first.
+            for (std::size_t i = 0; i < kLines && xs[i] < c; ++i)
+                rowsIn[i] ^= static_cast<std::uint16_t>(1u << j);
         }
     }
     // An edge along an axis, or of no length, is measured across by a point's column alone and down
@@ -2168,6 +2169,9 @@ public:
             const auto [anchor, length] = nearest.at(column, row);
             if (!isPart() && length < kNear) return;
             const auto costOf = [&](int crossed) { return crossed * kLeaderReach * 2 + length; };
+            // The parts a leader crosses only add to its length: where that alone makes the place no
+            // better than the best, they are not counted.
+            if (best ? length > least || (length == least && given > bestOrder) : length >= least) return;
             // Once the parts counted make the leader cost more than the best, the others cannot
             // make it cheaper.
             const double cost = costOf(partsCrossed(anchor, leaderEnd(anchor, b),
@@ -2506,7 +2510,12 @@ private:
                 const double y = middleDown[r - down.from];
                 if (y < bounds.top || y > bounds.bottom) continue;
                 crossingsOf(c_.parts[i], y, crossings);
-                std::sort(crossings.begin(), crossings.end());
+                // Most rows cross a part twice.
+                if (crossings.size() == 2) {
+                    if (crossings[1] < crossings[0]) std::swap(crossings[0], crossings[1]);
+                } else {
+                    std::sort(crossings.begin(), crossings.end());
+                }
                 for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
                     const auto from = std::partition_point(middleAcross.begin(), middleAcross.end(),
                                                            [&](double x) { return x < crossings[k]; });
