@@ -1,6 +1,7 @@
 #include "report/nearest_anchor.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -38,8 +39,10 @@ NearestAnchor::NearestAnchor(std::vector<LeaderPoint> anchors) : anchors_(std::m
     row_.reserve(order.size());
     given_.reserve(order.size());
     for (const std::size_t i : order) {
-        if (columns_.empty() || columns_.back().x != anchors_[i].x)
-            columns_.push_back({anchors_[i].x, given_.size(), given_.size()});
+        if (xs_.empty() || xs_.back() != anchors_[i].x) {
+            xs_.push_back(anchors_[i].x);
+            columns_.push_back({given_.size(), given_.size()});
+        }
         row_.push_back(static_cast<std::size_t>(std::lower_bound(rows_.begin(), rows_.end(), anchors_[i].y) -
                                                 rows_.begin()));
         given_.push_back(i);
@@ -65,26 +68,27 @@ NearestAnchor::NearestAnchor(const std::vector<double>& columns, const std::vect
     }
     anchors_.resize(at.size());
     columns_.reserve(columns.size());
+    xs_.reserve(columns.size());
     row_.resize(at.size());
     given_.resize(at.size());
     std::iota(given_.begin(), given_.end(), std::size_t{0});
     for (std::size_t k = 0; k < at.size(); ++k) {
         const auto [column, row] = at[k];
         anchors_[k] = {columns[column], rows[row]};
-        if (columns_.empty() || columns_.back().x != columns[column])
-            columns_.push_back({columns[column], k, k});
+        if (xs_.empty() || xs_.back() != columns[column]) {
+            xs_.push_back(columns[column]);
+            columns_.push_back({k, k});
+        }
         row_[k] = rowOf[row];
         columns_.back().to = k + 1;
     }
     countAbove();
     // Every column and row listed holds an anchor; those rising apart hold no NaN, and the least and
     // greatest are the first and the last.
-    finite_ =
-        std::all_of(columns_.begin(), columns_.end(), [](const Column& c) { return std::isfinite(c.x); }) &&
-        std::all_of(rows_.begin(), rows_.end(), [](double y) { return std::isfinite(y); });
-    bounds_ = anchors_.empty()
-                  ? platform::TextExtent{kEndless, kEndless, -kEndless, -kEndless}
-                  : platform::TextExtent{columns_.front().x, rows_.front(), columns_.back().x, rows_.back()};
+    finite_ = std::all_of(xs_.begin(), xs_.end(), [](double x) { return std::isfinite(x); }) &&
+              std::all_of(rows_.begin(), rows_.end(), [](double y) { return std::isfinite(y); });
+    bounds_ = anchors_.empty() ? platform::TextExtent{kEndless, kEndless, -kEndless, -kEndless}
+                               : platform::TextExtent{xs_.front(), rows_.front(), xs_.back(), rows_.back()};
 }
 
 void NearestAnchor::takeBounds() {
@@ -109,11 +113,11 @@ void NearestAnchor::countAbove() {
 }
 
 void NearestAnchor::measureAcross(double lo, double hi, double* across, std::size_t* start) const {
-    for (std::size_t c = 0; c < columns_.size(); ++c) across[c] = outside(columns_[c].x, lo, hi);
+    for (std::size_t c = 0; c < xs_.size(); ++c) across[c] = outside(xs_[c], lo, hi);
     *start = finite_ && std::isfinite(lo) && std::isfinite(hi)
-                 ? static_cast<std::size_t>(std::partition_point(columns_.begin(), columns_.end(),
-                                                                 [&](const Column& c) { return c.x < lo; }) -
-                                            columns_.begin())
+                 ? static_cast<std::size_t>(
+                       std::partition_point(xs_.begin(), xs_.end(), [&](double x) { return x < lo; }) -
+                       xs_.begin())
                  : kAll;
 }
 
@@ -212,11 +216,18 @@ std::pair<LeaderPoint, double> NearestAnchor::nearest(const double* across, std:
     from = first, to = last + 1;
     std::size_t best = anchors_.size();
     double length = 0;
+    // Anchors on one row, in columns the box spans or as far off, measure the same across and down:
+    // the length of the last measured is taken again for the same two, bit for bit.
+    std::uint64_t lastDx = 0, lastDy = 0;
+    double lastLength = -1;
     const auto measured = [&](std::size_t c, std::size_t k) {
         const double dx = across[c], dy = down[row_[k]];
         if (dx * dx + dy * dy > within) return false;
         const std::size_t i = given_[k];
-        const double d = std::hypot(dx, dy);
+        const auto bitsX = std::bit_cast<std::uint64_t>(dx), bitsY = std::bit_cast<std::uint64_t>(dy);
+        if (lastLength < 0 || bitsX != lastDx || bitsY != lastDy)
+            lastDx = bitsX, lastDy = bitsY, lastLength = std::hypot(dx, dy);
+        const double d = lastLength;
         if (best == anchors_.size() || d < length || (d == length && i < best)) best = i, length = d;
         return true;
     };

@@ -66,12 +66,12 @@ private:
 
     // The anchors of one column: [from, to) of row_ and given_, by y (of equal y, as given).
     struct Column {
-        double x = 0;
         std::size_t from = 0, to = 0;
     };
 
     std::vector<LeaderPoint> anchors_;
     std::vector<Column> columns_;
+    std::vector<double> xs_;          // of each column, its x: measured across at every box asked about
     std::vector<double> rows_;        // the anchors' heights, each once, rising
     std::vector<std::size_t> row_;    // of each anchor of a column, its row
     std::vector<std::size_t> given_;  // of each anchor of a column, its place in the order given
