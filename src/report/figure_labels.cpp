@@ -687,13 +687,12 @@ public:
             // Keeping its sides, the label tries only the moves short of every stop and out of its
             // leader's shadow: the others are not even kept, let alone put in order.
             // Held by value, where the moves written cannot be taken to overlap them.
-            const Shadow in = shadow ? *shadow : Shadow{};
-            LeastFirst open(moves([stops, in](Place m) { return !leftOut(m, stops, in); }), kNearby / 2);
+            LeastFirst open(moves(Open{stops, shadow ? *shadow : Shadow{}}), kNearby / 2);
             if (const auto m = leastMove(open, Keep::sides)) return *m;
         }
         // The least of all the moves joined, those left out too: gathered again, as few labels
         // come this far.
-        LeastFirst all(moves([](Place) { return true; }), kNearby / 2);
+        LeastFirst all(moves(Every{}), kNearby / 2);
         LeastFirst both = twoWays(all, stops);
         if (const auto m = leastMove(both, Keep::sides)) return *m;
         // No room in its part of the figure: clear of the lines wherever that is, else clear of
@@ -834,8 +833,8 @@ private:
 
     // The moves that bring the leader to pass a label in its way at its clearance: its first
     // stretch turns about the anchor past a corner; the others go with the label past an edge.
-    template <class Add>
-    void leaderMoves(Add add) const {
+    template <class Across, class Down>
+    void leaderMoves(Across across, Down down) const {
         if (leader_.size() < 2) return;
         const LeaderPoint a = leader_[0], p = leader_[1];
         for (std::size_t i : leaderKeepsOff_) {
@@ -843,16 +842,16 @@ private:
             const Turns t = turnsPast(g, a, p);
             for (const int x : {0, 1}) {
                 for (const int y : {0, 1}) {
-                    if ((y ? g.bottom : g.top) != a.y) add({t.across[y][x], 0});
-                    if ((x ? g.right : g.left) != a.x) add({0, t.down[x][y]});
+                    if ((y ? g.bottom : g.top) != a.y) across(t.across[y][x]);
+                    if ((x ? g.right : g.left) != a.x) down(t.down[x][y]);
                 }
             }
             for (std::size_t k = 2; k < leader_.size(); ++k) {
                 const LeaderPoint u = leader_[k - 1], v = leader_[k];
-                add({g.right - std::min(u.x, v.x), 0});
-                add({g.left - std::max(u.x, v.x), 0});
-                add({0, g.bottom - std::min(u.y, v.y)});
-                add({0, g.top - std::max(u.y, v.y)});
+                across(g.right - std::min(u.x, v.x));
+                across(g.left - std::max(u.x, v.x));
+                down(g.bottom - std::min(u.y, v.y));
+                down(g.top - std::max(u.y, v.y));
             }
         }
     }
@@ -950,18 +949,28 @@ private:
         return out;
     }
 
-    // Whether the move, one way only, passes a stop or lies in the shadow.
-    static bool leftOut(Place m, const Stops& stops, const Shadow& in) {
-        // Every stop lies some way off the move 0 (at least kSurely), so a move one way only passes
-        // no stop of the other way: it is told by that way's stops (as stops.passed() tells them)
-        // and run alone, a move of 0 as one across. Where a move is made, which way it goes is
-        // known and the other way's test drops out; within a way all is told without a branch:
-        // the moves come in no order a branch could guess.
-        if (m.dy == 0)
-            return (m.dx < stops.left) | (m.dx > stops.right) |
-                   ((in.across.from <= m.dx) & (m.dx <= in.across.to));
-        return (m.dy < stops.up) | (m.dy > stops.down) | ((in.down.from <= m.dy) & (m.dy <= in.down.to));
-    }
+    // The moves, one way only, short of every stop and out of the shadow. Every stop lies some way
+    // off the move 0 (at least kSurely), so a move one way only passes no stop of the other way:
+    // it is told by that way's stops (as stops.passed() tells them) and run alone. A move of 0
+    // passes no stop and lies in both runs of a shadow or in neither, so either way tells it alike:
+    // where a move is made, which way it goes is known and no test of which way is left. Within a
+    // way all is told without a branch: the moves come in no order a branch could guess.
+    struct Open {
+        Stops stops;
+        Shadow in;
+        bool across(double dx) const {
+            return !((dx < stops.left) | (dx > stops.right) |
+                     ((in.across.from <= dx) & (dx <= in.across.to)));
+        }
+        bool down(double dy) const {
+            return !((dy < stops.up) | (dy > stops.down) | ((in.down.from <= dy) & (dy <= in.down.to)));
+        }
+    };
+    // Every move.
+    struct Every {
+        static bool across(double) { return true; }
+        static bool down(double) { return true; }
+    };
 
     // What a place keeps to: the labels only; the lines as well; and its side of every line.
     enum class Keep { labels, clear, sides };
@@ -1006,7 +1015,7 @@ private:
     }
 
     // The moves that bring an edge of the label to an edge of a label in its way or to a line's
-    // clearance, across or along: those it takes.
+    // clearance, across or along: those `takes` takes, told across or up and down.
     template <class Takes>
     std::vector<Place> moves(Takes takes) const {
         std::vector<Place> out;
@@ -1019,12 +1028,20 @@ private:
         Place* end = out.data();
         // Kept inline where each move is made: a call for each would cost more than the move; and
         // written whether taken or not, kept by the answer without a branch.
-        const auto add = [&] [[gnu::always_inline]] (Place m) {
-            *end = m;
-            end += takes(m);
+        const auto across = [&] [[gnu::always_inline]] (double dx) {
+            *end = {dx, 0};
+            end += takes.across(dx);
         };
-        eachClearOf(c_.labels, box_, add);
-        leaderMoves(add);
+        const auto down = [&] [[gnu::always_inline]] (double dy) {
+            *end = {0, dy};
+            end += takes.down(dy);
+        };
+        // Each move kept as given, a move of -0 too.
+        eachClearOf(c_.labels, box_, [&] [[gnu::always_inline]] (Place m) {
+            *end = m;
+            end += m.dy == 0 ? takes.across(m.dx) : takes.down(m.dy);
+        });
+        leaderMoves(across, down);
         for (std::size_t i = 0; i < rules_.size(); ++i) {
             if (rules_[i] == Rule::underIt) continue;
             const FigureLine& l = c_.lines[i];
@@ -1033,13 +1050,13 @@ private:
             const double c = clearance(l);
             if (const auto s = throughBand(l, true, g.top - c, g.bottom + c)) {
                 const double xa = l.x1 + dx * s->first, xb = l.x1 + dx * s->second;
-                add({std::min(xa, xb) - c - g.right, 0});
-                add({std::max(xa, xb) + c - g.left, 0});
+                across(std::min(xa, xb) - c - g.right);
+                across(std::max(xa, xb) + c - g.left);
             }
             if (const auto s = throughBand(l, false, g.left - c, g.right + c)) {
                 const double ya = l.y1 + dy * s->first, yb = l.y1 + dy * s->second;
-                add({0, std::min(ya, yb) - c - g.bottom});
-                add({0, std::max(ya, yb) + c - g.top});
+                down(std::min(ya, yb) - c - g.bottom);
+                down(std::max(ya, yb) + c - g.top);
             }
         }
         out.resize(static_cast<std::size_t>(end - out.data()));
