@@ -88,19 +88,22 @@ inline bool takesAtMost(std::string_view text, long halfAdvances) {
 
 bool textTakesAtMost(std::string_view text, long halfAdvances) { return takesAtMost(text, halfAdvances); }
 
-bool textEndsBeforeCounting(double x, std::string_view text, double fontSize, double limit) {
-    const std::size_t n = text.size();
-    if (fontSize >= 0.01 && fontSize <= 1e4 && n < 1'000'000) {
-        // Half advances that surely end before the limit, and so do fewer: the test is monotonic.
-        // Beyond the bytes' bound they cannot, and not a number or below one there are none.
-        const double room = (limit - x) / (fontSize * 10);
-        if (room >= 1 && room <= 2 * double(n)) {
-            const long allowed = long(room) - 1;
-            if (surelyEndsBefore(x, double(allowed), fontSize, limit) && takesAtMost(text, allowed))
-                return true;
+bool EndsBefore::counting(double x, std::string_view text, double fontSize, bool counted) {
+    if (counted) {
+        if (!(x == x_ && fontSize == size_)) {
+            x_ = x;
+            size_ = fontSize;
+            // Half advances that surely end before the limit, and so do fewer: the test is monotonic.
+            // Beyond what a text of fewer than a million bytes may take they are never asked about,
+            // and not a number or below one there are none.
+            room_ = (limit_ - x) / (fontSize * 10);
+            const bool some = room_ >= 1 && room_ < 2e6;
+            allowed_ =
+                some && surelyEndsBefore(x, double(long(room_) - 1), fontSize, limit_) ? long(room_) - 1 : -1;
         }
+        if (allowed_ >= 0 && room_ <= 2 * double(text.size()) && takesAtMost(text, allowed_)) return true;
     }
-    return x + textWidth(text, fontSize) < limit;
+    return x + textWidth(text, fontSize) < limit_;
 }
 
 }  // namespace platform

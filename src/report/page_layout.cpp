@@ -133,10 +133,15 @@ void shiftBelow(DisplayList& page, std::size_t skipFrom, std::size_t skipTo, dou
     }
 }
 
-// Whether the run ends inside the sheet.
-inline bool endsInside(const TextRun& run, double width) {
-    return platform::textEndsBefore(run.x, run.text, run.size, width - 1);
-}
+// Whether each run asked of ends inside a sheet `width` wide.
+class EndsInside {
+public:
+    explicit EndsInside(double width) : before_(width - 1) {}
+    bool operator()(const TextRun& run) { return before_(run.x, run.text, run.size); }
+
+private:
+    platform::EndsBefore before_;
+};
 
 bool blank(const TextRun& run) { return run.text.find_first_not_of(' ') == std::string::npos; }
 
@@ -158,10 +163,10 @@ double bottomOf(const DisplayList& page) {
 }
 
 // Breaks the lines from the one at `from` on that pass the sheet's edge, where they can be.
-void breakLines(DisplayList& page, std::size_t from, double width) {
+void breakLines(DisplayList& page, std::size_t from, double width, EndsInside& endsInside) {
     for (std::size_t i = from; i < page.size(); ++i) {
         const auto* run = std::get_if<TextRun>(&page[i]);
-        if (!run || endsInside(*run, width)) continue;
+        if (!run || endsInside(*run)) continue;
         std::vector<TextRun> pieces = LineBreaker(*run, width).pieces();
         if (pieces.size() == 1) continue;
         const double h = platform::lineHeight(run->size);
@@ -182,6 +187,7 @@ double fitLines(DisplayList& page, double width) {
     // lowest. Only when one does, or a line is to be broken, is the page looked at again.
     double bottom = 0;
     const TextRun* lowestRun = nullptr;
+    EndsInside endsInside(width);
     for (const DisplayOp& op : page) {
         if (const auto* line = std::get_if<LineOp>(&op)) {
             const double end = std::max(line->y1, line->y2);
@@ -195,8 +201,8 @@ double fitLines(DisplayList& page, double width) {
                 bottom = end;
                 lowestRun = run;
             }
-            if (!endsInside(*run, width)) {
-                breakLines(page, std::size_t(&op - page.data()), width);
+            if (!endsInside(*run)) {
+                breakLines(page, std::size_t(&op - page.data()), width, endsInside);
                 return bottomOf(page);
             }
         }

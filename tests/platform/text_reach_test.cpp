@@ -72,6 +72,33 @@ TEST(TextReach, AtTheLimitAndForOddBytesTheAnswerIsTheMeasuredOne) {
             << c.what;
 }
 
+// Asked of line after line against one limit, as a page is fitted, each answer is the measured
+// one, however the start and the size change from a line to the next and back again.
+TEST(TextReach, LineAfterLineEachAnswerIsTheMeasuredOne) {
+    const std::string kanji = repeat("字", 20);  // 40 half advances, 60 bytes
+    const std::string indented = repeat(" ", 16) + kanji;
+    struct Line {
+        double x;
+        const std::string& text;
+        double size;
+    };
+    const Line lines[] = {
+        {0, kanji, 11},       {0, indented, 11},    {8000, kanji, 11},
+        {8000, kanji, 11},    {0, kanji, 11},       {0, kanji, 30},
+        {0, kanji, 11},       {-0.0, kanji, 11},    {std::nan(""), kanji, 11},
+        {0, kanji, 11},       {0, kanji, 0},        {0, kanji, 11},
+        {7000, indented, 11}, {7000, kanji, 11.25}, {7000, kanji, 11},
+        {-1e300, kanji, 11},  {0, kanji, 11},       {1e300, kanji, 11},
+        {0, indented, 11},
+    };
+    for (const double limit : {11905.0, 4400.0, 4400.5, 12400.0, 12401.0, 11400.0, 1e300}) {
+        EndsBefore endsBefore(limit);
+        for (const Line& l : lines)
+            EXPECT_EQ(endsBefore(l.x, l.text, l.size), measured(l.x, l.text, l.size, limit))
+                << "limit " << limit << " x " << l.x << " size " << l.size << " bytes " << l.text.size();
+    }
+}
+
 // Against measuring on texts pieced together from every kind of byte, at limits around where each
 // ends, at the sizes of the report and at sizes whose advances are not whole.
 TEST(TextReach, AgreesWithMeasuringOnEveryKindOfText) {
