@@ -50,14 +50,17 @@ inline bool takesAtMost(std::string_view text, long halfAdvances) {
     const std::size_t n = text.size();
     long atMost = 2 * long(n);
     if (atMost <= halfAdvances) return true;
-    std::size_t i = 0;
-    while (i + 8 <= n) {
+    // The last places from which eight bytes, and four, still lie within the text (none before the
+    // first where it is shorter): told against them, the loops below add nothing to the place.
+    const auto last8 = std::ptrdiff_t(n) - 8, last4 = std::ptrdiff_t(n) - 4;
+    std::ptrdiff_t i = 0;
+    while (i <= last8) {
         // Printable ASCII, as most of a line's indentation and formulas are, eight bytes at a time.
         if constexpr (std::endian::native == std::endian::little) {
             std::uint64_t eight;
             std::memcpy(&eight, text.data() + i, 8);
             const std::uint64_t others = notPrintable(eight);
-            const std::size_t ascii = others == 0 ? 8 : std::size_t(std::countr_zero(others)) / 8;
+            const std::ptrdiff_t ascii = others == 0 ? 8 : std::countr_zero(others) / 8;
             atMost -= long(ascii);
             i += ascii;
             if (atMost <= halfAdvances) return true;
@@ -65,20 +68,20 @@ inline bool takesAtMost(std::string_view text, long halfAdvances) {
         }
         // Then character by character up to the next printable ASCII, while none can reach past
         // the end.
-        if (i + 4 > n) break;
+        if (i > last4) break;
         do {
             const auto lead = static_cast<unsigned char>(text[i]);
             atMost -= kLeads.gain[lead];
             i += kLeads.bytes[lead];
             if (atMost <= halfAdvances) return true;
-        } while (i + 4 <= n && !printable(text[i]));
+        } while (i <= last4 && !printable(text[i]));
     }
     // The last few bytes: a character cut short by the end takes only the bytes there are.
-    while (i < n) {
+    while (i < std::ptrdiff_t(n)) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const long bytes = std::min(long(kLeads.bytes[lead]), long(n - i));
+        const long bytes = std::min(long(kLeads.bytes[lead]), long(std::ptrdiff_t(n) - i));
         atMost -= 2 * bytes - kLeads.takes[lead];
-        i += std::size_t(bytes);
+        i += bytes;
         if (atMost <= halfAdvances) return true;
     }
     return false;
