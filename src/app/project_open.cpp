@@ -210,7 +210,7 @@ private:
     }
 
     void emptyRow(section::DesignPosition p) {
-        const section::Form7::Row row = form7().row(p);
+        const section::Form7::Row& row = form7().row(p);
         row.computedSpacing->setCaption("");
         for (platform::Label* result : row.results) result->setCaption("");
     }
@@ -389,7 +389,7 @@ private:
     // A row is computed only from a bar and a design spacing the file gave it.
     bool runnable(section::DesignPosition p) {
         if (!app_.geometry.hasPosition[p]) return false;
-        const section::Form7::Row row = form7().row(p);
+        const section::Form7::Row& row = form7().row(p);
         if (row.bar->listIndex() < 0) return false;
         try {
             return platform::readNumber(row.designSpacing->text()) > 0;

@@ -50,7 +50,7 @@ Form7::Form7(app::Workspace& app) : platform::Form(app, "Form7", 10920, 6945), a
         box->setImeMode(platform::ImeMode::off);
     }
     for (int p = 0; p < kPositionCount; ++p) {
-        const Row r = row(static_cast<DesignPosition>(p));
+        const Row& r = row(static_cast<DesignPosition>(p));
         r.cover->setAlignment(platform::Alignment::center);
         r.computedSpacing->setAlignment(platform::Alignment::center);
         r.computedSpacing->setBackColor(platform::kWhite);
@@ -62,21 +62,6 @@ Form7::Form7(app::Workspace& app) : platform::Form(app, "Form7", 10920, 6945), a
              &text4,  &Text5,   &Text6,  &cmd4,   &cmd5,   &cmd1,   &cmd3,   &cmd2,  &opt2,  &opt1,
              &Combo7, &Text_t1, &cmd6,   &cmd7,   &chk1,   &txt_1,  &chk_1,  &chk_2}) {
         c->setTabIndex(tab++);
-    }
-}
-
-Form7::Row Form7::row(DesignPosition p) {
-    switch (p) {
-        case kPositionA: return {&Label2, &Combo1, &lbl_r1, &Label28, &Text1, {&lbl1, &lbl7, &lbl13, &lbl19}};
-        case kPositionB: return {&Label3, &Combo2, &lbl_r2, &Label29, &Text2, {&lbl2, &lbl8, &lbl14, &lbl20}};
-        case kPositionC: return {&Label4, &Combo3, &lbl_r3, &Label30, &text3, {&lbl3, &lbl9, &lbl15, &lbl21}};
-        case kPositionD:
-            return {&Label5, &Combo4, &lbl_r4, &Label31, &text4, {&lbl4, &lbl10, &lbl16, &lbl22}};
-        case kPositionE:
-            return {&Label6, &Combo5, &lbl_r5, &Label32, &Text5, {&lbl5, &lbl11, &lbl17, &lbl23}};
-        case kPositionF:
-            return {&Label7, &Combo6, &lbl_r6, &Label33, &Text6, {&lbl6, &lbl12, &lbl18, &lbl24}};
-        default: return {&Label8, &Combo7, &lbl_r7, &Label34, &Text_t1, {&lbl_t1, &lbl_t2, &lbl_t3, &lbl_t4}};
     }
 }
 
@@ -125,7 +110,7 @@ SectionChoices Form7::readChoices() {
 conditions::DesignCase Form7::designCase() { return {app_.designStandard(), app_.calculationCase()}; }
 
 RowInput Form7::rowInput(DesignPosition p) {
-    const Row r = row(p);
+    const Row& r = row(p);
     return {r.bar->listIndex(), r.cover->caption(), r.designSpacing->text()};
 }
 
@@ -139,7 +124,7 @@ std::optional<platform::Refusal> Form7::kaNumberRefusal() {
 }
 
 std::optional<std::string> Form7::barFitProblem(DesignPosition p) {
-    const Row r = row(p);
+    const Row& r = row(p);
     try {
         if (section::barFits(p, rowInput(p), app_.geometry)) return std::nullopt;
     } catch (const platform::CalcError&) {
@@ -172,7 +157,7 @@ std::optional<platform::Refusal> Form7::memberRunRefusal(DesignPosition p) {
 }
 
 bool Form7::memberRun(DesignPosition p) {
-    const Row r = row(p);
+    const Row& r = row(p);
     if (const auto refusal = memberRunRefusal(p)) {
         platform::present(app_.ui(), *refusal);
         // A row that was not run has no bar of its own, nor the results of an earlier one.
@@ -208,7 +193,7 @@ void Form7::dropRun(DesignPosition p) {
 }
 
 Form7::RunInputs Form7::runInputs(DesignPosition p) {
-    const Row r = row(p);
+    const Row& r = row(p);
     // The key's forces do not use the section KA, and a new KA does not clear its row.
     return {r.bar->listIndex(), r.cover->caption(), p == kPositionG ? std::string() : Text7.text()};
 }
@@ -219,7 +204,7 @@ void Form7::dropRowsThatDoNotStand() {
     bool dropped = false;
     for (int i = 0; i < kPositionCount; ++i) {
         const auto p = static_cast<DesignPosition>(i);
-        const Row r = row(p);
+        const Row& r = row(p);
         if (runStands(p)) continue;
         bool shown = !r.computedSpacing->caption().empty();
         for (const platform::Label* result : r.results) shown = shown || !result->caption().empty();
@@ -249,7 +234,7 @@ void Form7::cmd_r6() { memberRun(kPositionF); }
 void Form7::cmd_r7() { memberRun(kPositionG); }
 
 void Form7::stressCheck(DesignPosition p) {
-    const Row r = row(p);
+    const Row& r = row(p);
     StressVerdict v;
     try {
         v = checkStresses(p, rowInput(p), designCase(), records());
@@ -289,7 +274,7 @@ void Form7::clearResults(DesignPosition p) {
 }
 
 void Form7::clearRow(DesignPosition p) {
-    const Row r = row(p);
+    const Row& r = row(p);
     r.bar->setText("");
     r.computedSpacing->setCaption("");
     r.designSpacing->setText("");
@@ -338,7 +323,7 @@ void Form7::Combo7_Click() { cmd_r7(); }
 
 void Form7::showRowsOfTheWall() {
     const auto show = [this](DesignPosition p, bool on) {
-        const Row r = row(p);
+        const Row& r = row(p);
         for (platform::Control* c : std::initializer_list<platform::Control*>{
                  r.caption, r.bar, r.computedSpacing, r.designSpacing, r.cover}) {
             c->setVisible(on);
@@ -410,7 +395,7 @@ std::optional<platform::Refusal> Form7::stressRefusal() {
         return r;
     }
     for (int p = 0; p < kPositionCount; ++p) {
-        const Row r = row(static_cast<DesignPosition>(p));
+        const Row& r = row(static_cast<DesignPosition>(p));
         platform::TextBox& box = *r.designSpacing;
         if (!box.visible()) continue;
         if (box.text().empty()) return untitled(kSpacingMissing, &box);
@@ -421,7 +406,7 @@ std::optional<platform::Refusal> Form7::stressRefusal() {
             return refusal;
     }
     for (int p = 0; p < kPositionCount; ++p) {
-        const Row r = row(static_cast<DesignPosition>(p));
+        const Row& r = row(static_cast<DesignPosition>(p));
         if (!r.computedSpacing->caption().empty() &&
             app_.section.computedSpacing[p] < platform::typedValue(*r.designSpacing))
             return untitled("設計の鉄筋の間隔を計算値よりも小さくしてください。", r.designSpacing);

@@ -342,7 +342,9 @@ public:
         platform::TextBox* designSpacing;
         std::array<platform::Label*, 4> results;  // σc, σs, τc, verdict
     };
-    Row row(DesignPosition p);
+    const Row& row(DesignPosition p) const {
+        return rows_[static_cast<unsigned>(p) < kPositionG ? p : kPositionG];
+    }
 
 private:
     // The row's bar, computed spacing, design spacing and results emptied (emptying the bar runs
@@ -398,6 +400,17 @@ private:
     std::array<platform::Label*, 28> resultLabels();
 
     app::Workspace& app_;
+    // Each position's row, kept rather than made at every look: the screen's code and Open look rows
+    // up hundreds of times.
+    const std::array<Row, kPositionCount> rows_{{
+        {&Label2, &Combo1, &lbl_r1, &Label28, &Text1, {&lbl1, &lbl7, &lbl13, &lbl19}},
+        {&Label3, &Combo2, &lbl_r2, &Label29, &Text2, {&lbl2, &lbl8, &lbl14, &lbl20}},
+        {&Label4, &Combo3, &lbl_r3, &Label30, &text3, {&lbl3, &lbl9, &lbl15, &lbl21}},
+        {&Label5, &Combo4, &lbl_r4, &Label31, &text4, {&lbl4, &lbl10, &lbl16, &lbl22}},
+        {&Label6, &Combo5, &lbl_r5, &Label32, &Text5, {&lbl5, &lbl11, &lbl17, &lbl23}},
+        {&Label7, &Combo6, &lbl_r6, &Label33, &Text6, {&lbl6, &lbl12, &lbl18, &lbl24}},
+        {&Label8, &Combo7, &lbl_r7, &Label34, &Text_t1, {&lbl_t1, &lbl_t2, &lbl_t3, &lbl_t4}},
+    }};
     std::array<std::optional<RunInputs>, kPositionCount> completedRuns_;
     // The message of a row's member run that failed, for the inputs it failed on.
     struct RunFailure {

@@ -61,7 +61,7 @@ void Form7::Haikinzu(platform::ReportTarget& target, double pageWidth, double pa
     drawing::DrawingChoices c;
     for (int p = 0; p < kPositionCount; ++p) {
         const auto position = static_cast<DesignPosition>(p);
-        const Row r = row(position);
+        const Row& r = row(position);
         c.designSpacing[p] = section.designSpacing[p];
         c.barKindIndex[p] = r.bar->listIndex();
         c.cover[p] = platform::toSingle(platform::readNumber(r.cover->caption()), "鉄筋かぶり厚");
