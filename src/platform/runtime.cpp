@@ -15,8 +15,9 @@ Runtime::~Runtime() {
     active_ = nullptr;
     while (!forms_.empty()) {
         std::unique_ptr<Form> f = std::move(forms_.back().form);
+        const std::size_t hash = forms_.back().typeHash;
         forms_.pop_back();
-        forgetFound();
+        forget(hash);
         if (host_) host_->formUnloading(*f);
     }
     graveyard_.clear();
@@ -49,7 +50,7 @@ Form* Runtime::find(const FormType& type) const {
     return lookUp(forms_, found, type);
 }
 
-void Runtime::forgetFound() { found_.fill({}); }
+void Runtime::forget(std::size_t hash) { found_[hash % found_.size()] = {}; }
 
 std::vector<Form*> Runtime::loadedForms() const {
     std::vector<Form*> out;
@@ -73,7 +74,7 @@ bool Runtime::handlerRunning(const Form& form) const {
 Form& Runtime::adopt(std::type_index type, std::unique_ptr<Form> form) {
     Form& f = *form;
     forms_.push_back({type, type.hash_code(), std::move(form), false, false});
-    forgetFound();
+    forget(forms_.back().typeHash);
     f.loaded_ = true;
     if (host_) host_->formCreated(f);
     react(f, [&f] { f.Form_Load(); });
@@ -86,7 +87,7 @@ void Runtime::unloadForm(Form& form) {
     if (handlerRunning(form)) {
         // Its own handler is still running: the form goes when that handler returns.
         e->pendingUnload = true;
-        forgetFound();
+        forget(e->typeHash);
         form.hide();
         return;
     }
@@ -98,7 +99,7 @@ void Runtime::finishUnload(Form& form) {
     if (!e || e->unloading) return;
     e->unloading = true;
     e->pendingUnload = true;  // no longer found while its unload handler runs
-    forgetFound();
+    forget(e->typeHash);
     react(form, [&form] { form.Form_Unload(); });
     if (focused_ && &focused_->form() == &form) {
         focused_ = nullptr;
@@ -113,7 +114,6 @@ void Runtime::finishUnload(Form& form) {
     e = entryOf(form);
     graveyard_.push_back(std::move(e->form));
     forms_.erase(forms_.begin() + (e - forms_.data()));
-    forgetFound();
     if (depth_ == 0 && holds_ == 0) graveyard_.clear();
 }
 

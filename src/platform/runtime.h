@@ -121,15 +121,16 @@ private:
         bool unloading = false;
     };
     // The form last found for a type, or that none was, by the type's hash: a screen's code looks
-    // the same few forms up again and again, and a lookup passes every loaded form. Forgotten
-    // whenever a form comes or starts to go.
+    // the same few forms up again and again, and a lookup passes every loaded form. A type's answer
+    // changes only when a form of that type comes or starts to go, so only its place is forgotten
+    // then.
     struct Found {
         std::type_index type = typeid(void);
         std::size_t hash = 0;
         Form* form = nullptr;
         bool known = false;
     };
-    void forgetFound();
+    void forget(std::size_t hash);
 
     Entry* entryOf(const Form& form);
     bool handlerRunning(const Form& form) const;
