@@ -145,7 +145,8 @@ private:
     Ui& ui_;
     FormHost* host_ = nullptr;
     std::vector<Entry> forms_;
-    mutable std::array<Found, 16> found_{};
+    // Room enough that the forms looked up in turn seldom share a place and drive each other out.
+    mutable std::array<Found, 64> found_{};
     // Unloaded forms are kept until the outermost step ends: code of that step may still hold them.
     std::vector<std::unique_ptr<Form>> graveyard_;
     std::vector<Form*> running_;
