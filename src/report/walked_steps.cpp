@@ -78,7 +78,9 @@ std::vector<double> walkedSteps(double from, double to, double step, double orig
                                             [&](std::int64_t i) { return !(at(i) - origin > reach); });
         const std::size_t size = out.size();
         out.resize(size + static_cast<std::size_t>(b - a));
-        for (std::int64_t i = a; i < b; ++i) out[size + static_cast<std::size_t>(i - a)] = at(i) - origin;
+        // Along the run each add is exact: a place and the step give the next without a product.
+        double w = at(a);
+        for (std::size_t k = size; k < out.size(); ++k, w += step) out[k] = w - origin;
         if (b < n) {
             cut = true;
             return out;
