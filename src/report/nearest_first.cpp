@@ -190,14 +190,25 @@ void NearestFirst::nextGroup() {
             const double gx = std::abs(g.move.dx), gy = std::abs(g.move.dy);
             return (gx == x && gy == y) || (gx == y && gy == x);
         })) {
-        std::sort(group_.begin(), group_.end(),
-                  [](const Taken& a, const Taken& b) { return a.given < b.given; });
+        sortGroup([](const Taken& a, const Taken& b) { return a.given < b.given; });
         return;
     }
     for (Taken& g : group_) g.length = std::hypot(g.move.dx, g.move.dy);
-    std::sort(group_.begin(), group_.end(), [](const Taken& a, const Taken& b) {
+    sortGroup([](const Taken& a, const Taken& b) {
         return std::tuple(a.length, a.given) < std::tuple(b.length, b.given);
     });
+}
+
+// A group holds a few moves, most often a move and its mirror images: sorted in place one by one,
+// without a sort's set-up. No two moves are given alike, so the order is the one a sort gives.
+template <class Before>
+void NearestFirst::sortGroup(Before before) {
+    for (std::size_t i = 1; i < group_.size(); ++i) {
+        const Taken t = group_[i];
+        std::size_t k = i;
+        for (; k > 0 && before(t, group_[k - 1]); --k) group_[k] = group_[k - 1];
+        group_[k] = t;
+    }
 }
 
 std::optional<NearestFirst::Step> NearestFirst::next() {

@@ -71,6 +71,8 @@ private:
     bool takeLeast(Taken& out);
     void takeListed(Taken& out);
     void nextGroup();
+    template <class Before>
+    void sortGroup(Before before);
 
     std::vector<Move> listed_;
     std::vector<double> columns_, rows_;
