@@ -93,4 +93,20 @@ private:
     std::optional<Taken> ahead_;  // taken past the group, the first of the next
 };
 
+// Inline where it is asked: a search takes a move for each place it tries, most often one the group
+// holds already.
+inline std::optional<NearestFirst::Step> NearestFirst::next() {
+    const std::size_t listed = listed_.size();
+    while (true) {
+        if (groupAt_ == group_.size()) nextGroup();
+        if (groupAt_ == group_.size()) return std::nullopt;
+        const Taken& t = group_[groupAt_++];
+        // A move taken before the grid's skipped moves were given may be one of them.
+        if (t.given >= listed &&
+            skipped_((t.given - listed) / rows_.size(), (t.given - listed) % rows_.size()))
+            continue;
+        return Step{t.move, t.given};
+    }
+}
+
 }  // namespace report
