@@ -5,6 +5,10 @@
 #include <tuple>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace report {
 namespace {
 
@@ -15,6 +19,29 @@ double squareOf(double v) { return v * v; }
 
 // The heap's order: the least square on top.
 constexpr auto later = [](const auto& a, const auto& b) { return a.square > b.square; };
+
+// From `j` on (j > 0), the first value whose square ends the run: where the squares are `rising`,
+// one not as great as the one before; where they fall, one greater; the end where none does. Two at
+// a time where SSE2 is: every value of an axis is asked.
+template <bool rising>
+std::size_t turnFrom(const std::vector<double>& values, std::size_t j) {
+    const std::size_t n = values.size();
+    const double* v = values.data();
+#if defined(__SSE2__)
+    for (; j + 1 < n; j += 2) {
+        const __m128d before = _mm_loadu_pd(v + j - 1), at = _mm_loadu_pd(v + j);
+        const __m128d a = _mm_mul_pd(before, before), b = _mm_mul_pd(at, at);
+        // cmpge and cmple are false where either is not a number, as >= and <= are.
+        const int held = _mm_movemask_pd(rising ? _mm_cmpge_pd(b, a) : _mm_cmple_pd(b, a));
+        if (held != 3) return j + static_cast<std::size_t>(held & 1);
+    }
+#endif
+    for (; j < n; ++j) {
+        const double a = squareOf(v[j - 1]), b = squareOf(v[j]);
+        if (!(rising ? b >= a : b <= a)) return j;
+    }
+    return n;
+}
 
 }  // namespace
 
@@ -55,13 +82,11 @@ NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns
 void NearestFirst::runsOf(const std::vector<double>& values, std::vector<Run>& out) {
     const std::size_t n = values.size();
     for (std::size_t i = 0; i < n;) {
-        std::size_t j = i + 1;
-        double last = squareOf(values[i]);
-        for (double next = 0; j < n && (next = squareOf(values[j])) <= last; ++j) last = next;
+        std::size_t j = turnFrom<false>(values, i + 1);
         if (j - i > 1) {
             out.push_back({j - 1, j - i, true});
         } else {
-            for (double next = 0; j < n && (next = squareOf(values[j])) >= last; ++j) last = next;
+            j = turnFrom<true>(values, j);
             out.push_back({i, j - i, false});
         }
         i = j;
