@@ -6,6 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace report {
 namespace {
 
@@ -78,9 +82,23 @@ std::vector<double> walkedSteps(double from, double to, double step, double orig
                                             [&](std::int64_t i) { return !(at(i) - origin > reach); });
         const std::size_t size = out.size();
         out.resize(size + static_cast<std::size_t>(b - a));
-        // Along the run each add is exact: a place and the step give the next without a product.
+        // Along the run each add is exact: a place and the step give the next without a product, and
+        // two steps the one after it (a step is whole and no greater than 2^20: twice it is exact).
         double w = at(a);
-        for (std::size_t k = size; k < out.size(); ++k, w += step) out[k] = w - origin;
+        std::size_t k = size;
+#if defined(__SSE2__)
+        const __m128d twoSteps = _mm_set1_pd(2 * step), o = _mm_set1_pd(origin);
+        __m128d pair = _mm_set_pd(w + step, w);
+        double* const end = out.data() + out.size();
+        double* p = out.data() + k;
+        for (; end - p >= 2; p += 2) {
+            _mm_storeu_pd(p, _mm_sub_pd(pair, o));
+            pair = _mm_add_pd(pair, twoSteps);
+        }
+        k = static_cast<std::size_t>(p - out.data());
+        w = _mm_cvtsd_f64(pair);
+#endif
+        for (; k < out.size(); ++k, w += step) out[k] = w - origin;
         if (b < n) {
             cut = true;
             return out;
