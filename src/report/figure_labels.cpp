@@ -429,6 +429,21 @@ bool fartherThan(const TextExtent& b, const std::pair<LeaderPoint, LeaderPoint>&
     return gx * gx + gy * gy > reach * reach;
 }
 
+// Lowers each of a column's `n` least squares to the sum of `across` and its row's square where that
+// is less, as std::min(least, sum) keeps the least: two rows at a time where the machine has them.
+template <std::size_t n>
+void lowerColumn(double* least, double across, const double* down) {
+    std::size_t j = 0;
+#if defined(__SSE2__)
+    // minpd takes its first operand only where it is less, else its second: as std::min(least, sum)
+    // keeps least unless sum is less, whatever either is.
+    const __m128d a = _mm_set1_pd(across);
+    for (; j + 2 <= n; j += 2)
+        _mm_storeu_pd(least + j, _mm_min_pd(_mm_add_pd(a, _mm_loadu_pd(down + j)), _mm_loadu_pd(least + j)));
+#endif
+    for (; j < n; ++j) least[j] = std::min(least[j], across + down[j]);
+}
+
 // Points on a lattice: its columns and rows and, of each point, its column and its row.
 struct Lattice {
     std::vector<double> columns, rows;
@@ -495,9 +510,7 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
             downSquares[at + j] = down[at + j] * down[at + j];
         }
         for (std::size_t i = 0; i < kLines; ++i)
-            for (std::size_t j = 0; j < kLines; ++j)
-                least[i * kLines + j] =
-                    std::min(least[i * kLines + j], acrossSquares[at + i] + downSquares[at + j]);
+            lowerColumn<kLines>(least.data() + i * kLines, acrossSquares[at + i], downSquares.data() + at);
     }
     // A point's depth, once its least square is known: the nearest edge by the squares of the
     // distances, up to rounding; their lengths settle the near ones.
