@@ -514,21 +514,24 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
     }
     // A point's depth, once its least square is known: the nearest edge by the squares of the
     // distances, up to rounding; their lengths settle the near ones.
-    std::vector<std::pair<double, double>> toEdges(poly.size());
-    std::vector<double> squares(poly.size());
     const auto depth = [&](std::size_t i, std::size_t j) {
-        for (std::size_t k = 0; k < edges.size(); ++k) {
-            toEdges[k] = {across[k * kLines + i], down[k * kLines + j]};
-            squares[k] = acrossSquares[k * kLines + i] + downSquares[k * kLines + j];
-        }
-        for (const std::size_t k : slanting) {
-            const auto [dx, dy] = toEdges[k] = edges[k].from({xs[i], ys[j]});
-            squares[k] = dx * dx + dy * dy;
-        }
+        const double near = least[i * kLines + j] * (1 + kFarther);
         double out = kFar;
-        for (std::size_t k = 0; k < edges.size(); ++k)
-            if (squares[k] <= least[i * kLines + j] * (1 + kFarther))
-                out = std::min(out, std::hypot(toEdges[k].first, toEdges[k].second));
+        // A slanting edge (listed in their order) is measured from the point itself, any other from
+        // its column's part and its row's.
+        auto next = slanting.begin();
+        for (std::size_t k = 0; k < edges.size(); ++k) {
+            double dx, dy, square;
+            if (next != slanting.end() && *next == k) {
+                const auto [x, y] = edges[k].from({xs[i], ys[j]});
+                dx = x, dy = y, square = x * x + y * y;
+                ++next;
+            } else {
+                dx = across[k * kLines + i], dy = down[k * kLines + j];
+                square = acrossSquares[k * kLines + i] + downSquares[k * kLines + j];
+            }
+            if (square <= near) out = std::min(out, std::hypot(dx, dy));
+        }
         return out;
     };
     // Calls each(column, row) for the points inside, column by column, each from its first row.
