@@ -72,10 +72,13 @@ NearestAnchor::NearestAnchor(const std::vector<double>& columns, const std::vect
     row_.resize(at.size());
     given_.resize(at.size());
     std::iota(given_.begin(), given_.end(), std::size_t{0});
-    for (std::size_t k = 0; k < at.size(); ++k) {
+    // The columns rise apart: an anchor starts a column of its own where its column is not the last
+    // one's.
+    for (std::size_t k = 0, last = kNone; k < at.size(); ++k) {
         const auto [column, row] = at[k];
         anchors_[k] = {columns[column], rows[row]};
-        if (xs_.empty() || xs_.back() != columns[column]) {
+        if (column != last) {
+            last = column;
             xs_.push_back(columns[column]);
             columns_.push_back({k, k});
         }
