@@ -2193,17 +2193,18 @@ public:
             return false;
         };
         const auto tryPlace = [&](std::size_t column, std::size_t row) {
-            const std::size_t given = column * ys.size() + row;
-            const double x = xs[column], y = ys[row];
-            const TextExtent b{x, y, x + w, y + h};
             // The nearest anchor rules out most places (too near a mark, or no nearer than the best):
-            // it is asked before what the place's box meets, which rules out the same either way.
+            // it is asked before what the place's box meets, which rules out the same either way, and
+            // before the box is worked out.
             const auto [anchor, length] = nearest.at(column, row);
             if (!isPart() && length < kNear) return;
             const auto costOf = [&](int crossed) { return crossed * kLeaderReach * 2 + length; };
             // The parts a leader crosses only add to its length: where that alone makes the place no
             // better than the best, they are not counted.
+            const std::size_t given = column * ys.size() + row;
             if (best ? length > least || (length == least && given > bestOrder) : length >= least) return;
+            const double x = xs[column], y = ys[row];
+            const TextExtent b{x, y, x + w, y + h};
             if (few ? meetsOne(masks.at(column, row), b)
                     : !clearOf(slanting, b) || inAPart(b, -1) || nearAnotherMark(b))
                 return;
