@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -446,7 +447,8 @@ void lowerColumn(double* least, double across, const double* down) {
 
 // Points on a lattice: its columns and rows and, of each point, its column and its row.
 struct Lattice {
-    std::vector<double> columns, rows;
+    static constexpr std::size_t kLines = 15;
+    std::array<double, kLines> columns, rows;
     std::vector<std::pair<std::size_t, std::size_t>> at;
 };
 
@@ -458,8 +460,8 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
         left = std::min(left, p.x), right = std::max(right, p.x);
         top = std::min(top, p.y), bottom = std::max(bottom, p.y);
     }
-    constexpr int kSteps = 16;
-    constexpr std::size_t kLines = kSteps - 1;  // the columns, and the rows
+    constexpr std::size_t kLines = Lattice::kLines;  // the columns, and the rows
+    constexpr int kSteps = static_cast<int>(kLines) + 1;
     std::array<double, kLines> xs, ys;
     for (int i = 1; i < kSteps; ++i) xs[i - 1] = left + (right - left) * i / kSteps;
     for (int j = 1; j < kSteps; ++j) ys[j - 1] = top + (bottom - top) * j / kSteps;
@@ -588,7 +590,7 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
     }
     const double enough = std::min(deepest / 2, kLineClearance), square = enough * enough;
     const double short_ = square * (1 - kDoubt), past = square * (1 + kDoubt);
-    Lattice out{{xs.begin(), xs.end()}, {ys.begin(), ys.end()}, {}};
+    Lattice out{xs, ys, {}};
     out.at.reserve(kLines * kLines);
     eachInside([&](std::size_t i, std::size_t j) {
         const double l = least[i * kLines + j];
@@ -600,7 +602,7 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
 
 // Whether the values rise, each past the one before: columns (or rows) of a lattice none of which
 // stand together.
-bool risingApart(const std::vector<double>& values) {
+bool risingApart(std::span<const double> values) {
     return std::adjacent_find(values.begin(), values.end(), std::greater_equal<>()) == values.end() &&
            std::none_of(values.begin(), values.end(), [](double v) { return std::isnan(v); });
 }

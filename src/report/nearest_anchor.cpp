@@ -54,7 +54,7 @@ NearestAnchor::NearestAnchor(std::vector<LeaderPoint> anchors) : anchors_(std::m
     takeBounds();
 }
 
-NearestAnchor::NearestAnchor(const std::vector<double>& columns, const std::vector<double>& rows,
+NearestAnchor::NearestAnchor(std::span<const double> columns, std::span<const double> rows,
                              const std::vector<std::pair<std::size_t, std::size_t>>& at) {
     // Only the rows some anchor stands on, rising as the lattice's do.
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);

@@ -28,7 +28,7 @@ public:
     // Anchors on a lattice of `columns` and `rows`, both strictly rising: of each anchor, in the order
     // given (by column, then by row), its column and its row. Their order and their rows are known:
     // nothing is sorted or sought.
-    NearestAnchor(const std::vector<double>& columns, const std::vector<double>& rows,
+    NearestAnchor(std::span<const double> columns, std::span<const double> rows,
                   const std::vector<std::pair<std::size_t, std::size_t>>& at);
 
     const std::vector<LeaderPoint>& anchors() const { return anchors_; }
