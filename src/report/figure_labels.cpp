@@ -690,7 +690,7 @@ public:
             std::size_t kept = 0;
             for (std::size_t i = 0; i < c.labels.size(); ++i) {
                 leaderKeepsOff_[kept] = i;
-                kept += !overlapping(grown(c.labels[i].box, kLineClearance), anchor);
+                kept += !overlappingBoth(grown(c.labels[i].box, kLineClearance), anchor);
             }
             leaderKeepsOff_.resize(kept);
         }
@@ -1036,14 +1036,19 @@ private:
     // clearance, across or along: those `takes` takes, told across or up and down.
     template <class Takes>
     std::vector<Place> moves(Takes takes) const {
-        std::vector<Place> out;
         // At most four for each label and line, and for each label a leader keeps clear of, eight
         // about its first stretch and four for each stretch after it: room for them all, written
-        // in place.
+        // in place. The room is left unset, not cleared first: most moves are not kept, and only
+        // those kept are copied out.
         const std::size_t aboutLeader =
             leader_.size() < 2 ? 0 : leaderKeepsOff_.size() * (4 * leader_.size());
-        out.resize(4 * (c_.labels.size() + rules_.size()) + aboutLeader);
-        Place* end = out.data();
+        struct Written {
+            double dx, dy;
+            operator Place() const { return {dx, dy}; }
+        };
+        const auto room =
+            std::make_unique_for_overwrite<Written[]>(4 * (c_.labels.size() + rules_.size()) + aboutLeader);
+        Written* end = room.get();
         // Kept inline where each move is made: a call for each would cost more than the move; and
         // written whether taken or not, kept by the answer without a branch.
         const auto across = [&] [[gnu::always_inline]] (double dx) {
@@ -1056,7 +1061,7 @@ private:
         };
         // Each move kept as given, a move of -0 too.
         eachClearOf(c_.labels, box_, [&] [[gnu::always_inline]] (Place m) {
-            *end = m;
+            *end = {m.dx, m.dy};
             end += m.dy == 0 ? takes.across(m.dx) : takes.down(m.dy);
         });
         leaderMoves(across, down);
@@ -1077,8 +1082,7 @@ private:
                 down(std::max(ya, yb) + c - g.top);
             }
         }
-        out.resize(static_cast<std::size_t>(end - out.data()));
-        return out;
+        return std::vector<Place>(room.get(), end);
     }
 
     // The least moves across joined with the least up or down, for a label between two lines;
