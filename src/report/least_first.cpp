@@ -2,38 +2,41 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace report {
 
 LeastFirst::LeastFirst(std::vector<Move> moves, double firstReach)
-    : moves_(std::move(moves)), reach_(firstReach) {
-    keyed_.resize(moves_.size());
+    : moves_(std::move(moves)),
+      keyed_(std::make_unique_for_overwrite<Keyed[]>(moves_.size())),
+      reach_(firstReach) {
     for (std::size_t i = 0; i < moves_.size(); ++i)
         keyed_[i] = {std::abs(moves_[i].dx) + std::abs(moves_[i].dy), i};
 }
 
 const LeastFirst::Move* LeastFirst::orderUpTo(std::size_t rank) {
-    while (rank >= ordered_ && ordered_ < keyed_.size()) orderNextStretch();
-    return rank < ordered_ ? &moves_[keyed_[rank].second] : nullptr;
+    while (rank >= ordered_ && ordered_ < moves_.size()) orderNextStretch();
+    return rank < ordered_ ? &moves_[keyed_[rank].index] : nullptr;
 }
 
 void LeastFirst::orderNextStretch() {
-    const auto from = keyed_.begin() + static_cast<std::ptrdiff_t>(ordered_);
-    const auto within = [&](const std::pair<double, std::size_t>& k) { return k.first <= reach_; };
-    auto to = std::partition(from, keyed_.end(), within);
+    Keyed* const from = keyed_.get() + ordered_;
+    Keyed* const end = keyed_.get() + moves_.size();
+    const auto within = [&](const Keyed& k) { return k.key <= reach_; };
+    // By key, then by index: of equal keys the first given. Keys that compare with nothing come
+    // before none.
+    const auto before = [](const Keyed& a, const Keyed& b) {
+        return a.key < b.key || (a.key == b.key && a.index < b.index);
+    };
+    Keyed* to = std::partition(from, end, within);
     if (to == from) {
         // None within reach: reach to the nearest of the rest; keys that compare with nothing are
         // taken whole.
-        reach_ = std::min_element(from, keyed_.end())->first;
-        to = std::partition(from, keyed_.end(), within);
-        if (to == from) to = keyed_.end();
+        reach_ = std::min_element(from, end, before)->key;
+        to = std::partition(from, end, within);
+        if (to == from) to = end;
     }
-    // Of equal keys the first given: by key, then by index, as the pairs compare, in fewer steps.
-    std::sort(from, to, [](const std::pair<double, std::size_t>& a, const std::pair<double, std::size_t>& b) {
-        return a.first < b.first || (a.first == b.first && a.second < b.second);
-    });
-    ordered_ = static_cast<std::size_t>(to - keyed_.begin());
+    std::sort(from, to, before);
+    ordered_ = static_cast<std::size_t>(to - keyed_.get());
     reach_ *= 2;
 }
 

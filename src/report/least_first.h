@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <utility>
+#include <memory>
 #include <vector>
 
 #include "report/figure_labels.h"
@@ -21,7 +21,7 @@ public:
     // The move at `rank` in the order; none past the last. A search asks for the moves one after
     // another, most often of a stretch already in order.
     const Move* at(std::size_t rank) {
-        if (rank < ordered_) return &moves_[keyed_[rank].second];
+        if (rank < ordered_) return &moves_[keyed_[rank].index];
         return orderUpTo(rank);
     }
 
@@ -29,10 +29,17 @@ private:
     const Move* orderUpTo(std::size_t rank);
     void orderNextStretch();
 
+    // A move's |dx| + |dy| and its place in the order given; left unset until made, as every one
+    // is made at once.
+    struct Keyed {
+        double key;
+        std::size_t index;
+    };
+
     std::vector<Move> moves_;
-    // Each move's |dx| + |dy| and its place in the order given: those before ordered_ in order,
-    // those after it all farther than reach_ was before.
-    std::vector<std::pair<double, std::size_t>> keyed_;
+    // Each move keyed: those before ordered_ in order, those after it all farther than reach_ was
+    // before.
+    std::unique_ptr<Keyed[]> keyed_;
     std::size_t ordered_ = 0;
     double reach_;
 };
