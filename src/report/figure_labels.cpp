@@ -1774,15 +1774,10 @@ private:
             return forward_ ? from_ + by : from_ - by - less_;
         }
         bool knownRuledOut(std::size_t k) { return k < ruledOutUpTo(); }
-        // The places before it are known ruled out.
+        // The places before it are known ruled out. Most asks come with nothing new to work out,
+        // and are answered without a call.
         std::size_t ruledOutUpTo() {
-            if (failed_) {
-                if (by_)
-                    next_ = row_.ruledOutThrough(
-                                *by_, [&](std::size_t j) { return at(j); }, *failed_, to_, past_) +
-                            1;
-                failed_.reset();
-            }
+            if (failed_) settle();
             return next_;
         }
         // The place at(k) was just found ruled out.
@@ -1792,6 +1787,15 @@ private:
         }
 
     private:
+        // How many places the one last found ruled out tells are ruled out with it.
+        [[gnu::noinline]] void settle() {
+            if (by_)
+                next_ = row_.ruledOutThrough(
+                            *by_, [&](std::size_t j) { return at(j); }, *failed_, to_, past_) +
+                        1;
+            failed_.reset();
+        }
+
         const NumberRow& row_;
         double from_, first_, less_;
         bool forward_, past_;
