@@ -2923,8 +2923,10 @@ void FigureLabels::drawDimensions() {
         placeNumbers();
         target_.setFontSize(size);
     }
-    // The stretches hidden under labels, one line's after another's in the same room.
+    // The stretches hidden under labels, one line's after another's in the same room, made once:
+    // a line passes through each label once at most.
     std::vector<std::pair<double, double>> hidden;
+    hidden.reserve(content_.labels.size());
     for (; drawn_ < content_.lines.size(); ++drawn_) {
         const FigureLine& l = content_.lines[drawn_];
         if (l.kind != Kind::dimension && l.kind != Kind::extension) continue;
