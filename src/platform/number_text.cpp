@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -23,50 +24,6 @@ constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // ---- formatting ----
-
-struct MaskLayout {
-    int minIntegerDigits = 0;  // "0" places before the point
-    bool grouped = false;      // a "," before the point
-    int decimals = 0;          // digit places after the point
-    int minDecimals = 0;       // decimal places up to the last "0", always shown
-};
-
-[[noreturn]] void refuseMask(const char* problem, std::string_view mask) {
-    throw std::invalid_argument(problem + std::string(mask));
-}
-
-MaskLayout parseMask(std::string_view mask) {
-    MaskLayout layout;
-    bool afterPoint = false;
-    bool anyPlace = false;
-    for (const char ch : mask) {
-        switch (ch) {
-            case '0':
-                anyPlace = true;
-                if (afterPoint) {
-                    layout.minDecimals = ++layout.decimals;
-                } else {
-                    ++layout.minIntegerDigits;
-                }
-                break;
-            case '#':
-                anyPlace = true;
-                if (afterPoint) ++layout.decimals;
-                break;
-            case '.':
-                if (afterPoint) refuseMask("bad number mask: ", mask);
-                afterPoint = true;
-                break;
-            case ',':
-                if (afterPoint) refuseMask("bad number mask: ", mask);
-                layout.grouped = true;
-                break;
-            default: refuseMask("bad number mask: ", mask);
-        }
-    }
-    if (!anyPlace) refuseMask("number mask without digit places: ", mask);
-    return layout;
-}
 
 // A non-negative value as decimal digits: value = 0.d1 d2 d3 ... x 10^pointPosition.
 struct DecimalDigits {
@@ -129,14 +86,14 @@ std::string roundedScaled(const DecimalDigits& value, int decimals) {
 
 // The text itself, written once from the digits of the magnitude times 10^decimals, rounded: sign,
 // integer digits (grouped where the mask says), point and fraction.
-std::string formatDigits(bool negative, std::string_view scaled, const MaskLayout& layout) {
-    const std::size_t decimals = static_cast<std::size_t>(layout.decimals);
+std::string formatDigits(bool negative, std::string_view scaled, const NumberMask& mask) {
+    const std::size_t decimals = static_cast<std::size_t>(mask.decimals);
 
     const std::size_t integerEnd = scaled.size() > decimals ? scaled.size() - decimals : 0;
     const std::size_t firstSignificant = std::min(scaled.find_first_not_of('0'), integerEnd);
     const std::size_t integerDigits = integerEnd - firstSignificant;
     const std::size_t leadingZeros =
-        std::max(static_cast<std::size_t>(layout.minIntegerDigits), integerDigits) - integerDigits;
+        std::max(static_cast<std::size_t>(mask.minIntegerDigits), integerDigits) - integerDigits;
     const std::size_t shownInteger = leadingZeros + integerDigits;
 
     // The fraction's digits: the scaled number's last `decimals` digits, zeros in front where it is
@@ -146,23 +103,108 @@ std::string formatDigits(bool negative, std::string_view scaled, const MaskLayou
     const auto fractionDigit = [&](std::size_t i) {
         return i < fractionPadding ? '0' : scaled[integerEnd + i - fractionPadding];
     };
-    while (fraction > static_cast<std::size_t>(layout.minDecimals) && fractionDigit(fraction - 1) == '0') {
+    while (fraction > static_cast<std::size_t>(mask.minDecimals) && fractionDigit(fraction - 1) == '0') {
         --fraction;
     }
 
     const bool minus = negative && scaled.find_first_not_of('0') != std::string_view::npos;
-    const std::size_t commas = layout.grouped && shownInteger > 0 ? (shownInteger - 1) / 3 : 0;
+    const std::size_t commas = mask.grouped && shownInteger > 0 ? (shownInteger - 1) / 3 : 0;
     std::string text((minus ? 1 : 0) + shownInteger + commas + (fraction > 0 ? 1 + fraction : 0), '0');
     char* out = text.data();
     if (minus) *out++ = '-';
     for (std::size_t i = 0; i < shownInteger; ++i) {
-        if (layout.grouped && i > 0 && (shownInteger - i) % 3 == 0) *out++ = ',';
+        if (mask.grouped && i > 0 && (shownInteger - i) % 3 == 0) *out++ = ',';
         *out++ = i < leadingZeros ? '0' : scaled[firstSignificant + i - leadingZeros];
     }
     if (fraction > 0) {
         *out++ = '.';
         for (std::size_t i = 0; i < fraction; ++i) *out++ = fractionDigit(i);
     }
+    return text;
+}
+
+// Each power of ten a 64-bit whole number holds.
+constexpr std::uint64_t kWholePowersOfTen[] = {1,
+                                               10,
+                                               100,
+                                               1'000,
+                                               10'000,
+                                               100'000,
+                                               1'000'000,
+                                               10'000'000,
+                                               100'000'000,
+                                               1'000'000'000,
+                                               10'000'000'000,
+                                               100'000'000'000,
+                                               1'000'000'000'000,
+                                               10'000'000'000'000,
+                                               100'000'000'000'000,
+                                               1'000'000'000'000'000,
+                                               10'000'000'000'000'000,
+                                               100'000'000'000'000'000,
+                                               1'000'000'000'000'000'000,
+                                               10'000'000'000'000'000'000u};
+
+// How many digits a positive whole number has.
+int digitCount(std::uint64_t n) {
+    // log10(2) is about 1233 / 4096: the estimate is the count or one more, told by one comparison.
+    const int estimate = static_cast<int>(std::bit_width(n)) * 1233 >> 12;
+    return estimate + (n >= kWholePowersOfTen[estimate] ? 1 : 0);
+}
+
+// "00" to "99", each two digits written at once.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the digits of n, nothing for 0, to end before `end`; returns where they start.
+char* writeDigits(std::uint64_t n, char* end) {
+    for (; n >= 100; n /= 100) {
+        end -= 2;
+        std::memcpy(end, kDigitPairs + 2 * (n % 100), 2);
+    }
+    if (n >= 10) {
+        end -= 2;
+        std::memcpy(end, kDigitPairs + 2 * n, 2);
+    } else if (n > 0) {
+        *--end = static_cast<char>('0' + n);
+    }
+    return end;
+}
+
+// The text formatDigits writes for the digits of `scaled`, taken apart in binary: the same sign,
+// integer digits, commas, point and fraction. The mask has at most 19 decimal places.
+std::string formatScaled(bool negative, std::uint64_t scaled, const NumberMask& mask) {
+    const std::uint64_t unit = kWholePowersOfTen[mask.decimals];
+    std::uint64_t integer = scaled / unit;
+    std::uint64_t fraction = scaled % unit;
+    std::size_t fractionDigits = static_cast<std::size_t>(mask.decimals);
+    while (fractionDigits > static_cast<std::size_t>(mask.minDecimals) && fraction % 10 == 0) {
+        fraction /= 10;
+        --fractionDigits;
+    }
+    const std::size_t integerDigits = integer == 0 ? 0 : static_cast<std::size_t>(digitCount(integer));
+    const std::size_t shownInteger = std::max(static_cast<std::size_t>(mask.minIntegerDigits), integerDigits);
+
+    const bool minus = negative && scaled != 0;
+    const std::size_t commas = mask.grouped && shownInteger > 0 ? (shownInteger - 1) / 3 : 0;
+    const std::size_t fractionPart = fractionDigits > 0 ? 1 + fractionDigits : 0;
+    // Every place starts as "0": the padding zeros of either part need no writing.
+    std::string text((minus ? 1 : 0) + shownInteger + commas + fractionPart, '0');
+    char* const point = text.data() + text.size() - fractionPart;
+    writeDigits(fraction, point + fractionPart);
+    if (fractionDigits > 0) *point = '.';
+    if (mask.grouped) {
+        char* out = point;
+        for (std::size_t i = 0; i < shownInteger; ++i, integer /= 10) {
+            if (i > 0 && i % 3 == 0) *--out = ',';
+            *--out = static_cast<char>('0' + integer % 10);
+        }
+    } else {
+        writeDigits(integer, point);
+    }
+    if (minus) text.front() = '-';
     return text;
 }
 
@@ -174,15 +216,15 @@ constexpr double kExactWholeDouble = 1e15;
 // The magnitude times 10^decimals rounded half away from zero, in binary arithmetic, where that is
 // sure to give what rounding its decimal digits gives: no tie lies within the uncertainty of those
 // digits (a float's step for its shortest digits, far less than a 15th significant digit for a
-// double's) round the scaled value. Its digits are written to `out` (24 characters), and their end
-// returned; nothing where a tie might lie within: those are rounded from their digits.
+// double's) round the scaled value; nothing where a tie might lie within: those are rounded from their
+// digits.
 template <typename Real>
-char* scaledDirectly(Real magnitude, int decimals, char* out) {
-    if (decimals > 12) return nullptr;
+std::optional<std::uint64_t> scaledDirectly(Real magnitude, int decimals) {
+    if (decimals > 12) return std::nullopt;
     const double power = kPowersOfTen[decimals];
     // Exact for a float: its 24 bits times the power's odd part, 5^12 at most, fit in 53.
     const double scaled = static_cast<double>(magnitude) * power;
-    if (!(scaled < 0x1p52)) return nullptr;
+    if (!(scaled < 0x1p52)) return std::nullopt;
     double uncertainty = scaled * 1e-14;
     if constexpr (std::is_same_v<Real, float>) {
         // The next float up of a finite magnitude (zero included) is the next bit pattern.
@@ -190,30 +232,33 @@ char* scaledDirectly(Real magnitude, int decimals, char* out) {
         const float step = next - magnitude;
         uncertainty = static_cast<double>(step) * power;
     }
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
-    if (std::fabs(fraction - 0.5) <= uncertainty) return nullptr;
-    const auto rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-    return std::to_chars(out, out + 24, rounded).ptr;
+    // Cut in integer arithmetic: for a value this size and sign, what floor gives.
+    const auto whole = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (std::fabs(fraction - 0.5) <= uncertainty) return std::nullopt;
+    return whole + (fraction > 0.5 ? 1 : 0);
 }
 
 template <typename Real>
-std::string formatReal(Real value, std::string_view mask) {
+void requireFinite(Real value) {
     if (!std::isfinite(value)) throw CalcError("overflow");
-    const MaskLayout layout = parseMask(mask);
+}
+
+// A finite value formatted.
+template <typename Real>
+std::string formatReal(Real value, const NumberMask& mask) {
     const Real magnitude = std::fabs(value);
     const bool negative = std::signbit(value);
     constexpr Real exactBound = std::is_same_v<Real, float> ? kExactWholeFloat : kExactWholeDouble;
-    char buffer[24];
-    if (layout.decimals == 0 && magnitude < exactBound && magnitude == std::floor(magnitude)) {
+    if (mask.decimals == 0 && magnitude < exactBound) {
         // A whole number shown whole (figure dimensions, spacings) needs no decimal conversion.
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(magnitude)).ptr;
-        return formatDigits(negative, std::string_view(buffer, end - buffer), layout);
+        const auto whole = static_cast<std::uint64_t>(magnitude);
+        if (static_cast<Real>(whole) == magnitude) return formatScaled(negative, whole, mask);
     }
-    if (const char* const end = scaledDirectly(magnitude, layout.decimals, buffer)) {
-        return formatDigits(negative, std::string_view(buffer, end - buffer), layout);
+    if (const std::optional<std::uint64_t> scaled = scaledDirectly(magnitude, mask.decimals)) {
+        return formatScaled(negative, *scaled, mask);
     }
-    return formatDigits(negative, roundedScaled(digitsOf(magnitude), layout.decimals), layout);
+    return formatDigits(negative, roundedScaled(digitsOf(magnitude), mask.decimals), mask);
 }
 
 // ---- reading ----
@@ -445,9 +490,29 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string formatNumber(double value, std::string_view mask) { return formatReal(value, mask); }
+void refuseNumberMask(const char* problem, std::string_view mask) {
+    throw std::invalid_argument(problem + std::string(mask));
+}
 
-std::string formatNumber(float value, std::string_view mask) { return formatReal(value, mask); }
+std::string formatNumber(double value, NumberMask mask) {
+    requireFinite(value);
+    return formatReal(value, mask);
+}
+
+std::string formatNumber(float value, NumberMask mask) {
+    requireFinite(value);
+    return formatReal(value, mask);
+}
+
+std::string formatNumberReadingMask(double value, std::string_view mask) {
+    requireFinite(value);
+    return formatReal(value, NumberMask(mask));
+}
+
+std::string formatNumberReadingMask(float value, std::string_view mask) {
+    requireFinite(value);
+    return formatReal(value, NumberMask(mask));
+}
 
 double readNumber(std::string_view text) {
     if (const std::optional<double> plain = plainDecimal(text)) return *plain;

@@ -1,14 +1,31 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // Numbers as text: the mask formatting of the screens and the report, the leading-numeric reading of
 // typed text, and the print forms in which the project file stores whole numbers and truth values.
 // Nothing here depends on the locale: the decimal point is always "." and the separator ",".
 namespace platform {
+
+// A mask of digit places, as formatNumber below reads it, laid out. One written as a literal where it
+// is used is read as the program is compiled, so a malformed one does not compile.
+class NumberMask {
+public:
+    template <std::size_t N>
+    consteval NumberMask(const char (&mask)[N]) : NumberMask(std::string_view(mask)) {}
+    // Throws std::invalid_argument for a malformed mask.
+    explicit constexpr NumberMask(std::string_view mask);
+
+    int minIntegerDigits = 0;  // "0" places before the point
+    bool grouped = false;      // a "," before the point
+    int decimals = 0;          // digit places after the point
+    int minDecimals = 0;       // decimal places up to the last "0", always shown
+};
 
 // Formats a value with a mask of digit places: "0" a digit always shown, "#" a digit shown only when
 // significant, one "." for the decimal point, and "," anywhere before the point for a comma every
@@ -21,8 +38,59 @@ namespace platform {
 // digits (1.005 with "0.00" is "1.01"), a float at the fewest digits that read back to the same
 // float (2.675f with "0.00" is "2.68").
 // Throws CalcError for an infinity or NaN, and std::invalid_argument for a malformed mask.
-std::string formatNumber(double value, std::string_view mask);
-std::string formatNumber(float value, std::string_view mask);
+std::string formatNumber(double value, NumberMask mask);
+std::string formatNumber(float value, NumberMask mask);
+
+// A mask that is no literal where it is used (a name, a table's field, built text) is read at each
+// call, after the value is found finite.
+std::string formatNumberReadingMask(double value, std::string_view mask);
+std::string formatNumberReadingMask(float value, std::string_view mask);
+// Any text but a literal: a literal picks the overloads above.
+template <class Text>
+concept MaskText = std::convertible_to<const Text&, std::string_view> && !std::is_array_v<Text>;
+template <MaskText Text>
+std::string formatNumber(double value, const Text& mask) {
+    return formatNumberReadingMask(value, mask);
+}
+template <MaskText Text>
+std::string formatNumber(float value, const Text& mask) {
+    return formatNumberReadingMask(value, mask);
+}
+
+// Throws std::invalid_argument naming the mask. Not constexpr, so that reaching it while a literal mask
+// is read as the program is compiled stops the compilation there.
+[[noreturn]] void refuseNumberMask(const char* problem, std::string_view mask);
+
+constexpr NumberMask::NumberMask(std::string_view mask) {
+    bool afterPoint = false;
+    bool anyPlace = false;
+    for (const char ch : mask) {
+        switch (ch) {
+            case '0':
+                anyPlace = true;
+                if (afterPoint) {
+                    minDecimals = ++decimals;
+                } else {
+                    ++minIntegerDigits;
+                }
+                break;
+            case '#':
+                anyPlace = true;
+                if (afterPoint) ++decimals;
+                break;
+            case '.':
+                if (afterPoint) refuseNumberMask("bad number mask: ", mask);
+                afterPoint = true;
+                break;
+            case ',':
+                if (afterPoint) refuseNumberMask("bad number mask: ", mask);
+                grouped = true;
+                break;
+            default: refuseNumberMask("bad number mask: ", mask);
+        }
+    }
+    if (!anyPlace) refuseNumberMask("number mask without digit places: ", mask);
+}
 
 // Reads the leading numeric part of a text, as typed numbers are read: blanks (space, tab, CR, LF)
 // are skipped anywhere in it ("1 . 5" is 1.5); then an optional sign, digits with at most one point,

@@ -10,6 +10,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/calc_error.h"
 
@@ -174,6 +175,27 @@ TEST(FormatNumber, WholeNumbersKeepTheirDecimalDigits) {
     EXPECT_EQ(formatNumber(1234567890123456789.0, "0"), "1234567890123460000");
 }
 
+// Whole numbers on either side of each power of ten, where the count of their digits changes, bare
+// and padded with zeros to sixteen places.
+TEST(FormatNumber, WholeNumbersAroundEachPowerOfTen) {
+    const auto padded = [](const std::string& digits) {
+        return std::string(16 - digits.size(), '0') + digits;
+    };
+    long long power = 1;
+    for (int digits = 1; digits <= 15; ++digits) {
+        power *= 10;
+        for (const long long whole : {power - 1, power}) {
+            const std::string text = std::to_string(whole);
+            EXPECT_EQ(formatNumber(static_cast<double>(whole), "0"), text);
+            EXPECT_EQ(formatNumber(-static_cast<double>(whole), "0000000000000000"), "-" + padded(text));
+            if (whole < 16777216) {
+                EXPECT_EQ(formatNumber(static_cast<float>(whole), "0"), text);
+                EXPECT_EQ(formatNumber(static_cast<float>(whole), "0000000000000000"), padded(text));
+            }
+        }
+    }
+}
+
 TEST(FormatNumber, RefusesWhatItCannotShow) {
     EXPECT_THROW(formatNumber(std::numeric_limits<double>::infinity(), "0"), CalcError);
     EXPECT_THROW(formatNumber(-std::numeric_limits<float>::infinity(), "0"), CalcError);
@@ -203,8 +225,10 @@ TEST(FormatNumber, MalformedMaskIsNamedInItsMessage) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
-    // A value that cannot be shown is refused before its mask is read.
-    EXPECT_THROW(formatNumber(std::nanf(""), "x"), CalcError);
+    // A value that cannot be shown is refused before its mask is read (a malformed literal mask does
+    // not compile, so this one is named).
+    const std::string_view malformed = "x";
+    EXPECT_THROW(formatNumber(std::nanf(""), malformed), CalcError);
 }
 
 TEST(FormatNumber, FloatsAtTheEndsOfTheirRange) {
