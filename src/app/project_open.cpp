@@ -43,6 +43,20 @@ std::string readProject(const std::string& path, std::vector<std::string>& lines
     return {};
 }
 
+// A step of the last pass as a failure names it: the step, and the row it runs for where it runs
+// for one (the row's caption as it stood when the step began). The name is put together only for a
+// step that fails.
+class StepName {
+public:
+    StepName(const char* step) : step_(step) {}
+    StepName(const char* step, std::string row) : step_(step), row_(std::move(row)) {}
+    std::string text() const { return row_ ? std::string(step_) + "（" + *row_ + "）" : std::string(step_); }
+
+private:
+    const char* step_;
+    std::optional<std::string> row_;
+};
+
 struct Position {
     section::DesignPosition position;
     void (section::Form7::*memberRun)();
@@ -158,14 +172,14 @@ private:
     // Runs a step of the last pass; a calculation that fails is named with the step. True when the
     // step ran to its end.
     template <class Step>
-    bool compute(const std::string& step, Step&& run) {
+    bool compute(const StepName& step, Step&& run) {
         try {
             run();
             return true;
         } catch (const platform::CalcError& e) {
-            failed(step, calculationFailure(e));
+            failed(step.text(), calculationFailure(e));
         } catch (const std::exception&) {
-            failed(step, platform::calculationFailureMessage({}));
+            failed(step.text(), platform::calculationFailureMessage({}));
         }
         return false;
     }
@@ -398,8 +412,8 @@ private:
         }
     }
 
-    std::string rowStep(const char* step, section::DesignPosition p) {
-        return std::string(step) + "（" + form7().row(p).caption->caption() + "）";
+    StepName rowStep(const char* step, section::DesignPosition p) {
+        return {step, form7().row(p).caption->caption()};
     }
 
     // The cover a row's member run reads, held to what the cover dialog takes for its member.
@@ -459,7 +473,7 @@ private:
             } else if (!barLost) {
                 refusal = coverRefusal(p.position);
                 if (!refusal) refusal = form7().barFitProblem(p.position);
-                if (refusal && lastPass) failed(rowStep("断面計算", p.position), *refusal);
+                if (refusal && lastPass) failed(rowStep("断面計算", p.position).text(), *refusal);
             }
             const auto run = [&] { (form7().*p.memberRun)(); };
             if (refusal || barLost) {
