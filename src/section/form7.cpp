@@ -18,6 +18,15 @@ const platform::Color kTitleGreen{0, 128, 0};
 
 platform::Color verdictColor(bool fails) { return fails ? platform::kLightMagenta : platform::kBlack; }
 
+// A box that must hold a number within `range`, refused as the check for a number and then the check
+// of its range refuse it, its text read once where both pass.
+std::optional<platform::Refusal> numberWithinRefusal(platform::TextBox& box, const platform::Range& range) {
+    const std::optional<double> value = platform::typedNumber(box);
+    if (!value) return platform::refuseNonNumber(box);
+    if (!range.holds(*value)) return platform::refuseOutside(box, range);
+    return std::nullopt;
+}
+
 }  // namespace
 
 Form7::Form7(app::Workspace& app) : platform::Form(app, "Form7", 10920, 6945), app_(app) {
@@ -119,8 +128,7 @@ SectionRecords Form7::records() { return {app_.geometry, app_.stability, app_.de
 void Form7::TEKKIN() { setUp(readChoices(), records()); }
 
 std::optional<platform::Refusal> Form7::kaNumberRefusal() {
-    if (auto r = platform::refuseNonNumber(Text7)) return r;
-    return platform::refuseOutside(Text7, platform::kPositive);
+    return numberWithinRefusal(Text7, platform::kPositive);
 }
 
 std::optional<std::string> Form7::barFitProblem(DesignPosition p) {
@@ -152,8 +160,7 @@ std::optional<platform::Refusal> Form7::memberRunRefusal(DesignPosition p) {
     if (auto r = kaNumberRefusal()) return r;
     // Only the stem's runs read the height its surcharge's inertia acts at.
     if (p != kPositionA && p != kPositionB) return std::nullopt;
-    if (auto r = platform::refuseNonNumber(txt_1)) return r;
-    return platform::refuseOutside(txt_1, platform::kNotNegative);
+    return numberWithinRefusal(txt_1, platform::kNotNegative);
 }
 
 bool Form7::memberRun(DesignPosition p) {
