@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -80,7 +81,8 @@ constexpr Position kPositions[] = {
 // step failed stays empty. The steps of the last pass that failed are named in one message.
 class Restore {
 public:
-    Restore(Application& app, const std::vector<std::string>& lines) : app_(app), read_(app, lines) {}
+    Restore(Application& app, const std::vector<std::string>& lines)
+        : app_(app), read_(app, lines), fileBars_(fileBars(read_)) {}
 
     void run(const std::string& path) {
         clearScreens();
@@ -95,6 +97,15 @@ public:
     }
 
 private:
+    using Bars = std::array<std::optional<int>, section::kPositionCount>;
+
+    // The bar the file chooses at each position, read from its line once: the lines never change.
+    static Bars fileBars(const ProjectReader& read) {
+        Bars bars;
+        for (int p = 0; p < section::kPositionCount; ++p) bars[p] = read.bar(p);
+        return bars;
+    }
+
     void clearScreens() {
         attempt([&] { app_.unload<conditions::Form3>(); });
         attempt([&] { app_.unload<stability::Form4>(); });
@@ -449,7 +460,7 @@ private:
     // accepted; one still refused stays unchosen, as the screen leaves it.
     void restoreBars() {
         for (const Position& p : kPositions) {
-            const std::optional<int> bar = read_.bar(p.position);
+            const std::optional<int> bar = fileBars_[p.position];
             platform::ComboBox& combo = *form7().row(p.position).bar;
             if (!bar || *bar < 0 || combo.listIndex() == *bar || !runAccepted(p.position)) continue;
             attempt([&] { combo.setListIndex(*bar); });
@@ -463,7 +474,7 @@ private:
     bool memberRuns(bool lastPass) {
         bool done = true;
         for (const Position& p : kPositions) {
-            const std::optional<int> fileBar = read_.bar(p.position);
+            const std::optional<int> fileBar = fileBars_[p.position];
             const bool barLost = form7().row(p.position).bar->listIndex() < 0 && fileBar && *fileBar >= 0;
             if (!runnable(p.position) && !(barLost && app_.geometry.hasPosition[p.position])) continue;
             std::optional<std::string> refusal;
@@ -599,6 +610,7 @@ private:
 
     Application& app_;
     ProjectReader read_;
+    const Bars fileBars_;
     std::vector<std::string> failures_;
     bool deltaDerived_ = false;
 };
