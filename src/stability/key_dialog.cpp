@@ -39,11 +39,16 @@ void setKeyDialogDesignTime(platform::Form& dialog, platform::Label& title,
 }
 
 std::optional<platform::Refusal> keyDialogRefusal(const KeyBoxes& boxes, float baseWidth) {
-    using platform::requireNumber;
-    if (auto r = requireNumber(boxes.height, "突起の高さを入力してください。")) return r;
-    if (auto r = requireNumber(boxes.position, "突起の位置を入力してください。")) return r;
-    if (auto r = requireNumber(boxes.width, "突起の巾を入力してください。")) return r;
-    if (auto r = platform::refuseOutside(boxes.height, platform::kNotNegative)) return r;
+    // Each box's number is read once for the checks; a box without one is refused as a required
+    // number is, and one outside its bounds as a range refuses it.
+    const std::optional<double> height = platform::typedNumber(boxes.height);
+    if (!height) return platform::requireNumber(boxes.height, "突起の高さを入力してください。");
+    const std::optional<double> at = platform::typedNumber(boxes.position);
+    if (!at) return platform::requireNumber(boxes.position, "突起の位置を入力してください。");
+    const std::optional<double> across = platform::typedNumber(boxes.width);
+    if (!across) return platform::requireNumber(boxes.width, "突起の巾を入力してください。");
+    if (!platform::kNotNegative.holds(*height))
+        return platform::refuseOutside(boxes.height, platform::kNotNegative);
     // A height of 0 is no key, whatever its width; a key of some height has a width.
     platform::Range width =
         platform::typedValue(boxes.height) != 0 ? platform::kPositive : platform::kNotNegative;
@@ -51,12 +56,13 @@ std::optional<platform::Refusal> keyDialogRefusal(const KeyBoxes& boxes, float b
     // Under the base, from the toe end to the heel end; a wall without a base is refused elsewhere.
     const double B = shownMetres(baseWidth);
     if (B > 0) position.high = B;
-    if (auto r = platform::refuseOutside(boxes.position, position)) return r;
+    if (!position.holds(*at)) return platform::refuseOutside(boxes.position, position);
     if (B > 0) {
-        width.high = shownMetres(B - *platform::typedNumber(boxes.position));
+        width.high = shownMetres(B - *at);
         width.highIncluded = true;
     }
-    return platform::refuseOutside(boxes.width, width);
+    if (!width.holds(*across)) return platform::refuseOutside(boxes.width, width);
+    return std::nullopt;
 }
 
 void keyDialogCalculate(app::Workspace& app, platform::Form& dialog, const KeyBoxes& boxes) {
