@@ -111,12 +111,18 @@ void Form25::close() {
 std::optional<platform::Refusal> Form25::okRefusal() {
     using platform::inputError;
     if (!loadMethod()) return inputError("地震時水平荷重の計算方法を選択してください。", &opt_K1);
-    if (auto r = platform::requireNumber(Text1, "水平震度を入力して下さい。")) return r;
-    if (auto r = platform::requireNumber(Text2, "鉛直震度を入力して下さい。")) return r;
+    // Each coefficient is read once for the checks; one without a number is refused as a required
+    // number is, and one outside its bounds as its range refuses it.
+    const std::optional<double> kh = platform::typedNumber(Text1);
+    if (!kh) return platform::requireNumber(Text1, "水平震度を入力して下さい。");
+    const std::optional<double> kv = platform::typedNumber(Text2);
+    if (!kv) return platform::requireNumber(Text2, "鉛直震度を入力して下さい。");
     if (app_.designStandard() == DesignStandard::roadEarthwork && !opt_A.value() && !opt_B.value() &&
         !opt_C.value())
         return inputError("地域別補正係数を選択して下さい。", &opt_A);
-    return platform::firstOutside({{&Text1, platform::kNotNegative}, {&Text2, platform::kBelowOne}});
+    if (!platform::kNotNegative.holds(*kh)) return platform::refuseOutside(Text1, platform::kNotNegative);
+    if (!platform::kBelowOne.holds(*kv)) return platform::refuseOutside(Text2, platform::kBelowOne);
+    return std::nullopt;
 }
 
 void Form25::cmd1_Click() {
