@@ -342,8 +342,7 @@ std::optional<platform::Refusal> Form3::tanPhiRefusal() {
         r.then = [this] { opt2.setValue(false); };
         return r;
     }
-    if (auto r = platform::refuseNonNumber(Text11)) return r;
-    return platform::refuseOutside(Text11, *boxRules_.of(Text11).range);
+    return platform::refuseNonNumberOrOutside(Text11, *boxRules_.of(Text11).range);
 }
 
 // Only a person's choice computes μ here: a project's choice is computed once the whole screen is

@@ -32,7 +32,7 @@ std::optional<platform::Refusal> Form3::handOverRefusal() {
         // The dialog opens as it was last configured; the next press checks again.
         if (auto r = loadMethodRefusal()) return r;
     }
-    if (auto r = platform::firstOutside(boxRules_.ranges())) return r;
+    if (auto r = boxRules_.firstOutside()) return r;
     if (seismic) return platform::refuseOutside(Text13, platform::kNotNegative);
     return std::nullopt;
 }

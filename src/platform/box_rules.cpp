@@ -111,6 +111,7 @@ std::optional<Refusal> BoxRules::firstMissing() const {
 
 std::vector<const BoxRule*> BoxRules::requiredRows() const {
     std::vector<const BoxRule*> rows;
+    rows.reserve(rows_.size());
     for (const BoxRule& r : rows_) {
         if (r.missing) rows.push_back(&r);
     }
@@ -133,16 +134,17 @@ std::vector<TextBox*> BoxRules::unrequiredNumbers() const {
     return boxes;
 }
 
-std::vector<BoxRange> BoxRules::ranges() const {
-    std::vector<BoxRange> ranges;
+std::optional<Refusal> BoxRules::firstOutside() const {
     for (const BoxRule& r : rows_) {
-        if (r.range) ranges.push_back({&r.box, *r.range});
+        if (!r.range) continue;
+        if (auto refusal = refuseOutside(r.box, *r.range)) return refusal;
     }
-    return ranges;
+    return std::nullopt;
 }
 
 std::vector<BoxRange> BoxRules::ranges(std::initializer_list<TextBox*> boxes) const {
     std::vector<BoxRange> ranges;
+    ranges.reserve(boxes.size());
     for (TextBox* box : boxes) ranges.push_back({box, of(*box).range.value()});
     return ranges;
 }

@@ -119,7 +119,8 @@ public:
     // The numbers a run reads (the rows with a range): those required, and those that may be empty.
     std::vector<TextBox*> requiredNumbers() const;
     std::vector<TextBox*> unrequiredNumbers() const;
-    std::vector<BoxRange> ranges() const;
+    // The first box of a row with a range that holds a number outside it (see refuseOutside).
+    std::optional<Refusal> firstOutside() const;
     // The ranges of some of the boxes, in the order given.
     std::vector<BoxRange> ranges(std::initializer_list<TextBox*> boxes) const;
     // The rows with a field in the order of the fields in their record, so that a run that stops on

@@ -43,8 +43,9 @@ std::string Range::message() const {
 
 std::optional<double> typedNumber(const TextBox& box) { return readWholeTypedNumber(box.text()); }
 
-float typedValue(const TextBox& box) {
-    const double value = typedNumber(box).value_or(0);
+float typedValue(const TextBox& box) { return typedValue(typedNumber(box).value_or(0)); }
+
+float typedValue(double value) {
     try {
         return toSingle(value);
     } catch (const CalcError&) {
@@ -61,11 +62,19 @@ Refusal inputError(std::string message, Control* focus) {
     return refusal;
 }
 
-std::optional<Refusal> refuseNonNumber(TextBox& box) {
-    if (box.text().empty() || typedNumber(box)) return std::nullopt;
+namespace {
+
+Refusal notANumber(TextBox& box) {
     Refusal refusal = inputError(kNotANumber, &box);
     refusal.caret = Caret::wholeText;
     return refusal;
+}
+
+}  // namespace
+
+std::optional<Refusal> refuseNonNumber(TextBox& box) {
+    if (box.text().empty() || typedNumber(box)) return std::nullopt;
+    return notANumber(box);
 }
 
 std::optional<Refusal> requireNumber(TextBox& box, std::string missing) {
@@ -79,11 +88,17 @@ std::optional<Refusal> refuseOutside(TextBox& box, const Range& range) {
     return inputError(range.message(), &box);
 }
 
-Required::Required(ComboBox& list, std::string missing)
-    : text_(&list.text()), missing_(inputError(std::move(missing), &list)) {}
+std::optional<Refusal> refuseNonNumberOrOutside(TextBox& box, const Range& range) {
+    const std::optional<double> value = typedNumber(box);
+    if (!value) return box.text().empty() ? std::nullopt : std::optional<Refusal>(notANumber(box));
+    if (range.holds(*value)) return std::nullopt;
+    return inputError(range.message(), &box);
+}
+
+Required::Required(ComboBox& list, const char* missing) : list_(&list), missing_(missing) {}
 
 std::optional<Refusal> Required::refusal() const {
-    if (text_->empty()) return missing_;
+    if (list_->text().empty()) return inputError(missing_, list_);
     return std::nullopt;
 }
 

@@ -69,6 +69,8 @@ std::optional<double> typedNumber(const TextBox& box);
 // The number a box holds as a 4-byte field stores it, for the conditions of the checks: 0 for an
 // empty box or other text, an infinity of its sign beyond the float range.
 float typedValue(const TextBox& box);
+// The same of a number already read from a box.
+float typedValue(double number);
 
 // A box left empty or holding exactly "0": the text is compared, so "0.0" or " 0" is neither.
 bool emptyOrZero(const TextBox& box);
@@ -85,18 +87,20 @@ std::optional<Refusal> requireNumber(TextBox& box, std::string missing);
 // A box holding a number outside `range`: the range's message with the caret at the start. An
 // empty box or one that holds no number passes (their own checks come first).
 std::optional<Refusal> refuseOutside(TextBox& box, const Range& range);
+// refuseNonNumber, then refuseOutside, with the text read once for both.
+std::optional<Refusal> refuseNonNumberOrOutside(TextBox& box, const Range& range);
 
 // A list a command requires filled: the refusal when it is empty (its message, the focus on the
-// list).
+// list). The message is a text that lasts; the refusal is made only for an empty list.
 class Required {
 public:
-    Required(ComboBox& list, std::string missing);
+    Required(ComboBox& list, const char* missing);
 
     std::optional<Refusal> refusal() const;
 
 private:
-    const std::string* text_;
-    Refusal missing_;
+    ComboBox* list_;
+    const char* missing_;
 };
 
 // The first refusal of several boxes in their order.

@@ -18,15 +18,6 @@ const platform::Color kTitleGreen{0, 128, 0};
 
 platform::Color verdictColor(bool fails) { return fails ? platform::kLightMagenta : platform::kBlack; }
 
-// A box that must hold a number within `range`, refused as the check for a number and then the check
-// of its range refuse it, its text read once where both pass.
-std::optional<platform::Refusal> numberWithinRefusal(platform::TextBox& box, const platform::Range& range) {
-    const std::optional<double> value = platform::typedNumber(box);
-    if (!value) return platform::refuseNonNumber(box);
-    if (!range.holds(*value)) return platform::refuseOutside(box, range);
-    return std::nullopt;
-}
-
 }  // namespace
 
 Form7::Form7(app::Workspace& app) : platform::Form(app, "Form7", 10920, 6945), app_(app) {
@@ -128,7 +119,7 @@ SectionRecords Form7::records() { return {app_.geometry, app_.stability, app_.de
 void Form7::TEKKIN() { setUp(readChoices(), records()); }
 
 std::optional<platform::Refusal> Form7::kaNumberRefusal() {
-    return numberWithinRefusal(Text7, platform::kPositive);
+    return platform::refuseNonNumberOrOutside(Text7, platform::kPositive);
 }
 
 std::optional<std::string> Form7::barFitProblem(DesignPosition p) {
@@ -160,7 +151,7 @@ std::optional<platform::Refusal> Form7::memberRunRefusal(DesignPosition p) {
     if (auto r = kaNumberRefusal()) return r;
     // Only the stem's runs read the height its surcharge's inertia acts at.
     if (p != kPositionA && p != kPositionB) return std::nullopt;
-    return numberWithinRefusal(txt_1, platform::kNotNegative);
+    return platform::refuseNonNumberOrOutside(txt_1, platform::kNotNegative);
 }
 
 bool Form7::memberRun(DesignPosition p) {
@@ -406,11 +397,11 @@ std::optional<platform::Refusal> Form7::stressRefusal() {
         platform::TextBox& box = *r.designSpacing;
         if (!box.visible()) continue;
         if (box.text().empty()) return untitled(kSpacingMissing, &box);
-        if (auto refusal = platform::refuseNonNumber(box)) return refusal;
-        if (platform::typedValue(box) <= 0) return untitled(kSpacingMissing, &box);
-        if (auto refusal =
-                platform::refuseOutside(box, platform::Range{kBarTable[r.bar->listIndex()].diameter()}))
-            return refusal;
+        const std::optional<double> spacing = platform::typedNumber(box);
+        if (!spacing) return platform::refuseNonNumber(box);
+        if (platform::typedValue(*spacing) <= 0) return untitled(kSpacingMissing, &box);
+        const platform::Range range{kBarTable[r.bar->listIndex()].diameter()};
+        if (!range.holds(*spacing)) return platform::refuseOutside(box, range);
     }
     for (int p = 0; p < kPositionCount; ++p) {
         const Row& r = row(static_cast<DesignPosition>(p));

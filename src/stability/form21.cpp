@@ -50,8 +50,7 @@ std::optional<platform::Refusal> Form21::okRefusal() {
         r.caret = platform::Caret::unchanged;
         return r;
     }
-    if (auto r = platform::refuseNonNumber(txt1)) return r;
-    return platform::refuseOutside(txt1, platform::kNotNegative);
+    return platform::refuseNonNumberOrOutside(txt1, platform::kNotNegative);
 }
 
 void Form21::cmd1_Click() {

@@ -174,7 +174,7 @@ std::optional<platform::Refusal> Form4::checkMethodRefusal(const CheckMethods& m
 // a slab at the stem without thickness. The fence height counts only while the fence is ticked (its
 // box is hidden otherwise).
 std::optional<platform::Refusal> Form4::rangesRefusal() {
-    if (auto r = platform::firstOutside(boxRules_.ranges())) return r;
+    if (auto r = boxRules_.firstOutside()) return r;
     if (chk_F.value() == 1) return platform::refuseOutside(Text15, platform::kNotNegative);
     return std::nullopt;
 }

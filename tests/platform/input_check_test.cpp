@@ -77,6 +77,37 @@ TEST_F(InputCheck, EachCheckRefusesOnlyWhatItIsFor) {
     EXPECT_EQ(rt.focusedControl(), nullptr) << "checks move no focus";
 }
 
+// One box checked for a number and then for its range: an empty box passes, other text is
+// refused with its whole text selected, a number outside with the caret at the start.
+TEST_F(InputCheck, ANumberWithinItsRange) {
+    struct Row {
+        const char* text;
+        std::optional<std::string> message;
+        Caret caret;
+    };
+    for (const Row& r : {
+             Row{"", std::nullopt, Caret::atStart},
+             {" ", kNotANumber, Caret::wholeText},
+             {"1O", kNotANumber, Caret::wholeText},
+             {"-1", kPositive.message(), Caret::atStart},
+             {"0", kPositive.message(), Caret::atStart},
+             {"-1e999", kPositive.message(), Caret::atStart},
+             {" 0.5 ", std::nullopt, Caret::atStart},
+             {"1e999", std::nullopt, Caret::atStart},
+         }) {
+        SCOPED_TRACE(r.text);
+        f.Text1.setText(r.text);
+        const auto refusal = refuseNonNumberOrOutside(f.Text1, kPositive);
+        ASSERT_EQ(refusal.has_value(), r.message.has_value());
+        EXPECT_EQ(f.Text1.text(), r.text);
+        if (!refusal) continue;
+        EXPECT_EQ(refusal->message, *r.message);
+        EXPECT_EQ(refusal->focus, &f.Text1);
+        EXPECT_EQ(refusal->caret, r.caret);
+    }
+    EXPECT_TRUE(ui.messages().empty()) << "checks show nothing";
+}
+
 TEST_F(InputCheck, TheFirstBoxInOrderIsRefused) {
     f.Text1.setText("5");
     f.Text2.setText("-1");
