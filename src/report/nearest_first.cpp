@@ -104,6 +104,22 @@ NearestFirst::Waiting NearestFirst::firstOf(std::uint32_t columnRun, std::uint32
             true};
 }
 
+// The moves taken and not yet given that the mask rules out are dropped at once, rather than
+// asked of each move as it is given. Dropping the one taken past the group leaves the next group
+// the same but for it: a move within reach of it is within reach of any later one.
+void NearestFirst::skip(RuledOut skipped) {
+    skipped_ = std::move(skipped);
+    const std::size_t listed = listed_.size();
+    const auto ruledOut = [&](const Taken& t) {
+        return t.given >= listed &&
+               skipped_((t.given - listed) / rows_.size(), (t.given - listed) % rows_.size());
+    };
+    group_.erase(
+        std::remove_if(group_.begin() + static_cast<std::ptrdiff_t>(groupAt_), group_.end(), ruledOut),
+        group_.end());
+    if (ahead_ && ruledOut(*ahead_)) ahead_.reset();
+}
+
 // The heap's steps and the take are made inline where they are asked: a search takes a move for
 // nearly every place it tries, and the calls cost about as much as the steps.
 [[gnu::always_inline]] inline void NearestFirst::wait(Waiting w) {

@@ -25,7 +25,7 @@ public:
     // From here on passes over the grid's moves `skipped` rules out (by their indices in `columns`
     // and `rows`), at next to no cost each; the others come in the same order. A mask given later
     // rules out at least the moves one given before did, of those still to come.
-    void skip(RuledOut skipped) { skipped_ = std::move(skipped); }
+    void skip(RuledOut skipped);
     const std::vector<double>& columns() const { return columns_; }
     const std::vector<double>& rows() const { return rows_; }
 
@@ -87,26 +87,21 @@ private:
     // grid not taken nor waiting comes after one that waits, with a square no less.
     std::vector<Waiting> waiting_;
     // Of about equal squares, each within a rounding of the one before, in the order of their
-    // lengths and then as given: any move after them is longer than each.
+    // lengths and then as given: any move after them is longer than each. Each taken when it was
+    // not skipped; those still to be given, none skipped since.
     std::vector<Taken> group_;
     std::size_t groupAt_ = 0;
-    std::optional<Taken> ahead_;  // taken past the group, the first of the next
+    // Taken past the group, the first of the next: of those taken, none a mask given since rules out.
+    std::optional<Taken> ahead_;
 };
 
 // Inline where it is asked: a search takes a move for each place it tries, most often one the group
 // holds already.
 inline std::optional<NearestFirst::Step> NearestFirst::next() {
-    const std::size_t listed = listed_.size();
-    while (true) {
-        if (groupAt_ == group_.size()) nextGroup();
-        if (groupAt_ == group_.size()) return std::nullopt;
-        const Taken& t = group_[groupAt_++];
-        // A move taken before the grid's skipped moves were given may be one of them.
-        if (t.given >= listed &&
-            skipped_((t.given - listed) / rows_.size(), (t.given - listed) % rows_.size()))
-            continue;
-        return Step{t.move, t.given};
-    }
+    if (groupAt_ == group_.size()) nextGroup();
+    if (groupAt_ == group_.size()) return std::nullopt;
+    const Taken& t = group_[groupAt_++];
+    return Step{t.move, t.given};
 }
 
 }  // namespace report
