@@ -134,7 +134,10 @@ void NearestFirst::skip(RuledOut skipped) {
     const Waiting w = waiting_[0];
     std::size_t at = 0;
     for (std::size_t child = 1; child < n; child = 2 * at + 1) {
-        if (child + 1 < n && waiting_[child + 1].square < waiting_[child].square) ++child;
+        // The lesser of the two, chosen without a branch: which it is cannot be foretold. A child
+        // with no sibling is asked against itself, never less.
+        const std::size_t sibling = child + (child + 1 < n);
+        child += waiting_[sibling].square < waiting_[child].square;
         if (!(waiting_[child].square < w.square)) break;
         waiting_[at] = waiting_[child];
         at = child;
