@@ -637,20 +637,26 @@ private:
         bool rulesOut(Test test) {
             for (std::size_t n = 0; n < count_; ++n) {
                 if (!test(kept_[n])) continue;
-                std::rotate(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(n),
-                            kept_.begin() + static_cast<std::ptrdiff_t>(n) + 1);
+                toFront(n);
                 return true;
             }
             return false;
         }
         void keep(std::size_t k) {
             count_ = std::min(count_ + 1, kept_.size());
-            std::rotate(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(count_) - 1,
-                        kept_.begin() + static_cast<std::ptrdiff_t>(count_));
+            toFront(count_ - 1);
             kept_[0] = k;
         }
 
     private:
+        // Moves the n-th to the front, those before it one on. Shifted in place: most often it is the
+        // first already, and a call to rotate costs more than the few moves.
+        void toFront(std::size_t n) {
+            const std::size_t k = kept_[n];
+            for (; n > 0; --n) kept_[n] = kept_[n - 1];
+            kept_[0] = k;
+        }
+
         std::array<std::size_t, 4> kept_{};
         std::size_t count_ = 0;
     };
