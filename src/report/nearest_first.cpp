@@ -122,9 +122,14 @@ void NearestFirst::skip(RuledOut skipped) {
 
 // The heap's steps and the take are made inline where they are asked: a search takes a move for
 // nearly every place it tries, and the calls cost about as much as the steps.
+// Moves up the heap step for step as std::push_heap does, but with the move at hand rather than
+// copied out of the heap and back.
 [[gnu::always_inline]] inline void NearestFirst::wait(Waiting w) {
+    std::size_t at = waiting_.size();
     waiting_.push_back(w);
-    std::push_heap(waiting_.begin(), waiting_.end(), later);
+    for (std::size_t parent; at > 0 && waiting_[parent = (at - 1) / 2].square > w.square; at = parent)
+        waiting_[at] = waiting_[parent];
+    waiting_[at] = w;
 }
 
 // Moves the first waiting move down the heap to where its square belongs.
