@@ -2051,9 +2051,9 @@ public:
         // others are listed only where the label looks farther.
         std::vector<Place> near;
         near.reserve(kFewListed);
-        // Each moves along one axis only: no longer than kWindow where its stretch along it is not.
+        // Each moves along one axis only: no longer than kWindow where neither of its steps is.
         eachClearOf(c_.labels, box_, [&](Place m) {
-            if (std::abs(m.dx) + std::abs(m.dy) <= kWindow) near.push_back(m);
+            if (std::abs(m.dx) <= kWindow && std::abs(m.dy) <= kWindow) near.push_back(m);
         });
         if (const auto found =
                 firstFitting(NearestFirst(std::move(near), std::move(across), std::move(down)), -1, kWindow))
