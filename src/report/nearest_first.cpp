@@ -153,7 +153,7 @@ void NearestFirst::skip(RuledOut skipped) {
 // Takes the least listed move left.
 void NearestFirst::takeListed(Taken& out) {
     const auto [square, given] = listedLeft_[leastListed_];
-    out = {square, 0, given, listed_[given]};
+    out = {square, given, listed_[given]};
     listedLeft_[leastListed_] = listedLeft_.back();
     listedLeft_.pop_back();
     leastListed_ = 0;
@@ -200,7 +200,7 @@ void NearestFirst::takeListed(Taken& out) {
                 wait(firstOf(w.columnRun, static_cast<std::uint32_t>(across.at(k)), w.rowRun));
         }
         if (skipped) continue;
-        out = {w.square, 0, listed_.size() + w.column * rows_.size() + row, {columns_[w.column], rows_[row]}};
+        out = {w.square, listed_.size() + w.column * rows_.size() + row, {columns_[w.column], rows_[row]}};
         return true;
     }
 }
@@ -242,9 +242,9 @@ void NearestFirst::nextGroup() {
         sortGroup([](const Taken& a, const Taken& b) { return a.given < b.given; });
         return;
     }
-    for (Taken& g : group_) g.length = std::hypot(g.move.dx, g.move.dy);
     sortGroup([](const Taken& a, const Taken& b) {
-        return std::tuple(a.length, a.given) < std::tuple(b.length, b.given);
+        return std::tuple(std::hypot(a.move.dx, a.move.dy), a.given) <
+               std::tuple(std::hypot(b.move.dx, b.move.dy), b.given);
     });
 }
 

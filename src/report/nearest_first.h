@@ -56,10 +56,10 @@ private:
         std::uint32_t columnRun = 0, rowRun = 0;  // the block, by its runs' indices in `runs_`
         bool opens = false;                       // the column's first move
     };
-    // Taken, with its length worked out where squares alone do not settle the order.
+    // Taken. Its length is measured only where squares alone do not settle the order, when a group
+    // is sorted: seldom, so it is not kept.
     struct Taken {
         double square = 0;
-        double length = 0;
         std::size_t given = 0;
         Move move;
     };
