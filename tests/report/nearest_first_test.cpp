@@ -145,6 +145,31 @@ TEST(NearestFirst, SkipsTheRuledOutMovesAndKeepsTheOrderOfTheRest) {
     }
 }
 
+// The order looks one move past the moves of about equal length it gives next, to find where they
+// end; a mask that comes before that move's turn and rules it out keeps it from coming.
+TEST(NearestFirst, AMoveTakenAheadThatALaterMaskRulesOutNeverComes) {
+    const std::vector<double> columns = {-10, 0, 10, 20, 30}, rows = {0};
+    // The first mask rules out one of two equally long moves, so that (20, 0) is taken while the
+    // order looks past (10, 0); the later one rules out (20, 0) as well.
+    report::RuledOut first(columns.size(), rows.size()), later(columns.size(), rows.size());
+    first.rule(0, 0);
+    later.rule(0, 0);
+    later.rule(3, 0);
+    NearestFirst order({}, columns, rows);
+    order.skip(first);
+    std::vector<Move> got;
+    for (int i = 0; i < 2; ++i)
+        if (const auto step = order.next()) got.push_back(step->move);
+    order.skip(later);
+    while (const auto step = order.next()) got.push_back(step->move);
+    const std::vector<Move> want = {{0, 0}, {10, 0}, {30, 0}};
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].dx, want[i].dx) << i;
+        EXPECT_EQ(got[i].dy, want[i].dy) << i;
+    }
+}
+
 // A label's search rules out more places each time it goes farther: every mask given takes the
 // moves it rules out from those still to come, the ones passed over under an earlier mask
 // included, and leaves the rest in the order they had.
