@@ -284,17 +284,29 @@ void inksOf(const std::vector<PlacedLabel>& labels, std::vector<TextExtent>& ink
         inks.push_back(ink(labels[k].box, hasFullWidth(labels[k].text)));
 }
 
-// The moves that bring an edge of the box to an edge of each label, with its gap, across or along,
-// each given to add().
-template <class Add>
-void eachClearOf(const std::vector<PlacedLabel>& labels, const TextExtent& box, Add add) {
+// The moves that bring an edge of the box to an edge of each label, with its gap: each across
+// given to across(), each up or down to down().
+template <class Across, class Down>
+void eachClearOf(const std::vector<PlacedLabel>& labels, const TextExtent& box, Across across, Down down) {
     for (const PlacedLabel& p : labels) {
         const TextExtent o = widened(p.box);
-        add({o.right - box.left, 0});
-        add({o.left - box.right, 0});
-        add({0, o.bottom - box.top});
-        add({0, o.top - box.bottom});
+        across(o.right - box.left);
+        across(o.left - box.right);
+        down(o.bottom - box.top);
+        down(o.top - box.bottom);
     }
+}
+// The same moves, each given to add() whole.
+template <class Add>
+void eachClearOf(const std::vector<PlacedLabel>& labels, const TextExtent& box, Add add) {
+    eachClearOf(
+        labels, box,
+        [&] [[gnu::always_inline]] (double dx) {
+            add({dx, 0});
+        },
+        [&] [[gnu::always_inline]] (double dy) {
+            add({0, dy});
+        });
 }
 void clearOfEach(const std::vector<PlacedLabel>& labels, const TextExtent& box, std::vector<Place>& out) {
     eachClearOf(labels, box, [&](Place m) { out.push_back(m); });
@@ -765,6 +777,8 @@ private:
     TextExtent guarded(const FigureLine& l, const TextExtent& box) const {
         return l.kind == Kind::leader ? box : ink(box);
     }
+    // The same where the figure puts the label, whose glyphs are known already.
+    const TextExtent& guardedHere(const FigureLine& l) const { return l.kind == Kind::leader ? box_ : ink_; }
     double clearance(const FigureLine& l) const {
         return l.kind == Kind::leader ? kLeaderClearance : kLineClearance;
     }
@@ -1065,16 +1079,14 @@ private:
             *end = {0, dy};
             end += takes.down(dy);
         };
-        // Each move kept as given, a move of -0 too.
-        eachClearOf(c_.labels, box_, [&] [[gnu::always_inline]] (Place m) {
-            *end = {m.dx, m.dy};
-            end += m.dy == 0 ? takes.across(m.dx) : takes.down(m.dy);
-        });
+        // Each move kept as given, a move of -0 too, and told by the way it goes: a move of 0 up or
+        // down is told alike either way (see Open).
+        eachClearOf(c_.labels, box_, across, down);
         leaderMoves(across, down);
         for (std::size_t i = 0; i < rules_.size(); ++i) {
             if (rules_[i] == Rule::underIt) continue;
             const FigureLine& l = c_.lines[i];
-            const TextExtent g = guarded(l, box_);
+            const TextExtent& g = guardedHere(l);
             const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
             const double c = clearance(l);
             if (const auto s = throughBand(l, true, g.top - c, g.bottom + c)) {
