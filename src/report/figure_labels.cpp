@@ -723,12 +723,12 @@ public:
             // Keeping its sides, the label tries only the moves short of every stop and out of its
             // leader's shadow: the others are not even kept, let alone put in order.
             // Held by value, where the moves written cannot be taken to overlap them.
-            LeastFirst open(moves(Open{stops, shadow ? *shadow : Shadow{}}), kNearby / 2);
+            LeastFirst open = moves(Open{stops, shadow ? *shadow : Shadow{}});
             if (const auto m = leastMove(open, Keep::sides)) return *m;
         }
         // The least of all the moves joined, those left out too: gathered again, as few labels
         // come this far.
-        LeastFirst all(moves(Every{}), kNearby / 2);
+        LeastFirst all = moves(Every{});
         LeastFirst both = twoWays(all, stops);
         if (const auto m = leastMove(both, Keep::sides)) return *m;
         // No room in its part of the figure: clear of the lines wherever that is, else clear of
@@ -1055,20 +1055,15 @@ private:
     // The moves that bring an edge of the label to an edge of a label in its way or to a line's
     // clearance, across or along: those `takes` takes, told across or up and down.
     template <class Takes>
-    std::vector<Place> moves(Takes takes) const {
+    LeastFirst moves(Takes takes) const {
         // At most four for each label and line, and for each label a leader keeps clear of, eight
         // about its first stretch and four for each stretch after it: room for them all, written
-        // in place. The room is left unset, not cleared first: most moves are not kept, and only
-        // those kept are copied out.
+        // in place. The room is left unset, not cleared first: most moves are not kept, and those
+        // kept are put in order where they were written.
         const std::size_t aboutLeader =
             leader_.size() < 2 ? 0 : leaderKeepsOff_.size() * (4 * leader_.size());
-        struct Written {
-            double dx, dy;
-            operator Place() const { return {dx, dy}; }
-        };
-        const auto room =
-            std::make_unique_for_overwrite<Written[]>(4 * (c_.labels.size() + rules_.size()) + aboutLeader);
-        Written* end = room.get();
+        LeastFirst::Room room(4 * (c_.labels.size() + rules_.size()) + aboutLeader);
+        Place* end = room.data();
         // Kept inline where each move is made: a call for each would cost more than the move; and
         // written whether taken or not, kept by the answer without a branch.
         const auto across = [&] [[gnu::always_inline]] (double dx) {
@@ -1100,7 +1095,8 @@ private:
                 down(std::max(ya, yb) + c - g.top);
             }
         }
-        return std::vector<Place>(room.get(), end);
+        const auto kept = static_cast<std::size_t>(end - room.data());
+        return LeastFirst(std::move(room), kept, kNearby / 2);
     }
 
     // The least moves across joined with the least up or down, for a label between two lines;
@@ -1116,12 +1112,13 @@ private:
             if (m->dx != 0 && across.size() < kEach) across.push_back(m->dx);
             if (m->dy != 0 && down.size() < kEach) down.push_back(m->dy);
         }
-        std::vector<Place> out;
-        out.reserve(across.size() * down.size());
+        LeastFirst::Room room(across.size() * down.size());
+        Place* end = room.data();
         for (double dx : across)
             for (double dy : down)
-                if (!stops.passed({dx, dy})) out.push_back({dx, dy});
-        return LeastFirst(std::move(out), kNearby / 2);
+                if (!stops.passed({dx, dy})) *end++ = {dx, dy};
+        const auto kept = static_cast<std::size_t>(end - room.data());
+        return LeastFirst(std::move(room), kept, kNearby / 2);
     }
 
     std::optional<Place> leastMove(LeastFirst& moves, Keep keep) const {

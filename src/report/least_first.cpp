@@ -5,22 +5,23 @@
 
 namespace report {
 
-LeastFirst::LeastFirst(std::vector<Move> moves, double firstReach)
-    : moves_(std::move(moves)),
-      keyed_(std::make_unique_for_overwrite<Keyed[]>(moves_.size())),
+LeastFirst::LeastFirst(Room room, std::size_t count, double firstReach)
+    : moves_(std::move(room)),
+      count_(count),
+      keyed_(std::make_unique_for_overwrite<Keyed[]>(count)),
       reach_(firstReach) {
-    for (std::size_t i = 0; i < moves_.size(); ++i)
-        keyed_[i] = {std::abs(moves_[i].dx) + std::abs(moves_[i].dy), i};
+    const Move* const moves = moves_.data();
+    for (std::size_t i = 0; i < count; ++i) keyed_[i] = {std::abs(moves[i].dx) + std::abs(moves[i].dy), i};
 }
 
 const LeastFirst::Move* LeastFirst::orderUpTo(std::size_t rank) {
-    while (rank >= ordered_ && ordered_ < moves_.size()) orderNextStretch();
-    return rank < ordered_ ? &moves_[keyed_[rank].index] : nullptr;
+    while (rank >= ordered_ && ordered_ < count_) orderNextStretch();
+    return rank < ordered_ ? &moves_.data()[keyed_[rank].index] : nullptr;
 }
 
 void LeastFirst::orderNextStretch() {
     Keyed* const from = keyed_.get() + ordered_;
-    Keyed* const end = keyed_.get() + moves_.size();
+    Keyed* const end = keyed_.get() + count_;
     const auto within = [&](const Keyed& k) { return k.key <= reach_; };
     // By key, then by index: of equal keys the first given. Keys that compare with nothing come
     // before none.

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <memory>
-#include <vector>
+#include <new>
 
 #include "report/figure_labels.h"
 
@@ -16,12 +16,28 @@ class LeastFirst {
 public:
     using Move = FigureLabels::Place;
 
-    LeastFirst(std::vector<Move> moves, double firstReach);
+    // Room for moves, left unset until each is written: a search writes many moves it does not
+    // keep over each other, and hands the room over with those it kept, first in it, as they are.
+    class Room {
+    public:
+        explicit Room(std::size_t capacity)
+            : moves_(static_cast<Move*>(::operator new(capacity * sizeof(Move)))) {}
+        Move* data() const { return moves_.get(); }
+
+    private:
+        struct Free {
+            void operator()(Move* moves) const { ::operator delete(moves); }
+        };
+        std::unique_ptr<Move[], Free> moves_;
+    };
+
+    // The first `count` moves written in `room`.
+    LeastFirst(Room room, std::size_t count, double firstReach);
 
     // The move at `rank` in the order; none past the last. A search asks for the moves one after
     // another, most often of a stretch already in order.
     const Move* at(std::size_t rank) {
-        if (rank < ordered_) return &moves_[keyed_[rank].index];
+        if (rank < ordered_) return &moves_.data()[keyed_[rank].index];
         return orderUpTo(rank);
     }
 
@@ -36,7 +52,9 @@ private:
         std::size_t index;
     };
 
-    std::vector<Move> moves_;
+    // The moves, the first count_ of the room.
+    Room moves_;
+    std::size_t count_;
     // Each move keyed: those before ordered_ in order, those after it all farther than reach_ was
     // before.
     std::unique_ptr<Keyed[]> keyed_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -21,11 +22,18 @@ std::vector<Move> sortedWhole(std::vector<Move> moves) {
     return moves;
 }
 
+// The moves written in room, as a search hands them over.
+LeastFirst inRoom(const std::vector<Move>& moves, double firstReach) {
+    LeastFirst::Room room(moves.size());
+    std::copy(moves.begin(), moves.end(), room.data());
+    return LeastFirst(std::move(room), moves.size(), firstReach);
+}
+
 // Asks for the moves in the order given by `ranks` (the order must answer each, out of turn too).
 void expectSameOrder(const std::vector<Move>& moves, double firstReach,
                      const std::vector<std::size_t>& ranks) {
     const std::vector<Move> want = sortedWhole(moves);
-    LeastFirst order(moves, firstReach);
+    LeastFirst order = inRoom(moves, firstReach);
     for (const std::size_t r : ranks) {
         const Move* got = order.at(r);
         if (r >= want.size()) {
