@@ -717,7 +717,7 @@ public:
     Place find() {
         if (legal(box_, Keep::sides)) return {};
         settle();
-        const Stops stops = sweepStops();
+        const Stops& stops = stops_;
         const std::optional<Shadow> shadow = leaderShadow();
         {
             // Keeping its sides, the label tries only the moves short of every stop and out of its
@@ -760,15 +760,19 @@ private:
         if (near(l, box_)) return breakable && l.kind == Kind::extension ? Rule::overItsEnd : Rule::itsSide;
         return Rule::clearOf;
     }
-    // What a search that moves the label goes by: the lines and labels near it and each line's
-    // rule. Most labels stay where the figure puts them: legal() tests those against each line and
-    // label in turn, and needs none of it.
+    // What a search that moves the label goes by: the lines and labels near it, each line's rule,
+    // and the stops of the lines it keeps its side of or clear of, found in the same pass. Most
+    // labels stay where the figure puts them: legal() tests those against each line and label in
+    // turn, and needs none of it.
     void settle() {
         nearby_ = linesNear(c_.lines, box_);
         labelsNearby_ = labelsNear(c_.labels, box_);
         const TextExtent beside = grown(box_, kLeaderClearance);
         rules_.resize(c_.lines.size());
-        for (std::size_t i = 0; i < rules_.size(); ++i) rules_[i] = ruleOf(i, beside);
+        for (std::size_t i = 0; i < rules_.size(); ++i) {
+            rules_[i] = ruleOf(i, beside);
+            if (rules_[i] == Rule::itsSide || rules_[i] == Rule::clearOf) stopBy(c_.lines[i], stops_);
+        }
         settled_ = true;
     }
 
@@ -954,37 +958,31 @@ private:
     // The strip passes over a line surely where a point of the line lies kSurely inside what
     // crossesInside() tests. Its near end is the ink's own once the move is kSurely or more; its
     // far end is the ink's moved, within a rounding, which a further kSurely covers.
-    Stops sweepStops() const {
-        Stops out;
+    void stopBy(const FigureLine& l, Stops& out) const {
         const TextExtent& k = ink_;
         const double in = kRounding + kSurely;
-        for (std::size_t i = 0; i < rules_.size(); ++i) {
-            if (rules_[i] != Rule::itsSide && rules_[i] != Rule::clearOf) continue;
-            const FigureLine& l = c_.lines[i];
-            const double left = std::min(l.x1, l.x2), right = std::max(l.x1, l.x2);
-            const double top = std::min(l.y1, l.y2), bottom = std::max(l.y1, l.y2);
-            if (!(right < k.left + in || left > k.right - in)) {
-                if (top <= k.bottom - in)
-                    if (const auto y = farthestWithin({l.y1, l.x1, l.y2, l.x2}, k.left + in, k.right - in,
-                                                      k.bottom - in))
-                        out.up = std::max(out.up, std::min(*y - k.top - in - kSurely, -kSurely));
-                if (bottom >= k.top + in)
-                    if (const auto y = farthestWithin({-l.y1, l.x1, -l.y2, l.x2}, k.left + in, k.right - in,
-                                                      -(k.top + in)))
-                        out.down = std::min(out.down, std::max(-*y - k.bottom + in + kSurely, kSurely));
-            }
-            if (!(bottom < k.top + in || top > k.bottom - in)) {
-                if (left <= k.right - in)
-                    if (const auto x =
-                            farthestWithin({l.x1, l.y1, l.x2, l.y2}, k.top + in, k.bottom - in, k.right - in))
-                        out.left = std::max(out.left, std::min(*x - k.left - in - kSurely, -kSurely));
-                if (right >= k.left + in)
-                    if (const auto x = farthestWithin({-l.x1, l.y1, -l.x2, l.y2}, k.top + in, k.bottom - in,
-                                                      -(k.left + in)))
-                        out.right = std::min(out.right, std::max(-*x - k.right + in + kSurely, kSurely));
-            }
+        const double left = std::min(l.x1, l.x2), right = std::max(l.x1, l.x2);
+        const double top = std::min(l.y1, l.y2), bottom = std::max(l.y1, l.y2);
+        if (!(right < k.left + in || left > k.right - in)) {
+            if (top <= k.bottom - in)
+                if (const auto y =
+                        farthestWithin({l.y1, l.x1, l.y2, l.x2}, k.left + in, k.right - in, k.bottom - in))
+                    out.up = std::max(out.up, std::min(*y - k.top - in - kSurely, -kSurely));
+            if (bottom >= k.top + in)
+                if (const auto y =
+                        farthestWithin({-l.y1, l.x1, -l.y2, l.x2}, k.left + in, k.right - in, -(k.top + in)))
+                    out.down = std::min(out.down, std::max(-*y - k.bottom + in + kSurely, kSurely));
         }
-        return out;
+        if (!(bottom < k.top + in || top > k.bottom - in)) {
+            if (left <= k.right - in)
+                if (const auto x =
+                        farthestWithin({l.x1, l.y1, l.x2, l.y2}, k.top + in, k.bottom - in, k.right - in))
+                    out.left = std::max(out.left, std::min(*x - k.left - in - kSurely, -kSurely));
+            if (right >= k.left + in)
+                if (const auto x =
+                        farthestWithin({-l.x1, l.y1, -l.x2, l.y2}, k.top + in, k.bottom - in, -(k.left + in)))
+                    out.right = std::min(out.right, std::max(-*x - k.right + in + kSurely, kSurely));
+        }
     }
 
     // The moves, one way only, short of every stop and out of the shadow. Every stop lies some way
@@ -1160,6 +1158,7 @@ private:
     std::vector<std::size_t> nearby_;
     std::vector<std::size_t> labelsNearby_;
     std::vector<Rule> rules_;
+    Stops stops_;
     mutable Blockers blockers_;
     mutable std::optional<std::size_t> leaderBlocker_;
 };
