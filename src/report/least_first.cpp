@@ -6,10 +6,7 @@
 namespace report {
 
 LeastFirst::LeastFirst(Room room, std::size_t count, double firstReach)
-    : moves_(std::move(room)),
-      count_(count),
-      keyed_(std::make_unique_for_overwrite<Keyed[]>(count)),
-      reach_(firstReach) {
+    : moves_(std::move(room)), count_(count), keyed_(moves_.keys()), reach_(firstReach) {
     const Move* const moves = moves_.data();
     for (std::size_t i = 0; i < count; ++i) keyed_[i] = {std::abs(moves[i].dx) + std::abs(moves[i].dy), i};
 }
@@ -20,8 +17,8 @@ const LeastFirst::Move* LeastFirst::orderUpTo(std::size_t rank) {
 }
 
 void LeastFirst::orderNextStretch() {
-    Keyed* const from = keyed_.get() + ordered_;
-    Keyed* const end = keyed_.get() + count_;
+    Keyed* const from = keyed_ + ordered_;
+    Keyed* const end = keyed_ + count_;
     const auto within = [&](const Keyed& k) { return k.key <= reach_; };
     // By key, then by index: of equal keys the first given. Keys that compare with nothing come
     // before none.
@@ -37,7 +34,7 @@ void LeastFirst::orderNextStretch() {
         if (to == from) to = end;
     }
     std::sort(from, to, before);
-    ordered_ = static_cast<std::size_t>(to - keyed_.get());
+    ordered_ = static_cast<std::size_t>(to - keyed_);
     reach_ *= 2;
 }
 

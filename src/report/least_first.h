@@ -16,19 +16,35 @@ class LeastFirst {
 public:
     using Move = FigureLabels::Place;
 
+private:
+    // A move's |dx| + |dy| and its place in the order given; left unset until made, as every one
+    // is made at once.
+    struct Keyed {
+        double key;
+        std::size_t index;
+    };
+
+public:
     // Room for moves, left unset until each is written: a search writes many moves it does not
     // keep over each other, and hands the room over with those it kept, first in it, as they are.
+    // The keys the order is made in go in the same room, after the moves.
     class Room {
     public:
         explicit Room(std::size_t capacity)
-            : moves_(static_cast<Move*>(::operator new(capacity * sizeof(Move)))) {}
-        Move* data() const { return moves_.get(); }
+            : room_(::operator new(capacity*(sizeof(Move) + sizeof(Keyed)))), capacity_(capacity) {}
+        Move* data() const { return static_cast<Move*>(room_.get()); }
 
     private:
+        friend class LeastFirst;
+        Keyed* keys() const {
+            return static_cast<Keyed*>(
+                static_cast<void*>(static_cast<std::byte*>(room_.get()) + capacity_ * sizeof(Move)));
+        }
         struct Free {
-            void operator()(Move* moves) const { ::operator delete(moves); }
+            void operator()(void* room) const { ::operator delete(room); }
         };
-        std::unique_ptr<Move[], Free> moves_;
+        std::unique_ptr<void, Free> room_;
+        std::size_t capacity_;
     };
 
     // The first `count` moves written in `room`.
@@ -45,19 +61,12 @@ private:
     const Move* orderUpTo(std::size_t rank);
     void orderNextStretch();
 
-    // A move's |dx| + |dy| and its place in the order given; left unset until made, as every one
-    // is made at once.
-    struct Keyed {
-        double key;
-        std::size_t index;
-    };
-
     // The moves, the first count_ of the room.
     Room moves_;
     std::size_t count_;
     // Each move keyed: those before ordered_ in order, those after it all farther than reach_ was
     // before.
-    std::unique_ptr<Keyed[]> keyed_;
+    Keyed* keyed_;
     std::size_t ordered_ = 0;
     double reach_;
 };
