@@ -77,15 +77,24 @@ void PageRecorder::line(double x1, double y1, double x2, double y2) {
 }
 
 void PageRecorder::draw(DisplayList page) {
-    takeStateOf(page);
-    // What the statements would not record: the text of a run with none (only its line ends) and a
-    // beep's sound.
+    // One pass over the page finds what the statements would not record (the text of a run with
+    // none, of which only the line ends, and a beep's sound) and its last text and last line, which
+    // leave the drawing state and the position.
     std::size_t beeps = 0;
     bool blank = false;
+    const DisplayOp* lastRun = nullptr;
+    const DisplayOp* lastLine = nullptr;
     for (const DisplayOp& op : page) {
-        beeps += std::holds_alternative<BeepMark>(op);
-        if (const auto* run = std::get_if<TextRun>(&op)) blank = blank || run->text.empty();
+        if (const auto* run = std::get_if<TextRun>(&op)) {
+            blank = blank || run->text.empty();
+            lastRun = &op;
+        } else if (std::holds_alternative<LineOp>(op)) {
+            lastLine = &op;
+        } else {
+            beeps += std::holds_alternative<BeepMark>(op);
+        }
     }
+    takeStateOf(lastRun, lastLine);
     // A page drawn on a fresh sheet, as every page is, becomes its list as it stands.
     if (list_.empty() && !blank) {
         list_ = std::move(page);
@@ -100,33 +109,23 @@ void PageRecorder::draw(DisplayList page) {
     for (; beeps > 0 && beepSink_; --beeps) beepSink_();
 }
 
-void PageRecorder::takeStateOf(const DisplayList& page) {
-    // Each part of the state is as the last statement that sets it leaves it: read from the end,
-    // the page's last text and last line settle it all.
-    bool sized = false, styled = false, placed = false;
-    for (auto op = page.rbegin(); op != page.rend() && !(sized && styled); ++op) {
-        if (const auto* run = std::get_if<TextRun>(&*op)) {
-            if (!sized) {
-                state_.fontSize = run->size;
-                state_.foreColor = run->color;
-                sized = true;
-            }
-            if (!placed) {
-                x_ = 0;
-                y_ = run->y + lineHeight(run->size);
-                placed = true;
-            }
-        } else if (const auto* l = std::get_if<LineOp>(&*op)) {
-            if (!styled) {
-                state_.drawStyle = l->style;
-                styled = true;
-            }
-            if (!placed) {
-                x_ = l->x2;
-                y_ = l->y2;
-                placed = true;
-            }
-        }
+void PageRecorder::takeStateOf(const DisplayOp* lastRun, const DisplayOp* lastLine) {
+    // The last text sets the font and colour, the last line the line style, and whichever of them
+    // comes later the position.
+    if (lastRun) {
+        const TextRun& run = *std::get_if<TextRun>(lastRun);
+        state_.fontSize = run.size;
+        state_.foreColor = run.color;
+    }
+    if (lastLine) state_.drawStyle = std::get_if<LineOp>(lastLine)->style;
+    if (lastRun && (!lastLine || lastRun > lastLine)) {
+        const TextRun& run = *std::get_if<TextRun>(lastRun);
+        x_ = 0;
+        y_ = run.y + lineHeight(run.size);
+    } else if (lastLine) {
+        const LineOp& l = *std::get_if<LineOp>(lastLine);
+        x_ = l.x2;
+        y_ = l.y2;
     }
 }
 

@@ -81,8 +81,9 @@ protected:
     void printItems(std::span<const std::string_view> items) override;
 
 private:
-    // The drawing state and position the statements of `page` leave.
-    void takeStateOf(const DisplayList& page);
+    // The drawing state and position a page leaves, given its last text and its last line (none
+    // where it has none).
+    void takeStateOf(const DisplayOp* lastRun, const DisplayOp* lastLine);
 
     DisplayList list_;
     double x_ = 0;
