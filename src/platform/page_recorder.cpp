@@ -36,8 +36,11 @@ double textWidth(std::string_view text, double fontSize) {
 
 namespace {
 
+// Whether a blank starts at `at`, inside the text: a space, or a whole ideographic space. Told byte
+// by byte, as every label and number measured asks it at both ends.
 bool blankAt(std::string_view text, std::size_t at) {
-    return text.substr(at, 1) == " " || text.substr(at, 3) == "　";
+    return text[at] == ' ' ||
+           (text.size() - at >= 3 && text[at] == '\xE3' && text[at + 1] == '\x80' && text[at + 2] == '\x80');
 }
 
 }  // namespace
@@ -47,7 +50,8 @@ TextExtent textExtent(double x, double y, std::string_view text, double fontSize
     while (begin < end && blankAt(text, begin)) begin += text[begin] == ' ' ? 1 : 3;
     while (end > begin && (text[end - 1] == ' ' || (end >= begin + 3 && blankAt(text, end - 3))))
         end -= text[end - 1] == ' ' ? 1 : 3;
-    const double left = x + textWidth(text.substr(0, begin), fontSize);
+    // Most texts start with a mark: no blanks before it to measure.
+    const double left = x + (begin == 0 ? 0.0 : textWidth(text.substr(0, begin), fontSize));
     return {left, y, left + textWidth(text.substr(begin, end - begin), fontSize), y + lineHeight(fontSize)};
 }
 

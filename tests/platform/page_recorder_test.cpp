@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <string_view>
+
 #include "golden.h"
 #include "platform/display_dump.h"
 #include "platform/utf8.h"
@@ -196,6 +200,25 @@ TEST(ReportMetrics, ATextLiesFromItsFirstToItsLastMark) {
     EXPECT_TRUE(box.overlaps(textExtent(1400, 2170, "800", 9)));
     EXPECT_FALSE(box.overlaps(textExtent(1630, 2000, "800", 9))) << "side by side";
     EXPECT_FALSE(box.overlaps(textExtent(1000, 2180, "800", 9))) << "one under the other";
+}
+
+// Only whole blanks are left out at either end: a cut ideographic space is a mark like any other.
+TEST(ReportMetrics, ATextsExtentLeavesOutOnlyWholeBlanks) {
+    struct Case {
+        std::string text;
+        double before;       // half advances of blanks left out before the marks (100 twips at 10 pt)
+        std::string marked;  // the text from the first mark to the last
+    };
+    const std::string cut = "\xE3\x80";  // the first two bytes of an ideographic space
+    for (const Case& c :
+         {Case{"　 12 　", 3, "12"}, Case{cut + "12", 0, cut + "12"}, Case{"12" + cut, 0, "12" + cut},
+          Case{" " + cut + " ", 1, cut}, Case{cut, 0, cut}}) {
+        const TextExtent box = textExtent(1000, 0, c.text, 10);
+        EXPECT_EQ(box.left, 1000 + c.before * 100) << c.text;
+        EXPECT_EQ(box.right, box.left + textWidth(c.marked, 10)) << c.text;
+    }
+    // Nothing before the first mark moves it: at -0 it starts at 0, as the sum of no advances does.
+    EXPECT_FALSE(std::signbit(textExtent(-0.0, 0, "5", 9).left));
 }
 
 TEST(DisplayDump, FormatsEveryOperationOnOneLine) {
