@@ -2869,7 +2869,8 @@ void FigureLabels::placeNumbers() {
                 edgesRead = true;
                 if (!pastAnEnd && row.shutAt(shut, d)) continue;
                 const auto reads = row.acrossReading(edges, d);
-                if (reads && std::find(noPlace.begin(), noPlace.end(), *reads) != noPlace.end()) continue;
+                // Looked up from the latest: a row reads most like those moved just before it.
+                if (reads && std::find(noPlace.rbegin(), noPlace.rend(), *reads) != noPlace.rend()) continue;
                 const auto moved = row.across(d);
                 if (!pastAnEnd) {
                     if (const auto at = moved->inOwnStretch(NumberRow::Stretch::nearMiddle)) {
