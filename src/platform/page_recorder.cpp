@@ -1,6 +1,8 @@
 #include "platform/page_recorder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <variant>
 
@@ -12,11 +14,37 @@ bool isHalfWidth(char32_t c) { return (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 &
 
 double charAdvance(char32_t c, double fontSize) { return fontSize * (isHalfWidth(c) ? 10 : 20); }
 
+namespace {
+
+// Whether each of four bytes is printable ASCII (20-7E): none has its high bit set, none reaches
+// it when one is added, and none below 20 borrows when 20 is taken from each (the lowest that does
+// is marked, whatever those above it do).
+bool allPrintable(std::uint32_t four) {
+    constexpr std::uint32_t ones = 0x01010101, highs = 0x80808080;
+    return ((four | (four + ones) | (four - 0x20 * ones)) & highs) == 0;
+}
+
+}  // namespace
+
 double textWidth(std::string_view text, double fontSize) {
     // As charAdvance() for each character: fitting a page to the sheet measures every line of it.
     const double half = fontSize * 10, full = fontSize * 20;
     double width = 0;
     for (std::size_t i = 0; i < text.size();) {
+        // Four printable ASCII characters at a time, as most numbers and labels are: each adds its
+        // half advance in turn, as one at a time would.
+        if (text.size() - i >= 4) {
+            std::uint32_t four;
+            std::memcpy(&four, text.data() + i, 4);
+            if (allPrintable(four)) {
+                width += half;
+                width += half;
+                width += half;
+                width += half;
+                i += 4;
+                continue;
+            }
+        }
         // Most of a page's text is ASCII: one byte, one character.
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {

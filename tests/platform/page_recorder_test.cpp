@@ -172,9 +172,9 @@ TEST(ReportMetrics, ATextIsAsWideAsItsCharactersOneByOne) {
         "\xE3\x81",      "\xE3\x81\x82\xE3",   "\x80\xBF",   "\xEF\xBD\xA1\xEF\xBE\xA0",
         "tab\there\x7F", "\xF0\x9F\x98\x80字", "",
     };
-    const auto advances = [](const std::string& text) {
+    const auto advances = [](const std::string& text, double size = 11) {
         double sum = 0;
-        for (char32_t c : platform::utf8::decode(text)) sum += charAdvance(c, 11);
+        for (char32_t c : platform::utf8::decode(text)) sum += charAdvance(c, size);
         return sum;
     };
     for (const std::string& text : texts) EXPECT_EQ(textWidth(text, 11), advances(text)) << text;
@@ -183,6 +183,16 @@ TEST(ReportMetrics, ATextIsAsWideAsItsCharactersOneByOne) {
         for (const char* rest : {"", "\x80", "\x80\xA0", "\xBE\x9F", "\xBD\xA1 ", "A", "\x81\x82\x83"}) {
             const std::string text = "a" + std::string(1, static_cast<char>(lead)) + rest + "b";
             ASSERT_EQ(textWidth(text, 11), advances(text)) << std::hex << lead << " " << rest;
+        }
+    }
+    // Every byte at each place of four among printable ones, in a size whose half advances round
+    // as they are summed: a byte that is not printable ASCII is never taken for one, and the
+    // advances add up one by one.
+    for (int byte = 0; byte <= 0xFF; ++byte) {
+        for (std::size_t at = 0; at < 4; ++at) {
+            const std::string text = "xy" + std::string(at, '1') + std::string(1, static_cast<char>(byte)) +
+                                     std::string(3 - at, '~') + " z";
+            ASSERT_EQ(textWidth(text, 0.123), advances(text, 0.123)) << std::hex << byte << " at " << at;
         }
     }
 }
