@@ -66,9 +66,11 @@ namespace {
 
 // Whether a blank starts at `at`, inside the text: a space, or a whole ideographic space. Told byte
 // by byte, as every label and number measured asks it at both ends.
+bool ideographicSpaceAt(std::string_view text, std::size_t at) {
+    return text.size() - at >= 3 && text[at] == '\xE3' && text[at + 1] == '\x80' && text[at + 2] == '\x80';
+}
 bool blankAt(std::string_view text, std::size_t at) {
-    return text[at] == ' ' ||
-           (text.size() - at >= 3 && text[at] == '\xE3' && text[at + 1] == '\x80' && text[at + 2] == '\x80');
+    return text[at] == ' ' || ideographicSpaceAt(text, at);
 }
 
 }  // namespace
@@ -76,7 +78,7 @@ bool blankAt(std::string_view text, std::size_t at) {
 TextExtent textExtent(double x, double y, std::string_view text, double fontSize) {
     std::size_t begin = 0, end = text.size();
     while (begin < end && blankAt(text, begin)) begin += text[begin] == ' ' ? 1 : 3;
-    while (end > begin && (text[end - 1] == ' ' || (end >= begin + 3 && blankAt(text, end - 3))))
+    while (end > begin && (text[end - 1] == ' ' || (end >= begin + 3 && ideographicSpaceAt(text, end - 3))))
         end -= text[end - 1] == ' ' ? 1 : 3;
     // Most texts start with a mark: no blanks before it to measure.
     const double left = x + (begin == 0 ? 0.0 : textWidth(text.substr(0, begin), fontSize));

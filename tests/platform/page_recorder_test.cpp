@@ -212,7 +212,8 @@ TEST(ReportMetrics, ATextLiesFromItsFirstToItsLastMark) {
     EXPECT_FALSE(box.overlaps(textExtent(1000, 2180, "800", 9))) << "one under the other";
 }
 
-// Only whole blanks are left out at either end: a cut ideographic space is a mark like any other.
+// Only whole blanks are left out at either end: a cut ideographic space is a mark like any other,
+// and so is a space with marks after it.
 TEST(ReportMetrics, ATextsExtentLeavesOutOnlyWholeBlanks) {
     struct Case {
         std::string text;
@@ -220,9 +221,10 @@ TEST(ReportMetrics, ATextsExtentLeavesOutOnlyWholeBlanks) {
         std::string marked;  // the text from the first mark to the last
     };
     const std::string cut = "\xE3\x80";  // the first two bytes of an ideographic space
-    for (const Case& c :
-         {Case{"　 12 　", 3, "12"}, Case{cut + "12", 0, cut + "12"}, Case{"12" + cut, 0, "12" + cut},
-          Case{" " + cut + " ", 1, cut}, Case{cut, 0, cut}}) {
+    for (const Case& c : {Case{"　 12 　", 3, "12"}, Case{cut + "12", 0, cut + "12"},
+                          Case{"12" + cut, 0, "12" + cut}, Case{" " + cut + " ", 1, cut}, Case{cut, 0, cut},
+                          // A space two from the end is inside the marks, not the start of a blank there.
+                          Case{"2 kN", 0, "2 kN"}, Case{"x ab ", 0, "x ab"}, Case{"　 5 m　", 3, "5 m"}}) {
         const TextExtent box = textExtent(1000, 0, c.text, 10);
         EXPECT_EQ(box.left, 1000 + c.before * 100) << c.text;
         EXPECT_EQ(box.right, box.left + textWidth(c.marked, 10)) << c.text;
