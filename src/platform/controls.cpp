@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/form.h"
 #include "platform/runtime.h"
@@ -102,8 +103,8 @@ Label::Label(Container& parent, std::string_view name, Rect r, std::string_view 
     : Control(parent, ControlKind::label, name, r), caption_(caption) {}
 
 void Label::setCaption(std::string c) {
-    if (c == caption_) return;
-    caption_ = std::move(c);
+    if (caption_.view() == c) return;
+    caption_.assign(std::move(c));
     notify(Property::text);
 }
 
@@ -128,7 +129,7 @@ OptionButton::OptionButton(Container& parent, std::string_view name, Rect r, std
     : Control(parent, ControlKind::optionButton, name, r), caption_(caption) {}
 
 void OptionButton::setCaption(std::string c) {
-    caption_ = std::move(c);
+    caption_.assign(std::move(c));
     notify(Property::text);
 }
 
@@ -156,7 +157,7 @@ CheckBox::CheckBox(Container& parent, std::string_view name, Rect r, std::string
     : Control(parent, ControlKind::checkBox, name, r), caption_(caption) {}
 
 void CheckBox::setCaption(std::string c) {
-    caption_ = std::move(c);
+    caption_.assign(std::move(c));
     notify(Property::text);
 }
 
@@ -243,7 +244,7 @@ CommandButton::CommandButton(Container& parent, std::string_view name, Rect r, s
     : Control(parent, ControlKind::commandButton, name, r), caption_(caption) {}
 
 void CommandButton::setCaption(std::string c) {
-    caption_ = std::move(c);
+    caption_.assign(std::move(c));
     notify(Property::text);
 }
 
@@ -253,7 +254,7 @@ Frame::Frame(Container& parent, std::string_view name, Rect r, std::string_view 
     : Control(parent, ControlKind::frame, name, r), caption_(caption) {}
 
 void Frame::setCaption(std::string c) {
-    caption_ = std::move(c);
+    caption_.assign(std::move(c));
     notify(Property::text);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/caption.h"
 #include "platform/control.h"
 
 namespace platform {
@@ -48,7 +50,10 @@ private:
 class Label : public Control {
 public:
     Label(Container& parent, std::string_view name, Rect r, std::string_view caption = {});
-    const std::string& caption() const { return caption_; }
+    template <std::size_t N>
+    Label(Container& parent, std::string_view name, Rect r, const char (&caption)[N])
+        : Control(parent, ControlKind::label, name, r), caption_(caption) {}
+    const std::string& caption() const { return caption_.str(); }
     void setCaption(std::string c);
     Alignment alignment() const { return alignment_; }
     void setAlignment(Alignment a);
@@ -59,7 +64,7 @@ public:
     void setTransparent(bool on);
 
 private:
-    std::string caption_;
+    Caption caption_;
     Alignment alignment_ = Alignment::left;
     BorderStyle borderStyle_ = BorderStyle::none;
     bool transparent_ = false;
@@ -68,28 +73,34 @@ private:
 class OptionButton : public Control {
 public:
     OptionButton(Container& parent, std::string_view name, Rect r, std::string_view caption = {});
-    const std::string& caption() const { return caption_; }
+    template <std::size_t N>
+    OptionButton(Container& parent, std::string_view name, Rect r, const char (&caption)[N])
+        : Control(parent, ControlKind::optionButton, name, r), caption_(caption) {}
+    const std::string& caption() const { return caption_.str(); }
     void setCaption(std::string c);
     bool value() const { return value_; }
     // Switching on turns the others of the group off and runs Click; switching off runs nothing.
     void setValue(bool on);
 
 private:
-    std::string caption_;
+    Caption caption_;
     bool value_ = false;
 };
 
 class CheckBox : public Control {
 public:
     CheckBox(Container& parent, std::string_view name, Rect r, std::string_view caption = {});
-    const std::string& caption() const { return caption_; }
+    template <std::size_t N>
+    CheckBox(Container& parent, std::string_view name, Rect r, const char (&caption)[N])
+        : Control(parent, ControlKind::checkBox, name, r), caption_(caption) {}
+    const std::string& caption() const { return caption_.str(); }
     void setCaption(std::string c);
     int value() const { return value_; }  // 0 unchecked, 1 checked, 2 grayed
     // A value that changes runs Click, from code as from a person.
     void setValue(int v);
 
 private:
-    std::string caption_;
+    Caption caption_;
     int value_ = 0;
 };
 
@@ -133,7 +144,10 @@ private:
 class CommandButton : public Control {
 public:
     CommandButton(Container& parent, std::string_view name, Rect r, std::string_view caption = {});
-    const std::string& caption() const { return caption_; }
+    template <std::size_t N>
+    CommandButton(Container& parent, std::string_view name, Rect r, const char (&caption)[N])
+        : Control(parent, ControlKind::commandButton, name, r), caption_(caption) {}
+    const std::string& caption() const { return caption_.str(); }
     void setCaption(std::string c);
     // A button that is the caption of the caption-less option beside it ("常時" beside its option):
     // like the option, it makes its choice on a click or Space, never on Enter.
@@ -141,14 +155,17 @@ public:
     void setStandsForOption(bool on) { standsForOption_ = on; }
 
 private:
-    std::string caption_;
+    Caption caption_;
     bool standsForOption_ = false;
 };
 
 class Frame : public Control, public Container {
 public:
     Frame(Container& parent, std::string_view name, Rect r, std::string_view caption = {});
-    const std::string& caption() const { return caption_; }
+    template <std::size_t N>
+    Frame(Container& parent, std::string_view name, Rect r, const char (&caption)[N])
+        : Control(parent, ControlKind::frame, name, r), caption_(caption) {}
+    const std::string& caption() const { return caption_.str(); }
     void setCaption(std::string c);
     BorderStyle borderStyle() const { return borderStyle_; }
     void setBorderStyle(BorderStyle b);
@@ -157,7 +174,7 @@ public:
     const Font& defaultFont() const override { return font(); }
 
 private:
-    std::string caption_;
+    Caption caption_;
     BorderStyle borderStyle_ = BorderStyle::fixedSingle;
 };
 
