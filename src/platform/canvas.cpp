@@ -5,7 +5,7 @@
 
 namespace platform {
 
-Canvas::Canvas(Container& parent, std::string_view name, Rect r, DrawState start)
+Canvas::Canvas(Container& parent, const KeptText::Source& name, Rect r, DrawState start)
     : Control(parent, ControlKind::canvas, name, r), recorder_(start) {}
 
 void Canvas::setScale(double width, double height) {

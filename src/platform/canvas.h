@@ -9,7 +9,7 @@ namespace platform {
 // a display list that the window paints. Twips of the canvas, origin at its top-left corner.
 class Canvas : public Control, public ReportTarget {
 public:
-    Canvas(Container& parent, std::string_view name, Rect r, DrawState start = {});
+    Canvas(Container& parent, const KeptText::Source& name, Rect r, DrawState start = {});
 
     const DisplayList& displayList() const { return recorder_.displayList(); }
     // The twips the drawing is made in, stretched over the whole canvas: its own size unless set

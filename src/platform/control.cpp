@@ -11,7 +11,7 @@ constexpr std::size_t kFirstChildren = 32;
 
 }  // namespace
 
-Control::Control(Container& parent, ControlKind kind, std::string_view name, Rect geometry)
+Control::Control(Container& parent, ControlKind kind, const KeptText::Source& name, Rect geometry)
     : form_(parent.containerForm()),
       parent_(parent),
       kind_(kind),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/kept_text.h"
 
 namespace platform {
 
@@ -101,12 +102,12 @@ using KeyHandler = std::function<void(int& keyAscii)>;
 
 class Control {
 public:
-    Control(Container& parent, ControlKind kind, std::string_view name, Rect geometry);
+    Control(Container& parent, ControlKind kind, const KeptText::Source& name, Rect geometry);
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return name_.str(); }
     ControlKind kind() const { return kind_; }
     Form& form() const { return form_; }
     Container& parent() const { return parent_; }
@@ -165,7 +166,7 @@ private:
     Form& form_;
     Container& parent_;
     ControlKind kind_;
-    std::string name_;
+    KeptText name_;
     Rect geometry_;
     bool enabled_ = true;
     bool visible_ = true;

@@ -28,7 +28,7 @@ constexpr std::size_t kFirstItems = 32;
 
 // ---- TextBox
 
-TextBox::TextBox(Container& parent, std::string_view name, Rect r)
+TextBox::TextBox(Container& parent, const KeptText::Source& name, Rect r)
     : Control(parent, ControlKind::textBox, name, r) {
     setBackColor(kWhite);
 }
@@ -99,7 +99,7 @@ void TextBox::setImeMode(ImeMode m) {
 
 // ---- Label
 
-Label::Label(Container& parent, std::string_view name, Rect r, std::string_view caption)
+Label::Label(Container& parent, const KeptText::Source& name, Rect r, const KeptText::Source& caption)
     : Control(parent, ControlKind::label, name, r), caption_(caption) {}
 
 void Label::setCaption(std::string c) {
@@ -125,7 +125,8 @@ void Label::setTransparent(bool on) {
 
 // ---- OptionButton
 
-OptionButton::OptionButton(Container& parent, std::string_view name, Rect r, std::string_view caption)
+OptionButton::OptionButton(Container& parent, const KeptText::Source& name, Rect r,
+                           const KeptText::Source& caption)
     : Control(parent, ControlKind::optionButton, name, r), caption_(caption) {}
 
 void OptionButton::setCaption(std::string c) {
@@ -153,7 +154,7 @@ void OptionButton::setValue(bool on) {
 
 // ---- CheckBox
 
-CheckBox::CheckBox(Container& parent, std::string_view name, Rect r, std::string_view caption)
+CheckBox::CheckBox(Container& parent, const KeptText::Source& name, Rect r, const KeptText::Source& caption)
     : Control(parent, ControlKind::checkBox, name, r), caption_(caption) {}
 
 void CheckBox::setCaption(std::string c) {
@@ -170,7 +171,7 @@ void CheckBox::setValue(int v) {
 
 // ---- ComboBox
 
-ComboBox::ComboBox(Container& parent, std::string_view name, Rect r, Style style)
+ComboBox::ComboBox(Container& parent, const KeptText::Source& name, Rect r, Style style)
     : Control(parent, ControlKind::comboBox, name, r), style_(style) {
     setBackColor(kWhite);
 }
@@ -240,7 +241,8 @@ void ComboBox::replaceSelection(const std::string& s) {
 
 // ---- CommandButton
 
-CommandButton::CommandButton(Container& parent, std::string_view name, Rect r, std::string_view caption)
+CommandButton::CommandButton(Container& parent, const KeptText::Source& name, Rect r,
+                             const KeptText::Source& caption)
     : Control(parent, ControlKind::commandButton, name, r), caption_(caption) {}
 
 void CommandButton::setCaption(std::string c) {
@@ -250,7 +252,7 @@ void CommandButton::setCaption(std::string c) {
 
 // ---- Frame
 
-Frame::Frame(Container& parent, std::string_view name, Rect r, std::string_view caption)
+Frame::Frame(Container& parent, const KeptText::Source& name, Rect r, const KeptText::Source& caption)
     : Control(parent, ControlKind::frame, name, r), caption_(caption) {}
 
 void Frame::setCaption(std::string c) {
@@ -271,7 +273,7 @@ Rect boundsOf(int x1, int y1, int x2, int y2) {
 }
 }  // namespace
 
-Line::Line(Container& parent, std::string_view name, int x1, int y1, int x2, int y2)
+Line::Line(Container& parent, const KeptText::Source& name, int x1, int y1, int x2, int y2)
     : Control(parent, ControlKind::line, name, boundsOf(x1, y1, x2, y2)),
       x1_(x1),
       y1_(y1),
@@ -299,7 +301,7 @@ void Line::setLineStyle(int s) {
 
 // ---- ScrollBar
 
-ScrollBar::ScrollBar(Container& parent, std::string_view name, Rect r, Orientation o)
+ScrollBar::ScrollBar(Container& parent, const KeptText::Source& name, Rect r, Orientation o)
     : Control(parent, ControlKind::scrollBar, name, r), orientation_(o) {}
 
 void ScrollBar::setRange(int min, int max) {
@@ -324,7 +326,7 @@ void ScrollBar::setValue(int v) {
 
 // ---- MenuItem
 
-MenuItem::MenuItem(Container& parent, std::string_view name, std::string_view caption, MenuItem* menu)
+MenuItem::MenuItem(Container& parent, const KeptText::Source& name, std::string_view caption, MenuItem* menu)
     : Control(parent, ControlKind::menuItem, name, {}), caption_(caption), menu_(menu) {
     if (menu_) menu_->items_.push_back(this);
 }
@@ -336,7 +338,7 @@ void MenuItem::setCaption(std::string c) {
 
 // ---- Toolbar
 
-Toolbar::Toolbar(Container& parent, std::string_view name, Rect r)
+Toolbar::Toolbar(Container& parent, const KeptText::Source& name, Rect r)
     : Control(parent, ControlKind::toolbar, name, r) {}
 
 void Toolbar::addButton(Button b) {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/caption.h"
 #include "platform/control.h"
 
 namespace platform {
@@ -15,7 +13,7 @@ enum class BorderStyle { none = 0, fixedSingle = 1 };
 
 class TextBox : public Control {
 public:
-    TextBox(Container& parent, std::string_view name, Rect r);
+    TextBox(Container& parent, const KeptText::Source& name, Rect r);
 
     const std::string& text() const { return text_; }
     // Code or a person changed the text: the Change reaction runs when it differs.
@@ -49,10 +47,7 @@ private:
 
 class Label : public Control {
 public:
-    Label(Container& parent, std::string_view name, Rect r, std::string_view caption = {});
-    template <std::size_t N>
-    Label(Container& parent, std::string_view name, Rect r, const char (&caption)[N])
-        : Control(parent, ControlKind::label, name, r), caption_(caption) {}
+    Label(Container& parent, const KeptText::Source& name, Rect r, const KeptText::Source& caption = {});
     const std::string& caption() const { return caption_.str(); }
     void setCaption(std::string c);
     Alignment alignment() const { return alignment_; }
@@ -64,7 +59,7 @@ public:
     void setTransparent(bool on);
 
 private:
-    Caption caption_;
+    KeptText caption_;
     Alignment alignment_ = Alignment::left;
     BorderStyle borderStyle_ = BorderStyle::none;
     bool transparent_ = false;
@@ -72,10 +67,8 @@ private:
 
 class OptionButton : public Control {
 public:
-    OptionButton(Container& parent, std::string_view name, Rect r, std::string_view caption = {});
-    template <std::size_t N>
-    OptionButton(Container& parent, std::string_view name, Rect r, const char (&caption)[N])
-        : Control(parent, ControlKind::optionButton, name, r), caption_(caption) {}
+    OptionButton(Container& parent, const KeptText::Source& name, Rect r,
+                 const KeptText::Source& caption = {});
     const std::string& caption() const { return caption_.str(); }
     void setCaption(std::string c);
     bool value() const { return value_; }
@@ -83,16 +76,13 @@ public:
     void setValue(bool on);
 
 private:
-    Caption caption_;
+    KeptText caption_;
     bool value_ = false;
 };
 
 class CheckBox : public Control {
 public:
-    CheckBox(Container& parent, std::string_view name, Rect r, std::string_view caption = {});
-    template <std::size_t N>
-    CheckBox(Container& parent, std::string_view name, Rect r, const char (&caption)[N])
-        : Control(parent, ControlKind::checkBox, name, r), caption_(caption) {}
+    CheckBox(Container& parent, const KeptText::Source& name, Rect r, const KeptText::Source& caption = {});
     const std::string& caption() const { return caption_.str(); }
     void setCaption(std::string c);
     int value() const { return value_; }  // 0 unchecked, 1 checked, 2 grayed
@@ -100,14 +90,14 @@ public:
     void setValue(int v);
 
 private:
-    Caption caption_;
+    KeptText caption_;
     int value_ = 0;
 };
 
 class ComboBox : public Control {
 public:
     enum class Style { dropDownCombo = 0, dropDownList = 2 };
-    ComboBox(Container& parent, std::string_view name, Rect r, Style style = Style::dropDownCombo);
+    ComboBox(Container& parent, const KeptText::Source& name, Rect r, Style style = Style::dropDownCombo);
 
     Style style() const { return style_; }
     const std::vector<std::string>& items() const { return items_; }
@@ -143,10 +133,8 @@ private:
 
 class CommandButton : public Control {
 public:
-    CommandButton(Container& parent, std::string_view name, Rect r, std::string_view caption = {});
-    template <std::size_t N>
-    CommandButton(Container& parent, std::string_view name, Rect r, const char (&caption)[N])
-        : Control(parent, ControlKind::commandButton, name, r), caption_(caption) {}
+    CommandButton(Container& parent, const KeptText::Source& name, Rect r,
+                  const KeptText::Source& caption = {});
     const std::string& caption() const { return caption_.str(); }
     void setCaption(std::string c);
     // A button that is the caption of the caption-less option beside it ("常時" beside its option):
@@ -155,16 +143,13 @@ public:
     void setStandsForOption(bool on) { standsForOption_ = on; }
 
 private:
-    Caption caption_;
+    KeptText caption_;
     bool standsForOption_ = false;
 };
 
 class Frame : public Control, public Container {
 public:
-    Frame(Container& parent, std::string_view name, Rect r, std::string_view caption = {});
-    template <std::size_t N>
-    Frame(Container& parent, std::string_view name, Rect r, const char (&caption)[N])
-        : Control(parent, ControlKind::frame, name, r), caption_(caption) {}
+    Frame(Container& parent, const KeptText::Source& name, Rect r, const KeptText::Source& caption = {});
     const std::string& caption() const { return caption_.str(); }
     void setCaption(std::string c);
     BorderStyle borderStyle() const { return borderStyle_; }
@@ -174,14 +159,14 @@ public:
     const Font& defaultFont() const override { return font(); }
 
 private:
-    Caption caption_;
+    KeptText caption_;
     BorderStyle borderStyle_ = BorderStyle::fixedSingle;
 };
 
 // A straight line drawn on its container; its end points are twips of the container.
 class Line : public Control {
 public:
-    Line(Container& parent, std::string_view name, int x1, int y1, int x2, int y2);
+    Line(Container& parent, const KeptText::Source& name, int x1, int y1, int x2, int y2);
     int x1() const { return x1_; }
     int y1() const { return y1_; }
     int x2() const { return x2_; }
@@ -203,7 +188,7 @@ private:
 class ScrollBar : public Control {
 public:
     enum class Orientation { horizontal, vertical };
-    ScrollBar(Container& parent, std::string_view name, Rect r, Orientation o);
+    ScrollBar(Container& parent, const KeptText::Source& name, Rect r, Orientation o);
     Orientation orientation() const { return orientation_; }
     int min() const { return min_; }
     int max() const { return max_; }
@@ -227,7 +212,8 @@ private:
 // An item of a form's menu bar or of one of its menus; "-" as caption is a separator.
 class MenuItem : public Control {
 public:
-    MenuItem(Container& parent, std::string_view name, std::string_view caption, MenuItem* menu = nullptr);
+    MenuItem(Container& parent, const KeptText::Source& name, std::string_view caption,
+             MenuItem* menu = nullptr);
     const std::string& caption() const { return caption_; }
     void setCaption(std::string c);
     MenuItem* menu() const { return menu_; }
@@ -251,7 +237,7 @@ public:
         bool separator = false;
         bool enabled = true;
     };
-    Toolbar(Container& parent, std::string_view name, Rect r);
+    Toolbar(Container& parent, const KeptText::Source& name, Rect r);
     void addButton(Button b);
     int buttonCount() const { return static_cast<int>(buttons_.size()); }
     const Button& button(int index) const;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/input.h"
 #include "platform/scripted_ui.h"
@@ -153,6 +157,30 @@ TEST_F(ControlsTest, FocusRequestsToControlsThatCannotTakeItAreHarmless) {
     EXPECT_TRUE(f.log.empty());
     EXPECT_TRUE(f.Text1.hasFocus());
     EXPECT_FALSE(f.optB.value());
+}
+
+TEST_F(ControlsTest, ANameOrCaptionMadeFromATextOfTheMomentIsCopied) {
+    // Only literals are kept where they are: a text that changes after the control is made must not
+    // change its name or caption.
+    std::string name = "made";
+    std::string caption = "見出し";
+    const Rect r{0, 0, 300, 200};
+    Label label(f, name, r, caption);
+    OptionButton option(f, std::string_view(name), r, std::string_view(caption));
+    CheckBox check(f, name, r, caption);
+    CommandButton button(f, name, r, caption);
+    Frame frame(f, name, r, caption);
+    name.assign(name.size(), 'x');
+    caption.assign(caption.size(), 'x');
+    for (const auto& [control, shown] :
+         std::initializer_list<std::pair<const Control*, std::string>>{{&label, label.caption()},
+                                                                       {&option, option.caption()},
+                                                                       {&check, check.caption()},
+                                                                       {&button, button.caption()},
+                                                                       {&frame, frame.caption()}}) {
+        EXPECT_EQ(control->name(), "made");
+        EXPECT_EQ(shown, "見出し") << static_cast<int>(control->kind());
+    }
 }
 
 TEST_F(ControlsTest, ChoosingFromTheListRunsClick) {
