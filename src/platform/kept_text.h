@@ -16,8 +16,9 @@ public:
     class Source {
     public:
         Source() = default;
-        template <std::size_t N>
-        Source(const char (&literal)[N]) : text_(literal), literal_(true) {}
+        // Only a text known when the program is built can be kept: a pointer into a buffer of the
+        // moment is refused by the compiler, not left to dangle.
+        consteval Source(const char* literal) : text_(literal), literal_(true) {}
         Source(std::string_view text) : text_(text) {}
         Source(const std::string& text) : text_(text) {}
 
