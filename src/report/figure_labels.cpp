@@ -2530,16 +2530,29 @@ private:
                 });
                 return std::pair{RuledOut::Run{from, to}, true};
             };
-            const auto [columnsNear, acrossColumns] = nearRun(columns, l.x1, l.x2);
-            // A line no column's span comes near rules out nothing: its rows are not asked.
-            if (columnsNear.from >= columnsNear.to) return;
-            const auto [rowsNear, acrossRows] = nearRun(rows, l.y1, l.y2);
+            // A line no column's span comes near, or no row's, rules out nothing. The axis across the
+            // line is asked first: a line's place along it is where the fewest spans come near, and
+            // the axis along it is not asked where none does.
+            std::pair<RuledOut::Run, bool> columnsNear, rowsNear;
+            const auto none = [](const std::pair<RuledOut::Run, bool>& n) {
+                return n.first.from >= n.first.to;
+            };
+            if (horizontal(l)) {
+                rowsNear = nearRun(rows, l.y1, l.y2);
+                if (none(rowsNear)) return;
+                columnsNear = nearRun(columns, l.x1, l.x2);
+            } else {
+                columnsNear = nearRun(columns, l.x1, l.x2);
+                if (none(columnsNear)) return;
+                rowsNear = nearRun(rows, l.y1, l.y2);
+            }
+            const bool acrossColumns = columnsNear.second, acrossRows = rowsNear.second;
             out.rule(
-                columnsNear,
+                columnsNear.first,
                 [&](std::size_t c) {
                     return acrossColumns || near(l.x1, l.x2, columns.low(c), columns.high(c));
                 },
-                rowsNear,
+                rowsNear.first,
                 [&](std::size_t r) { return acrossRows || near(l.y1, l.y2, rows.low(r), rows.high(r)); });
         });
         return out;
