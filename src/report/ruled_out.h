@@ -28,28 +28,35 @@ public:
     // asked only within the runs given: outside them neither holds.
     template <class Across, class Down>
     void rule(Run columns, Across across, Run rows, Down down) {
+        const std::size_t lastColumn = std::min(columns.to, columns_), lastRow = std::min(rows.to, rows_);
         // Where either run is empty no place is ruled out: the other is not asked.
-        if (columns.from >= std::min(columns.to, columns_) || rows.from >= std::min(rows.to, rows_)) return;
-        // Most grids are no more than a word's rows tall: their band is one word, and a column's
-        // rows take one word.
-        std::uint64_t word = 0;
-        std::uint64_t* band = words_ == 1 ? &word : band_.data();
-        if (words_ > 1) std::fill(band_.begin(), band_.end(), 0);
+        if (columns.from >= lastColumn || rows.from >= lastRow) return;
+        // Only the words of a column that hold the rows asked may take bits. Most often the rows
+        // asked lie within one word (a grid no more than a word's rows tall has no other): the band
+        // is that word.
+        const std::size_t firstWord = rows.from / kBits, lastWord = (lastRow - 1) / kBits;
+        if (firstWord == lastWord) {
+            std::uint64_t word = 0;
+            for (std::size_t r = rows.from; r < lastRow; ++r)
+                if (down(r)) word |= std::uint64_t{1} << (r % kBits);
+            if (word == 0) return;
+            std::uint64_t* at = bits_.data() + columns.from * words_ + firstWord;
+            for (std::size_t c = columns.from; c < lastColumn; ++c, at += words_)
+                if (across(c)) *at |= word;
+            return;
+        }
+        std::fill(band_.begin() + static_cast<std::ptrdiff_t>(firstWord),
+                  band_.begin() + static_cast<std::ptrdiff_t>(lastWord + 1), 0);
         bool any = false;
-        for (std::size_t r = rows.from; r < std::min(rows.to, rows_); ++r) {
+        for (std::size_t r = rows.from; r < lastRow; ++r) {
             if (!down(r)) continue;
-            band[r / kBits] |= std::uint64_t{1} << (r % kBits);
+            band_[r / kBits] |= std::uint64_t{1} << (r % kBits);
             any = true;
         }
         if (!any) return;
-        if (words_ == 1) {
-            for (std::size_t c = columns.from; c < std::min(columns.to, columns_); ++c)
-                if (across(c)) bits_[c] |= word;
-            return;
-        }
-        for (std::size_t c = columns.from; c < std::min(columns.to, columns_); ++c) {
+        for (std::size_t c = columns.from; c < lastColumn; ++c) {
             if (!across(c)) continue;
-            for (std::size_t w = 0; w < words_; ++w) bits_[c * words_ + w] |= band_[w];
+            for (std::size_t w = firstWord; w <= lastWord; ++w) bits_[c * words_ + w] |= band_[w];
         }
     }
     // Rules out one place.
