@@ -1981,9 +1981,30 @@ struct Spans {
     double lo = 0, hi = 0;
     const std::vector<double>& offsets;
     RuledOut::Run within;
+    // How many offsets a unit of length passes, were their steps all alike: a grid's steps are. None
+    // where they do not rise.
+    double perUnit = offsets.size() < 2 || !(offsets.back() > offsets.front())
+                         ? 0
+                         : static_cast<double>(offsets.size() - 1) / (offsets.back() - offsets.front());
 
     double low(std::size_t i) const { return lo + offsets[i]; }
     double high(std::size_t i) const { return hi + offsets[i]; }
+    // Of the offsets [from, to), along which `holds` holds and then fails, the first where it fails,
+    // as partitionPoint() finds it. Most often the first offset past `turn`, where the test turns
+    // but for rounding, is that one: asked there first, it is taken where the test holds at the
+    // offset before and fails at it, which only the first where it fails does.
+    template <class Holds>
+    std::size_t firstFailing(std::size_t from, std::size_t to, double turn, Holds holds) const {
+        const double* d = offsets.data();
+        if (from < to) {
+            const double at = (turn - offsets.front()) * perUnit + 1;
+            // Where `at` is not a number the guess is `from`.
+            const double first = static_cast<double>(from), end = static_cast<double>(to);
+            const auto guess = static_cast<std::size_t>(at > first ? (at < end ? at : end) : first);
+            if ((guess == from || holds(d[guess - 1])) && (guess == to || !holds(d[guess]))) return guess;
+        }
+        return partitionPoint(d, from, to, holds);
+    }
     // The columns (or rows) within whose spans reach [from, to]: a test that holds only where the
     // span reaches something there holds nowhere else. The edges rise with the offsets: they are a run.
     RuledOut::Run reaching(double from, double to) const {
@@ -1991,9 +2012,8 @@ struct Spans {
         if (within.from >= within.to || hi + offsets[within.to - 1] < from || lo + offsets[within.from] > to)
             return {};
         const std::size_t first =
-            partitionPoint(offsets.data(), within.from, within.to, [&](double d) { return hi + d < from; });
-        return {first,
-                partitionPoint(offsets.data(), first, within.to, [&](double d) { return lo + d <= to; })};
+            firstFailing(within.from, within.to, from - hi, [&](double d) { return hi + d < from; });
+        return {first, firstFailing(first, within.to, to - lo, [&](double d) { return lo + d <= to; })};
     }
 };
 
@@ -2519,12 +2539,11 @@ private:
                 const RuledOut::Run in =
                     s.reaching(std::min(a1, a2) - kReach - 1, std::max(a1, a2) + kReach + 1);
                 if (a2 - a1 != 0) return std::pair{in, false};
-                const double* offsets = s.offsets.data();
-                const std::size_t from = partitionPoint(offsets, in.from, in.to, [&](double d) {
+                const std::size_t from = s.firstFailing(in.from, in.to, a1 - by - s.hi, [&](double d) {
                     const double hi = s.hi + d;
                     return !(a1 < hi + by);
                 });
-                const std::size_t to = partitionPoint(offsets, from, in.to, [&](double d) {
+                const std::size_t to = s.firstFailing(from, in.to, a1 + by - s.lo, [&](double d) {
                     const double lo = s.lo + d;
                     return a1 > lo - by;
                 });
