@@ -2499,21 +2499,27 @@ private:
                 for (std::size_t k = 0; k < count; ++k) rule(k);
             }
         };
+        // A test of the places whose spans reach [left, right] across and [top, bottom] down: where
+        // no row's span reaches, the columns are not sought.
+        const auto ruleReaching = [&](double left, double right, auto across, double top, double bottom,
+                                      auto down) {
+            const RuledOut::Run reached = rows.reaching(top, bottom);
+            if (reached.from >= reached.to) return;
+            out.rule(columns.reaching(left, right), across, reached, down);
+        };
         eachOf(labels, c_.labels.size(), [&](std::size_t k) {
             const TextExtent o = widened(c_.labels[k].box);
-            out.rule(
-                columns.reaching(o.left, o.right),
-                [&](std::size_t c) { return o.left < columns.high(c) && columns.low(c) < o.right; },
-                rows.reaching(o.top, o.bottom),
-                [&](std::size_t r) { return o.top < rows.high(r) && rows.low(r) < o.bottom; });
+            ruleReaching(
+                o.left, o.right,
+                [&](std::size_t c) { return o.left < columns.high(c) && columns.low(c) < o.right; }, o.top,
+                o.bottom, [&](std::size_t r) { return o.top < rows.high(r) && rows.low(r) < o.bottom; });
             if (!strict_ || !c_.labels[k].names) return;
             const TextExtent& a = inks_[k];
             const double left = a.left - kRowsApart, right = a.right + kRowsApart;
             // The glyphs' band lies within the box's span, but for rounding.
-            out.rule(
-                columns.reaching(left, right),
-                [&](std::size_t c) { return left < columns.high(c) && columns.low(c) < right; },
-                rows.reaching(a.top - 1, a.bottom + 1),
+            ruleReaching(
+                left, right, [&](std::size_t c) { return left < columns.high(c) && columns.low(c) < right; },
+                a.top - 1, a.bottom + 1,
                 [&](std::size_t r) {
                     const TextExtent i = ink({0, rows.low(r), 0, rows.high(r)}, fullWidth_);
                     return a.top < i.bottom && i.top < a.bottom;
