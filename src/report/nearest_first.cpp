@@ -84,10 +84,10 @@ void NearestFirst::runsOf(const std::vector<double>& values, std::vector<Run>& o
     for (std::size_t i = 0; i < n;) {
         std::size_t j = turnFrom<false>(values, i + 1);
         if (j - i > 1) {
-            out.push_back({j - 1, j - i, true});
+            out.push_back({j - 1, -1, static_cast<std::ptrdiff_t>(i) - 1});
         } else {
             j = turnFrom<true>(values, j);
-            out.push_back({i, j - i, false});
+            out.push_back({i, 1, static_cast<std::ptrdiff_t>(j)});
         }
         i = j;
     }
@@ -96,9 +96,10 @@ void NearestFirst::runsOf(const std::vector<double>& values, std::vector<Run>& o
 // A column's first move in a block: its least square there.
 NearestFirst::Waiting NearestFirst::firstOf(std::uint32_t columnRun, std::uint32_t column,
                                             std::uint32_t rowRun) const {
-    return {squareOf(columns_[column]) + squareOf(rows_[runs_[rowRun].first]),
+    const std::size_t row = runs_[rowRun].first;
+    return {squareOf(columns_[column]) + squareOf(rows_[row]),
             column,
-            0,
+            static_cast<std::uint32_t>(row),
             columnRun,
             rowRun,
             true};
@@ -174,20 +175,15 @@ void NearestFirst::takeListed(Taken& out) {
         Waiting& least = waiting_.front();
         const Waiting w = least;
         const Run& down = runs_[w.rowRun];
-        const std::size_t row = down.at(w.j);
+        const std::size_t row = w.row;
         const bool skipped = skipped_(w.column, row);
         // The next of its column waits in its stead, where there is one.
-        std::uint32_t j = w.j + 1;
-        if (skipped) {
-            const auto first = static_cast<std::ptrdiff_t>(down.first);
-            const auto count = static_cast<std::ptrdiff_t>(down.count);
-            const std::ptrdiff_t end = down.back ? first - count : first + count;
-            const std::ptrdiff_t open = skipped_.firstOpen(w.column, static_cast<std::ptrdiff_t>(row), end);
-            j = static_cast<std::uint32_t>(down.indexOf(static_cast<std::size_t>(open)));
-        }
-        if (j < down.count) {
-            least.square = squareOf(columns_[w.column]) + squareOf(rows_[down.at(j)]);
-            least.j = j;
+        const std::ptrdiff_t next =
+            skipped ? skipped_.firstOpen(w.column, static_cast<std::ptrdiff_t>(row), down.end)
+                    : static_cast<std::ptrdiff_t>(row) + down.step;
+        if (next != down.end) {
+            least.square = squareOf(columns_[w.column]) + squareOf(rows_[static_cast<std::size_t>(next)]);
+            least.row = static_cast<std::uint32_t>(next);
             least.opens = false;
         } else {
             least = waiting_.back();
@@ -196,8 +192,8 @@ void NearestFirst::takeListed(Taken& out) {
         settle();
         if (w.opens) {
             const Run& across = runs_[w.columnRun];
-            if (const std::size_t k = across.indexOf(w.column) + 1; k < across.count)
-                wait(firstOf(w.columnRun, static_cast<std::uint32_t>(across.at(k)), w.rowRun));
+            if (const std::ptrdiff_t k = static_cast<std::ptrdiff_t>(w.column) + across.step; k != across.end)
+                wait(firstOf(w.columnRun, static_cast<std::uint32_t>(k), w.rowRun));
         }
         if (skipped) continue;
         out = {w.square, listed_.size() + w.column * rows_.size() + row, {columns_[w.column], rows_[row]}};

@@ -38,13 +38,12 @@ public:
     std::optional<Step> next();
 
 private:
-    // A stretch of an axis along which the squares never fall: `count` values from `first`, on
-    // through the indices or back.
+    // A stretch of an axis along which the squares never fall: the values from `first` on through
+    // the indices (a step of 1) or back (-1), up to `end`, not included. Walked by its step, with
+    // no index into the run to turn into an index of the axis.
     struct Run {
-        std::size_t first = 0, count = 0;
-        bool back = false;
-        std::size_t at(std::size_t k) const { return back ? first - k : first + k; }
-        std::size_t indexOf(std::size_t value) const { return back ? first - value : value - first; }
+        std::size_t first = 0;
+        std::ptrdiff_t step = 1, end = 0;
     };
     // A move of the grid waiting its turn, by the square of its length: the next of a column still
     // to come in a block (a run of columns by a run of rows). A block's squares never fall along
@@ -52,7 +51,7 @@ private:
     struct Waiting {
         double square = 0;
         std::uint32_t column = 0;
-        std::uint32_t j = 0;                      // the row within the run of rows
+        std::uint32_t row = 0;
         std::uint32_t columnRun = 0, rowRun = 0;  // the block, by its runs' indices in `runs_`
         bool opens = false;                       // the column's first move
     };
