@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -60,6 +61,7 @@ NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns
         least = square < least ? square : least;
     }
     leastListed_ = leastAt;
+    if (!listedLeft_.empty()) leastListedSquare_ = listedLeft_[leastListed_].first;
     group_.reserve(8);  // a move and its mirror images across the axes and their diagonal
     if (columns_.empty() || rows_.empty()) return;
     // Both axes' runs held together: a grid about a label takes two each.
@@ -160,14 +162,15 @@ void NearestFirst::takeListed(Taken& out) {
     leastListed_ = 0;
     for (std::size_t i = 1; i < listedLeft_.size(); ++i)
         if (listedLeft_[i].first < listedLeft_[leastListed_].first) leastListed_ = i;
+    leastListedSquare_ =
+        listedLeft_.empty() ? std::numeric_limits<double>::quiet_NaN() : listedLeft_[leastListed_].first;
 }
 
 // Takes the least move left that is not skipped, and lets in the grid's moves that come after it;
 // false where none is left. A move skipped lets in the next of its column not skipped instead.
 [[gnu::always_inline]] inline bool NearestFirst::takeLeast(Taken& out) {
     while (true) {
-        if (!listedLeft_.empty() &&
-            (waiting_.empty() || listedLeft_[leastListed_].first <= waiting_.front().square)) {
+        if (waiting_.empty() ? !listedLeft_.empty() : leastListedSquare_ <= waiting_.front().square) {
             takeListed(out);
             return true;
         }

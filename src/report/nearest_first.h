@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -82,6 +83,8 @@ private:
     // them, most often none.
     std::vector<std::pair<double, std::size_t>> listedLeft_;
     std::size_t leastListed_ = 0;
+    // That least square, asked at every take; not a number where none is left, at most no square.
+    double leastListedSquare_ = std::numeric_limits<double>::quiet_NaN();
     // The grid's moves waiting, in order of their squares, least first (a heap): every move of the
     // grid not taken nor waiting comes after one that waits, with a square no less.
     std::vector<Waiting> waiting_;
