@@ -1944,10 +1944,16 @@ private:
         if (!sameRow) return !widened(r.box).overlaps(grown(i, 0)) && !levelBeside(other, i, kRowsApart);
         // Side by side a character apart, or by the clearances either side of a tick between them;
         // one over the other (up a line) by the gap between labels.
-        const double apart = !across_ || tickBetween(other, i) ? kLabelGap : kRowsApart;
-        const double before = start(i) - apart - r.length, after = end(i) + apart;
-        return std::max(r.first, after) <= r.last + kRounding ||
-               r.first <= std::min(r.last, before) + kRounding;
+        const auto roomApart = [&](double apart) {
+            const double before = start(i) - apart - r.length, after = end(i) + apart;
+            return std::max(r.first, after) <= r.last + kRounding ||
+                   r.first <= std::min(r.last, before) + kRounding;
+        };
+        if (!across_) return roomApart(kLabelGap);
+        // Room a character apart is room the clearances apart, and no room the clearances apart none
+        // a character apart: only between the two is the tick looked for.
+        if (roomApart(kRowsApart)) return true;
+        return roomApart(kLabelGap) && tickBetween(other, i);
     }
 
     // The strip across the row that the ink covers, running the whole length of the row.
