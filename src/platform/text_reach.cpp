@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/page_recorder.h"
 #include "platform/utf8.h"
 
@@ -44,27 +48,56 @@ std::uint64_t notPrintable(std::uint64_t eight) {
 
 bool printable(char c) { return c >= 0x20 && c <= 0x7E; }
 
+// The bytes a text is read in at once where it holds as many: sixteen where SSE2 tells them
+// together.
+#if defined(__SSE2__)
+constexpr std::ptrdiff_t kWide = 16;
+#else
+constexpr std::ptrdiff_t kWide = 8;
+#endif
+
+// How many of the eight bytes from `from` on are printable ASCII before the first that is not.
+std::ptrdiff_t printableOfEight(const char* from) {
+    std::uint64_t eight;
+    std::memcpy(&eight, from, 8);
+    const std::uint64_t others = notPrintable(eight);
+    return others == 0 ? 8 : std::countr_zero(others) / 8;
+}
+// How many of the kWide bytes from `from` on are printable ASCII before the first that is not.
+std::ptrdiff_t printableOfWide(const char* from) {
+#if defined(__SSE2__)
+    // Less 20, a printable byte is at most 5E, unsigned.
+    const __m128i less =
+        _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), _mm_set1_epi8(0x20));
+    const __m128i printables = _mm_cmpeq_epi8(_mm_min_epu8(less, _mm_set1_epi8(0x5E)), less);
+    return std::countr_zero(~static_cast<unsigned>(_mm_movemask_epi8(printables)));
+#else
+    return printableOfEight(from);
+#endif
+}
+
 // textTakesAtMost, inline where a page's lines are counted. No character is wider than two half
 // advances, none shorter than a byte.
 inline bool takesAtMost(std::string_view text, long halfAdvances) {
     const std::size_t n = text.size();
     long atMost = 2 * long(n);
     if (atMost <= halfAdvances) return true;
-    // The last places from which eight bytes, and four, still lie within the text (none before the
-    // first where it is shorter): told against them, the loops below add nothing to the place.
-    const auto last8 = std::ptrdiff_t(n) - 8, last4 = std::ptrdiff_t(n) - 4;
+    // The last places from which kWide bytes, eight, and four still lie within the text (none before
+    // the first where it is shorter): told against them, the loops below add nothing to the place.
+    const auto lastWide = std::ptrdiff_t(n) - kWide, last8 = std::ptrdiff_t(n) - 8,
+               last4 = std::ptrdiff_t(n) - 4;
     std::ptrdiff_t i = 0;
     while (i <= last8) {
-        // Printable ASCII, as most of a line's indentation and formulas are, eight bytes at a time.
+        // Printable ASCII, as most of a line's indentation and formulas are, kWide bytes at a time,
+        // eight near the end.
         if constexpr (std::endian::native == std::endian::little) {
-            std::uint64_t eight;
-            std::memcpy(&eight, text.data() + i, 8);
-            const std::uint64_t others = notPrintable(eight);
-            const std::ptrdiff_t ascii = others == 0 ? 8 : std::countr_zero(others) / 8;
+            const bool wide = i <= lastWide;
+            const std::ptrdiff_t ascii =
+                wide ? printableOfWide(text.data() + i) : printableOfEight(text.data() + i);
             atMost -= long(ascii);
             i += ascii;
             if (atMost <= halfAdvances) return true;
-            if (ascii == 8) continue;
+            if (ascii == (wide ? kWide : 8)) continue;
         }
         // Then character by character up to the next printable ASCII, while none can reach past
         // the end.

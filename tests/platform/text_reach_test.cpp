@@ -174,3 +174,21 @@ TEST(TextReach, ACountOfCharactersIsNeverBelowWhatTheyTakeAndExactForAPagesText)
         ASSERT_TRUE(textTakesAtMost(text, 2 * long(text.size()))) << "round " << round;
     }
 }
+
+// A byte at either edge of printable ASCII, or just past it, counts as what it is wherever it
+// stands in a long line, whichever stretch of the line it is read with.
+TEST(TextReach, AByteAtTheEdgeOfPrintableASCIICountsWhereverItStands) {
+    struct Byte {
+        char byte;
+        long takes;
+    };
+    const Byte bytes[] = {{'\x1F', 2}, {' ', 1}, {'~', 1}, {'\x7F', 2}, {'\x80', 2}};
+    for (const Byte& b : bytes)
+        for (std::size_t at = 0; at < 40; ++at) {
+            std::string text(40, 'a');
+            text[at] = b.byte;
+            const long takes = 39 + b.takes;
+            EXPECT_TRUE(textTakesAtMost(text, takes)) << int(b.byte) << " at " << at;
+            EXPECT_FALSE(textTakesAtMost(text, takes - 1)) << int(b.byte) << " at " << at;
+        }
+}
