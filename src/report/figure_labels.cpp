@@ -629,7 +629,17 @@ public:
     template <class Meets, class Near>
     bool rulesOut(Meets meets, Near near, const std::vector<std::size_t>* labels, std::size_t labelCount,
                   const std::vector<std::size_t>* lines, std::size_t lineCount) {
-        if (labels_.rulesOut(meets) || lines_.rulesOut(near)) return true;
+        return recentRulesOut(meets, near) ||
+               firstRulesOut(meets, near, labels, labelCount, lines, lineCount);
+    }
+    // The same in two steps: those that ruled out the last places, then the others listed.
+    template <class Meets, class Near>
+    bool recentRulesOut(Meets meets, Near near) {
+        return labels_.rulesOut(meets) || lines_.rulesOut(near);
+    }
+    template <class Meets, class Near>
+    bool firstRulesOut(Meets meets, Near near, const std::vector<std::size_t>* labels, std::size_t labelCount,
+                       const std::vector<std::size_t>* lines, std::size_t lineCount) {
         if (const auto k = first(meets, labels, labelCount)) {
             labels_.keep(*k);
             return true;
@@ -1030,9 +1040,6 @@ private:
 
     bool legal(const TextExtent& b, Keep keep) const {
         if (b.left < 0 || b.top < 0) return false;
-        const bool withLeader = leaderHasWay();
-        const LeaderAt leader = withLeader ? leaderAt(moveTo(b)) : LeaderAt{};
-        if (withLeader && leaderBlocker_ && leaderComesNear(leader, *leaderBlocker_)) return false;
         const auto meets = [&](std::size_t k) { return overlapping(widened(c_.labels[k].box), b); };
         const TextExtent swept = keep == Keep::sides ? hull(ink_, ink(b)) : ink(b);
         // No line outside this meets the label at its clearance or the way it sweeps.
@@ -1041,11 +1048,17 @@ private:
         const auto rulesOut = [&] [[gnu::always_inline]] (std::size_t i) {
             return keep != Keep::labels && !outside(c_.lines[i], reach) && reachingRulesOut(i, b, swept);
         };
+        // A label or line that ruled out the places tried just before most often rules this one out
+        // too: told before the leader is moved.
+        if (blockers_.recentRulesOut(meets, rulesOut)) return false;
+        const bool withLeader = leaderHasWay();
+        const LeaderAt leader = withLeader ? leaderAt(moveTo(b)) : LeaderAt{};
+        if (withLeader && leaderBlocker_ && leaderComesNear(leader, *leaderBlocker_)) return false;
         // Unsettled, every label and line is tested: those not near cannot rule the place out.
         const bool close = settled_ && withinNearby(box_, b);
         const bool lines = keep != Keep::labels;
-        if (blockers_.rulesOut(meets, rulesOut, close ? &labelsNearby_ : nullptr, c_.labels.size(),
-                               lines && close ? &nearby_ : nullptr, lines ? c_.lines.size() : 0))
+        if (blockers_.firstRulesOut(meets, rulesOut, close ? &labelsNearby_ : nullptr, c_.labels.size(),
+                                    lines && close ? &nearby_ : nullptr, lines ? c_.lines.size() : 0))
             return false;
         return !withLeader || leaderClear(leader);
     }
