@@ -83,6 +83,9 @@ constexpr double kSurely = 1;
 constexpr double kEndless = std::numeric_limits<double>::infinity();
 // How closely a leader's search finds where its first stretch stops coming near a label.
 constexpr double kHeldStep = 10;
+// How many moves in turn a line rules out before a label's search looks for the run of moves one
+// way that it rules out: finding the run costs about as many tests.
+constexpr std::size_t kRunAfter = 8;
 // The most edges a number up a line moved across it tells apart its places by.
 constexpr std::size_t kMostEdges = 256;
 
@@ -1039,6 +1042,7 @@ private:
     }
 
     bool legal(const TextExtent& b, Keep keep) const {
+        lineRuledOut_.reset();
         if (b.left < 0 || b.top < 0) return false;
         const auto meets = [&](std::size_t k) { return overlapping(widened(c_.labels[k].box), b); };
         const TextExtent swept = keep == Keep::sides ? hull(ink_, ink(b)) : ink(b);
@@ -1046,7 +1050,10 @@ private:
         const TextExtent reach = hull(grown(b, kLeaderClearance + 1), grown(swept, 1));
         // Told inline for each line: most lines lie outside the reach.
         const auto rulesOut = [&] [[gnu::always_inline]] (std::size_t i) {
-            return keep != Keep::labels && !outside(c_.lines[i], reach) && reachingRulesOut(i, b, swept);
+            const bool out =
+                keep != Keep::labels && !outside(c_.lines[i], reach) && reachingRulesOut(i, b, swept);
+            if (out) lineRuledOut_ = i;
+            return out;
         };
         // A label or line that ruled out the places tried just before most often rules this one out
         // too: told before the leader is moved.
@@ -1137,9 +1144,56 @@ private:
         for (std::size_t r = 0; const Place* m = moves.at(r); before = m, ++r) {
             // The same move again fails as it did just before.
             if (before && sameMove(*before, *m)) continue;
+            if (keep != Keep::labels && runs_.holds(*m)) continue;
             if (legal(shifted(box_, *m), keep)) return *m;
+            if (keep != Keep::labels) ruledOut(*m);
         }
         return std::nullopt;
+    }
+
+    // Moves one way only, across or up and down, that bring the label near a line it lies over or
+    // keeps clear of: each is ruled out by that line (which legal() tests wherever the label comes
+    // near it) and is not tested. A label beside a long line tries move after move along it.
+    struct NearRuns {
+        HeldRun across{0, -1}, down{0, -1};
+        bool found = false;
+        // The line that ruled out the last moves tested, and how many in turn.
+        std::size_t line = 0, inTurn = 0;
+        bool holds(Place m) const {
+            return found && (((m.dy == 0) & across.holds(m.dx)) | ((m.dx == 0) & down.holds(m.dy)));
+        }
+    };
+    void ruledOut(Place m) const {
+        if (!lineRuledOut_) {
+            runs_.inTurn = 0;
+            return;
+        }
+        runs_.inTurn = runs_.inTurn > 0 && runs_.line == *lineRuledOut_ ? runs_.inTurn + 1 : 1;
+        runs_.line = *lineRuledOut_;
+        if (runs_.inTurn == kRunAfter) runAbout(m, runs_.line);
+    }
+    // Where one line rules out kRunAfter moves in turn, the run one way about the last that brings
+    // the label kSurely nearer the line than its clearance. Moving one way, the label passes
+    // through the places near a segment (convex) in one run; two moves at which it comes that near
+    // bound a run at each move of which it comes near the line itself, however the sums of near()
+    // round. Out of line: seldom called for.
+    [[gnu::noinline]] void runAbout(Place m, std::size_t line) const {
+        const bool across = m.dy == 0, down = m.dx == 0;
+        if (across == down || (rules_[line] != Rule::offIt && rules_[line] != Rule::clearOf)) return;
+        const FigureLine& l = c_.lines[line];
+        const auto surelyNear = [&](Place p) {
+            return comesNear(l, guarded(l, shifted(box_, p)), clearance(l) - kSurely);
+        };
+        if (!surelyNear(m)) return;
+        if (across)
+            runs_.across = heldAbout(m.dx, -kFar, kFar, kHeldStep, [&](double dx) {
+                return surelyNear({dx, 0});
+            });
+        else
+            runs_.down = heldAbout(m.dy, -kFar, kFar, kHeldStep, [&](double dy) {
+                return surelyNear({0, dy});
+            });
+        runs_.found = true;
     }
 
     TextExtent ink(const TextExtent& b) const { return report::ink(b, fullWidth_); }
@@ -1174,6 +1228,9 @@ private:
     Stops stops_;
     mutable Blockers blockers_;
     mutable std::optional<std::size_t> leaderBlocker_;
+    // The line that ruled out the place legal() tested last, if one did.
+    mutable std::optional<std::size_t> lineRuledOut_;
+    mutable NearRuns runs_;
 };
 
 // ---- numbers
