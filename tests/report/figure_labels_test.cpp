@@ -163,6 +163,27 @@ TEST(FigureLabels, ALabelKeepsToTheFiguresLines) {
     }
 }
 
+// A label that must move up along a line it may not come near, past move after move that brings it
+// near the line, stands where it first clears the line's end: "②" at 1000..1180 x 5000..5180 lies
+// under "②" before it, kept from moving across and down by lines it would sweep over; an outline
+// 20 off its right side runs up from 100 above it, and the labels far to the left offer moves up
+// every 200 or so.
+TEST(FigureLabels, ALabelMovingAlongALineStopsWhereItFirstClearsTheLine) {
+    PageRecorder page;
+    page.setFontSize(9);
+    report::FigureLabels labels(page);
+    for (int k = 0; k < 10; ++k) labels.print(100, 4700 - 200 * k, "1");
+    labels.print(1000, 4850, "②");
+    labels.line(950, 0, 950, 10000);
+    labels.line(1230, 5010, 1230, 10000);
+    labels.line(900, 5230, 1280, 5230);
+    labels.line(1200, 3000, 1200, 4900);
+    const auto at = labels.print(1000, 5000, "②");
+    // Its bottom 40 above the line's top end (3000), the least move that clears it.
+    EXPECT_DOUBLE_EQ(at.dx, 0);
+    EXPECT_DOUBLE_EQ(at.dy, 3000 - 40 - 5180);
+}
+
 // A dimension's number keeps to its dimension line's row: across the line it stays where the figure
 // puts it; along it, it stands near the middle where the line has room for it with half a
 // character to spare either side, else just past an end with the line carried on under it. At 9
