@@ -83,9 +83,10 @@ constexpr double kSurely = 1;
 constexpr double kEndless = std::numeric_limits<double>::infinity();
 // How closely a leader's search finds where its first stretch stops coming near a label.
 constexpr double kHeldStep = 10;
-// How many moves in turn a line rules out before a label's search looks for the run of moves one
-// way that it rules out: finding the run costs about as many tests.
-constexpr std::size_t kRunAfter = 8;
+// How many moves in turn a line, or a label, rules out before a label's search looks for the run
+// of moves that it rules out: finding the run costs about as many tests.
+constexpr std::size_t kLineRunAfter = 8;
+constexpr std::size_t kLabelRunAfter = 2;
 // The most edges a number up a line moved across it tells apart its places by.
 constexpr std::size_t kMostEdges = 256;
 
@@ -640,6 +641,8 @@ public:
     bool recentRulesOut(Meets meets, Near near) {
         return labels_.rulesOut(meets) || lines_.rulesOut(near);
     }
+    // The label that ruled out the last place a label ruled out, if any.
+    std::optional<std::size_t> lastLabel() const { return labels_.front(); }
     template <class Meets, class Near>
     bool firstRulesOut(Meets meets, Near near, const std::vector<std::size_t>* labels, std::size_t labelCount,
                        const std::vector<std::size_t>* lines, std::size_t lineCount) {
@@ -666,6 +669,9 @@ private:
                 return true;
             }
             return false;
+        }
+        std::optional<std::size_t> front() const {
+            return count_ ? std::optional<std::size_t>(kept_[0]) : std::nullopt;
         }
         void keep(std::size_t k) {
             count_ = std::min(count_ + 1, kept_.size());
@@ -1144,40 +1150,66 @@ private:
         for (std::size_t r = 0; const Place* m = moves.at(r); before = m, ++r) {
             // The same move again fails as it did just before.
             if (before && sameMove(*before, *m)) continue;
-            if (keep != Keep::labels && runs_.holds(*m)) continue;
+            if (runs_.holds(*m, keep != Keep::labels)) continue;
             if (legal(shifted(box_, *m), keep)) return *m;
-            if (keep != Keep::labels) ruledOut(*m);
+            ruledOut(*m);
         }
         return std::nullopt;
     }
 
-    // Moves one way only, across or up and down, that bring the label near a line it lies over or
-    // keeps clear of: each is ruled out by that line (which legal() tests wherever the label comes
-    // near it) and is not tested. A label beside a long line tries move after move along it.
-    struct NearRuns {
-        HeldRun across{0, -1}, down{0, -1};
-        bool found = false;
-        // The line that ruled out the last moves tested, and how many in turn.
-        std::size_t line = 0, inTurn = 0;
-        bool holds(Place m) const {
-            return found && (((m.dy == 0) & across.holds(m.dx)) | ((m.dx == 0) & down.holds(m.dy)));
+    // Moves that bring the label over a label before it or into the gap beside it, and moves one way
+    // only, across or up and down, that bring it near a line it lies over or keeps clear of: each is
+    // ruled out by that label or line (which legal() tests wherever the label meets it, or comes
+    // near it where lines count) and is not tested. A label beside a long line, or over a long
+    // label, tries move after move that one of them rules out.
+    struct Runs {
+        // Of the label: moves across and up or down, together; of the line: each way alone.
+        HeldRun labelAcross{0, -1}, labelDown{0, -1}, lineAcross{0, -1}, lineDown{0, -1};
+        bool ofLabel = false, ofLine = false;
+        // What ruled out the last moves tested, a line or a label, and how many in turn.
+        bool byLine = false;
+        std::size_t by = 0, inTurn = 0;
+        bool holds(Place m, bool lines) const {
+            return (ofLabel && labelAcross.holds(m.dx) && labelDown.holds(m.dy)) ||
+                   (lines && ofLine &&
+                    (((m.dy == 0) & lineAcross.holds(m.dx)) | ((m.dx == 0) & lineDown.holds(m.dy))));
         }
     };
     void ruledOut(Place m) const {
-        if (!lineRuledOut_) {
+        const std::optional<std::size_t> label = lineRuledOut_ ? std::nullopt : blockers_.lastLabel();
+        const bool byLabel = label && overlapping(widened(c_.labels[*label].box), shifted(box_, m));
+        if (!lineRuledOut_ && !byLabel) {
             runs_.inTurn = 0;
             return;
         }
-        runs_.inTurn = runs_.inTurn > 0 && runs_.line == *lineRuledOut_ ? runs_.inTurn + 1 : 1;
-        runs_.line = *lineRuledOut_;
-        if (runs_.inTurn == kRunAfter) runAbout(m, runs_.line);
+        const bool byLine = !byLabel;
+        const std::size_t by = byLine ? *lineRuledOut_ : *label;
+        runs_.inTurn = runs_.inTurn > 0 && runs_.byLine == byLine && runs_.by == by ? runs_.inTurn + 1 : 1;
+        runs_.byLine = byLine;
+        runs_.by = by;
+        if (byLine && runs_.inTurn == kLineRunAfter) lineRunAbout(m, by);
+        if (!byLine && runs_.inTurn == kLabelRunAfter) labelRunAbout(m, by);
     }
-    // Where one line rules out kRunAfter moves in turn, the run one way about the last that brings
-    // the label kSurely nearer the line than its clearance. Moving one way, the label passes
+    // Where one label rules out kLabelRunAfter moves in turn, the moves about the last at which it
+    // still meets the label. Whether the label meets it across depends on the move across alone, and
+    // holds for one run of moves (a sum rounds monotonically); likewise up and down. Out of line:
+    // seldom called for.
+    [[gnu::noinline]] void labelRunAbout(Place m, std::size_t label) const {
+        const TextExtent o = widened(c_.labels[label].box);
+        runs_.labelAcross = heldAbout(m.dx, -kFar, kFar, kHeldStep, [&](double dx) {
+            return (o.left < box_.right + dx) & (box_.left + dx < o.right);
+        });
+        runs_.labelDown = heldAbout(m.dy, -kFar, kFar, kHeldStep, [&](double dy) {
+            return (o.top < box_.bottom + dy) & (box_.top + dy < o.bottom);
+        });
+        runs_.ofLabel = true;
+    }
+    // Where one line rules out kLineRunAfter moves in turn, the run one way about the last that
+    // brings the label kSurely nearer the line than its clearance. Moving one way, the label passes
     // through the places near a segment (convex) in one run; two moves at which it comes that near
     // bound a run at each move of which it comes near the line itself, however the sums of near()
     // round. Out of line: seldom called for.
-    [[gnu::noinline]] void runAbout(Place m, std::size_t line) const {
+    [[gnu::noinline]] void lineRunAbout(Place m, std::size_t line) const {
         const bool across = m.dy == 0, down = m.dx == 0;
         if (across == down || (rules_[line] != Rule::offIt && rules_[line] != Rule::clearOf)) return;
         const FigureLine& l = c_.lines[line];
@@ -1186,14 +1218,14 @@ private:
         };
         if (!surelyNear(m)) return;
         if (across)
-            runs_.across = heldAbout(m.dx, -kFar, kFar, kHeldStep, [&](double dx) {
+            runs_.lineAcross = heldAbout(m.dx, -kFar, kFar, kHeldStep, [&](double dx) {
                 return surelyNear({dx, 0});
             });
         else
-            runs_.down = heldAbout(m.dy, -kFar, kFar, kHeldStep, [&](double dy) {
+            runs_.lineDown = heldAbout(m.dy, -kFar, kFar, kHeldStep, [&](double dy) {
                 return surelyNear({0, dy});
             });
-        runs_.found = true;
+        runs_.ofLine = true;
     }
 
     TextExtent ink(const TextExtent& b) const { return report::ink(b, fullWidth_); }
@@ -1230,7 +1262,7 @@ private:
     mutable std::optional<std::size_t> leaderBlocker_;
     // The line that ruled out the place legal() tested last, if one did.
     mutable std::optional<std::size_t> lineRuledOut_;
-    mutable NearRuns runs_;
+    mutable Runs runs_;
 };
 
 // ---- numbers

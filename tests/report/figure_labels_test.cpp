@@ -66,6 +66,20 @@ TEST(FigureLabels, TheLaterLabelMovesTheLeastDistanceClear) {
     }
 }
 
+// Labels far below offer "②" moves across of 20 and 50, each of which leaves it over "450" (with
+// its gap 4430..4820): the least move that clears "450", 120 to the right, is still the one taken.
+TEST(FigureLabels, MovesStillOverALabelLeaveTheLeastThatClearsIt) {
+    PageRecorder page;
+    page.setFontSize(9);
+    report::FigureLabels labels(page);
+    labels.print(4490, 5100, "450");
+    labels.print(4570, 8000, "1");  // with its gap to 4720
+    labels.print(4600, 8500, "1");  // to 4750
+    const auto at = labels.print(4700, 5100, "②");
+    EXPECT_DOUBLE_EQ(at.dx, 4820 - 4700);
+    EXPECT_DOUBLE_EQ(at.dy, 0);
+}
+
 // Once moved, a label keeps clear of every label before it, not only the one it first met.
 TEST(FigureLabels, AMovedLabelClearsEveryLabelBeforeIt) {
     PageRecorder page;
