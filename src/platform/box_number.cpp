@@ -1,5 +1,6 @@
 #include "platform/box_number.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/checked.h"
@@ -11,6 +12,7 @@ namespace platform {
 
 float readSingle(const TextBox& box, std::string_view quantity, Caret caret) {
     try {
+        if (const std::optional<double>& plain = box.plainNumber()) return toSingle(*plain);
         return toSingle(readNumber(box.text()));
     } catch (const CalcError& e) {
         throw CalcError(e.what(), std::string(quantity), {box.form().name(), box.text(), &box, caret});

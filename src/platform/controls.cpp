@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/form.h"
+#include "platform/number_text.h"
 #include "platform/runtime.h"
 #include "platform/utf8.h"
 
@@ -36,10 +37,19 @@ TextBox::TextBox(Container& parent, const KeptText::Source& name, Rect r)
 void TextBox::setText(std::string t) {
     if (t == text_) return;
     text_ = std::move(t);
+    plainNumberRead_ = false;
     selStart_ = 0;
     selLength_ = 0;
     notify(Property::text);
     fire(onChange);
+}
+
+const std::optional<double>& TextBox::plainNumber() const {
+    if (!plainNumberRead_) {
+        plainNumber_ = readPlainDecimal(text_);
+        plainNumberRead_ = true;
+    }
+    return plainNumber_;
 }
 
 int TextBox::length() const { return utf8::length(text_); }
@@ -75,6 +85,7 @@ void TextBox::replaceSelection(const std::string& s) {
         return;
     }
     text_ = std::move(next);
+    plainNumberRead_ = false;
     selStart_ = caret;
     selLength_ = 0;
     notify(Property::text);

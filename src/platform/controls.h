@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ public:
     TextBox(Container& parent, const KeptText::Source& name, Rect r);
 
     const std::string& text() const { return text_; }
+    // The text read as a plain decimal (readPlainDecimal): read at the first ask after it changes,
+    // since commands read a box's number many times between changes.
+    const std::optional<double>& plainNumber() const;
     // Code or a person changed the text: the Change reaction runs when it differs.
     void setText(std::string t);
     // SelStart / SelLength count characters, not bytes.
@@ -38,6 +42,8 @@ public:
 
 private:
     std::string text_;
+    mutable std::optional<double> plainNumber_;
+    mutable bool plainNumberRead_ = false;
     int selStart_ = 0;
     int selLength_ = 0;
     BorderStyle borderStyle_ = BorderStyle::fixedSingle;

@@ -41,7 +41,10 @@ std::string Range::message() const {
     return bounds + "数値を入力してください。";
 }
 
-std::optional<double> typedNumber(const TextBox& box) { return readWholeTypedNumber(box.text()); }
+std::optional<double> typedNumber(const TextBox& box) {
+    if (const std::optional<double>& plain = box.plainNumber()) return plain;
+    return readWholeTypedNumber(box.text());
+}
 
 float typedValue(const TextBox& box) { return typedValue(typedNumber(box).value_or(0)); }
 

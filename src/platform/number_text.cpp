@@ -349,10 +349,9 @@ const char* appendDigits(const char* p, const char* end, std::int64_t& digits) {
     return p;
 }
 
-// A text that is wholly a plain decimal of at most 15 digits, as most typed and stored numbers are
-// ("125", "-0.412", "5.", ".5"): its value, as the scan below reads it. The digits and the power of
-// ten are both exact doubles, so the one division rounds the decimal value correctly, as
-// std::from_chars does, at a fraction of its cost. Nothing for any other text.
+// The value the scan below reads for a plain decimal. The digits and the power of ten are both exact
+// doubles, so the one division rounds the decimal value correctly, as std::from_chars does, at a
+// fraction of its cost.
 std::optional<double> plainDecimal(std::string_view text) {
     // Beyond a sign and a point, a longer text has more digits than that.
     if (text.size() > static_cast<std::size_t>(kExactDigits) + 2) return std::nullopt;
@@ -513,6 +512,8 @@ std::string formatNumberReadingMask(float value, std::string_view mask) {
     requireFinite(value);
     return formatReal(value, NumberMask(mask));
 }
+
+std::optional<double> readPlainDecimal(std::string_view text) { return plainDecimal(text); }
 
 double readNumber(std::string_view text) {
     if (const std::optional<double> plain = plainDecimal(text)) return *plain;

@@ -102,6 +102,11 @@ constexpr NumberMask::NumberMask(std::string_view mask) {
 // for a double reads as 0, and so does a text with no number at all.
 double readNumber(std::string_view text);
 
+// Reads a text that is wholly a plain decimal of at most 15 digits, as most typed and stored numbers
+// are ("125", "-0.412", "5.", ".5"): its value, which readNumber and readWholeTypedNumber both give
+// for it. Nothing for any other text, which those read in full.
+std::optional<double> readPlainDecimal(std::string_view text);
+
 // Reads typed text that must be wholly one number, as the commands require of their boxes: blanks
 // (space, tab, CR, LF) around it are allowed, and the rest must be one number in the syntax
 // readNumber reads, with digits wherever that syntax needs them and nothing else before, inside or

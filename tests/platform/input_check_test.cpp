@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/box_number.h"
 #include "platform/scripted_ui.h"
 #include "support/test_forms.h"
 
@@ -170,6 +173,35 @@ TEST_F(InputCheck, PresentingARefusal) {
     present(ui, untitled);
     EXPECT_EQ(rt.focusedControl(), &f.Text2);
     EXPECT_EQ(ui.messages().back().title, std::optional<std::string>(""));
+}
+
+// A box's number is read again after each change of its text, by code or by typing, whatever was
+// read before.
+TEST_F(InputCheck, ABoxNumberFollowsEachChangeOfItsText) {
+    struct Step {
+        std::function<void()> change;
+        std::optional<double> typed;
+        float single;
+    };
+    for (const Step& s : {
+             Step{[&] { f.Text1.setText("1.5"); }, 1.5, 1.5f},
+             {[&] { f.Text1.setText("2"); }, 2, 2.0f},
+             {[&] {
+                  f.Text1.setSelStart(1);
+                  f.Text1.replaceSelection("5");
+              },
+              25, 25.0f},
+             {[&] { f.Text1.replaceSelection("x"); }, std::nullopt, 25.0f},
+             {[&] { f.Text1.setText(" 7 "); }, 7, 7.0f},
+             {[&] { f.Text1.setText(""); }, std::nullopt, 0.0f},
+             {[&] { f.Text1.replaceSelection("-.5"); }, -0.5, -0.5f},
+         }) {
+        s.change();
+        SCOPED_TRACE(f.Text1.text());
+        EXPECT_EQ(typedNumber(f.Text1), s.typed);
+        EXPECT_EQ(readSingle(f.Text1), s.single);
+        EXPECT_EQ(typedNumber(f.Text1), s.typed) << "read again unchanged";
+    }
 }
 
 TEST_F(InputCheck, ValuesForTheConditionsOfTheChecks) {

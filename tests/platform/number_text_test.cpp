@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -436,6 +439,25 @@ TEST(ReadWholeTypedNumber, OnlyTextThatIsWhollyANumber) {
          {"",      " ",   "1O", "abc", "１２",  "1２", "1,5",  "12m",  "-",    ".",  "+",   "1 2",
           "1 . 5", "- 5", "2E", "2E+", "1.2.3", "&H",  "&HFG", "　12", "12　", "e5", "0x10"}) {
         EXPECT_EQ(readWholeTypedNumber(text), std::nullopt) << '"' << text << '"';
+    }
+}
+
+// A plain decimal is what both readers read of it, to the bit; any other text, the longer decimals
+// included, is left to them.
+TEST(ReadPlainDecimal, ReadsWhatBothReadersReadOfIt) {
+    for (const char* text : {"125", "-0.412", "5.", ".5", "+4.5", "-0", "007", "0", "123456789012345",
+                             ".123456789012345", "-99999999999999.9", "2.675"}) {
+        const std::optional<double> plain = readPlainDecimal(text);
+        ASSERT_TRUE(plain) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*plain), std::bit_cast<std::uint64_t>(readNumber(text)))
+            << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*plain),
+                  std::bit_cast<std::uint64_t>(readWholeTypedNumber(text).value()))
+            << text;
+    }
+    for (const char* text : {"", "-", ".", "+.", " 1", "1 ", "1e3", "1,5", "1.2.3", "--1", "&H10", "１２",
+                             "1234567890123456", "0.123456789012345", "12m"}) {
+        EXPECT_EQ(readPlainDecimal(text), std::nullopt) << '"' << text << '"';
     }
 }
 
