@@ -44,12 +44,9 @@ void TextBox::setText(std::string t) {
     fire(onChange);
 }
 
-const std::optional<double>& TextBox::plainNumber() const {
-    if (!plainNumberRead_) {
-        plainNumber_ = readPlainDecimal(text_);
-        plainNumberRead_ = true;
-    }
-    return plainNumber_;
+void TextBox::readPlainNumber() const {
+    plainNumber_ = readPlainDecimal(text_);
+    plainNumberRead_ = true;
 }
 
 int TextBox::length() const { return utf8::length(text_); }

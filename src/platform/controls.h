@@ -19,7 +19,10 @@ public:
     const std::string& text() const { return text_; }
     // The text read as a plain decimal (readPlainDecimal): read at the first ask after it changes,
     // since commands read a box's number many times between changes.
-    const std::optional<double>& plainNumber() const;
+    const std::optional<double>& plainNumber() const {
+        if (!plainNumberRead_) readPlainNumber();
+        return plainNumber_;
+    }
     // Code or a person changed the text: the Change reaction runs when it differs.
     void setText(std::string t);
     // SelStart / SelLength count characters, not bytes.
@@ -41,6 +44,8 @@ public:
     void setImeMode(ImeMode m);
 
 private:
+    void readPlainNumber() const;
+
     std::string text_;
     mutable std::optional<double> plainNumber_;
     mutable bool plainNumberRead_ = false;
