@@ -155,6 +155,21 @@ bool isAscii(std::string_view bytes) {
     return (any & 0x8080808080808080u) == 0;
 }
 
+// The place of the first byte from `at` on that is not ASCII, or the end. Eight bytes are tested at
+// once.
+std::size_t nextNonAscii(std::string_view bytes, std::size_t at) {
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        const std::uint64_t high = word & 0x8080808080808080u;
+        if (high != 0) return at + static_cast<std::size_t>(std::countr_zero(high)) / 8;
+    }
+    for (; at < bytes.size(); ++at) {
+        if (static_cast<unsigned char>(bytes[at]) >= 0x80) return at;
+    }
+    return bytes.size();
+}
+
 // The place of the first CR or LF from `at` on, or the end. Eight bytes are tested at once: in each
 // of a byte-wise comparison with CR and with LF, a byte that matches is the lowest marked one, as a
 // borrow marks only bytes above a match.
@@ -440,8 +455,13 @@ std::vector<std::string> readTextLines(const fs::path& path, std::uintmax_t maxB
     const std::vector<std::string_view> split = splitLines(bytes);
     std::vector<std::string> lines;
     lines.reserve(split.size());
+    // The first byte that is not ASCII from the start of the line in hand on: the file is searched
+    // once, not line by line, as such bytes are few.
+    std::size_t nonAscii = nextNonAscii(bytes, 0);
     for (const std::string_view line : split) {
-        if (isAscii(line)) {
+        const auto start = static_cast<std::size_t>(line.data() - bytes.data());
+        if (nonAscii < start) nonAscii = nextNonAscii(bytes, start);
+        if (nonAscii >= start + line.size()) {
             lines.emplace_back(line);  // as decoding gives it, with no copy on the way
             continue;
         }
