@@ -230,20 +230,20 @@ private:
         for (platform::Label* label : {&f.Label26, &f.Label27, &f.Label28, &f.Label30, &f.Label31, &f.Label32,
                                        &f.Label33, &f.Label34, &f.Label35, &f.Label36, &f.Label38, &f.Label39,
                                        &f.Label40, &f.Label46, &f.Label47, &f.Label48}) {
-            label->setCaption("");
+            label->clearCaption();
         }
     }
 
     void emptyRow(section::DesignPosition p) {
         const section::Form7::Row& row = form7().row(p);
-        row.computedSpacing->setCaption("");
-        for (platform::Label* result : row.results) result->setCaption("");
+        row.computedSpacing->clearCaption();
+        for (platform::Label* result : row.results) result->clearCaption();
     }
 
     // No row judged.
     void emptyResults() {
         for (const Position& p : kPositions) {
-            for (platform::Label* result : form7().row(p.position).results) result->setCaption("");
+            for (platform::Label* result : form7().row(p.position).results) result->clearCaption();
         }
     }
 

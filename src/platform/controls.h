@@ -61,6 +61,11 @@ public:
     Label(Container& parent, const KeptText::Source& name, Rect r, const KeptText::Source& caption = {});
     const std::string& caption() const { return caption_.str(); }
     void setCaption(std::string c);
+    // setCaption(""), with no text made for a caption that is empty already, as most are when the
+    // screens empty their results.
+    void clearCaption() {
+        if (!caption_.view().empty()) setCaption(std::string());
+    }
     Alignment alignment() const { return alignment_; }
     void setAlignment(Alignment a);
     BorderStyle borderStyle() const { return borderStyle_; }

@@ -185,7 +185,7 @@ bool Form7::memberRun(DesignPosition p) {
 
 void Form7::dropRun(DesignPosition p) {
     completedRuns_[p].reset();
-    row(p).computedSpacing->setCaption("");
+    row(p).computedSpacing->clearCaption();
     clearResults(p);
     undoCalculation();
 }
@@ -207,7 +207,7 @@ void Form7::dropRowsThatDoNotStand() {
         bool shown = !r.computedSpacing->caption().empty();
         for (const platform::Label* result : r.results) shown = shown || !result->caption().empty();
         if (!shown) continue;
-        r.computedSpacing->setCaption("");
+        r.computedSpacing->clearCaption();
         clearResults(p);
         dropped = true;
     }
@@ -237,7 +237,7 @@ void Form7::stressCheck(DesignPosition p) {
     try {
         v = checkStresses(p, rowInput(p), designCase(), records());
     } catch (const platform::CalcError&) {
-        for (platform::Label* result : r.results) result->setCaption("");
+        for (platform::Label* result : r.results) result->clearCaption();
         throw;
     }
     r.results[0]->setForeColor(verdictColor(v.concreteFails));
@@ -268,13 +268,13 @@ void Form7::Doatu() {
 // ---- clearing
 
 void Form7::clearResults(DesignPosition p) {
-    for (platform::Label* result : row(p).results) result->setCaption("");
+    for (platform::Label* result : row(p).results) result->clearCaption();
 }
 
 void Form7::clearRow(DesignPosition p) {
     const Row& r = row(p);
     r.bar->setText("");
-    r.computedSpacing->setCaption("");
+    r.computedSpacing->clearCaption();
     r.designSpacing->setText("");
     clearResults(p);
 }
@@ -293,11 +293,11 @@ void Form7::withdrawKeyRow() {
 
 void Form7::Hihyouji_3() {
     for (platform::ComboBox* bar : barCombos()) bar->setText("");
-    for (platform::Label* spacing : computedSpacingLabels()) spacing->setCaption("");
+    for (platform::Label* spacing : computedSpacingLabels()) spacing->clearCaption();
     for (platform::TextBox* box : {&Text1, &Text2, &text3, &text4, &Text5, &Text6, &Text7, &Text_t1}) {
         box->setText("");
     }
-    for (platform::Label* result : resultLabels()) result->setCaption("");
+    for (platform::Label* result : resultLabels()) result->clearCaption();
     opt1.setValue(false);
     opt2.setValue(false);
     cmd7.setEnabled(false);

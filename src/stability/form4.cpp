@@ -362,7 +362,7 @@ void Form4::Hihyouji_3() {
         label->setVisible(false);
     }
     // Shown again after every run whether or not a combined criterion writes it: so emptied here.
-    for (platform::Label* label : {&Label50, &Label51, &Label52}) label->setCaption("");
+    for (platform::Label* label : {&Label50, &Label51, &Label52}) label->clearCaption();
     for (platform::Label* label : {&Label50, &Label51, &Label52}) label->setVisible(false);
 }
 

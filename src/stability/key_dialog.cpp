@@ -13,7 +13,7 @@ void emptySlidingRows(app::Workspace& app) {
     form4.Label49.setVisible(false);
     for (platform::Label* label :
          {&form4.Label38, &form4.Label39, &form4.Label40, &form4.Label46, &form4.Label47, &form4.Label48}) {
-        label->setCaption("");
+        label->clearCaption();
     }
 }
 
