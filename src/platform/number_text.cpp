@@ -544,6 +544,9 @@ std::string printForm(long long value) {
 
 bool readTruth(std::string_view text) {
     const std::string_view word = trimBlanks(text);
+    // The words as printForm writes them, which nearly every line holds, before any other spelling.
+    if (word == "True") return true;
+    if (word == "False") return false;
     if (equalsIgnoringCase(word, "True") || equalsIgnoringCase(word, "#TRUE#")) return true;
     if (equalsIgnoringCase(word, "False") || equalsIgnoringCase(word, "#FALSE#")) return false;
     double value = 0.0;
