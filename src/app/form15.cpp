@@ -61,7 +61,7 @@ void Form15::chk_P_Click() {
     const bool on = chk_P.value() == 1;
     lbl1.setEnabled(on);
     lbl2.setEnabled(on);
-    if (!on) txt_P.setText("");
+    if (!on) txt_P.clearText();
     txt_P.setEnabled(on);
 }
 

@@ -147,7 +147,7 @@ private:
         read_.sectionInputs();
         // A section KA the program computes is a result: the file's is dropped, and the set-up that
         // finds the stem's back face for its computation never reads it.
-        if (form7().opt2.value()) attempt([&] { form7().Text7.setText(""); });
+        if (form7().opt2.value()) attempt([&] { form7().Text7.clearText(); });
         if (app_.stabilityCheckDone()) {
             attempt([&] { form7().TEKKIN(); });
             if (form7().opt2.value()) attempt([&] { form7().Doatu(); });
@@ -358,7 +358,7 @@ private:
         const std::pair<bool, platform::TextBox*> computed[] = {
             {deltaComputed, &f.Text10}, {f.opt2.value(), &f.Text15}, {f.opt6.value(), &f.Text9}};
         for (const auto& [chosen, box] : computed) {
-            if (chosen) attempt([&text = *box] { text.setText(""); });
+            if (chosen) attempt([&text = *box] { text.clearText(); });
         }
         const bool readable = !unreadable([&] { f.HENSUU(); });
         std::optional<std::string> coefficients;

@@ -133,7 +133,7 @@ void Form25::cmd1_Click() {
     // The coefficients changed: KA is entered or computed again.
     form3.opt1.setValue(false);
     form3.opt2.setValue(false);
-    form3.Text15.setText("");
+    form3.Text15.clearText();
     // Seismic earth pressure needs the computed KA; the normal-case pressure may be typed.
     const SeismicLoadMethod method = *loadMethod();
     if (method != SeismicLoadMethod::inertiaPlusNormalPressure) {

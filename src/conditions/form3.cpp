@@ -155,12 +155,12 @@ void Form3::fullReset() {
 }
 
 void Form3::kaReset() {
-    if (!opt1.value()) Text15.setText("");
+    if (!opt1.value()) Text15.clearText();
     opt2.setValue(false);
 }
 
 void Form3::withdrawKa() {
-    Text15.setText("");
+    Text15.clearText();
     opt1.setValue(false);
     opt2.setValue(false);
     app_.withdrawSectionKaMode();
@@ -198,10 +198,10 @@ void Form3::cmd1_Click() {
     Label11.setVisible(false);
     Label12.setVisible(false);
     Text13.setVisible(false);
-    Text13.setText("");
+    Text13.clearText();
     app_.design.allowableSteelStressShort = 0;
     cmd7.setEnabled(false);
-    Text10.setText("");
+    Text10.clearText();
     fullReset();
     app_.design.horizontalSeismicCoefficient = 0;
     app_.design.verticalSeismicCoefficient = 0;
@@ -221,7 +221,7 @@ void Form3::cmd2_Click() {
     Label12.setVisible(true);
     Text13.setVisible(true);
     cmd7.setEnabled(true);
-    Text10.setText("");
+    Text10.clearText();
     fullReset();
     cmd4.setEnabled(true);
     app_.design.deltaDerivedFlag = 0;
@@ -290,7 +290,7 @@ bool Form3::computeKA() {
     try {
         KEISAN();
     } catch (const platform::CalcError&) {
-        if (!opt1.value()) Text15.setText("");
+        if (!opt1.value()) Text15.clearText();
         opt2.setValue(false);
         throw;
     }
@@ -357,7 +357,7 @@ void Form3::opt6_Click() {
 
 void Form3::writeTanPhiMu() {
     Text9.setBorderStyle(platform::BorderStyle::none);
-    Text9.setText("");
+    Text9.clearText();
     Masatu();
     Text9.setText(platform::formatNumber(app_.design.baseFrictionCoefficient, "0.00#"));
 }

@@ -130,7 +130,7 @@ void Form3::Text14_Click() { Text14.setBorderStyle(platform::BorderStyle::fixedS
 // φB taken over: a μ derived from it goes, and KA becomes the typed one.
 void Form3::Text11_Click() {
     if (opt6.value()) {
-        Text9.setText("");
+        Text9.clearText();
         opt6.setValue(false);
     }
     opt1.setValue(true);
@@ -193,7 +193,7 @@ void Form3::Text9_Change() {
 
 void Form3::Text11_Change() {
     if (!Text11.hasFocus() || !opt6.value()) return;
-    Text9.setText("");
+    Text9.clearText();
     opt6.setValue(false);
 }
 
@@ -204,7 +204,7 @@ void Form3::Text7_LostFocus() {
     const bool level = app_.design.backSlopeAngle == 0;
     if (!level) {
         opt1.setValue(false);
-        Text15.setText("");
+        Text15.clearText();
     }
     cmd5.setEnabled(level);
     opt1.setEnabled(level);

@@ -159,7 +159,7 @@ bool Form7::memberRun(DesignPosition p) {
     if (const auto refusal = memberRunRefusal(p)) {
         platform::present(app_.ui(), *refusal);
         // A row that was not run has no bar of its own, nor the results of an earlier one.
-        r.bar->setText("");
+        r.bar->clearText();
         dropRun(p);
         return false;
     }
@@ -273,9 +273,9 @@ void Form7::clearResults(DesignPosition p) {
 
 void Form7::clearRow(DesignPosition p) {
     const Row& r = row(p);
-    r.bar->setText("");
+    r.bar->clearText();
     r.computedSpacing->clearCaption();
-    r.designSpacing->setText("");
+    r.designSpacing->clearText();
     clearResults(p);
 }
 
@@ -292,10 +292,10 @@ void Form7::withdrawKeyRow() {
 }
 
 void Form7::Hihyouji_3() {
-    for (platform::ComboBox* bar : barCombos()) bar->setText("");
+    for (platform::ComboBox* bar : barCombos()) bar->clearText();
     for (platform::Label* spacing : computedSpacingLabels()) spacing->clearCaption();
     for (platform::TextBox* box : {&Text1, &Text2, &text3, &text4, &Text5, &Text6, &Text7, &Text_t1}) {
-        box->setText("");
+        box->clearText();
     }
     for (platform::Label* result : resultLabels()) result->clearCaption();
     opt1.setValue(false);
@@ -549,7 +549,7 @@ platform::Control& Form7::nextAfter(DesignPosition p) {
 
 void Form7::chk_1_Click() {
     const bool on = chk_1.value() == 1;
-    if (!on) txt_1.setText("");
+    if (!on) txt_1.clearText();
     for (platform::Control* c : std::initializer_list<platform::Control*>{&txt_1, &lbl_1, &lbl_2}) {
         c->setEnabled(on);
     }

@@ -20,14 +20,14 @@ void surchargeInertiaByCase(Form7& f, std::optional<conditions::CalculationCase>
     const std::initializer_list<platform::Control*> height{&f.txt_1, &f.lbl_1, &f.lbl_2};
     if (calculationCase == conditions::CalculationCase::normal) {
         f.chk_1.setVisible(false);
-        f.txt_1.setText("");
+        f.txt_1.clearText();
         for (platform::Control* c : height) c->setVisible(false);
         return;
     }
     if (calculationCase != conditions::CalculationCase::seismic || !method) return;
     if (*method == SeismicLoadMethod::seismicEarthPressure) {
         f.chk_1.setEnabled(false);
-        f.txt_1.setText("");
+        f.txt_1.clearText();
         for (platform::Control* c : height) c->setEnabled(false);
         return;
     }
@@ -36,7 +36,7 @@ void surchargeInertiaByCase(Form7& f, std::optional<conditions::CalculationCase>
     f.chk_1.setEnabled(true);
     for (platform::Control* c : height) c->setVisible(true);
     const bool ticked = f.chk_1.value() == 1;
-    if (!ticked) f.txt_1.setText("");
+    if (!ticked) f.txt_1.clearText();
     for (platform::Control* c : height) c->setEnabled(ticked);
 }
 

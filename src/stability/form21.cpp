@@ -29,7 +29,7 @@ void Form21::opt_Click() { withdrawVerdicts(); }
 
 void Form21::chk1_Click() {
     const bool ticked = chk1.value() == 1;
-    if (!ticked) txt1.setText("");
+    if (!ticked) txt1.clearText();
     txt1.setEnabled(ticked);
     lbl2.setEnabled(ticked);
     lbl3.setEnabled(ticked);

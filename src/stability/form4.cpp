@@ -129,7 +129,7 @@ void Form4::Form_Activate() {
         // The fence load counts in the normal case only.
         chk_F.setValue(0);
         chk_F.setVisible(false);
-        Text15.setText("");
+        Text15.clearText();
         showFence(false);
     }
 }
@@ -206,7 +206,7 @@ void Form4::chk_F_Click() {
         Label54.setCaption("1kN/m");
         return;
     }
-    Text15.setText("");
+    Text15.clearText();
     showFence(false);
     withdrawResults();
 }
