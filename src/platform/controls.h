@@ -25,7 +25,7 @@ public:
     }
     // Code or a person changed the text: the Change reaction runs when it differs.
     void setText(std::string t);
-    // clearText(), with no text made for a box that is empty already, as most are when a screen
+    // setText(""), with no text made for a box that is empty already, as most are when a screen
     // empties its boxes.
     void clearText() {
         if (!text_.empty()) setText(std::string());
@@ -134,7 +134,7 @@ public:
     const std::string& text() const { return text_; }
     // The edit part of a combo: a text that changes runs Change; it chooses nothing in the list.
     void setText(std::string t);
-    // clearText(), with no text made for a combo whose edit part is empty already.
+    // setText(""), with no text made for a combo whose edit part is empty already.
     void clearText() {
         if (!text_.empty()) setText(std::string());
     }
