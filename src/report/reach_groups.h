@@ -30,22 +30,14 @@ public:
           bounds_(std::make_unique_for_overwrite<double[]>(4 * places_)) {
         const std::size_t n = bounds.size(), groups = places_ / kGroup;
         for (std::vector<Reach>& r : groups_) r.resize(groups);
-        double *const left = bounds_.get(), *const right = left + places_, *const top = right + places_,
-                      *const bottom = top + places_;
         for (std::size_t g = 0; g < groups; ++g) {
-            platform::TextExtent hull = bounds[g * kGroup];
-            for (std::size_t k = g * kGroup; k < std::min(n, (g + 1) * kGroup); ++k) {
-                const platform::TextExtent& b = bounds[k];
-                left[k] = b.left;
-                right[k] = b.right;
-                top[k] = b.top;
-                bottom[k] = b.bottom;
-                hull = {wider(hull.left, b.left, true), wider(hull.top, b.top, true),
-                        wider(hull.right, b.right, false), wider(hull.bottom, b.bottom, false)};
-            }
+            const std::size_t first = g * kGroup;
+            const platform::TextExtent hull = take(bounds, first, std::min(n, first + kGroup));
             groups_[false][g] = {hull.left, hull.right};
             groups_[true][g] = {hull.top, hull.bottom};
         }
+        double *const left = bounds_.get(), *const right = left + places_, *const top = right + places_,
+                      *const bottom = top + places_;
         // Past the last line the places hold no line; what they are asked is cleared after.
         for (std::size_t k = n; k < places_; ++k) left[k] = right[k] = top[k] = bottom[k] = 0;
     }
@@ -113,6 +105,54 @@ private:
     // counts as reaching every band, so its group must too.
     static double wider(double hull, double b, bool low) {
         return std::isnan(b) || (low ? b < hull : b > hull) ? b : hull;
+    }
+    // Takes the bounds of the lines [first, last) (at least one) into their places, and tells them
+    // taken together: the least left and top, the greatest right and bottom, each not a number where
+    // one of the lines' is not (a line with such a bound counts as reaching every band, so its group
+    // must too).
+    platform::TextExtent take(const std::vector<platform::TextExtent>& bounds, std::size_t first,
+                              std::size_t last) {
+        double *const left = bounds_.get(), *const right = left + places_, *const top = right + places_,
+                      *const bottom = top + places_;
+#if defined(__SSE2__)
+        static_assert(
+            offsetof(platform::TextExtent, top) == offsetof(platform::TextExtent, left) + sizeof(double) &&
+                offsetof(platform::TextExtent, bottom) ==
+                    offsetof(platform::TextExtent, right) + sizeof(double),
+            "a box's left and top, and its right and bottom, lie side by side");
+        // The left and top of each line at once, its right and bottom likewise. A bound not a number
+        // is marked aside, as min and max would pass it over.
+        __m128d low = _mm_loadu_pd(&bounds[first].left), high = _mm_loadu_pd(&bounds[first].right);
+        __m128d lowNaN = _mm_setzero_pd(), highNaN = _mm_setzero_pd();
+        for (std::size_t k = first; k < last; ++k) {
+            const __m128d lt = _mm_loadu_pd(&bounds[k].left), rb = _mm_loadu_pd(&bounds[k].right);
+            _mm_storel_pd(left + k, lt);
+            _mm_storeh_pd(top + k, lt);
+            _mm_storel_pd(right + k, rb);
+            _mm_storeh_pd(bottom + k, rb);
+            low = _mm_min_pd(low, lt);
+            high = _mm_max_pd(high, rb);
+            lowNaN = _mm_or_pd(lowNaN, _mm_cmpunord_pd(lt, lt));
+            highNaN = _mm_or_pd(highNaN, _mm_cmpunord_pd(rb, rb));
+        }
+        // Every bit set is not a number.
+        low = _mm_or_pd(low, lowNaN);
+        high = _mm_or_pd(high, highNaN);
+        return {_mm_cvtsd_f64(low), _mm_cvtsd_f64(_mm_unpackhi_pd(low, low)), _mm_cvtsd_f64(high),
+                _mm_cvtsd_f64(_mm_unpackhi_pd(high, high))};
+#else
+        platform::TextExtent hull = bounds[first];
+        for (std::size_t k = first; k < last; ++k) {
+            const platform::TextExtent& b = bounds[k];
+            left[k] = b.left;
+            right[k] = b.right;
+            top[k] = b.top;
+            bottom[k] = b.bottom;
+            hull = {wider(hull.left, b.left, true), wider(hull.top, b.top, true),
+                    wider(hull.right, b.right, false), wider(hull.bottom, b.bottom, false)};
+        }
+        return hull;
+#endif
     }
     static constexpr std::size_t kGroup = 8;
     static_assert(kGroup <= 32 && kGroup % 2 == 0, "a group's lines are marked a bit each, two at a time");
