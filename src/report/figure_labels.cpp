@@ -288,28 +288,28 @@ void inksOf(const std::vector<PlacedLabel>& labels, std::vector<TextExtent>& ink
         inks.push_back(ink(labels[k].box, hasFullWidth(labels[k].text)));
 }
 
-// The moves that bring an edge of the box to an edge of each label, with its gap: each across
-// given to across(), each up or down to down().
+// The moves that bring an edge of the box to an edge of each label, with its gap: the two across
+// given to across() together, the two up or down to down().
 template <class Across, class Down>
 void eachClearOf(const std::vector<PlacedLabel>& labels, const TextExtent& box, Across across, Down down) {
     for (const PlacedLabel& p : labels) {
         const TextExtent o = widened(p.box);
-        across(o.right - box.left);
-        across(o.left - box.right);
-        down(o.bottom - box.top);
-        down(o.top - box.bottom);
+        across(o.right - box.left, o.left - box.right);
+        down(o.bottom - box.top, o.top - box.bottom);
     }
 }
-// The same moves, each given to add() whole.
+// The same moves, each given to add() whole, in turn.
 template <class Add>
 void eachClearOf(const std::vector<PlacedLabel>& labels, const TextExtent& box, Add add) {
     eachClearOf(
         labels, box,
-        [&] [[gnu::always_inline]] (double dx) {
+        [&] [[gnu::always_inline]] (double dx, double dx2) {
             add({dx, 0});
+            add({dx2, 0});
         },
-        [&] [[gnu::always_inline]] (double dy) {
+        [&] [[gnu::always_inline]] (double dy, double dy2) {
             add({0, dy});
+            add({0, dy2});
         });
 }
 void clearOfEach(const std::vector<PlacedLabel>& labels, const TextExtent& box, std::vector<Place>& out) {
@@ -894,25 +894,39 @@ private:
 
     // The moves that bring the leader to pass a label in its way at its clearance: its first
     // stretch turns about the anchor past a corner; the others go with the label past an edge.
-    template <class Across, class Down>
-    void leaderMoves(Across across, Down down) const {
+    // Each move is given to write() with whether `takes` takes it, in the order of the turns and
+    // then the stretches; `takes` tells them two at a time.
+    template <class Takes, class Write>
+    void leaderMoves(const Takes& takes, Write write) const {
         if (leader_.size() < 2) return;
         const LeaderPoint a = leader_[0], p = leader_[1];
         for (std::size_t i : leaderKeepsOff_) {
             const TextExtent g = grown(c_.labels[i].box, kLeaderClearance);
             const Turns t = turnsPast(g, a, p);
+            // Bit x of across[y] for the move across past the corner at column x and row y, bit y of
+            // down[x] for the move up or down past it; none where the corner gives no such move.
+            unsigned across[2], down[2];
+            for (const int k : {0, 1}) {
+                across[k] =
+                    (k ? g.bottom : g.top) != a.y ? takes.acrossBoth(t.across[k][0], t.across[k][1]) : 0;
+                down[k] = (k ? g.right : g.left) != a.x ? takes.downBoth(t.down[k][0], t.down[k][1]) : 0;
+            }
             for (const int x : {0, 1}) {
                 for (const int y : {0, 1}) {
-                    if ((y ? g.bottom : g.top) != a.y) across(t.across[y][x]);
-                    if ((x ? g.right : g.left) != a.x) down(t.down[x][y]);
+                    write({t.across[y][x], 0}, (across[y] >> x) & 1);
+                    write({0, t.down[x][y]}, (down[x] >> y) & 1);
                 }
             }
             for (std::size_t k = 2; k < leader_.size(); ++k) {
                 const LeaderPoint u = leader_[k - 1], v = leader_[k];
-                across(g.right - std::min(u.x, v.x));
-                across(g.left - std::max(u.x, v.x));
-                down(g.bottom - std::min(u.y, v.y));
-                down(g.top - std::max(u.y, v.y));
+                const double pastRight = g.right - std::min(u.x, v.x), pastLeft = g.left - std::max(u.x, v.x);
+                const double pastBottom = g.bottom - std::min(u.y, v.y), pastTop = g.top - std::max(u.y, v.y);
+                const unsigned acrossTaken = takes.acrossBoth(pastRight, pastLeft);
+                const unsigned downTaken = takes.downBoth(pastBottom, pastTop);
+                write({pastRight, 0}, acrossTaken & 1);
+                write({pastLeft, 0}, acrossTaken >> 1);
+                write({0, pastBottom}, downTaken & 1);
+                write({0, pastTop}, downTaken >> 1);
             }
         }
     }
@@ -1020,11 +1034,38 @@ private:
         bool down(double dy) const {
             return !((dy < stops.up) | (dy > stops.down) | ((in.down.from <= dy) & (dy <= in.down.to)));
         }
+        // Two moves at once, as across() and down() tell each: bit 0 set where the first is taken,
+        // bit 1 where the second is.
+        unsigned acrossBoth(double a, double b) const {
+#if defined(__SSE2__)
+            return taken(_mm_set_pd(b, a), stops.left, stops.right, in.across);
+#else
+            return static_cast<unsigned>(across(a)) | (static_cast<unsigned>(across(b)) << 1);
+#endif
+        }
+        unsigned downBoth(double a, double b) const {
+#if defined(__SSE2__)
+            return taken(_mm_set_pd(b, a), stops.up, stops.down, in.down);
+#else
+            return static_cast<unsigned>(down(a)) | (static_cast<unsigned>(down(b)) << 1);
+#endif
+        }
+#if defined(__SSE2__)
+        // Lane by lane the comparisons of across() or down(): cmplt, cmpgt and cmple are false where
+        // either is not a number, as <, > and <= are.
+        static unsigned taken(__m128d m, double least, double most, const HeldRun& shadow) {
+            const __m128d past =
+                _mm_or_pd(_mm_cmplt_pd(m, _mm_set1_pd(least)), _mm_cmpgt_pd(m, _mm_set1_pd(most)));
+            const __m128d shaded = _mm_and_pd(_mm_cmple_pd(_mm_set1_pd(shadow.from), m),
+                                              _mm_cmple_pd(m, _mm_set1_pd(shadow.to)));
+            return ~static_cast<unsigned>(_mm_movemask_pd(_mm_or_pd(past, shaded))) & 3U;
+        }
+#endif
     };
     // Every move.
     struct Every {
-        static bool across(double) { return true; }
-        static bool down(double) { return true; }
+        static unsigned acrossBoth(double, double) { return 3; }
+        static unsigned downBoth(double, double) { return 3; }
     };
 
     // What a place keeps to: the labels only; the lines as well; and its side of every line.
@@ -1090,18 +1131,25 @@ private:
         Place* end = room.data();
         // Kept inline where each move is made: a call for each would cost more than the move; and
         // written whether taken or not, kept by the answer without a branch.
-        const auto across = [&] [[gnu::always_inline]] (double dx) {
-            *end = {dx, 0};
-            end += takes.across(dx);
+        const auto write = [&] [[gnu::always_inline]] (Place m, unsigned taken) {
+            *end = m;
+            end += taken;
         };
-        const auto down = [&] [[gnu::always_inline]] (double dy) {
-            *end = {0, dy};
-            end += takes.down(dy);
+        // Most moves come in twos, told together.
+        const auto acrossBoth = [&] [[gnu::always_inline]] (double dx, double dx2) {
+            const unsigned taken = takes.acrossBoth(dx, dx2);
+            write({dx, 0}, taken & 1);
+            write({dx2, 0}, taken >> 1);
+        };
+        const auto downBoth = [&] [[gnu::always_inline]] (double dy, double dy2) {
+            const unsigned taken = takes.downBoth(dy, dy2);
+            write({0, dy}, taken & 1);
+            write({0, dy2}, taken >> 1);
         };
         // Each move kept as given, a move of -0 too, and told by the way it goes: a move of 0 up or
         // down is told alike either way (see Open).
-        eachClearOf(c_.labels, box_, across, down);
-        leaderMoves(across, down);
+        eachClearOf(c_.labels, box_, acrossBoth, downBoth);
+        leaderMoves(takes, write);
         for (std::size_t i = 0; i < rules_.size(); ++i) {
             if (rules_[i] == Rule::underIt) continue;
             const FigureLine& l = c_.lines[i];
@@ -1110,13 +1158,11 @@ private:
             const double c = clearance(l);
             if (const auto s = throughBand(l, true, g.top - c, g.bottom + c)) {
                 const double xa = l.x1 + dx * s->first, xb = l.x1 + dx * s->second;
-                across(std::min(xa, xb) - c - g.right);
-                across(std::max(xa, xb) + c - g.left);
+                acrossBoth(std::min(xa, xb) - c - g.right, std::max(xa, xb) + c - g.left);
             }
             if (const auto s = throughBand(l, false, g.left - c, g.right + c)) {
                 const double ya = l.y1 + dy * s->first, yb = l.y1 + dy * s->second;
-                down(std::min(ya, yb) - c - g.bottom);
-                down(std::max(ya, yb) + c - g.top);
+                downBoth(std::min(ya, yb) - c - g.bottom, std::max(ya, yb) + c - g.top);
             }
         }
         const auto kept = static_cast<std::size_t>(end - room.data());
