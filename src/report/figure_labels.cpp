@@ -1051,14 +1051,14 @@ private:
 #endif
         }
 #if defined(__SSE2__)
-        // Lane by lane the comparisons of across() or down(): cmplt, cmpgt and cmple are false where
-        // either is not a number, as <, > and <= are.
+        // Lane by lane what across() or down() tells, each comparison turned about: cmpnlt, cmpngt
+        // and cmpnle are true where either is not a number, as !(<), !(>) and !(<=) are.
         static unsigned taken(__m128d m, double least, double most, const HeldRun& shadow) {
-            const __m128d past =
-                _mm_or_pd(_mm_cmplt_pd(m, _mm_set1_pd(least)), _mm_cmpgt_pd(m, _mm_set1_pd(most)));
-            const __m128d shaded = _mm_and_pd(_mm_cmple_pd(_mm_set1_pd(shadow.from), m),
-                                              _mm_cmple_pd(m, _mm_set1_pd(shadow.to)));
-            return ~static_cast<unsigned>(_mm_movemask_pd(_mm_or_pd(past, shaded))) & 3U;
+            const __m128d withinStops =
+                _mm_and_pd(_mm_cmpnlt_pd(m, _mm_set1_pd(least)), _mm_cmpngt_pd(m, _mm_set1_pd(most)));
+            const __m128d unshaded = _mm_or_pd(_mm_cmpnle_pd(_mm_set1_pd(shadow.from), m),
+                                               _mm_cmpnle_pd(m, _mm_set1_pd(shadow.to)));
+            return static_cast<unsigned>(_mm_movemask_pd(_mm_and_pd(withinStops, unshaded)));
         }
 #endif
     };
