@@ -292,11 +292,26 @@ void inksOf(const std::vector<PlacedLabel>& labels, std::vector<TextExtent>& ink
 // given to across() together, the two up or down to down().
 template <class Across, class Down>
 void eachClearOf(const std::vector<PlacedLabel>& labels, const TextExtent& box, Across across, Down down) {
+#if defined(__SSE2__)
+    // Two moves at once, lane by lane the very sums made one at a time below: a side less the gap
+    // is, to the bit, the side plus the gap negated.
+    const __m128d gap = _mm_set_pd(-kLabelGap, kLabelGap);
+    const __m128d acrossFrom = _mm_set_pd(box.right, box.left), downFrom = _mm_set_pd(box.bottom, box.top);
+    for (const PlacedLabel& p : labels) {
+        const __m128d rightLeft = _mm_set_pd(p.box.left, p.box.right),
+                      bottomTop = _mm_set_pd(p.box.top, p.box.bottom);
+        const __m128d a = _mm_sub_pd(_mm_add_pd(rightLeft, gap), acrossFrom);
+        const __m128d d = _mm_sub_pd(bottomTop, downFrom);
+        across(_mm_cvtsd_f64(a), _mm_cvtsd_f64(_mm_unpackhi_pd(a, a)));
+        down(_mm_cvtsd_f64(d), _mm_cvtsd_f64(_mm_unpackhi_pd(d, d)));
+    }
+#else
     for (const PlacedLabel& p : labels) {
         const TextExtent o = widened(p.box);
         across(o.right - box.left, o.left - box.right);
         down(o.bottom - box.top, o.top - box.bottom);
     }
+#endif
 }
 // The same moves, each given to add() whole, in turn.
 template <class Add>
