@@ -2699,17 +2699,20 @@ private:
             if (l.x1 != l.x2 && l.y1 != l.y2) return;
             constexpr double kReach = kLeaderClearance + 1;
             const double by = (l.kind == Kind::leader ? kLeaderClearance : kLineClearance) - kRounding;
+            // The line passes through the span grown by its clearance. A test of the reach first
+            // would add nothing: the reach is wider than either clearance, so a line beyond the
+            // span grown by the reach lies beyond it grown by the clearance, which throughAlong()
+            // tells first.
             const auto near = [&](double a1, double a2, double lo, double hi) {
-                return !(std::max(a1, a2) < lo - kReach || std::min(a1, a2) > hi + kReach) &&
-                       throughAlong(a1, a2, lo - by, hi + by);
+                return throughAlong(a1, a2, lo - by, hi + by);
             };
             // Across a line's width (no stretch along the axis) near() comes to the line's place
-            // lying above the span's low edge and below its high edge, each grown by the clearance;
-            // its test of the reach, wider than either clearance, then adds nothing. As the edges
-            // rise with the offsets, the place lies below the high edge up to some column (or row)
-            // and above the low edge from some on, and near() holds between. Along its length
-            // near() is asked of each.
-            static_assert(kLineClearance <= kLeaderClearance, "the reach is wider than either clearance");
+            // lying above the span's low edge and below its high edge, each grown by the clearance.
+            // As the edges rise with the offsets, the place lies below the high edge up to some
+            // column (or row) and above the low edge from some on, and near() holds between. Along
+            // its length near() is asked of each.
+            static_assert(kLineClearance <= kLeaderClearance && kLeaderClearance - kRounding <= kReach,
+                          "the reach is wider than either clearance");
             const auto nearRun = [&](const Spans& s, double a1, double a2) {
                 const RuledOut::Run in =
                     s.reaching(std::min(a1, a2) - kReach - 1, std::max(a1, a2) + kReach + 1);
