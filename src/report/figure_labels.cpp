@@ -2184,6 +2184,15 @@ struct Spans {
             firstFailing(within.from, within.to, from - hi, [&](double d) { return hi + d < from; });
         return {first, firstFailing(first, within.to, to - lo, [&](double d) { return lo + d <= to; })};
     }
+    // The columns (or rows) within whose spans overlap (from, to) more than at an edge. Of those
+    // reaching [from, to], a span fails only where its high edge is at `from`, at the run's start
+    // (the edges rise), or its low edge at `to`, at its end: trimmed there, not asked of each.
+    RuledOut::Run overlapping(double from, double to) const {
+        RuledOut::Run run = reaching(from, to);
+        while (run.from < run.to && !(from < high(run.from))) ++run.from;
+        while (run.to > run.from && !(low(run.to - 1) < to)) --run.to;
+        return run;
+    }
 };
 
 // The run of rising offsets no farther than `reach` either way.
@@ -2668,31 +2677,22 @@ private:
                 for (std::size_t k = 0; k < count; ++k) rule(k);
             }
         };
-        // A test of the places whose spans reach [left, right] across and [top, bottom] down: where
-        // no row's span reaches, the columns are not sought.
-        const auto ruleReaching = [&](double left, double right, auto across, double top, double bottom,
-                                      auto down) {
-            const RuledOut::Run reached = rows.reaching(top, bottom);
-            if (reached.from >= reached.to) return;
-            out.rule(columns.reaching(left, right), across, reached, down);
-        };
         eachOf(labels, c_.labels.size(), [&](std::size_t k) {
+            // A label's room rules out the places whose box overlaps it; where no row's does, the
+            // columns are not sought.
             const TextExtent o = widened(c_.labels[k].box);
-            ruleReaching(
-                o.left, o.right,
-                [&](std::size_t c) { return o.left < columns.high(c) && columns.low(c) < o.right; }, o.top,
-                o.bottom, [&](std::size_t r) { return o.top < rows.high(r) && rows.low(r) < o.bottom; });
+            if (const RuledOut::Run down = rows.overlapping(o.top, o.bottom); down.from < down.to)
+                out.rule(columns.overlapping(o.left, o.right), every, down, every);
             if (!strict_ || !c_.labels[k].names) return;
             const TextExtent& a = inks_[k];
-            const double left = a.left - kRowsApart, right = a.right + kRowsApart;
             // The glyphs' band lies within the box's span, but for rounding.
-            ruleReaching(
-                left, right, [&](std::size_t c) { return left < columns.high(c) && columns.low(c) < right; },
-                a.top - 1, a.bottom + 1,
-                [&](std::size_t r) {
-                    const TextExtent i = ink({0, rows.low(r), 0, rows.high(r)}, fullWidth_);
-                    return a.top < i.bottom && i.top < a.bottom;
-                });
+            const RuledOut::Run down = rows.reaching(a.top - 1, a.bottom + 1);
+            if (down.from >= down.to) return;
+            out.rule(columns.overlapping(a.left - kRowsApart, a.right + kRowsApart), every, down,
+                     [&](std::size_t r) {
+                         const TextExtent i = ink({0, rows.low(r), 0, rows.high(r)}, fullWidth_);
+                         return a.top < i.bottom && i.top < a.bottom;
+                     });
         });
         eachOf(lines, c_.lines.size(), [&](std::size_t k) {
             const FigureLine& l = c_.lines[k];
