@@ -2743,6 +2743,26 @@ private:
                 if (none(columnsNear)) return;
                 rowsNear = nearRun(rows, l.y1, l.y2);
             }
+            // Along its length, with every coordinate well below 2^40, near() holds over one run of
+            // the spans reaching the line: its tests of the edges fail up to some span or from some
+            // on (the edges rise), and of the stretch of the line a span passes, both ends move one
+            // way as the spans rise, the first short of the second by more than rounding (a grown
+            // span is wider than twice a clearance). The run is found from its ends and then holds
+            // throughout, as across a line's width; elsewhere near() is asked of each.
+            const auto along = [&](std::pair<RuledOut::Run, bool>& n, const Spans& s, double a1, double a2) {
+                RuledOut::Run& in = n.first;
+                constexpr double kTame = 0x1p40;
+                if (n.second || in.from >= in.to || !(s.lo <= s.hi) || !(std::abs(a1) < kTame) ||
+                    !(std::abs(a2) < kTame) || !(std::abs(s.low(in.from)) < kTame) ||
+                    !(std::abs(s.high(in.to - 1)) < kTame))
+                    return;
+                const auto holds = [&](std::size_t i) { return near(a1, a2, s.low(i), s.high(i)); };
+                while (in.from < in.to && !holds(in.from)) ++in.from;
+                while (in.to > in.from && !holds(in.to - 1)) --in.to;
+                n.second = true;
+            };
+            along(columnsNear, columns, l.x1, l.x2);
+            along(rowsNear, rows, l.y1, l.y2);
             const bool acrossColumns = columnsNear.second, acrossRows = rowsNear.second;
             out.rule(
                 columnsNear.first,
