@@ -2668,8 +2668,13 @@ private:
         out.rule(
             columns.reaching(-kFar, 0), [&](std::size_t c) { return columns.low(c) < 0; }, rows.within,
             every);
-        out.rule(columns.within, every, rows.within,
-                 [&](std::size_t r) { return rows.low(r) < 0 || rows.high(r) > bottom_; });
+        // Above the page, or below the room left: the first rows of those within and the last (the
+        // edges rise), each a run.
+        RuledOut::Run above{rows.within.from, rows.within.from}, below{rows.within.to, rows.within.to};
+        while (above.to < rows.within.to && rows.low(above.to) < 0) ++above.to;
+        while (below.from > above.to && rows.high(below.from - 1) > bottom_) --below.from;
+        out.rule(columns.within, every, above, every);
+        out.rule(columns.within, every, below, every);
         const auto eachOf = [](const std::vector<std::size_t>* listed, std::size_t count, auto rule) {
             if (listed) {
                 for (const std::size_t k : *listed) rule(k);
