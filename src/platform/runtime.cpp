@@ -36,7 +36,7 @@ template <class Entries, class Found>
             break;
         }
     }
-    found = {type.type, type.hash, form, true};
+    found = {type.name, form};
     return form;
 }
 
@@ -45,8 +45,9 @@ template <class Entries, class Found>
 Form* Runtime::find(const FormType& type) const {
     Found& found = found_[type.hash % found_.size()];
     // Names compared by address, with no call: each type's name is one string in the program, so the
-    // same address is the same type, and a type under another copy of its name is looked up anew.
-    if (found.known && found.hash == type.hash && found.type.name() == type.type.name()) return found.form;
+    // same address is the same type (and the same hash), and a type under another copy of its name is
+    // looked up anew.
+    if (found.name == type.name) return found.form;
     return lookUp(forms_, found, type);
 }
 

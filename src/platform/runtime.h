@@ -36,15 +36,16 @@ public:
     Ui& ui() const { return ui_; }
     void setHost(FormHost* host) { host_ = host; }
 
-    // A form class as the lookups compare it: its type, and the type's hash worked out once, since
-    // comparing two types compares their names and a lookup passes every loaded form.
+    // A form class as the lookups compare it: its type, and the type's hash and name worked out
+    // once, since comparing two types compares their names and a lookup passes every loaded form.
     struct FormType {
         std::type_index type;
         std::size_t hash;
+        const char* name;
     };
     template <class F>
     static const FormType& formType() {
-        static const FormType type{typeid(F), typeid(F).hash_code()};
+        static const FormType type{typeid(F), typeid(F).hash_code(), typeid(F).name()};
         return type;
     }
 
@@ -62,7 +63,7 @@ public:
         if (Form* f = find(formType<F>())) unloadForm(*f);
     }
     Form* find(const FormType& type) const;
-    Form* find(std::type_index type) const { return find(FormType{type, type.hash_code()}); }
+    Form* find(std::type_index type) const { return find(FormType{type, type.hash_code(), type.name()}); }
     void unloadForm(Form& form);
     // Forms in the order they were created.
     std::vector<Form*> loadedForms() const;
@@ -125,10 +126,8 @@ private:
     // changes only when a form of that type comes or starts to go, so only its place is forgotten
     // then.
     struct Found {
-        std::type_index type = typeid(void);
-        std::size_t hash = 0;
+        const char* name = nullptr;  // the type's name; none while nothing is remembered
         Form* form = nullptr;
-        bool known = false;
     };
     void forget(std::size_t hash);
 
