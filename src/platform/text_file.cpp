@@ -281,7 +281,7 @@ private:
 
 // A link is followed. The path is judged before it is opened, as a pipe would block the open, and
 // what was opened is judged again, as the path may have changed in between.
-std::string readWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
+std::string readWholeFile(const std::string& path, std::uintmax_t maxBytes) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         throwReadError(errno);
@@ -450,7 +450,7 @@ std::string fromCp932(std::string_view bytes) {
     return text;
 }
 
-std::vector<std::string> readTextLines(const fs::path& path, std::uintmax_t maxBytes) {
+std::vector<std::string> readTextLines(const std::string& path, std::uintmax_t maxBytes) {
     const std::string bytes = readWholeFile(path, maxBytes);
     const std::vector<std::string_view> split = splitLines(bytes);
     std::vector<std::string> lines;

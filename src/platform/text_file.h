@@ -28,9 +28,9 @@ std::string fromCp932(std::string_view bytes);
 // Reads a whole CP932 file as lines of UTF-8. CRLF, a lone LF and a lone CR each end a line; a last
 // line without a line end counts, a final line end adds no empty line. Only a plain file is read (a
 // link is followed): a folder, a pipe, a socket or a device is refused before it is read, and so is
-// a file of more than maxBytes.
-std::vector<std::string> readTextLines(const std::filesystem::path& path,
-                                       std::uintmax_t maxBytes = UINTMAX_MAX);
+// a file of more than maxBytes. The path is taken as the program holds it, a string: the system is
+// given it as it is, with no path object made for it that would split it into its parts.
+std::vector<std::string> readTextLines(const std::string& path, std::uintmax_t maxBytes = UINTMAX_MAX);
 
 // Where saving to `path` writes: the path itself, or the file that a symbolic link (or a chain of
 // them) points to, so the link stays. Judged without opening anything at the path.
