@@ -468,7 +468,10 @@ double checkedValue(const Scan& scan) {
 // A whole text (blanks around it aside) that is one number, or nothing.
 std::optional<Scan> scanWhole(std::string_view text) {
     if (const std::optional<double> plain = plainDecimal(text)) return Scan{*plain, true};
-    Cursor cursor(trimBlanks(text));
+    const std::string_view trimmed = trimBlanks(text);
+    // A whole number as printForm writes it, a blank either side, is plain once the blanks are off.
+    if (const std::optional<double> plain = plainDecimal(trimmed)) return Scan{*plain, true};
+    Cursor cursor(trimmed);
     const Scan scan = scanNumber(cursor);
     if (!scan.complete || !cursor.atEnd()) return std::nullopt;
     return scan;

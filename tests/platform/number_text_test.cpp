@@ -461,6 +461,25 @@ TEST(ReadPlainDecimal, ReadsWhatBothReadersReadOfIt) {
     }
 }
 
+// Blanks around a number, as a project file's whole numbers have them, change nothing to the bit:
+// the short decimals read at once as the longer ones read by the scanner, -0 as 0 like them.
+TEST(ReadWholeTypedNumber, BlanksAroundANumberChangeNothingToTheBit) {
+    for (const std::string text : {"0", "-0", "+7", "5.", ".5", "-0.412", "2.675", "123456789012345",
+                                   "1234567890123456", "9007199254740993", "-99999999999999.9", "1e3"}) {
+        const std::optional<double> bare = readWholeTypedNumber(text);
+        ASSERT_TRUE(bare) << text;
+        for (const std::string& wrapped : {" " + text + " ", "\t" + text + "\r\n", "  " + text}) {
+            const std::optional<double> read = readWholeTypedNumber(wrapped);
+            ASSERT_TRUE(read) << '"' << wrapped << '"';
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(*bare))
+                << '"' << wrapped << '"';
+        }
+    }
+    for (const char* text : {" - 5 ", " 1 2 ", " . ", " + ", " 1.2.3 ", " --1 ", "\t5.5.\t"}) {
+        EXPECT_EQ(readWholeTypedNumber(text), std::nullopt) << '"' << text << '"';
+    }
+}
+
 TEST(ReadWholeTypedNumber, BeyondTheDoubleRangeIsAnInfinityOfItsSign) {
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_EQ(readWholeTypedNumber("1e400"), inf);
