@@ -87,7 +87,7 @@ void Runtime::unloadForm(Form& form) {
     if (!e || e->pendingUnload) return;
     if (handlerRunning(form)) {
         // Its own handler is still running: the form goes when that handler returns.
-        e->pendingUnload = true;
+        markPendingUnload(*e);
         forget(e->typeHash);
         form.hide();
         return;
@@ -99,7 +99,7 @@ void Runtime::finishUnload(Form& form) {
     Entry* e = entryOf(form);
     if (!e || e->unloading) return;
     e->unloading = true;
-    e->pendingUnload = true;  // no longer found while its unload handler runs
+    markPendingUnload(*e);  // no longer found while its unload handler runs
     forget(e->typeHash);
     react(form, [&form] { form.Form_Unload(); });
     if (focused_ && &focused_->form() == &form) {
@@ -115,7 +115,14 @@ void Runtime::finishUnload(Form& form) {
     e = entryOf(form);
     graveyard_.push_back(std::move(e->form));
     forms_.erase(forms_.begin() + (e - forms_.data()));
+    --pendingUnloads_;
     if (depth_ == 0 && holds_ == 0) graveyard_.clear();
+}
+
+void Runtime::markPendingUnload(Entry& e) {
+    if (e.pendingUnload) return;
+    e.pendingUnload = true;
+    ++pendingUnloads_;
 }
 
 void Runtime::dispatch(Form& form, const std::function<void()>& handler) { run(form, handler, true); }
@@ -129,7 +136,7 @@ void Runtime::run(Form& form, const std::function<void()>& handler, bool catchEr
     auto leave = [this, &form] {
         running_.pop_back();
         --depth_;
-        Entry* e = entryOf(form);
+        Entry* e = pendingUnloads_ == 0 ? nullptr : entryOf(form);
         if (e && e->pendingUnload && !e->unloading && !handlerRunning(form)) finishUnload(form);
         if (depth_ == 0 && holds_ == 0) graveyard_.clear();
     };

@@ -132,6 +132,8 @@ private:
     void forget(std::size_t hash);
 
     Entry* entryOf(const Form& form);
+    // Marks the form's entry as going, counted in pendingUnloads_.
+    void markPendingUnload(Entry& e);
     bool handlerRunning(const Form& form) const;
     void finishUnload(Form& form);
     // Shows the message of a step that failed; a failure of no kind the program knows travels on.
@@ -151,6 +153,9 @@ private:
     std::vector<Form*> running_;
     int depth_ = 0;
     int holds_ = 0;  // modal shows under way, which keep unloaded forms alive like a step does
+    // The entries marked as going: while there is none, a handler that returns has no form to finish
+    // unloading, and its form's entry is not searched for.
+    int pendingUnloads_ = 0;
     Control* focused_ = nullptr;
     Form* active_ = nullptr;
 };

@@ -97,6 +97,29 @@ TEST_F(RuntimeTest, UnloadFromTheFormsOwnHandlerWaitsForTheHandlerToReturn) {
     EXPECT_FALSE(rt.isLoaded<Probe>());
 }
 
+// Another form's unload finished meanwhile, or the same form unloaded twice, leaves the waiting
+// form to go all the same when its handler returns; and the next one unloaded so goes too.
+TEST_F(RuntimeTest, EveryFormUnloadedFromItsOwnHandlerGoesWhenTheHandlerReturns) {
+    for (const bool otherUnloadedMeanwhile : {false, true}) {
+        for (int round = 0; round < 2; ++round) {
+            Leaving& f = rt.form<Leaving>();
+            rt.form<Other>();
+            bool unloaded = false;
+            f.unloading = [&] { unloaded = true; };
+            rt.dispatch(f, [&] {
+                rt.unloadForm(f);
+                if (otherUnloadedMeanwhile) rt.unload<Other>();
+                rt.unloadForm(f);
+                EXPECT_FALSE(unloaded) << "waits for its handler";
+            });
+            EXPECT_TRUE(unloaded) << otherUnloadedMeanwhile << round;
+            EXPECT_FALSE(rt.isLoaded<Leaving>());
+            EXPECT_EQ(rt.isLoaded<Other>(), !otherUnloadedMeanwhile) << otherUnloadedMeanwhile << round;
+            rt.unload<Other>();
+        }
+    }
+}
+
 TEST_F(RuntimeTest, ACalcErrorEndsThePersonsStepWithOneMessage) {
     Probe& f = rt.form<Probe>();
     f.show();
