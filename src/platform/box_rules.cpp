@@ -156,11 +156,16 @@ std::vector<const BoxRule*> BoxRules::fieldOrder() const {
     std::vector<const BoxRule*> rows;
     rows.reserve(rows_.size());
     for (const BoxRule& r : rows_) {
-        if (const void* field = fieldAddress(r)) {
-            rows.insert(std::ranges::upper_bound(rows, field, std::less<const void*>{},
-                                                 [](const BoxRule* o) { return fieldAddress(*o); }),
-                        &r);
+        const void* field = fieldAddress(r);
+        if (!field) continue;
+        // Rows mostly come in the order of their fields: such a row goes last, with no search.
+        if (rows.empty() || !std::less<const void*>{}(field, fieldAddress(*rows.back()))) {
+            rows.push_back(&r);
+            continue;
         }
+        rows.insert(std::ranges::upper_bound(rows, field, std::less<const void*>{},
+                                             [](const BoxRule* o) { return fieldAddress(*o); }),
+                    &r);
     }
     return rows;
 }
@@ -170,11 +175,15 @@ std::vector<TextBox*> BoxRules::fileOrder() const {
     std::vector<const BoxRule*> rows;
     rows.reserve(rows_.size());
     for (const BoxRule& r : rows_) {
-        if (r.fileLine) {
-            rows.insert(std::ranges::upper_bound(rows, *r.fileLine, {},
-                                                 [](const BoxRule* o) { return *o->fileLine; }),
-                        &r);
+        if (!r.fileLine) continue;
+        // Rows mostly come in the order of their lines: such a row goes last, with no search.
+        if (rows.empty() || *rows.back()->fileLine <= *r.fileLine) {
+            rows.push_back(&r);
+            continue;
         }
+        rows.insert(
+            std::ranges::upper_bound(rows, *r.fileLine, {}, [](const BoxRule* o) { return *o->fileLine; }),
+            &r);
     }
     std::vector<TextBox*> boxes;
     boxes.reserve(rows.size());

@@ -174,6 +174,41 @@ TEST_F(ScreenTest, TheChainCanChooseTheNextBoxWhenEnterComes) {
     }
 }
 
+// The rows in the order of their record's fields and of their file lines, whatever order the table
+// has them in; rows that tie keep the table's order.
+struct Ordered : platform::Form {
+    explicit Ordered(platform::Runtime& rt) : platform::Form(rt, "Ordered", 4000, 2000) {}
+    struct Record {
+        float a = 0;
+        std::string b;
+        float c = 0;
+    } record;
+    platform::TextBox p{*this, "p", {0, 0, 900, 270}};
+    platform::TextBox q{*this, "q", {0, 300, 900, 270}};
+    platform::TextBox r{*this, "r", {0, 600, 900, 270}};
+    platform::TextBox s{*this, "s", {0, 900, 900, 270}};
+    platform::TextBox t{*this, "t", {0, 1200, 900, 270}};
+    platform::TextBox u{*this, "u", {0, 1500, 900, 270}};
+    platform::BoxRules rules{{
+        {.box = p, .caret = 10, .field = &record.c, .fileLine = 2},
+        {.box = q, .caret = 10, .field = &record.a, .fileLine = 0},
+        {.box = r, .caret = 10, .fileLine = 2},
+        {.box = s, .caret = 10, .field = &record.b, .fileLine = 1},
+        {.box = t, .caret = 10, .field = &record.c, .fileLine = 3},
+        {.box = u, .caret = 10, .fileLine = 0},
+    }};
+};
+
+TEST(BoxRulesTest, RowsComeInTheOrderOfTheirFieldsAndOfTheirLines) {
+    platform::ScriptedUi ui;
+    testforms::TestRuntime rt(ui);
+    Ordered& f = rt.form<Ordered>();
+    std::vector<const platform::TextBox*> byField;
+    for (const platform::BoxRule* row : f.rules.inFieldOrder()) byField.push_back(&row->box);
+    EXPECT_EQ(byField, (std::vector<const platform::TextBox*>{&f.q, &f.s, &f.p, &f.t}));
+    EXPECT_EQ(f.rules.inFileOrder(), (std::vector<platform::TextBox*>{&f.q, &f.u, &f.s, &f.p, &f.r, &f.t}));
+}
+
 // A command asks for the rows with a missing message in their order: an empty box is refused with
 // its row's message and what the row does besides, a number row's text must be wholly a number, a
 // text row takes any text, and a row without a missing message is never asked for.
