@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/box_number.h"
 #include "platform/calc_error.h"
@@ -12,24 +13,27 @@
 namespace platform {
 namespace {
 
-// The box's own handler first, then the rule.
-void chain(Handler& event, Handler rule) {
+// The box's own handler first, then the rule. The rule comes as its own lambda, so that a handler
+// still empty takes it with no std::function made and moved on the way.
+template <typename Rule>
+void chain(Handler& event, Rule&& rule) {
     if (!event) {
-        event = std::move(rule);
+        event = std::forward<Rule>(rule);
         return;
     }
-    event = [own = std::move(event), rule = std::move(rule)] {
+    event = [own = std::move(event), rule = std::forward<Rule>(rule)] {
         own();
         rule();
     };
 }
 
-void chain(KeyHandler& event, KeyHandler rule) {
+template <typename Rule>
+void chain(KeyHandler& event, Rule&& rule) {
     if (!event) {
-        event = std::move(rule);
+        event = std::forward<Rule>(rule);
         return;
     }
-    event = [own = std::move(event), rule = std::move(rule)](int& keyAscii) {
+    event = [own = std::move(event), rule = std::forward<Rule>(rule)](int& keyAscii) {
         own(keyAscii);
         rule(keyAscii);
     };
