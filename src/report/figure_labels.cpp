@@ -2865,15 +2865,18 @@ FigureLine shortOfNumbers(const FigureContent& c, FigureLine l) {
         if (p.dimension < 0) continue;
         const TextExtent& b = p.box;
         if (l.y1 < b.top - kLeaderClearance || l.y1 > b.bottom + kLeaderClearance) continue;
+        // Only a number just beyond an end shortens the line: its own extension line is looked for
+        // then alone. Moving the right end leaves the left one, and so whether a number is near it.
+        const bool nearRight = b.left >= right && b.left - right < kRowsApart;
+        const bool nearLeft = b.right <= left && left - b.right < kRowsApart;
+        if (!nearRight && !nearLeft) continue;
         // Its own extension line: one its dimension line ends on.
         const FigureLine& own = c.lines[static_cast<std::size_t>(p.dimension)];
         if (crosses(l, {own.x1 - 1, own.y1 - 1, own.x1 + 1, own.y1 + 1}) ||
             crosses(l, {own.x2 - 1, own.y2 - 1, own.x2 + 1, own.y2 + 1}))
             continue;
-        if (b.left >= right && b.left - right < kRowsApart && isFree(rightFree, x2))
-            right = std::max(left, b.left - kRowsApart);
-        if (b.right <= left && left - b.right < kRowsApart && isFree(leftFree, x1))
-            left = std::min(right, b.right + kRowsApart);
+        if (nearRight && isFree(rightFree, x2)) right = std::max(left, b.left - kRowsApart);
+        if (nearLeft && isFree(leftFree, x1)) left = std::min(right, b.right + kRowsApart);
     }
     const bool forward = l.x1 <= l.x2;
     l.x1 = forward ? left : right;
