@@ -1089,10 +1089,8 @@ private:
     // Whether line i, reaching the label at b (which sweeps `swept` to get there), rules b out.
     bool reachingRulesOut(std::size_t i, const TextExtent& b, const TextExtent& swept) const {
         const FigureLine& l = c_.lines[i];
-        // Unsettled, where the figure puts it: a line linesNear() would not list is left out (one
-        // whose bounds compare with nothing), and the line's rule is found as it is needed.
-        if (!settled_ && !reaches(l, nearArea(box_))) return false;
-        switch (settled_ ? rules_[i] : ruleOf(i, grown(box_, kLeaderClearance))) {
+        if (!settled_) return rulesOutWhereItStands(i);
+        switch (rules_[i]) {
             case Rule::underIt: return false;
             case Rule::offIt: return near(l, b);
             case Rule::itsSide:
@@ -1101,6 +1099,26 @@ private:
             case Rule::clearOf: return near(l, b) || crossesInside(l, swept);
         }
         return false;
+    }
+    // Unsettled, the label stands where the figure puts it (settle() follows its first test): the
+    // line's rule is found as it is needed, and what finding it told is not told again. The place
+    // is the label's own box and sweeps its own ink, which is what a line other than a leader
+    // keeps clear of.
+    bool rulesOutWhereItStands(std::size_t i) const {
+        const FigureLine& l = c_.lines[i];
+        // A line linesNear() would not list is left out (one whose bounds compare with nothing).
+        if (!reaches(l, nearArea(box_))) return false;
+        const bool leader = l.kind == Kind::leader;
+        if (outside(l, grown(box_, kLeaderClearance))) return near(l, box_) || crossesInside(l, ink_);
+        const bool breakable = i >= undrawn_ && (l.kind == Kind::dimension ||
+                                                 (l.kind == Kind::extension && freeEndUnder(c_, l, ink_)));
+        if (crossesInside(l, guardedHere(l)))
+            return !(breakable && !(l.kind == Kind::dimension && tooShortFor(l, ink_))) && near(l, box_);
+        // Near it, the line is over its end (which is free under it) or beside it; else clear of it.
+        if (near(l, box_))
+            return !(breakable && l.kind == Kind::extension) &&
+                   (alongItsSide(l, ink_) || (leader && crossesInside(l, ink_)));
+        return leader && crossesInside(l, ink_);
     }
 
     bool legal(const TextExtent& b, Keep keep) const {
