@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -15,6 +19,8 @@ using report::LeastFirst;
 using Move = LeastFirst::Move;
 
 double key(const Move& m) { return std::abs(m.dx) + std::abs(m.dy); }
+// A move to the bit, which tells apart a move that is not a number as well.
+std::array<std::uint64_t, 2> bits(const Move& m) { return std::bit_cast<std::array<std::uint64_t, 2>>(m); }
 
 std::vector<Move> sortedWhole(std::vector<Move> moves) {
     std::stable_sort(moves.begin(), moves.end(),
@@ -94,6 +100,34 @@ TEST(LeastFirst, MatchesASortOnRandomMoves) {
             if (i % 7 == 0) moves.push_back(moves[static_cast<std::size_t>(i / 2)]);
         }
         expectSameOrder(moves, 500, upTo(moves.size() + 1));
+    }
+}
+
+TEST(LeastFirst, TakesAMoveThatIsNotANumberWhereTheOrderGivenLeavesIt) {
+    // Such a move is never within reach; once it comes first of those left, the rest are taken
+    // whole, in the order given where nothing tells them apart.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        std::vector<Move> moves;
+        std::vector<std::size_t> order;  // of the moves given
+        const char* what;
+    };
+    const std::vector<Case> cases{
+        {{{nan, 0}, {1000, 0}}, {0, 1}, "first given, before a move past the first reach"},
+        {{{1000, 0}, {0, nan}}, {0, 1}, "given after it"},
+        {{{nan, 0}, {0, 5}, {3, 0}}, {2, 1, 0}, "after the moves within reach"},
+        {{{0, 40}, {nan, nan}, {-700, 0}, {0, 20}}, {3, 0, 2, 1}, "among moves near and far"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LeastFirst order = inRoom(c.moves, 250);
+        for (std::size_t r = 0; r < c.order.size(); ++r) {
+            const Move* got = order.at(r);
+            ASSERT_NE(got, nullptr) << r;
+            const Move& want = c.moves[c.order[r]];
+            EXPECT_EQ(bits(*got), bits(want)) << r;
+        }
+        EXPECT_EQ(order.at(c.order.size()), nullptr);
     }
 }
 
