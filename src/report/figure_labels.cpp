@@ -1206,19 +1206,19 @@ private:
     // those past a stop left out.
     static LeastFirst twoWays(LeastFirst& moves, const Stops& stops) {
         constexpr std::size_t kEach = 12;
-        std::vector<double> across, down;
-        across.reserve(kEach);
-        down.reserve(kEach);
-        for (std::size_t r = 0; across.size() < kEach || down.size() < kEach; ++r) {
+        // Held in place: a dozen each way at most.
+        std::array<double, kEach> across{}, down{};
+        std::size_t acrossCount = 0, downCount = 0;
+        for (std::size_t r = 0; acrossCount < kEach || downCount < kEach; ++r) {
             const Place* m = moves.at(r);
             if (!m) break;
-            if (m->dx != 0 && across.size() < kEach) across.push_back(m->dx);
-            if (m->dy != 0 && down.size() < kEach) down.push_back(m->dy);
+            if (m->dx != 0 && acrossCount < kEach) across[acrossCount++] = m->dx;
+            if (m->dy != 0 && downCount < kEach) down[downCount++] = m->dy;
         }
-        LeastFirst::Room room(across.size() * down.size());
+        LeastFirst::Room room(acrossCount * downCount);
         Place* end = room.data();
-        for (double dx : across)
-            for (double dy : down)
+        for (const double dx : std::span(across).first(acrossCount))
+            for (const double dy : std::span(down).first(downCount))
                 if (!stops.passed({dx, dy})) *end++ = {dx, dy};
         const auto kept = static_cast<std::size_t>(end - room.data());
         return LeastFirst(std::move(room), kept, kNearby / 2);
