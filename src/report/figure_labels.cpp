@@ -963,20 +963,25 @@ private:
         // A move across leaves the stretch's clip up and down as it is where the label stands, and
         // a move up or down its clip across: each is made once for a label, as crosses() makes it.
         const FigureLine still = leg(1, moveTo(shifted(box_, {})));
-        const auto movedEnd = [&](Place m) { return leg(1, moveTo(shifted(box_, m))); };
+        // The stretch's far end once the label moves by m, by the sums of leg() and moveTo(), from
+        // copies: each test below is asked some twenty times, and reads nothing else.
+        const auto movedEnd = [box = box_, end = leader_[1]](Place m) {
+            const TextExtent b = shifted(box, m);
+            return LeaderPoint{end.x + (b.left - box.left), end.y + (b.top - box.top)};
+        };
         std::optional<Shadow> out;
         for (const std::size_t i : leaderKeepsOff_) {
             const TextExtent deep = grown(c_.labels[i].box, kLeaderClearance - kRounding - kSurely);
             const AxisClip stillAcross = axisClip(still.x1, still.x2, deep.left, deep.right);
             const AxisClip stillDown = axisClip(still.y1, still.y2, deep.top, deep.bottom);
             if (!clipsThrough(stillAcross, stillDown)) continue;
-            const auto across = [&](double dx) {
-                return clipsThrough(axisClip(still.x1, movedEnd({dx, 0}).x2, deep.left, deep.right),
-                                    stillDown);
+            const auto across = [from = still.x1, lo = deep.left, hi = deep.right, stillDown,
+                                 movedEnd](double dx) {
+                return clipsThrough(axisClip(from, movedEnd({dx, 0}).x, lo, hi), stillDown);
             };
-            const auto upDown = [&](double dy) {
-                return clipsThrough(stillAcross,
-                                    axisClip(still.y1, movedEnd({0, dy}).y2, deep.top, deep.bottom));
+            const auto upDown = [from = still.y1, lo = deep.top, hi = deep.bottom, stillAcross,
+                                 movedEnd](double dy) {
+                return clipsThrough(stillAcross, axisClip(from, movedEnd({0, dy}).y, lo, hi));
             };
             if (!out) {
                 out = Shadow{heldAbout(0, -kFar, kFar, kHeldStep, across),
