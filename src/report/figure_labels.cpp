@@ -1567,6 +1567,9 @@ public:
     struct AcrossEdges {
         struct Column {
             double x1, x2, by;
+            // Where the line starts and ends along the row, and how long its stretch within the
+            // box's column grown by `by` must be to surely pass through it (see passesThrough()).
+            double low, high, margin;
         };
         bool readable = false;
         // A box beside another, and two texts level beside each other: read as t < right, as
@@ -1575,6 +1578,24 @@ public:
         // A line along or across the row, by its reach into the box's column grown by `by`.
         std::vector<Column> columns;
     };
+    static AcrossEdges::Column columnOf(const FigureLine& l, double by) {
+        const double length = std::abs(l.x2 - l.x1);
+        // A line too long to bound the rounding by its length is never told by passesThrough().
+        const double margin = length <= 0x1p100 ? std::max(length * 0x1p-40, 0x1p-900) : kEndless;
+        return {l.x1, l.x2, by, std::min(l.x1, l.x2), std::max(l.x1, l.x2), margin};
+    }
+    // Whether the line of a column, not up the row, surely passes through (lo, hi) as throughAlong()
+    // tells it, without its quotients: where the stretch of the line within (lo, hi) is longer than
+    // the margin. throughAlong() compares where that stretch starts and ends as fractions of the
+    // line, each 0 or 1 where the line starts or ends beyond the column, else (lo - x1) / d or
+    // (hi - x1) / d with d = x2 - x1; each difference and quotient rounds by at most 2^-53 of
+    // itself (or 2^-1075 below the normal numbers), so the two differ by more than the stretch's
+    // share of the line less 5 * 2^-53 of it, and keep their order wherever the stretch is longer
+    // than 2^-40 of the line (and than 2^-900, where the line is that short). Ends that are not
+    // numbers or endless are never told here.
+    static bool passesThrough(const AcrossEdges::Column& c, double lo, double hi) {
+        return std::min(hi, c.high) - std::max(lo, c.low) > c.margin;
+    }
     void readEdges(AcrossEdges& e) const {
         // Room for a strip of a few labels and lines at once.
         constexpr std::size_t kFew = 32;
@@ -1597,7 +1618,7 @@ public:
         };
         const auto column = [&](const FigureLine& l, double by) {
             e.readable = e.readable && (l.x1 == l.x2 || l.y1 == l.y2);
-            e.columns.push_back({l.x1, l.x2, by});
+            e.columns.push_back(columnOf(l, by));
         };
         for (const BandLabel& b : near.labels) beside(c_.labels[b.index].box, b.ink);
         for (const BandLine& n : near.lines) {
@@ -1638,7 +1659,8 @@ public:
         // that reads where the box stands across it; of a line up the row, at one x, by that alone.
         for (const AcrossEdges::Column& c : e.columns) {
             const double lo = left - c.by, hi = right + c.by;
-            read(c.x1 == c.x2 ? c.x1 > lo && c.x1 < hi : throughAlong(c.x1, c.x2, lo, hi));
+            read(c.x1 == c.x2 ? c.x1 > lo && c.x1 < hi
+                              : passesThrough(c, lo, hi) || throughAlong(c.x1, c.x2, lo, hi));
         }
         return reads;
     }
