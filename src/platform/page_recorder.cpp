@@ -119,8 +119,9 @@ void PageRecorder::draw(DisplayList page) {
     const DisplayOp* lastRun = nullptr;
     const DisplayOp* lastLine = nullptr;
     for (const DisplayOp& op : page) {
-        if (const auto* run = std::get_if<TextRun>(&op)) {
-            blank = blank || run->text.empty();
+        // Told by the kind alone, and whether a run is blank without a branch: most runs are not.
+        if (std::holds_alternative<TextRun>(op)) {
+            blank |= std::get<TextRun>(op).text.empty();
             lastRun = &op;
         } else if (std::holds_alternative<LineOp>(op)) {
             lastLine = &op;
