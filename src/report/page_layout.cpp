@@ -188,20 +188,23 @@ double fitLines(DisplayList& page, double width) {
     double bottom = 0;
     const TextRun* lowestRun = nullptr;
     EndsInside endsInside(width);
+    // Each op told by its kind alone: the walk takes every op of every page.
     for (const DisplayOp& op : page) {
-        if (const auto* line = std::get_if<LineOp>(&op)) {
-            const double end = std::max(line->y1, line->y2);
+        if (std::holds_alternative<LineOp>(op)) {
+            const LineOp& line = std::get<LineOp>(op);
+            const double end = std::max(line.y1, line.y2);
             if (bottom < end) {
                 bottom = end;
                 lowestRun = nullptr;
             }
-        } else if (const auto* run = std::get_if<TextRun>(&op)) {
-            const double end = run->y + platform::lineHeight(run->size);
+        } else if (std::holds_alternative<TextRun>(op)) {
+            const TextRun& run = std::get<TextRun>(op);
+            const double end = run.y + platform::lineHeight(run.size);
             if (bottom < end) {
                 bottom = end;
-                lowestRun = run;
+                lowestRun = &run;
             }
-            if (!endsInside(*run)) {
+            if (!endsInside(run)) {
                 breakLines(page, std::size_t(&op - page.data()), width, endsInside);
                 return bottomOf(page);
             }
