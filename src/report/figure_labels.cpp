@@ -414,6 +414,36 @@ public:
     }
     double alongAcross(double x) const { return (x - a_.x) * dx_; }
     double alongDown(double y) const { return (y - a_.y) * dy_; }
+    // Lowers each of `n` least squares to the square of the distance from the point x across and
+    // ys[j] down (x adding `across` to its projection, and ys[j] downs[j]) where that is less, as
+    // from() and std::min(least, dx * dx + dy * dy) give it: two at a time where the machine has them.
+    void lower(double* least, double x, double across, const double* ys, const double* downs,
+               std::size_t n) const {
+        std::size_t j = 0;
+#if defined(__SSE2__)
+        if (len2_ != 0) {
+            const __m128d sum = _mm_set1_pd(across), len2 = _mm_set1_pd(len2_), one = _mm_set1_pd(1);
+            const __m128d px = _mm_set1_pd(x), ax = _mm_set1_pd(a_.x), ay = _mm_set1_pd(a_.y);
+            const __m128d sx = _mm_set1_pd(dx_), sy = _mm_set1_pd(dy_);
+            for (; j + 2 <= n; j += 2) {
+                const __m128d v = _mm_div_pd(_mm_add_pd(sum, _mm_loadu_pd(downs + j)), len2);
+                // As std::clamp(v, 0, 1): 0 below 0, else 1 above 1, else v (a NaN stays).
+                const __m128d above = _mm_cmplt_pd(one, v);
+                const __m128d t = _mm_andnot_pd(_mm_cmplt_pd(v, _mm_setzero_pd()),
+                                                _mm_or_pd(_mm_and_pd(above, one), _mm_andnot_pd(above, v)));
+                const __m128d dx = _mm_sub_pd(px, _mm_add_pd(ax, _mm_mul_pd(t, sx)));
+                const __m128d dy = _mm_sub_pd(_mm_loadu_pd(ys + j), _mm_add_pd(ay, _mm_mul_pd(t, sy)));
+                // minpd keeps its second operand unless the first is less, as std::min(least, square).
+                _mm_storeu_pd(least + j, _mm_min_pd(_mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy)),
+                                                    _mm_loadu_pd(least + j)));
+            }
+        }
+#endif
+        for (; j < n; ++j) {
+            const auto [dx, dy] = from({x, ys[j]}, across, downs[j]);
+            least[j] = std::min(least[j], dx * dx + dy * dy);
+        }
+    }
 
 private:
     LeaderPoint a_;
@@ -584,12 +614,17 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
     const auto take = [&](const Segment& edge, auto then) {
         for (std::size_t i = 0; i < kLines; ++i) byColumn[i] = edge.alongAcross(xs[i]);
         for (std::size_t j = 0; j < kLines; ++j) byRow[j] = edge.alongDown(ys[j]);
-        eachInside([&](std::size_t i, std::size_t j) {
-            const auto [dx, dy] = edge.from({xs[i], ys[j]}, byColumn[i], byRow[j]);
-            double& l = least[i * kLines + j];
-            l = std::min(l, dx * dx + dy * dy);
-            then(i, j, l);
-        });
+        for (std::size_t i = 0; i < kLines; ++i) {
+            if (rowsIn[i] == 0) continue;
+            // Every row of a column with a point inside is lowered, a run at once: only the points
+            // inside are read, in their order.
+            double* const l = least.data() + i * kLines;
+            edge.lower(l, xs[i], byColumn[i], ys.data(), byRow.data(), kLines);
+            for (unsigned rows = rowsIn[i]; rows != 0; rows &= rows - 1) {
+                const auto j = static_cast<std::size_t>(std::countr_zero(rows));
+                then(i, j, l[j]);
+            }
+        }
     };
     for (std::size_t s = 0; s + 1 < slanting.size(); ++s)
         take(edges[slanting[s]], [](std::size_t, std::size_t, double) {});
