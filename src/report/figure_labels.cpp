@@ -2401,10 +2401,13 @@ public:
         std::vector<double> xs, ys;
         constexpr std::size_t kPlaces = static_cast<std::size_t>(2 * kLeaderReach / kLeaderStep) + 2;
         xs.reserve(kPlaces), ys.reserve(kPlaces);
-        for (double x = box_.left - kLeaderReach; x <= box_.left + kLeaderReach; x += kLeaderStep)
-            xs.push_back(x);
-        for (double y = box_.top - kLeaderReach; y <= box_.top + kLeaderReach; y += kLeaderStep)
-            ys.push_back(y);
+        // From `from` in steps while no farther than `to`: the bound worked out once, not read from
+        // the box again at each place.
+        const auto stepsTo = [](double from, double to, std::vector<double>& out) {
+            for (double v = from; v <= to; v += kLeaderStep) out.push_back(v);
+        };
+        stepsTo(box_.left - kLeaderReach, box_.left + kLeaderReach, xs);
+        stepsTo(box_.top - kLeaderReach, box_.top + kLeaderReach, ys);
         const std::vector<double> across = gapsOutside(xs, w, reach.left, reach.right);
         const std::vector<double> down = gapsOutside(ys, h, reach.top, reach.bottom);
         // The places' boxes stand on a grid: the nearest anchor to each is found from what its column
@@ -2873,6 +2876,7 @@ private:
             const TextExtent in = grown({lo, lo, hi, hi}, -kRounding);
             return (in.left + in.right) / 2;
         };
+        const auto every = [](std::size_t) { return true; };
         std::vector<double> middleAcross, middleDown, crossings;
         middleAcross.reserve(across.to - across.from), middleDown.reserve(down.to - down.from);
         for (std::size_t c = across.from; c < across.to; ++c)
@@ -2896,8 +2900,11 @@ private:
                                                            [&](double x) { return x < crossings[k]; });
                     const auto to = std::partition_point(from, middleAcross.end(),
                                                          [&](double x) { return x < crossings[k + 1]; });
-                    for (auto c = from; c != to; ++c)
-                        out.rule(across.from + static_cast<std::size_t>(c - middleAcross.begin()), r);
+                    // The columns between, on the one row, as a run.
+                    const auto column = [&](auto c) {
+                        return across.from + static_cast<std::size_t>(c - middleAcross.begin());
+                    };
+                    out.rule({column(from), column(to)}, every, {r, r + 1}, every);
                 }
             }
         }
