@@ -425,18 +425,22 @@ public:
             const __m128d sum = _mm_set1_pd(across), len2 = _mm_set1_pd(len2_), one = _mm_set1_pd(1);
             const __m128d px = _mm_set1_pd(x), ax = _mm_set1_pd(a_.x), ay = _mm_set1_pd(a_.y);
             const __m128d sx = _mm_set1_pd(dx_), sy = _mm_set1_pd(dy_);
-            for (; j + 2 <= n; j += 2) {
-                const __m128d v = _mm_div_pd(_mm_add_pd(sum, _mm_loadu_pd(downs + j)), len2);
+            const auto pair = [&](std::size_t at) {
+                const __m128d v = _mm_div_pd(_mm_add_pd(sum, _mm_loadu_pd(downs + at)), len2);
                 // As std::clamp(v, 0, 1): 0 below 0, else 1 above 1, else v (a NaN stays).
                 const __m128d above = _mm_cmplt_pd(one, v);
                 const __m128d t = _mm_andnot_pd(_mm_cmplt_pd(v, _mm_setzero_pd()),
                                                 _mm_or_pd(_mm_and_pd(above, one), _mm_andnot_pd(above, v)));
                 const __m128d dx = _mm_sub_pd(px, _mm_add_pd(ax, _mm_mul_pd(t, sx)));
-                const __m128d dy = _mm_sub_pd(_mm_loadu_pd(ys + j), _mm_add_pd(ay, _mm_mul_pd(t, sy)));
+                const __m128d dy = _mm_sub_pd(_mm_loadu_pd(ys + at), _mm_add_pd(ay, _mm_mul_pd(t, sy)));
                 // minpd keeps its second operand unless the first is less, as std::min(least, square).
-                _mm_storeu_pd(least + j, _mm_min_pd(_mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy)),
-                                                    _mm_loadu_pd(least + j)));
-            }
+                _mm_storeu_pd(least + at, _mm_min_pd(_mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy)),
+                                                     _mm_loadu_pd(least + at)));
+            };
+            for (; j + 2 <= n; j += 2) pair(j);
+            // A last row left over goes with the one before it again: a square lowered twice by the
+            // same sum stands as lowered once.
+            if (j < n && n >= 2) pair(n - 2), j = n;
         }
 #endif
         for (; j < n; ++j) {
@@ -631,13 +635,13 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
     // With the last slanting edge, the greatest least square and, in their order, the points whose
     // least square nearly reached the greatest as it stood when they were taken: the greatest only
     // grows, so among them are all that nearly reach it in the end.
-    double most = 0;
+    // `nearMost`: how near a square stands to the greatest, worked out again only as the greatest grows.
+    double most = 0, nearMost = 0;
     std::array<std::uint8_t, kLines * kLines> nearly;
     std::size_t nearlyCount = 0;
     const auto greatest = [&](std::size_t i, std::size_t j, double l) {
-        most = std::max(most, l);
-        if (l < kTiny || l >= most * (1 - kDoubt))
-            nearly[nearlyCount++] = static_cast<std::uint8_t>(i * kLines + j);
+        if (most < l) most = l, nearMost = most * (1 - kDoubt);
+        if (l < kTiny || l >= nearMost) nearly[nearlyCount++] = static_cast<std::uint8_t>(i * kLines + j);
     };
     if (slanting.empty())
         eachInside([&](std::size_t i, std::size_t j) { greatest(i, j, least[i * kLines + j]); });
@@ -649,7 +653,6 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
     constexpr double kDeep = 2 * kLineClearance;
     double deepest = most > kDeep * kDeep * (1 + kDoubt) ? kDeep : 0;
     if (deepest == 0) {
-        const double nearMost = most * (1 - kDoubt);
         for (std::size_t n = 0; n < nearlyCount; ++n)
             if (const double l = least[nearly[n]]; l < kTiny || l >= nearMost)
                 deepest = std::max(deepest, depth(nearly[n] / kLines, nearly[n] % kLines));
