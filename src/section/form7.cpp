@@ -122,10 +122,12 @@ std::optional<platform::Refusal> Form7::kaNumberRefusal() {
     return platform::refuseNonNumberOrOutside(Text7, platform::kPositive);
 }
 
-std::optional<std::string> Form7::barFitProblem(DesignPosition p) {
+std::optional<std::string> Form7::barFitProblem(DesignPosition p) { return barFitProblem(p, rowInput(p)); }
+
+std::optional<std::string> Form7::barFitProblem(DesignPosition p, const RowInput& input) {
     const Row& r = row(p);
     try {
-        if (section::barFits(p, rowInput(p), app_.geometry)) return std::nullopt;
+        if (section::barFits(p, input, app_.geometry)) return std::nullopt;
     } catch (const platform::CalcError&) {
         return std::nullopt;  // a cover that cannot be read: the run names it
     }
@@ -135,8 +137,8 @@ std::optional<std::string> Form7::barFitProblem(DesignPosition p) {
            platform::formatNumber(thickness, "0.#") + "mm に納まりません。";
 }
 
-std::optional<platform::Refusal> Form7::barFitRefusal(DesignPosition p) {
-    const auto problem = barFitProblem(p);
+std::optional<platform::Refusal> Form7::barFitRefusal(DesignPosition p, const RowInput& input) {
+    const auto problem = barFitProblem(p, input);
     if (!problem) return std::nullopt;
     // The members as the cover dialog names them.
     static constexpr const char* kMember[kPositionCount] = {"たて壁",   "たて壁",   "かかと版", "かかと版",
@@ -166,13 +168,15 @@ bool Form7::memberRun(DesignPosition p) {
     // Whatever the run ends on, the row's earlier spacing and results are no longer the screen's.
     dropRun(p);
     runFailures_[p].reset();
-    if (const auto refusal = barFitRefusal(p)) {
+    // The fit check reads the row as the run does, and nothing changes it in between.
+    const RowInput input = rowInput(p);
+    if (const auto refusal = barFitRefusal(p, input)) {
         platform::present(app_.ui(), *refusal);
         return false;
     }
     // A run that fails stores nothing, and its row shows nothing; its message names the row.
     try {
-        section::memberRun(p, rowInput(p), readChoices(), records());
+        section::memberRun(p, input, readChoices(), records());
     } catch (const platform::CalcError& e) {
         const platform::CalcError named(e.what(), r.caption->caption() + "の" + e.quantity(), e.source());
         runFailures_[p] = RunFailure{runInputs(p), platform::calculationFailureMessage(named.quantity())};
@@ -384,7 +388,7 @@ std::optional<platform::Refusal> Form7::stressRefusal() {
         platform::ComboBox& bar = *row(p).bar;
         if (!bar.visible() || (bar.listIndex() >= 0 && runStands(p))) continue;
         if (bar.listIndex() >= 0) {
-            if (auto r = barFitRefusal(p)) return r;
+            if (auto r = barFitRefusal(p, rowInput(p))) return r;
             if (runFailures_[p] && runFailures_[p]->inputs == runInputs(p))
                 return platform::inputError(runFailures_[p]->message, &bar);
         }

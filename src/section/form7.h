@@ -366,7 +366,9 @@ private:
     std::optional<platform::Refusal> kaNumberRefusal();
     // The bar of the row does not fit in its member: named with the row, and the focus on "変更",
     // where the cover is changed.
-    std::optional<platform::Refusal> barFitRefusal(DesignPosition p);
+    std::optional<platform::Refusal> barFitRefusal(DesignPosition p, const RowInput& input);
+    // barFitProblem for the row as read already.
+    std::optional<std::string> barFitProblem(DesignPosition p, const RowInput& input);
     // A member run after its checks; false when they refused it. Whatever it ends on, the row's
     // earlier spacing and results go, and the calculation is undone.
     bool memberRun(DesignPosition p);
