@@ -429,7 +429,7 @@ private:
 
     // The cover a row's member run reads, held to what the cover dialog takes for its member.
     std::optional<std::string> coverRefusal(section::DesignPosition p) {
-        const std::string text = form7().coverLabel(p).caption();
+        const std::string& text = form7().coverLabel(p).caption();
         const std::optional<double> cover = platform::readWholeTypedNumber(text);
         platform::Range range;
         if (auto r = unreadable([&] { range = app_.form<section::Form22>().coverRange(p); })) return r;
