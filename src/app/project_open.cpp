@@ -430,7 +430,11 @@ private:
     // The cover a row's member run reads, held to what the cover dialog takes for its member.
     std::optional<std::string> coverRefusal(section::DesignPosition p) {
         const std::string& text = form7().coverLabel(p).caption();
-        const std::optional<double> cover = platform::readWholeTypedNumber(text);
+        return coverRefusal(p, text, platform::readWholeTypedNumber(text));
+    }
+    // The same, for the label's text as read already.
+    std::optional<std::string> coverRefusal(section::DesignPosition p, const std::string& text,
+                                            std::optional<double> cover) {
         platform::Range range;
         if (auto r = unreadable([&] { range = app_.form<section::Form22>().coverRange(p); })) return r;
         if (cover && range.holds(*cover)) return std::nullopt;
@@ -444,8 +448,10 @@ private:
     void coverLabels() {
         for (const Position& p : kPositions) {
             platform::Label& label = form7().coverLabel(p.position);
-            std::optional<double> cover = platform::readWholeTypedNumber(label.caption());
-            if (cover && (app_.stabilityCheckDone() ? coverRefusal(p.position).has_value() : *cover < 0))
+            const std::string& text = label.caption();
+            std::optional<double> cover = platform::readWholeTypedNumber(text);
+            if (cover &&
+                (app_.stabilityCheckDone() ? coverRefusal(p.position, text, cover).has_value() : *cover < 0))
                 cover.reset();
             std::string caption;
             if (cover) attempt([&] { caption = section::coverCaption(platform::toSingle(*cover)); });
