@@ -81,7 +81,7 @@ NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns
 
 // Splits the axis where its squares turn, each run as long as it goes, and adds the runs to `out`:
 // a grid about a label falls to its place and rises past it, two runs; any other axis takes more.
-void NearestFirst::runsOf(const std::vector<double>& values, std::vector<Run>& out) {
+void NearestFirst::runsOf(const std::vector<double>& values, std::pmr::vector<Run>& out) {
     const std::size_t n = values.size();
     for (std::size_t i = 0; i < n;) {
         std::size_t j = turnFrom<false>(values, i + 1);

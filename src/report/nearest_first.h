@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory_resource>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -22,6 +23,9 @@ public:
 
     // The grid holds every move {column, row} of `columns` and `rows`.
     NearestFirst(std::vector<Move> listed, std::vector<double> columns, std::vector<double> rows);
+    // Its own lists take their room from within it: neither copied nor moved.
+    NearestFirst(const NearestFirst&) = delete;
+    NearestFirst& operator=(const NearestFirst&) = delete;
 
     // From here on passes over the grid's moves `skipped` rules out (by their indices in `columns`
     // and `rows`), at next to no cost each; the others come in the same order. A mask given later
@@ -64,7 +68,7 @@ private:
         Move move;
     };
 
-    static void runsOf(const std::vector<double>& values, std::vector<Run>& out);
+    static void runsOf(const std::vector<double>& values, std::pmr::vector<Run>& out);
     Waiting firstOf(std::uint32_t columnRun, std::uint32_t column, std::uint32_t rowRun) const;
     void wait(Waiting w);
     void settle();
@@ -74,24 +78,30 @@ private:
     template <class Before>
     void sortGroup(Before before);
 
+    // Room for the lists below, held in place: a label searches once or twice, and room from the
+    // heap for each list would cost it more than its first few places. Lists that outgrow it take
+    // more from the heap.
+    alignas(std::max_align_t) std::byte room_[4096];
+    std::pmr::monotonic_buffer_resource memory_{room_, sizeof room_};
+
     std::vector<Move> listed_;
     std::vector<double> columns_, rows_;
-    std::vector<Run> runs_;  // the columns' runs, then from `rowRuns_` on the rows'
+    std::pmr::vector<Run> runs_{&memory_};  // the columns' runs, then from `rowRuns_` on the rows'
     std::uint32_t rowRuns_ = 0;
     RuledOut skipped_;
     // The squares of the listed moves not taken, the least at `leastListed_`: a search takes few of
     // them, most often none.
-    std::vector<std::pair<double, std::size_t>> listedLeft_;
+    std::pmr::vector<std::pair<double, std::size_t>> listedLeft_{&memory_};
     std::size_t leastListed_ = 0;
     // That least square, asked at every take; not a number where none is left, at most no square.
     double leastListedSquare_ = std::numeric_limits<double>::quiet_NaN();
     // The grid's moves waiting, in order of their squares, least first (a heap): every move of the
     // grid not taken nor waiting comes after one that waits, with a square no less.
-    std::vector<Waiting> waiting_;
+    std::pmr::vector<Waiting> waiting_{&memory_};
     // Of about equal squares, each within a rounding of the one before, in the order of their
     // lengths and then as given: any move after them is longer than each. Each taken when it was
     // not skipped; those still to be given, none skipped since.
-    std::vector<Taken> group_;
+    std::pmr::vector<Taken> group_{&memory_};
     std::size_t groupAt_ = 0;
     // Taken past the group, the first of the next: of those taken, none a mask given since rules out.
     std::optional<Taken> ahead_;
