@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <span>
 
@@ -1373,12 +1374,17 @@ private:
     const TextExtent ink_;
     const std::size_t undrawn_;  // the first of the lines still to be drawn
     const std::vector<LeaderPoint>& leader_;
-    std::vector<std::size_t> leaderKeepsOff_;  // the labels the leader keeps clear of
+    // Room for the lists a label keeps for each line and label, held in place: a figure's lines and
+    // labels most often fit in it, and most labels search no more than it takes to make them. Lists
+    // that outgrow it take more from the heap.
+    alignas(std::max_align_t) std::byte room_[2048];
+    std::pmr::monotonic_buffer_resource memory_{room_, sizeof room_};
+    std::pmr::vector<std::size_t> leaderKeepsOff_{&memory_};  // the labels the leader keeps clear of
     // Once settled: the lines a place near the label may meet, the labels, and each line's rule.
     bool settled_ = false;
     std::vector<std::size_t> nearby_;
     std::vector<std::size_t> labelsNearby_;
-    std::vector<Rule> rules_;
+    std::pmr::vector<Rule> rules_{&memory_};
     Stops stops_;
     mutable Blockers blockers_;
     mutable std::optional<std::size_t> leaderBlocker_;
