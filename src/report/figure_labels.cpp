@@ -1204,7 +1204,7 @@ private:
         // kept are put in order where they were written.
         const std::size_t aboutLeader =
             leader_.size() < 2 ? 0 : leaderKeepsOff_.size() * (4 * leader_.size());
-        LeastFirst::Room room(4 * (c_.labels.size() + rules_.size()) + aboutLeader);
+        LeastFirst::Room room(4 * (c_.labels.size() + rules_.size()) + aboutLeader, memory_);
         Place* end = room.data();
         // Kept inline where each move is made: a call for each would cost more than the move; and
         // written whether taken or not, kept by the answer without a branch.
@@ -1248,7 +1248,7 @@ private:
 
     // The least moves across joined with the least up or down, for a label between two lines;
     // those past a stop left out.
-    static LeastFirst twoWays(LeastFirst& moves, const Stops& stops) {
+    LeastFirst twoWays(LeastFirst& moves, const Stops& stops) const {
         constexpr std::size_t kEach = 12;
         // Held in place: a dozen each way at most.
         std::array<double, kEach> across{}, down{};
@@ -1259,7 +1259,7 @@ private:
             if (m->dx != 0 && acrossCount < kEach) across[acrossCount++] = m->dx;
             if (m->dy != 0 && downCount < kEach) down[downCount++] = m->dy;
         }
-        LeastFirst::Room room(acrossCount * downCount);
+        LeastFirst::Room room(acrossCount * downCount, memory_);
         Place* end = room.data();
         for (const double dx : std::span(across).first(acrossCount))
             for (const double dy : std::span(down).first(downCount))
@@ -1374,11 +1374,11 @@ private:
     const TextExtent ink_;
     const std::size_t undrawn_;  // the first of the lines still to be drawn
     const std::vector<LeaderPoint>& leader_;
-    // Room for the lists a label keeps for each line and label, held in place: a figure's lines and
-    // labels most often fit in it, and most labels search no more than it takes to make them. Lists
-    // that outgrow it take more from the heap.
-    alignas(std::max_align_t) std::byte room_[2048];
-    std::pmr::monotonic_buffer_resource memory_{room_, sizeof room_};
+    // Room for the lists a label keeps for each line and label and for the moves it tries, held in
+    // place: a figure's lines, labels and moves most often fit in it, and a label searches once or
+    // twice. Lists that outgrow it take more from the heap.
+    alignas(std::max_align_t) std::byte room_[24 * 1024];
+    mutable std::pmr::monotonic_buffer_resource memory_{room_, sizeof room_};
     std::pmr::vector<std::size_t> leaderKeepsOff_{&memory_};  // the labels the leader keeps clear of
     // Once settled: the lines a place near the label may meet, the labels, and each line's rule.
     bool settled_ = false;

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <memory>
-#include <new>
+#include <memory_resource>
 
 #include "report/figure_labels.h"
 
@@ -27,11 +27,14 @@ private:
 public:
     // Room for moves, left unset until each is written: a search writes many moves it does not
     // keep over each other, and hands the room over with those it kept, first in it, as they are.
-    // The keys the order is made in go in the same room, after the moves.
+    // The keys the order is made in go in the same room, after the moves. Taken from `memory`, and
+    // given back to it.
     class Room {
     public:
-        explicit Room(std::size_t capacity)
-            : room_(::operator new(capacity*(sizeof(Move) + sizeof(Keyed)))), capacity_(capacity) {}
+        explicit Room(std::size_t capacity,
+                      std::pmr::memory_resource& memory = *std::pmr::new_delete_resource())
+            : room_(memory.allocate(bytesFor(capacity), alignof(Keyed)), Free{&memory, bytesFor(capacity)}),
+              capacity_(capacity) {}
         Move* data() const { return static_cast<Move*>(room_.get()); }
 
     private:
@@ -40,8 +43,14 @@ public:
             return static_cast<Keyed*>(
                 static_cast<void*>(static_cast<std::byte*>(room_.get()) + capacity_ * sizeof(Move)));
         }
+        static std::size_t bytesFor(std::size_t capacity) {
+            return capacity * (sizeof(Move) + sizeof(Keyed));
+        }
+        // Given back where it was taken from.
         struct Free {
-            void operator()(void* room) const { ::operator delete(room); }
+            std::pmr::memory_resource* memory;
+            std::size_t bytes;
+            void operator()(void* room) const { memory->deallocate(room, bytes, alignof(Keyed)); }
         };
         std::unique_ptr<void, Free> room_;
         std::size_t capacity_;
