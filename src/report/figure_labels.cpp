@@ -136,19 +136,24 @@ bool reaches(const FigureLine& l, const TextExtent& area) {
            (std::max(l.y1, l.y2) >= area.top) & (std::min(l.y1, l.y2) <= area.bottom);
 #endif
 }
-// The lines of the figure that a label's box within kNearby of `box` may meet; the others cannot
-// make such a place wrong.
-std::vector<std::size_t> linesNear(const std::vector<FigureLine>& lines, const TextExtent& box) {
+// The lines of the figure that a label's box within kNearby of `box` may meet, into `out`; the
+// others cannot make such a place wrong.
+template <class Indices>
+void linesNear(const std::vector<FigureLine>& lines, const TextExtent& box, Indices& out) {
     const TextExtent area = nearArea(box);
     // Each index is written and kept or not by the test's value: which lines lie near follows no
     // pattern a branch could guess.
-    std::vector<std::size_t> out(lines.size());
+    out.resize(lines.size());
     std::size_t kept = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         out[kept] = i;
         kept += reaches(lines[i], area);
     }
     out.resize(kept);
+}
+std::vector<std::size_t> linesNear(const std::vector<FigureLine>& lines, const TextExtent& box) {
+    std::vector<std::size_t> out;
+    linesNear(lines, box, out);
     return out;
 }
 // Whether two boxes overlap, as overlapping() tells, across and down at once.
@@ -161,17 +166,22 @@ bool overlappingBoth(const TextExtent& a, const TextExtent& b) {
     return overlapping(a, b);
 #endif
 }
-// The labels that a label's box within kNearby of `box` may meet or stand level beside.
-std::vector<std::size_t> labelsNear(const std::vector<PlacedLabel>& labels, const TextExtent& box) {
+// The labels that a label's box within kNearby of `box` may meet or stand level beside, into `out`.
+template <class Indices>
+void labelsNear(const std::vector<PlacedLabel>& labels, const TextExtent& box, Indices& out) {
     const TextExtent area = grown(box, kNearby + kRowsApart + kLabelGap + 1);
     // Kept without a branch, as in linesNear().
-    std::vector<std::size_t> out(labels.size());
+    out.resize(labels.size());
     std::size_t kept = 0;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         out[kept] = i;
         kept += overlappingBoth(labels[i].box, area);
     }
     out.resize(kept);
+}
+std::vector<std::size_t> labelsNear(const std::vector<PlacedLabel>& labels, const TextExtent& box) {
+    std::vector<std::size_t> out;
+    labelsNear(labels, box, out);
     return out;
 }
 bool withinNearby(const TextExtent& from, const TextExtent& b) {
@@ -697,9 +707,9 @@ public:
     }
     // The label that ruled out the last place a label ruled out, if any.
     std::optional<std::size_t> lastLabel() const { return labels_.front(); }
-    template <class Meets, class Near>
-    bool firstRulesOut(Meets meets, Near near, const std::vector<std::size_t>* labels, std::size_t labelCount,
-                       const std::vector<std::size_t>* lines, std::size_t lineCount) {
+    template <class Meets, class Near, class Labels, class Lines>
+    bool firstRulesOut(Meets meets, Near near, const Labels* labels, std::size_t labelCount,
+                       const Lines* lines, std::size_t lineCount) {
         if (const auto k = first(meets, labels, labelCount)) {
             labels_.keep(*k);
             return true;
@@ -746,9 +756,8 @@ private:
         std::size_t count_ = 0;
     };
 
-    template <class Test>
-    static std::optional<std::size_t> first(Test test, const std::vector<std::size_t>* listed,
-                                            std::size_t count) {
+    template <class Test, class Listed>
+    static std::optional<std::size_t> first(Test test, const Listed* listed, std::size_t count) {
         if (listed) {
             for (const std::size_t k : *listed)
                 if (test(k)) return k;
@@ -838,8 +847,8 @@ private:
     // labels stay where the figure puts them: legal() tests those against each line and label in
     // turn, and needs none of it.
     void settle() {
-        nearby_ = linesNear(c_.lines, box_);
-        labelsNearby_ = labelsNear(c_.labels, box_);
+        linesNear(c_.lines, box_, nearby_);
+        labelsNear(c_.labels, box_, labelsNearby_);
         const TextExtent beside = grown(box_, kLeaderClearance);
         rules_.resize(c_.lines.size());
         for (std::size_t i = 0; i < rules_.size(); ++i) {
@@ -1382,8 +1391,8 @@ private:
     std::pmr::vector<std::size_t> leaderKeepsOff_{&memory_};  // the labels the leader keeps clear of
     // Once settled: the lines a place near the label may meet, the labels, and each line's rule.
     bool settled_ = false;
-    std::vector<std::size_t> nearby_;
-    std::vector<std::size_t> labelsNearby_;
+    std::pmr::vector<std::size_t> nearby_{&memory_};
+    std::pmr::vector<std::size_t> labelsNearby_{&memory_};
     std::pmr::vector<Rule> rules_{&memory_};
     Stops stops_;
     mutable Blockers blockers_;
