@@ -151,11 +151,6 @@ void linesNear(const std::vector<FigureLine>& lines, const TextExtent& box, Indi
     }
     out.resize(kept);
 }
-std::vector<std::size_t> linesNear(const std::vector<FigureLine>& lines, const TextExtent& box) {
-    std::vector<std::size_t> out;
-    linesNear(lines, box, out);
-    return out;
-}
 // Whether two boxes overlap, as overlapping() tells, across and down at once.
 bool overlappingBoth(const TextExtent& a, const TextExtent& b) {
 #if defined(__SSE2__)
@@ -178,11 +173,6 @@ void labelsNear(const std::vector<PlacedLabel>& labels, const TextExtent& box, I
         kept += overlappingBoth(labels[i].box, area);
     }
     out.resize(kept);
-}
-std::vector<std::size_t> labelsNear(const std::vector<PlacedLabel>& labels, const TextExtent& box) {
-    std::vector<std::size_t> out;
-    labelsNear(labels, box, out);
-    return out;
 }
 bool withinNearby(const TextExtent& from, const TextExtent& b) {
     return std::abs(b.left - from.left) <= kNearby && std::abs(b.top - from.top) <= kNearby &&
@@ -695,8 +685,8 @@ public:
     // Whether a label (meets(k)) or a line (near(k)) rules the place out: of the labels listed in
     // `labels`, or of all `labelCount` where none are listed; then of the lines likewise.
     template <class Meets, class Near>
-    bool rulesOut(Meets meets, Near near, const std::vector<std::size_t>* labels, std::size_t labelCount,
-                  const std::vector<std::size_t>* lines, std::size_t lineCount) {
+    bool rulesOut(Meets meets, Near near, const std::pmr::vector<std::size_t>* labels, std::size_t labelCount,
+                  const std::pmr::vector<std::size_t>* lines, std::size_t lineCount) {
         return recentRulesOut(meets, near) ||
                firstRulesOut(meets, near, labels, labelCount, lines, lineCount);
     }
@@ -2323,10 +2313,14 @@ public:
           fullWidth_(fullWidth),
           names_(names),
           bottom_(bottom),
-          nearby_(linesNear(c.lines, box)),
           inks_(inks),
-          labelsNearby_(labelsNear(c.labels, box)),
-          partBounds_(partBounds) {}
+          partBounds_(partBounds) {
+        linesNear(c.lines, box, nearby_);
+        labelsNear(c.labels, box, labelsNearby_);
+    }
+    // Its lists take their room from within it: neither copied nor moved.
+    NameSearch(const NameSearch&) = delete;
+    NameSearch& operator=(const NameSearch&) = delete;
 
     // Where there is no place a character from the names beside it, it stands closer.
     void allowCloser() { strict_ = false; }
@@ -2554,7 +2548,7 @@ public:
         // rounding) reaches across and down.
         constexpr double kRulesReach = kRowsApart + kLabelGap + kLeaderClearance + 2;
         constexpr double kLinesReach = kLeaderClearance + 2;
-        std::vector<std::size_t> nearLabels, nearLines;
+        std::pmr::vector<std::size_t> nearLabels{&memory_}, nearLines{&memory_};
         nearLabels.reserve(c_.labels.size()), nearLines.reserve(c_.lines.size());
         for (double inner = -1, outer = 3 * kLeaderStep;;
              inner = outer, outer = best ? least * (1 + kFarther) : 2 * outer + kLeaderStep) {
@@ -2762,8 +2756,8 @@ private:
     // label's room or level beside a name, near a line along an axis. Each of these holds where a
     // test of the box's span across and one of its span down both do; a slanting line is left to
     // legal().
-    RuledOut ruledOut(const Spans& columns, const Spans& rows, const std::vector<std::size_t>* labels,
-                      const std::vector<std::size_t>* lines) const {
+    RuledOut ruledOut(const Spans& columns, const Spans& rows, const std::pmr::vector<std::size_t>* labels,
+                      const std::pmr::vector<std::size_t>* lines) const {
         RuledOut out(columns.offsets.size(), rows.offsets.size());
         const auto every = [](std::size_t) { return true; };
         out.rule(
@@ -2776,7 +2770,7 @@ private:
         while (below.from > above.to && rows.high(below.from - 1) > bottom_) --below.from;
         out.rule(columns.within, every, above, every);
         out.rule(columns.within, every, below, every);
-        const auto eachOf = [](const std::vector<std::size_t>* listed, std::size_t count, auto rule) {
+        const auto eachOf = [](const std::pmr::vector<std::size_t>* listed, std::size_t count, auto rule) {
             if (listed) {
                 for (const std::size_t k : *listed) rule(k);
             } else {
@@ -2945,11 +2939,16 @@ private:
     const bool fullWidth_;
     const Names names_;
     const double bottom_;
-    const std::vector<std::size_t> nearby_;        // the lines a place near the label may meet
-    const std::vector<TextExtent>& inks_;          // of the labels
-    const std::vector<std::size_t> labelsNearby_;  // the labels a place near the label may meet
-    bool strict_ = true;                           // kept a character from the names standing level
-    const std::vector<TextExtent>& partBounds_;    // of the parts, as boundsOf() gives them
+    // Room for the lists below and those withLeader() keeps, held in place: a label is searched for
+    // once, and room from the heap for each list would cost it more than its first few places. Lists
+    // that outgrow it take more from the heap.
+    alignas(std::max_align_t) std::byte room_[4096];
+    mutable std::pmr::monotonic_buffer_resource memory_{room_, sizeof room_};
+    std::pmr::vector<std::size_t> nearby_{&memory_};        // the lines a place near the label may meet
+    const std::vector<TextExtent>& inks_;                   // of the labels
+    std::pmr::vector<std::size_t> labelsNearby_{&memory_};  // the labels a place near the label may meet
+    bool strict_ = true;                                    // kept a character from the names standing level
+    const std::vector<TextExtent>& partBounds_;             // of the parts, as boundsOf() gives them
     mutable Blockers blockers_;
 };
 
