@@ -837,14 +837,20 @@ private:
     // labels stay where the figure puts them: legal() tests those against each line and label in
     // turn, and needs none of it.
     void settle() {
-        linesNear(c_.lines, box_, nearby_);
         labelsNear(c_.labels, box_, labelsNearby_);
-        const TextExtent beside = grown(box_, kLeaderClearance);
+        // The lines near are listed as linesNear() lists them, in the pass that finds the rules: each
+        // line is read once, its bounds shared by both tests.
+        const TextExtent area = nearArea(box_), beside = grown(box_, kLeaderClearance);
+        nearby_.resize(c_.lines.size());
         rules_.resize(c_.lines.size());
+        std::size_t kept = 0;
         for (std::size_t i = 0; i < rules_.size(); ++i) {
+            nearby_[kept] = i;
+            kept += reaches(c_.lines[i], area);
             rules_[i] = ruleOf(i, beside);
             if (rules_[i] == Rule::itsSide || rules_[i] == Rule::clearOf) stopBy(c_.lines[i], stops_);
         }
+        nearby_.resize(kept);
         settled_ = true;
     }
 
