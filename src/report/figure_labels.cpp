@@ -1232,17 +1232,29 @@ private:
         // down is told alike either way (see Open).
         eachClearOf(c_.labels, box_, acrossBoth, downBoth);
         leaderMoves(takes, write);
+        // What a line keeps clear of and the strips it must reach, worked out once for a leader and
+        // once for any other line, and held apart from the moves written, which could otherwise be
+        // taken to overlap the label's boxes and have them read again for every line.
+        struct Kept {
+            TextExtent g;
+            double c, top, bottom, left, right;
+        };
+        const auto keptOf = [](const TextExtent& g, double c) {
+            return Kept{g, c, g.top - c, g.bottom + c, g.left - c, g.right + c};
+        };
+        const Kept byLeader = keptOf(box_, kLeaderClearance), byOther = keptOf(ink_, kLineClearance);
         for (std::size_t i = 0; i < rules_.size(); ++i) {
             if (rules_[i] == Rule::underIt) continue;
             const FigureLine& l = c_.lines[i];
-            const TextExtent& g = guardedHere(l);
+            const Kept& k = l.kind == Kind::leader ? byLeader : byOther;
+            const TextExtent& g = k.g;
+            const double c = k.c;
             const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-            const double c = clearance(l);
-            if (const auto s = throughBand(l, true, g.top - c, g.bottom + c)) {
+            if (const auto s = throughBand(l, true, k.top, k.bottom)) {
                 const double xa = l.x1 + dx * s->first, xb = l.x1 + dx * s->second;
                 acrossBoth(std::min(xa, xb) - c - g.right, std::max(xa, xb) + c - g.left);
             }
-            if (const auto s = throughBand(l, false, g.left - c, g.right + c)) {
+            if (const auto s = throughBand(l, false, k.left, k.right)) {
                 const double ya = l.y1 + dy * s->first, yb = l.y1 + dy * s->second;
                 downBoth(std::min(ya, yb) - c - g.bottom, std::max(ya, yb) + c - g.top);
             }
