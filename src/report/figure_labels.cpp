@@ -1173,14 +1173,18 @@ private:
     bool legal(const TextExtent& b, Keep keep) const {
         lineRuledOut_.reset();
         if (b.left < 0 || b.top < 0) return false;
-        const auto meets = [&](std::size_t k) { return overlapping(widened(c_.labels[k].box), b); };
+        // The lists read from copies held here: a test that reaches a line's rule could otherwise
+        // be taken to change them, and have them looked up again for every label and line.
+        const auto meets = [&, labels = c_.labels.data()](std::size_t k) {
+            return overlapping(widened(labels[k].box), b);
+        };
         const TextExtent swept = keep == Keep::sides ? hull(ink_, ink(b)) : ink(b);
         // No line outside this meets the label at its clearance or the way it sweeps.
         const TextExtent reach = hull(grown(b, kLeaderClearance + 1), grown(swept, 1));
         // Told inline for each line: most lines lie outside the reach.
-        const auto rulesOut = [&] [[gnu::always_inline]] (std::size_t i) {
+        const auto rulesOut = [&, lines = c_.lines.data()] [[gnu::always_inline]] (std::size_t i) {
             const bool out =
-                keep != Keep::labels && !outside(c_.lines[i], reach) && reachingRulesOut(i, b, swept);
+                keep != Keep::labels && !outside(lines[i], reach) && reachingRulesOut(i, b, swept);
             if (out) lineRuledOut_ = i;
             return out;
         };
