@@ -841,14 +841,20 @@ private:
         // The lines near are listed as linesNear() lists them, in the pass that finds the rules: each
         // line is read once, its bounds shared by both tests.
         const TextExtent area = nearArea(box_), beside = grown(box_, kLeaderClearance);
-        nearby_.resize(c_.lines.size());
-        rules_.resize(c_.lines.size());
+        const std::size_t count = c_.lines.size();
+        nearby_.resize(count);
+        rules_.resize(count);
+        // Written where the lists lie, found once: the tests on the way could otherwise be taken to
+        // move them, and have them looked up again for every line.
+        std::size_t* const listed = nearby_.data();
+        Rule* const rules = rules_.data();
         std::size_t kept = 0;
-        for (std::size_t i = 0; i < rules_.size(); ++i) {
-            nearby_[kept] = i;
+        for (std::size_t i = 0; i < count; ++i) {
+            listed[kept] = i;
             kept += reaches(c_.lines[i], area);
-            rules_[i] = ruleOf(i, beside);
-            if (rules_[i] == Rule::itsSide || rules_[i] == Rule::clearOf) stopBy(c_.lines[i], stops_);
+            const Rule rule = ruleOf(i, beside);
+            rules[i] = rule;
+            if (rule == Rule::itsSide || rule == Rule::clearOf) stopBy(c_.lines[i], stops_);
         }
         nearby_.resize(kept);
         settled_ = true;
