@@ -2356,7 +2356,7 @@ public:
     // The least move that keeps the label where it names its part or mark; none where there is none.
     std::optional<Place> inPlace() const {
         if (isPart() && !roomInPart()) return std::nullopt;
-        if (fits(box_)) return Place{};
+        if (fits(box_, {})) return Place{};
         // Every place in steps over the part, or about the mark: first those within kWindow of it
         // either way. Of the moves no longer than kWindow, every one is among them, in the same
         // order as among all: only a label finding no room there looks over the whole grid, passing
@@ -2424,7 +2424,7 @@ public:
                                           {box_.top, box_.bottom, down, offsetsWithin(down, ruledAs)},
                                           &labelsNearby_, &nearby_)));
             }
-            if (fits(shifted(box_, m->move))) return m->move;
+            if (fits(shifted(box_, m->move), m->move)) return m->move;
         }
     }
 
@@ -2705,7 +2705,8 @@ private:
         return false;
     }
 
-    bool fits(const TextExtent& b) const { return legal(b) && names(b); }
+    // `b`: the label's box moved by `m`.
+    bool fits(const TextExtent& b, Place m) const { return legal(b, m) && names(b); }
 
     // Whether the line comes near the box, `reach` its bounds grown past any clearance. Its whole
     // box, not only the band of its glyphs: a line in the room under a name's letters reads as
@@ -2764,17 +2765,27 @@ private:
     }
 
     // Clear of the labels and the lines (of other labels' leaders farther) and, standing level, of
-    // the labels of other parts and marks by a character.
-    bool legal(const TextExtent& b) const {
+    // the labels of other parts and marks by a character. `b`: the label's box moved by `m`.
+    bool legal(const TextExtent& b, Place m) const {
         if (b.left < 0 || b.top < 0 || b.bottom > bottom_) return false;
-        const TextExtent i = ink(b, fullWidth_);
+        // The glyphs are worked out only for a name the box may stand level beside: most places are
+        // ruled out by a line before any label is asked about.
+        std::optional<TextExtent> glyphs;
         const auto meets = [&](std::size_t k) {
-            return widened(c_.labels[k].box).overlaps(b) ||
-                   (strict_ && c_.labels[k].names && levelBeside(inks_[k], i, kRowsApart));
+            if (widened(c_.labels[k].box).overlaps(b)) return true;
+            if (!strict_ || !c_.labels[k].names) return false;
+            if (!glyphs) glyphs = ink(b, fullWidth_);
+            return levelBeside(inks_[k], *glyphs, kRowsApart);
         };
         const TextExtent reach = grown(b, kLeaderClearance + 1);
         const auto near = [&](std::size_t k) { return lineNear(c_.lines[k], b, reach); };
-        const bool close = withinNearby(box_, b);
+        // A box of finite edges moved no more than kShortMove either way stays within kNearby of
+        // where it was, edge by edge, whatever the rounding: an edge rounds to the nearest double,
+        // which is no farther from the exact sum than the edge it started from, so it moves no more
+        // than twice the move. Told by the move alone, the edges are not measured.
+        constexpr double kShortMove = kNearby / 2;
+        const bool close = (finite_ && std::abs(m.dx) <= kShortMove && std::abs(m.dy) <= kShortMove) ||
+                           withinNearby(box_, b);
         return !blockers_.rulesOut(meets, near, close ? &labelsNearby_ : nullptr, c_.labels.size(),
                                    close ? &nearby_ : nullptr, c_.lines.size());
     }
@@ -2967,6 +2978,9 @@ private:
     const bool fullWidth_;
     const Names names_;
     const double bottom_;
+    // Every edge of the label's box is a finite number.
+    const bool finite_ = std::isfinite(box_.left) && std::isfinite(box_.top) && std::isfinite(box_.right) &&
+                         std::isfinite(box_.bottom);
     // Room for the lists below and those withLeader() keeps, held in place: a label is searched for
     // once, and room from the heap for each list would cost it more than its first few places. Lists
     // that outgrow it take more from the heap.
