@@ -2342,10 +2342,7 @@ public:
           names_(names),
           bottom_(bottom),
           inks_(inks),
-          partBounds_(partBounds) {
-        linesNear(c.lines, box, nearby_);
-        labelsNear(c.labels, box, labelsNearby_);
-    }
+          partBounds_(partBounds) {}
     // Its lists take their room from within it: neither copied nor moved.
     NameSearch(const NameSearch&) = delete;
     NameSearch& operator=(const NameSearch&) = delete;
@@ -2356,6 +2353,7 @@ public:
     // The least move that keeps the label where it names its part or mark; none where there is none.
     std::optional<Place> inPlace() const {
         if (isPart() && !roomInPart()) return std::nullopt;
+        listNear();
         if (fits(box_, {})) return Place{};
         // Every place in steps over the part, or about the mark: first those within kWindow of it
         // either way. Of the moves no longer than kWindow, every one is among them, in the same
@@ -2645,6 +2643,16 @@ public:
 
 private:
     bool isPart() const { return names_.kind == Names::Kind::part; }
+
+    // Lists the lines and labels near the label, once, when it first tries a place where it names
+    // its part or mark: a label with no room in its part tries none, and a leader's search keeps
+    // lists of its own.
+    void listNear() const {
+        if (listed_) return;
+        linesNear(c_.lines, box_, nearby_);
+        labelsNear(c_.labels, box_, labelsNearby_);
+        listed_ = true;
+    }
 
     TextExtent searchArea() const {
         double left = kFar, top = kFar, right = -kFar, bottom = -kFar;
@@ -2986,11 +2994,13 @@ private:
     // that outgrow it take more from the heap.
     alignas(std::max_align_t) std::byte room_[4096];
     mutable std::pmr::monotonic_buffer_resource memory_{room_, sizeof room_};
-    std::pmr::vector<std::size_t> nearby_{&memory_};        // the lines a place near the label may meet
-    const std::vector<TextExtent>& inks_;                   // of the labels
-    std::pmr::vector<std::size_t> labelsNearby_{&memory_};  // the labels a place near the label may meet
-    bool strict_ = true;                                    // kept a character from the names standing level
-    const std::vector<TextExtent>& partBounds_;             // of the parts, as boundsOf() gives them
+    // The lines and the labels a place near the label may meet, listed when first asked about.
+    mutable bool listed_ = false;
+    mutable std::pmr::vector<std::size_t> nearby_{&memory_};
+    const std::vector<TextExtent>& inks_;  // of the labels
+    mutable std::pmr::vector<std::size_t> labelsNearby_{&memory_};
+    bool strict_ = true;                         // kept a character from the names standing level
+    const std::vector<TextExtent>& partBounds_;  // of the parts, as boundsOf() gives them
     mutable Blockers blockers_;
 };
 
