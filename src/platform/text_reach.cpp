@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -120,26 +122,41 @@ inline bool takesAtMost(std::string_view text, long halfAdvances) {
     return false;
 }
 
+// Whether a text that takes at most `halfAdvances` half advances (of fewer than a million bytes,
+// in a size from 0.01 to 10000) surely ends before the limit printed at x: textWidth adds up
+// advances of `half` and of twice `half` (the doubling is exact), so such a text is at most
+// halfAdvances * half wide, and its sum exceeds that by less than the margin here. Monotonic in
+// `halfAdvances`.
+bool surelyEndsBefore(double x, double halfAdvances, double fontSize, double limit) {
+    return x + halfAdvances * (fontSize * 10) * (1 + 1e-9) + 1e-6 < limit;
+}
+
 }  // namespace
 
 bool textTakesAtMost(std::string_view text, long halfAdvances) { return takesAtMost(text, halfAdvances); }
 
-bool EndsBefore::counting(double x, std::string_view text, double fontSize, bool counted) {
-    if (counted) {
-        if (!(x == x_ && fontSize == size_)) {
-            x_ = x;
-            size_ = fontSize;
-            // Half advances that surely end before the limit, and so do fewer: the test is monotonic.
-            // Beyond what a text of fewer than a million bytes may take they are never asked about,
-            // and not a number or below one there are none.
-            room_ = (limit_ - x) / (fontSize * 10);
-            const bool some = room_ >= 1 && room_ < 2e6;
-            allowed_ =
-                some && surelyEndsBefore(x, double(long(room_) - 1), fontSize, limit_) ? long(room_) - 1 : -1;
-        }
-        if (allowed_ >= 0 && room_ <= 2 * double(text.size()) && takesAtMost(text, allowed_)) return true;
+void EndsBefore::sizeFor(double fontSize) {
+    size_ = fontSize;
+    // textWidth adds up advances of half and of twice half a full advance (the doubling is exact),
+    // one a character, so a text is at most a full advance a byte wide, and its sum exceeds that by
+    // less than the margin here.
+    byteReach_ = fontSize >= 0.01 && fontSize <= 1e4 ? fontSize * 20 * (1 + 1e-9)
+                                                     : std::numeric_limits<double>::quiet_NaN();
+    x_ = std::numeric_limits<double>::quiet_NaN();
+}
+
+bool EndsBefore::counting(double x, std::string_view text) {
+    if (!(x == x_)) {
+        x_ = x;
+        // Half advances that surely end before the limit, and so do fewer: the test is monotonic.
+        // Beyond what a text of fewer than a million bytes may take they are never asked about, and
+        // not a number or below one there are none, nor in a size no count settles.
+        const double room = (limit_ - x) / (size_ * 10);
+        const bool some = !std::isnan(byteReach_) && room >= 1 && room < 2e6;
+        allowed_ = some && surelyEndsBefore(x, double(long(room) - 1), size_, limit_) ? long(room) - 1 : -1;
     }
-    return x + textWidth(text, fontSize) < limit_;
+    if (allowed_ >= 0 && text.size() < 1'000'000 && takesAtMost(text, allowed_)) return true;
+    return x + textWidth(text, size_) < limit_;
 }
 
 }  // namespace platform

@@ -5,39 +5,35 @@
 
 namespace platform {
 
-// Whether a text that takes at most `halfAdvances` half advances (of fewer than a million bytes,
-// in a size from 0.01 to 10000) surely ends before the limit printed at x: textWidth adds up
-// advances of `half` and of twice `half` (the doubling is exact), so such a text is at most
-// halfAdvances * half wide, and its sum exceeds that by less than the margin here. Monotonic in
-// `halfAdvances`.
-inline bool surelyEndsBefore(double x, double halfAdvances, double fontSize, double limit) {
-    return x + halfAdvances * (fontSize * 10) * (1 + 1e-9) + 1e-6 < limit;
-}
-
 // textEndsBefore against one limit for text after text, as fitting a page asks it of each of its
-// lines: most lines start where the one before did and share its size, and how many half advances
-// surely end before the limit from there is worked out once for all of them.
+// lines: most lines share the size of the line before, and most start where it did, so how far a
+// byte of text surely reaches in that size, and how many half advances surely end before the limit
+// from that start, are worked out once for all of them.
 class EndsBefore {
 public:
     explicit EndsBefore(double limit) : limit_(limit) {}
     // Inline, so that the walk over a page settles its many short lines without a call.
     bool operator()(double x, std::string_view text, double fontSize) {
-        // No character takes more than two half advances, none less than a byte.
-        const bool counted = fontSize >= 0.01 && fontSize <= 1e4 && text.size() < 1'000'000;
-        if (counted && surelyEndsBefore(x, 2 * double(text.size()), fontSize, limit_)) return true;
-        return counting(x, text, fontSize, counted);
+        if (!(fontSize == size_)) sizeFor(fontSize);
+        // No character takes more than a full advance, none less than a byte.
+        if (text.size() < 1'000'000 && x + double(text.size()) * byteReach_ < limit_) return true;
+        return counting(x, text);
     }
 
 private:
+    void sizeFor(double fontSize);
     // For a text its bytes do not settle.
-    bool counting(double x, std::string_view text, double fontSize, bool counted);
+    bool counting(double x, std::string_view text);
 
     double limit_;
-    // Where and in what size the last text counted started (not a number at first, equal to no
-    // start), the half advances from there to the limit, and the most of them that surely end
-    // before it; -1 where counting cannot tell.
-    double x_ = std::numeric_limits<double>::quiet_NaN(), size_ = std::numeric_limits<double>::quiet_NaN();
-    double room_ = 0;
+    // The size of the text asked last (not a number at first, equal to no size) and how far a byte
+    // of text in it surely reaches: a full advance and a margin that no rounding of a text of fewer
+    // than a million bytes makes up; not a number outside the sizes from 0.01 to 10000.
+    double size_ = std::numeric_limits<double>::quiet_NaN(), byteReach_ = 0;
+    // Where the last text counted in that size started (not a number at first, equal to no start)
+    // and the most half advances from there that surely end before the limit; -1 where counting
+    // cannot tell.
+    double x_ = std::numeric_limits<double>::quiet_NaN();
     long allowed_ = -1;
 };
 

@@ -77,6 +77,8 @@ TEST(TextReach, AtTheLimitAndForOddBytesTheAnswerIsTheMeasuredOne) {
 TEST(TextReach, LineAfterLineEachAnswerIsTheMeasuredOne) {
     const std::string kanji = repeat("字", 20);  // 40 half advances, 60 bytes
     const std::string indented = repeat(" ", 16) + kanji;
+    const double kNaN = std::nan(""), kInf = std::numeric_limits<double>::infinity();
+    // Among them sizes at either end of those a count settles, just past them, and none at all.
     struct Line {
         double x;
         const std::string& text;
@@ -89,9 +91,12 @@ TEST(TextReach, LineAfterLineEachAnswerIsTheMeasuredOne) {
         {0, kanji, 11},       {0, kanji, 0},        {0, kanji, 11},
         {7000, indented, 11}, {7000, kanji, 11.25}, {7000, kanji, 11},
         {-1e300, kanji, 11},  {0, kanji, 11},       {1e300, kanji, 11},
-        {0, indented, 11},
+        {0, indented, 11},    {0, kanji, 0.01},     {0, kanji, 0.0099},
+        {0, kanji, 1e4},      {0, kanji, 1.0001e4}, {0, kanji, -11},
+        {0, kanji, 11},       {0, kanji, kNaN},     {0, kanji, kNaN},
+        {0, indented, 11},    {0, kanji, kInf},     {0, kanji, 11},
     };
-    for (const double limit : {11905.0, 4400.0, 4400.5, 12400.0, 12401.0, 11400.0, 1e300}) {
+    for (const double limit : {11905.0, 4400.0, 4400.5, 12400.0, 12401.0, 11400.0, 1e300, 4e6 + 1}) {
         EndsBefore endsBefore(limit);
         for (const Line& l : lines)
             EXPECT_EQ(endsBefore(l.x, l.text, l.size), measured(l.x, l.text, l.size, limit))
