@@ -1720,10 +1720,17 @@ public:
         for (const double t : e.belowRight) before += t < right;
         for (const double t : e.aboveLeft) after += left < t;
         Reading reads{std::uint64_t{left < 0} | before << 1 | after << 32};
-        std::size_t count = 64;
+        // The rest a bit each, from the second word on, gathered a word at a time: most rows fill
+        // less than one.
+        std::size_t word = 1;
+        std::uint64_t bits = 0;
+        unsigned at = 0;
         const auto read = [&](bool b) {
-            reads[count / 64] |= std::uint64_t{b} << (count % 64);
-            ++count;
+            bits |= std::uint64_t{b} << at;
+            if (++at < 64) return;
+            reads[word++] = bits;
+            bits = 0;
+            at = 0;
         };
         for (const double t : e.atLeft) read(t == left);
         // Whether the line reaches into the box grown by `by`, across the row: the half of crosses()
@@ -1733,6 +1740,7 @@ public:
             read(c.x1 == c.x2 ? c.x1 > lo && c.x1 < hi
                               : passesThrough(c, lo, hi) || throughAlong(c.x1, c.x2, lo, hi));
         }
+        if (at > 0) reads[word] = bits;
         return reads;
     }
 
