@@ -46,6 +46,8 @@ std::size_t turnFrom(const std::vector<double>& values, std::size_t j) {
 
 }  // namespace
 
+const NearestFirst::Waiting NearestFirst::kPast{std::numeric_limits<double>::infinity()};
+
 NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns, std::vector<double> rows)
     : listed_(std::move(listed)), columns_(std::move(columns)), rows_(std::move(rows)) {
     listedLeft_.resize(listed_.size());
@@ -63,20 +65,24 @@ NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns
     leastListed_ = leastAt;
     if (!listedLeft_.empty()) leastListedSquare_ = listedLeft_[leastListed_].first;
     group_.reserve(8);  // a move and its mirror images across the axes and their diagonal
-    if (columns_.empty() || rows_.empty()) return;
+    // Room for the columns a search most often opens; a block no larger is among those the
+    // allocator hands back at once.
+    waiting_.reserve(32);
+    if (columns_.empty() || rows_.empty()) {
+        waiting_.push_back(kPast);
+        return;
+    }
     // Both axes' runs held together: a grid about a label takes two each.
     runs_.reserve(4);
     runsOf(columns_, runs_);
     rowRuns_ = static_cast<std::uint32_t>(runs_.size());
     runsOf(rows_, runs_);
-    // Room for the columns a search most often opens; a block no larger is among those the
-    // allocator hands back at once.
-    waiting_.reserve(32);
     // Each block starts from its least square: its first column's first row.
     for (std::uint32_t a = 0; a < rowRuns_; ++a)
         for (auto b = rowRuns_; b < runs_.size(); ++b)
             waiting_.push_back(firstOf(a, static_cast<std::uint32_t>(runs_[a].first), b));
     std::make_heap(waiting_.begin(), waiting_.end(), later);
+    waiting_.push_back(kPast);
 }
 
 // Splits the axis where its squares turn, each run as long as it goes, and adds the runs to `out`:
@@ -128,29 +134,29 @@ void NearestFirst::skip(RuledOut skipped) {
 // Moves up the heap step for step as std::push_heap does, but with the move at hand rather than
 // copied out of the heap and back.
 [[gnu::always_inline]] inline void NearestFirst::wait(Waiting w) {
-    std::size_t at = waiting_.size();
-    waiting_.push_back(w);
+    std::size_t at = waiting_.size() - 1;
+    waiting_.push_back(kPast);
     for (std::size_t parent; at > 0 && waiting_[parent = (at - 1) / 2].square > w.square; at = parent)
         waiting_[at] = waiting_[parent];
     waiting_[at] = w;
 }
 
-// Moves the first waiting move down the heap to where its square belongs.
+// Moves the first waiting move down the heap to where its square belongs. Walked by pointers: a
+// child's place comes from its parent's without an index to scale at every step.
 [[gnu::always_inline]] inline void NearestFirst::settle() {
-    const std::size_t n = waiting_.size();
-    if (n == 0) return;
-    const Waiting w = waiting_[0];
-    std::size_t at = 0;
-    for (std::size_t child = 1; child < n; child = 2 * at + 1) {
+    Waiting* const heap = waiting_.data();
+    Waiting* const end = heap + (waiting_.size() - 1);
+    const Waiting w = *heap;
+    Waiting* at = heap;
+    for (Waiting* child = heap + 1; child < end; child = at + (at - heap) + 1) {
         // The lesser of the two, chosen without a branch: which it is cannot be foretold. A child
-        // with no sibling is asked against itself, never less.
-        const std::size_t sibling = child + (child + 1 < n);
-        child += waiting_[sibling].square < waiting_[child].square;
-        if (!(waiting_[child].square < w.square)) break;
-        waiting_[at] = waiting_[child];
+        // with no sibling has the one past the heap beside it, never less.
+        child += child[1].square < child[0].square;
+        if (!(child->square < w.square)) break;
+        *at = *child;
         at = child;
     }
-    waiting_[at] = w;
+    *at = w;
 }
 
 // Takes the least listed move left.
@@ -170,11 +176,11 @@ void NearestFirst::takeListed(Taken& out) {
 // false where none is left. A move skipped lets in the next of its column not skipped instead.
 [[gnu::always_inline]] inline bool NearestFirst::takeLeast(Taken& out) {
     while (true) {
-        if (waiting_.empty() ? !listedLeft_.empty() : leastListedSquare_ <= waiting_.front().square) {
+        if (waiting_.size() == 1 ? !listedLeft_.empty() : leastListedSquare_ <= waiting_.front().square) {
             takeListed(out);
             return true;
         }
-        if (waiting_.empty()) return false;
+        if (waiting_.size() == 1) return false;
         Waiting& least = waiting_.front();
         const Waiting w = least;
         const Run& down = runs_[w.rowRun];
@@ -189,7 +195,10 @@ void NearestFirst::takeListed(Taken& out) {
             least.row = static_cast<std::uint32_t>(next);
             least.opens = false;
         } else {
-            least = waiting_.back();
+            // The last waiting takes its place, and the one past the heap the last's.
+            Waiting& last = waiting_.end()[-2];
+            least = last;
+            last = kPast;
             waiting_.pop_back();
         }
         settle();
@@ -220,7 +229,7 @@ void NearestFirst::nextGroup() {
     // No move left has a square less than the least waiting or listed.
     while (true) {
         const double reach = group_.back().square * (1 + kSquareTolerance);
-        if ((waiting_.empty() || waiting_.front().square > reach) &&
+        if ((waiting_.size() == 1 || waiting_.front().square > reach) &&
             (listedLeft_.empty() || listedLeft_[leastListed_].first > reach))
             break;
         if (!takeLeast(t)) break;

@@ -96,8 +96,10 @@ private:
     // That least square, asked at every take; not a number where none is left, at most no square.
     double leastListedSquare_ = std::numeric_limits<double>::quiet_NaN();
     // The grid's moves waiting, in order of their squares, least first (a heap): every move of the
-    // grid not taken nor waiting comes after one that waits, with a square no less.
+    // grid not taken nor waiting comes after one that waits, with a square no less. Past them, one
+    // whose square is infinite: the last of them always has a sibling to ask, never the lesser.
     std::pmr::vector<Waiting> waiting_{&memory_};
+    static const Waiting kPast;
     // Of about equal squares, each within a rounding of the one before, in the order of their
     // lengths and then as given: any move after them is longer than each. Each taken when it was
     // not skipped; those still to be given, none skipped since.
