@@ -36,6 +36,12 @@ void Canvas::draw(DisplayList page) {
     if (recorder_.displayList().size() != before) notify(Property::drawing);
 }
 
+void Canvas::drawRecorded(DisplayList page, std::size_t beeps) {
+    const std::size_t before = recorder_.displayList().size();
+    recorder_.drawRecorded(std::move(page), beeps);
+    if (recorder_.displayList().size() != before) notify(Property::drawing);
+}
+
 void Canvas::printItems(std::span<const std::string_view> items) {
     recorder_.print(items);
     notify(Property::drawing);

@@ -32,6 +32,7 @@ public:
     void line(double x1, double y1, double x2, double y2) override;
     void beep() override { recorder_.beep(); }
     void draw(DisplayList page) override;
+    void drawRecorded(DisplayList page, std::size_t beeps) override;
     void setBeepSink(std::function<void()> sink) { recorder_.setBeepSink(std::move(sink)); }
 
     double currentX() const override { return recorder_.currentX(); }

@@ -130,6 +130,12 @@ void PageRecorder::draw(DisplayList page) {
         }
     }
     takeStateOf(lastRun, lastLine);
+    keep(std::move(page), blank, beeps);
+}
+
+void PageRecorder::drawRecorded(DisplayList page, std::size_t beeps) { keep(std::move(page), false, beeps); }
+
+void PageRecorder::keep(DisplayList page, bool blank, std::size_t beeps) {
     // A page drawn on a fresh sheet, as every page is, becomes its list as it stands.
     if (list_.empty() && !blank) {
         list_ = std::move(page);

@@ -70,6 +70,8 @@ public:
     // Takes the page's statements as they are, their texts not copied; the beeps sound once the
     // whole page is recorded.
     void draw(DisplayList page) override;
+    // As draw(), with nothing to look for in the page.
+    void drawRecorded(DisplayList page, std::size_t beeps) override;
 
     double currentX() const override { return x_; }
     double currentY() const override { return y_; }
@@ -84,6 +86,9 @@ private:
     // The drawing state and position a page leaves, given its last text and its last line (none
     // where it has none).
     void takeStateOf(const DisplayOp* lastRun, const DisplayOp* lastLine);
+    // Records the page's statements, its empty texts (where `blank` says it has any) left out, and
+    // sounds its beeps.
+    void keep(DisplayList page, bool blank, std::size_t beeps);
 
     DisplayList list_;
     double x_ = 0;

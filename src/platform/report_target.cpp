@@ -1,6 +1,7 @@
 #include "platform/report_target.h"
 
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace platform {
@@ -21,5 +22,7 @@ void ReportTarget::draw(DisplayList page) {
         }
     }
 }
+
+void ReportTarget::drawRecorded(DisplayList page, std::size_t) { draw(std::move(page)); }
 
 }  // namespace platform

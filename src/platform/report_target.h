@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -43,6 +44,10 @@ public:
     // each text as a print statement at its place, size and colour, each line in its style, each
     // beep. Afterwards the position and the drawing state are as those statements leave them.
     virtual void draw(DisplayList page);
+    // A page as a recorder holds it (none of its texts empty) with `beeps` beeps among its
+    // statements, drawn here as draw() draws it; the drawing state and position it leaves are the
+    // caller's to set.
+    virtual void drawRecorded(DisplayList page, std::size_t beeps);
 
     virtual double currentX() const = 0;
     virtual double currentY() const = 0;

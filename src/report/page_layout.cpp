@@ -269,9 +269,11 @@ bool tighten(DisplayList& page, double bottom, double limit, double keep) {
     return need <= 0;
 }
 
-// Prints the laid-out page on the target and leaves the target as the content left the page.
-void replay(platform::ReportTarget& target, platform::PageRecorder& page, double width) {
-    target.draw(layOutPage(page.takeDisplayList(), width));
+// Prints the laid-out page, which beeped `beeps` times, on the target and leaves the target as the
+// content left the page. Fitted, the page is still as a recorder holds it: no broken line leaves a
+// piece without text.
+void replay(platform::ReportTarget& target, platform::PageRecorder& page, std::size_t beeps, double width) {
+    target.drawRecorded(layOutPage(page.takeDisplayList(), width), beeps);
     target.setFontSize(page.fontSize());
     target.setDrawStyle(page.drawStyle());
     target.setForeColor(page.foreColor());
@@ -304,14 +306,17 @@ void printLaidOut(platform::ReportTarget& target, double width,
     platform::PageRecorder page({target.fontSize(), target.drawStyle(), target.foreColor()});
     // Room made once: a page recorded aside seldom moves as it grows.
     page.reserve(kPageRoom);
+    // The beeps are counted as they are recorded; they sound when the page reaches the target.
+    std::size_t beeps = 0;
+    page.setBeepSink([&beeps] { ++beeps; });
     try {
         content(page);
     } catch (...) {
         // What the content printed before it failed still reaches the target.
-        replay(target, page, width);
+        replay(target, page, beeps, width);
         throw;
     }
-    replay(target, page, width);
+    replay(target, page, beeps, width);
 }
 
 }  // namespace report

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "golden.h"
 #include "platform/display_dump.h"
@@ -294,9 +296,12 @@ struct Drawn {
     friend bool operator==(const Drawn&, const Drawn&) = default;
 };
 
-// `page` drawn on a fresh recorder or on one that already holds a text, either taken whole or
-// statement by statement as any other surface draws it.
-Drawn drawnOn(const DisplayList& page, bool fresh, bool whole) {
+// How a page reaches a recorder: taken whole, statement by statement as any other surface draws it,
+// or as a recorder holds it, its beeps counted, on the recorder or on any other surface.
+enum class How { whole, byStatement, recorded, recordedByStatement };
+
+// `page` drawn on a fresh recorder or on one that already holds a text.
+Drawn drawnOn(const DisplayList& page, bool fresh, How how) {
     PageRecorder target(DrawState{9, kDotted, kLightMagenta});
     int beeps = 0;
     target.setBeepSink([&] { ++beeps; });
@@ -305,10 +310,14 @@ Drawn drawnOn(const DisplayList& page, bool fresh, bool whole) {
         target.print({"before"});
     }
     target.setCurrentX(700);
-    if (whole)
-        target.draw(page);
-    else
-        target.ReportTarget::draw(page);
+    const auto marks = std::size_t(std::count_if(
+        page.begin(), page.end(), [](const DisplayOp& op) { return std::holds_alternative<BeepMark>(op); }));
+    switch (how) {
+        case How::whole: target.draw(page); break;
+        case How::byStatement: target.ReportTarget::draw(page); break;
+        case How::recorded: target.drawRecorded(page, marks); break;
+        case How::recordedByStatement: target.ReportTarget::drawRecorded(page, marks); break;
+    }
     return {target.displayList(),
             target.currentX(),
             target.currentY(),
@@ -339,8 +348,35 @@ TEST(PageRecorder, APageDrawnOnItIsTakenAsItsStatementsWouldRecordIt) {
     };
     for (const DisplayList& page : pages)
         for (const bool fresh : {true, false}) {
-            const Drawn whole = drawnOn(page, fresh, true), byStatement = drawnOn(page, fresh, false);
+            const Drawn whole = drawnOn(page, fresh, How::whole),
+                        byStatement = drawnOn(page, fresh, How::byStatement);
             EXPECT_EQ(whole, byStatement)
                 << "a page of " << page.size() << (fresh ? " on a fresh sheet" : "");
+        }
+}
+
+// A page as a recorder holds it, no text of it empty, is taken as draw() takes it, beeps and all;
+// on a recorder the drawing state and position stay as they were, for the caller to set.
+TEST(PageRecorder, APageAsARecorderHoldsItIsTakenAsDrawnLeavingTheStateToTheCaller) {
+    const TextRun heading{0, 1100, 11, kBlack, "§１．設計条件（常時）"},
+        small{500, 2000, 9, kLightMagenta, "ｈ＝1.50"};
+    const LineOp dotted{0, 0, 100, 50, kSolid};
+    const DisplayList pages[] = {
+        {}, {heading}, {heading, dotted, small, BeepMark{}}, {BeepMark{}, small, BeepMark{}}, {dotted},
+    };
+    for (const DisplayList& page : pages)
+        for (const bool fresh : {true, false}) {
+            const Drawn whole = drawnOn(page, fresh, How::whole),
+                        recorded = drawnOn(page, fresh, How::recorded);
+            const std::string what =
+                "a page of " + std::to_string(page.size()) + (fresh ? " on a fresh sheet" : "");
+            EXPECT_EQ(recorded.list, whole.list) << what;
+            EXPECT_EQ(recorded.beeps, whole.beeps) << what;
+            const Drawn before = drawnOn({}, fresh, How::whole);
+            EXPECT_EQ(std::tie(recorded.x, recorded.y, recorded.size, recorded.style, recorded.color),
+                      std::tie(before.x, before.y, before.size, before.style, before.color))
+                << what;
+            EXPECT_EQ(drawnOn(page, fresh, How::recordedByStatement), drawnOn(page, fresh, How::byStatement))
+                << what;
         }
 }
