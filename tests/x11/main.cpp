@@ -40,7 +40,11 @@ public:
         char c;
         while (pid_ > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
         ::close(fds[0]);
-        return number.empty() ? std::string() : ":" + number;
+        if (!number.empty()) return ":" + number;
+        // It gave up before it named a display: reaped, so that another may be started.
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        return {};
     }
 
 private:
@@ -53,7 +57,10 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     XServer server;
     if (!GTEST_FLAG_GET(list_tests)) {
-        const std::string display = server.start();
+        // Servers started side by side may both take the same free display, and the later one then
+        // stops: it is started again, and takes the next.
+        std::string display;
+        for (int attempt = 0; attempt < 5 && display.empty(); ++attempt) display = server.start();
         if (display.empty()) {
             std::fprintf(stderr, "could not start Xvfb (scripts/setup installs it)\n");
             return 1;
