@@ -176,11 +176,11 @@ void NearestFirst::takeListed(Taken& out) {
 // false where none is left. A move skipped lets in the next of its column not skipped instead.
 [[gnu::always_inline]] inline bool NearestFirst::takeLeast(Taken& out) {
     while (true) {
-        if (waiting_.size() == 1 ? !listedLeft_.empty() : leastListedSquare_ <= waiting_.front().square) {
+        if (noneWaiting() ? !listedLeft_.empty() : leastListedSquare_ <= waiting_.front().square) {
             takeListed(out);
             return true;
         }
-        if (waiting_.size() == 1) return false;
+        if (noneWaiting()) return false;
         Waiting& least = waiting_.front();
         const Waiting w = least;
         const Run& down = runs_[w.rowRun];
@@ -229,7 +229,7 @@ void NearestFirst::nextGroup() {
     // No move left has a square less than the least waiting or listed.
     while (true) {
         const double reach = group_.back().square * (1 + kSquareTolerance);
-        if ((waiting_.size() == 1 || waiting_.front().square > reach) &&
+        if ((noneWaiting() || waiting_.front().square > reach) &&
             (listedLeft_.empty() || listedLeft_[leastListed_].first > reach))
             break;
         if (!takeLeast(t)) break;

@@ -100,6 +100,8 @@ private:
     // whose square is infinite: the last of them always has a sibling to ask, never the lesser.
     std::pmr::vector<Waiting> waiting_{&memory_};
     static const Waiting kPast;
+    // Whether no move waits: only the one past them is left.
+    bool noneWaiting() const { return waiting_.size() == 1; }
     // Of about equal squares, each within a rounding of the one before, in the order of their
     // lengths and then as given: any move after them is longer than each. Each taken when it was
     // not skipped; those still to be given, none skipped since.
