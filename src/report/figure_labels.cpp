@@ -1056,7 +1056,9 @@ private:
     // at least the strip of each part of it), and is ruled out where the label keeps its sides.
     struct Stops {
         double up = -kEndless, down = kEndless, left = -kEndless, right = kEndless;
-        bool passed(Place m) const { return (m.dy < up) | (m.dy > down) | (m.dx < left) | (m.dx > right); }
+        // A move passes a stop where its part across or its part up or down does.
+        bool pastAcross(double dx) const { return (dx < left) | (dx > right); }
+        bool pastDown(double dy) const { return (dy < up) | (dy > down); }
     };
     // The strip passes over a line surely where a point of the line lies kSurely inside what
     // crossesInside() tests. Its near end is the ink's own once the move is kSurely or more; its
@@ -1090,10 +1092,10 @@ private:
 
     // The moves, one way only, short of every stop and out of the shadow. Every stop lies some way
     // off the move 0 (at least kSurely), so a move one way only passes no stop of the other way:
-    // it is told by that way's stops (as stops.passed() tells them) and run alone. A move of 0
-    // passes no stop and lies in both runs of a shadow or in neither, so either way tells it alike:
-    // where a move is made, which way it goes is known and no test of which way is left. Within a
-    // way all is told without a branch: the moves come in no order a branch could guess.
+    // it is told by that way's stops (as pastAcross() or pastDown() tells them) and run alone. A
+    // move of 0 passes no stop and lies in both runs of a shadow or in neither, so either way tells
+    // it alike: where a move is made, which way it goes is known and no test of which way is left.
+    // Within a way all is told without a branch: the moves come in no order a branch could guess.
     struct Open {
         Stops stops;
         Shadow in;
@@ -1286,13 +1288,25 @@ private:
             if (m->dx != 0 && acrossCount < kEach) across[acrossCount++] = m->dx;
             if (m->dy != 0 && downCount < kEach) down[downCount++] = m->dy;
         }
-        LeastFirst::Room room(acrossCount * downCount, memory_);
+        // A joined move is past a stop where either part is: only the parts short of every stop
+        // are kept, in their order, and each across is joined with every one up or down.
+        const auto keepShort = [](std::array<double, kEach>& moves, std::size_t count, auto past) {
+            std::size_t kept = 0;
+            for (std::size_t k = 0; k < count; ++k) {
+                moves[kept] = moves[k];
+                kept += !past(moves[k]);
+            }
+            return kept;
+        };
+        const std::size_t acrossKept =
+            keepShort(across, acrossCount, [&](double dx) { return stops.pastAcross(dx); });
+        const std::size_t downKept =
+            keepShort(down, downCount, [&](double dy) { return stops.pastDown(dy); });
+        LeastFirst::Room room(acrossKept * downKept, memory_);
         Place* end = room.data();
-        for (const double dx : std::span(across).first(acrossCount))
-            for (const double dy : std::span(down).first(downCount))
-                if (!stops.passed({dx, dy})) *end++ = {dx, dy};
-        const auto kept = static_cast<std::size_t>(end - room.data());
-        return LeastFirst(std::move(room), kept, kNearby / 2);
+        for (const double dx : std::span(across).first(acrossKept))
+            for (const double dy : std::span(down).first(downKept)) *end++ = {dx, dy};
+        return LeastFirst(std::move(room), acrossKept * downKept, kNearby / 2);
     }
 
     std::optional<Place> leastMove(LeastFirst& moves, Keep keep) const {
