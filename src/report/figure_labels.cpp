@@ -841,6 +841,7 @@ private:
         // The lines near are listed as linesNear() lists them, in the pass that finds the rules: each
         // line is read once, its bounds shared by both tests.
         const TextExtent area = nearArea(box_), beside = grown(box_, kLeaderClearance);
+        const TextExtent inside = grown(ink_, -(kRounding + kSurely));
         const std::size_t count = c_.lines.size();
         nearby_.resize(count);
         rules_.resize(count);
@@ -854,7 +855,7 @@ private:
             kept += reaches(c_.lines[i], area);
             const Rule rule = ruleOf(i, beside);
             rules[i] = rule;
-            if (rule == Rule::itsSide || rule == Rule::clearOf) stopBy(c_.lines[i], stops_);
+            if (rule == Rule::itsSide || rule == Rule::clearOf) stopBy(c_.lines[i], inside, stops_);
         }
         nearby_.resize(kept);
         settled_ = true;
@@ -1063,29 +1064,30 @@ private:
     // The strip passes over a line surely where a point of the line lies kSurely inside what
     // crossesInside() tests. Its near end is the ink's own once the move is kSurely or more; its
     // far end is the ink's moved, within a rounding, which a further kSurely covers.
-    void stopBy(const FigureLine& l, Stops& out) const {
+    // `inside`: the ink grown by -(kRounding + kSurely), made once for all the lines.
+    void stopBy(const FigureLine& l, const TextExtent& inside, Stops& out) const {
         const TextExtent& k = ink_;
         const double in = kRounding + kSurely;
         const double left = std::min(l.x1, l.x2), right = std::max(l.x1, l.x2);
         const double top = std::min(l.y1, l.y2), bottom = std::max(l.y1, l.y2);
-        if (!(right < k.left + in || left > k.right - in)) {
-            if (top <= k.bottom - in)
+        if (!(right < inside.left || left > inside.right)) {
+            if (top <= inside.bottom)
                 if (const auto y =
-                        farthestWithin({l.y1, l.x1, l.y2, l.x2}, k.left + in, k.right - in, k.bottom - in))
+                        farthestWithin({l.y1, l.x1, l.y2, l.x2}, inside.left, inside.right, inside.bottom))
                     out.up = std::max(out.up, std::min(*y - k.top - in - kSurely, -kSurely));
-            if (bottom >= k.top + in)
+            if (bottom >= inside.top)
                 if (const auto y =
-                        farthestWithin({-l.y1, l.x1, -l.y2, l.x2}, k.left + in, k.right - in, -(k.top + in)))
+                        farthestWithin({-l.y1, l.x1, -l.y2, l.x2}, inside.left, inside.right, -inside.top))
                     out.down = std::min(out.down, std::max(-*y - k.bottom + in + kSurely, kSurely));
         }
-        if (!(bottom < k.top + in || top > k.bottom - in)) {
-            if (left <= k.right - in)
+        if (!(bottom < inside.top || top > inside.bottom)) {
+            if (left <= inside.right)
                 if (const auto x =
-                        farthestWithin({l.x1, l.y1, l.x2, l.y2}, k.top + in, k.bottom - in, k.right - in))
+                        farthestWithin({l.x1, l.y1, l.x2, l.y2}, inside.top, inside.bottom, inside.right))
                     out.left = std::max(out.left, std::min(*x - k.left - in - kSurely, -kSurely));
-            if (right >= k.left + in)
+            if (right >= inside.left)
                 if (const auto x =
-                        farthestWithin({-l.x1, l.y1, -l.x2, l.y2}, k.top + in, k.bottom - in, -(k.left + in)))
+                        farthestWithin({-l.x1, l.y1, -l.x2, l.y2}, inside.top, inside.bottom, -inside.left))
                     out.right = std::min(out.right, std::max(-*x - k.right + in + kSurely, kSurely));
         }
     }
