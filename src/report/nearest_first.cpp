@@ -113,42 +113,29 @@ NearestFirst::Waiting NearestFirst::firstOf(std::uint32_t columnRun, std::uint32
             true};
 }
 
-// The moves taken and not yet given that the mask rules out are dropped at once, rather than
-// asked of each move as it is given. Dropping the one taken past the group leaves the next group
-// the same but for it: a move within reach of it is within reach of any later one.
-void NearestFirst::skip(RuledOut skipped) {
-    skipped_ = std::move(skipped);
-    const std::size_t listed = listed_.size();
-    const auto ruledOut = [&](const Taken& t) {
-        return t.given >= listed &&
-               skipped_((t.given - listed) / rows_.size(), (t.given - listed) % rows_.size());
-    };
-    group_.erase(
-        std::remove_if(group_.begin() + static_cast<std::ptrdiff_t>(groupAt_), group_.end(), ruledOut),
-        group_.end());
-    if (ahead_ && ruledOut(*ahead_)) ahead_.reset();
-}
-
 // The heap's steps and the take are made inline where they are asked: a search takes a move for
 // nearly every place it tries, and the calls cost about as much as the steps.
 // Moves up the heap step for step as std::push_heap does, but with the move at hand rather than
 // copied out of the heap and back.
 [[gnu::always_inline]] inline void NearestFirst::wait(Waiting w) {
-    std::size_t at = waiting_.size() - 1;
     waiting_.push_back(kPast);
+    rise(waiting_.size() - 2, w);
+}
+
+// Puts `w` at `at` in the heap, or up the heap where its square belongs.
+[[gnu::always_inline]] inline void NearestFirst::rise(std::size_t at, Waiting w) {
     for (std::size_t parent; at > 0 && waiting_[parent = (at - 1) / 2].square > w.square; at = parent)
         waiting_[at] = waiting_[parent];
     waiting_[at] = w;
 }
 
-// Moves the first waiting move down the heap to where its square belongs. Walked by pointers: a
-// child's place comes from its parent's without an index to scale at every step.
-[[gnu::always_inline]] inline void NearestFirst::settle() {
+// Moves a waiting move down the heap to where its square belongs. Walked by pointers: a child's
+// place comes from its parent's without an index to scale at every step.
+[[gnu::always_inline]] inline void NearestFirst::sink(Waiting* at) {
     Waiting* const heap = waiting_.data();
     Waiting* const end = heap + (waiting_.size() - 1);
-    const Waiting w = *heap;
-    Waiting* at = heap;
-    for (Waiting* child = heap + 1; child < end; child = at + (at - heap) + 1) {
+    const Waiting w = *at;
+    for (Waiting* child = at + (at - heap) + 1; child < end; child = at + (at - heap) + 1) {
         // The lesser of the two, chosen without a branch: which it is cannot be foretold. A child
         // with no sibling has the one past the heap beside it, never less.
         child += child[1].square < child[0].square;
@@ -157,6 +144,38 @@ void NearestFirst::skip(RuledOut skipped) {
         at = child;
     }
     *at = w;
+}
+
+// The move waiting at `at` gives way to the next of its column, at row `next`, or to none where
+// that is its run's end; a column's first brings in the next column.
+[[gnu::always_inline]] inline void NearestFirst::giveWay(std::size_t at, std::ptrdiff_t next) {
+    const Waiting w = waiting_[at];
+    if (next != runs_[w.rowRun].end) {
+        Waiting& in = waiting_[at];
+        in.square = squareOf(columns_[w.column]) + squareOf(rows_[static_cast<std::size_t>(next)]);
+        in.row = static_cast<std::uint32_t>(next);
+        in.opens = false;
+        sink(&in);
+    } else {
+        // The last waiting takes its place, and the one past the heap the last's.
+        Waiting& last = waiting_.end()[-2];
+        const Waiting moved = last;
+        last = kPast;
+        waiting_.pop_back();
+        if (at + 1 < waiting_.size()) {
+            if (at > 0 && waiting_[(at - 1) / 2].square > moved.square) {
+                rise(at, moved);
+            } else {
+                waiting_[at] = moved;
+                sink(&waiting_[at]);
+            }
+        }
+    }
+    if (w.opens) {
+        const Run& across = runs_[w.columnRun];
+        if (const std::ptrdiff_t k = static_cast<std::ptrdiff_t>(w.column) + across.step; k != across.end)
+            wait(firstOf(w.columnRun, static_cast<std::uint32_t>(k), w.rowRun));
+    }
 }
 
 // Takes the least listed move left.
@@ -181,35 +200,41 @@ void NearestFirst::takeListed(Taken& out) {
             return true;
         }
         if (noneWaiting()) return false;
-        Waiting& least = waiting_.front();
-        const Waiting w = least;
-        const Run& down = runs_[w.rowRun];
-        const std::size_t row = w.row;
-        const bool skipped = skipped_(w.column, row);
+        const Waiting& w = waiting_.front();
+        const double square = w.square;
+        const std::size_t column = w.column, row = w.row;
+        const bool skipped = skipped_(column, row);
         // The next of its column waits in its stead, where there is one.
-        const std::ptrdiff_t next =
-            skipped ? skipped_.firstOpen(w.column, static_cast<std::ptrdiff_t>(row), down.end)
-                    : static_cast<std::ptrdiff_t>(row) + down.step;
-        if (next != down.end) {
-            least.square = squareOf(columns_[w.column]) + squareOf(rows_[static_cast<std::size_t>(next)]);
-            least.row = static_cast<std::uint32_t>(next);
-            least.opens = false;
-        } else {
-            // The last waiting takes its place, and the one past the heap the last's.
-            Waiting& last = waiting_.end()[-2];
-            least = last;
-            last = kPast;
-            waiting_.pop_back();
-        }
-        settle();
-        if (w.opens) {
-            const Run& across = runs_[w.columnRun];
-            if (const std::ptrdiff_t k = static_cast<std::ptrdiff_t>(w.column) + across.step; k != across.end)
-                wait(firstOf(w.columnRun, static_cast<std::uint32_t>(k), w.rowRun));
-        }
+        giveWay(0, skipped ? skipped_.firstOpen(column, static_cast<std::ptrdiff_t>(row), runs_[w.rowRun].end)
+                           : static_cast<std::ptrdiff_t>(row) + runs_[w.rowRun].step);
         if (skipped) continue;
-        out = {w.square, listed_.size() + w.column * rows_.size() + row, {columns_[w.column], rows_[row]}};
+        out = {square, listed_.size() + column * rows_.size() + row, {columns_[column], rows_[row]}};
         return true;
+    }
+}
+
+// The moves taken and not yet given that the mask rules out are dropped at once, rather than
+// asked of each move as it is given. Dropping the one taken past the group leaves the next group
+// the same but for it: a move within reach of it is within reach of any later one.
+void NearestFirst::skip(RuledOut skipped) {
+    skipped_ = std::move(skipped);
+    const std::size_t listed = listed_.size();
+    const auto ruledOut = [&](const Taken& t) {
+        return t.given >= listed &&
+               skipped_((t.given - listed) / rows_.size(), (t.given - listed) % rows_.size());
+    };
+    group_.erase(
+        std::remove_if(group_.begin() + static_cast<std::ptrdiff_t>(groupAt_), group_.end(), ruledOut),
+        group_.end());
+    if (ahead_ && ruledOut(*ahead_)) ahead_.reset();
+    // The waiting moves it rules out give way at once to the next of their columns it leaves, each
+    // moved down the heap from where it stands, seldom far: cheaper than from the top as its turn
+    // comes. A column's first brings in the next column as its turn would. Whatever the heap's
+    // steps move past the pass is asked when its turn comes, as the columns brought in are.
+    for (std::size_t i = waiting_.size() - 1; i-- > 0;) {
+        const Waiting& w = waiting_[i];
+        if (skipped_(w.column, w.row))
+            giveWay(i, skipped_.firstOpen(w.column, static_cast<std::ptrdiff_t>(w.row), runs_[w.rowRun].end));
     }
 }
 

@@ -71,7 +71,9 @@ private:
     static void runsOf(const std::vector<double>& values, std::pmr::vector<Run>& out);
     Waiting firstOf(std::uint32_t columnRun, std::uint32_t column, std::uint32_t rowRun) const;
     void wait(Waiting w);
-    void settle();
+    void rise(std::size_t at, Waiting w);
+    void sink(Waiting* at);
+    void giveWay(std::size_t at, std::ptrdiff_t next);
     bool takeLeast(Taken& out);
     void takeListed(Taken& out);
     void nextGroup();
