@@ -2414,6 +2414,7 @@ public:
     // The first of the moves, in their order, longer than `beyond` and no longer than `within`, where
     // the label fits.
     std::optional<Place> firstFitting(NearestFirst moves, double beyond, double within) const {
+        const LengthBound upToBeyond(beyond), upToWithin(within);
         // The grid's moves no longer than `beyond` are passed over at once, as if ruled out, under
         // every mask: they were tried.
         const auto tried = [&](RuledOut mask) {
@@ -2424,22 +2425,27 @@ public:
             const RuledOut::Run columns = offsetsWithin(across, beyond), rows = offsetsWithin(down, beyond);
             for (std::size_t c = columns.from; c < columns.to; ++c)
                 for (std::size_t r = rows.from; r < rows.to; ++r)
-                    if (noLongerThan(across[c], down[r], beyond)) mask.rule(c, r);
+                    if (upToBeyond.holds({across[c], down[r]})) mask.rule(c, r);
             return mask;
         };
         if (beyond >= 0) moves.skip(tried(RuledOut(moves.columns().size(), moves.rows().size())));
         // Past the first few places, the grid's places certainly ruled out are skipped: marked out to
         // three times as far as the places have come, and again whenever they go past that.
         double ruledAs = -1;
+        LengthBound upToRuledAs(ruledAs);
         for (std::size_t n = 0;; ++n) {
             const auto m = moves.next();
-            if (!m || !noLongerThan(m->move.dx, m->move.dy, within)) return std::nullopt;
-            if (noLongerThan(m->move.dx, m->move.dy, beyond)) continue;
+            if (!m) return std::nullopt;
+            // Each place's square is worked out once for the three lengths it is told against.
+            const MoveSquare square(m->move.dx, m->move.dy);
+            if (!upToWithin.holds(square)) return std::nullopt;
+            if (upToBeyond.holds(square)) continue;
             // Among the first few, no place is measured; past them, one no longer than the places
             // were marked out for is not.
-            if (n < kFewPlaces || noLongerThan(m->move.dx, m->move.dy, ruledAs)) {
+            if (n < kFewPlaces || upToRuledAs.holds(square)) {
             } else if (const double length = std::hypot(m->move.dx, m->move.dy); length > ruledAs) {
                 ruledAs = 3 * length + kNameStep;
+                upToRuledAs = LengthBound(ruledAs);
                 const std::vector<double>& across = moves.columns();
                 const std::vector<double>& down = moves.rows();
                 moves.skip(tried(ruledOut({box_.left, box_.right, across, offsetsWithin(across, ruledAs)},
