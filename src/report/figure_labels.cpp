@@ -231,6 +231,30 @@ std::optional<std::pair<double, double>> through(const TextExtent& b, const Figu
     return std::max(0.0, t0) < std::min(1.0, t1);
 }
 bool crosses(const FigureLine& l, const TextExtent& b) { return through(b, l).has_value(); }
+// What crosses() asks of a box's span (lo, hi) along one axis, of a line running from a1 to a2 along
+// it: the stretch of the line (t from the first to the second) that through() clips by the span.
+// Where the line's bounds along the axis stay clear of the span, or the line runs across the axis
+// outside it, the first lies past the second; where it runs across inside, the stretch is endless.
+// A box's clips across and down tell crosses() by crossesBy(): a box's column tells one, its row the
+// other.
+using Clip = std::pair<double, double>;
+Clip clippedAlong(double a1, double a2, double lo, double hi) {
+    constexpr Clip kNone{kEndless, -kEndless}, kWhole{-kEndless, kEndless};
+    if (std::max(a1, a2) < lo || std::min(a1, a2) > hi) return kNone;
+    const double d = a2 - a1;
+    if (d == 0) return a1 > lo && a1 < hi ? kWhole : kNone;
+    double t0 = (lo - a1) / d, t1 = (hi - a1) / d;
+    if (t0 > t1) std::swap(t0, t1);
+    return {t0, t1};
+}
+// The clip across as through() takes it first, from the whole line (t from 0 to 1). Never a NaN: a
+// stretch past the line's ends, or none, leaves the first at or past the second.
+Clip fromWholeLine(Clip across) { return {std::max(0.0, across.first), std::min(1.0, across.second)}; }
+// crosses() from the box's clip across (as fromWholeLine() leaves it) and its clip down, in
+// through()'s order: where the clip across leaves nothing, the first stays at or past the second.
+bool crossesBy(Clip across, Clip down) {
+    return std::max(across.first, down.first) < std::min(across.second, down.second);
+}
 bool crossesInside(const FigureLine& l, const TextExtent& b) { return crosses(l, grown(b, -kRounding)); }
 bool comesNear(const FigureLine& l, const TextExtent& b, double clearance = kLineClearance) {
     return crosses(l, grown(b, clearance - kRounding));
@@ -2394,7 +2418,7 @@ public:
             clearOfEach(c_.labels, box_, out);
             return out;
         };
-        if (!cut) return firstFitting(NearestFirst(listed(), std::move(across), std::move(down)), -1, kAll);
+        if (!cut) return firstFitting(listed(), std::move(across), std::move(down), -1, kAll);
         // Of the listed moves, only those no longer than kWindow come before the window's end: the
         // others are listed only where the label looks farther.
         std::vector<Place> near;
@@ -2403,17 +2427,25 @@ public:
         eachClearOf(c_.labels, box_, [&](Place m) {
             if (std::abs(m.dx) <= kWindow && std::abs(m.dy) <= kWindow) near.push_back(m);
         });
-        if (const auto found =
-                firstFitting(NearestFirst(std::move(near), std::move(across), std::move(down)), -1, kWindow))
+        if (const auto found = firstFitting(std::move(near), std::move(across), std::move(down), -1, kWindow))
             return found;
         across = walkedSteps(area.left, area.right, kNameStep, box_.left, kAll, cut);
         down = walkedSteps(area.top, area.bottom, kNameStep, box_.top, kAll, cut);
-        return firstFitting(NearestFirst(listed(), std::move(across), std::move(down)), kWindow, kAll);
+        return firstFitting(listed(), std::move(across), std::move(down), kWindow, kAll);
     }
 
     // The first of the moves, in their order, longer than `beyond` and no longer than `within`, where
-    // the label fits.
-    std::optional<Place> firstFitting(NearestFirst moves, double beyond, double within) const {
+    // the label fits: the listed moves and the grid's of `columnSteps` and `rowSteps`, as NearestFirst
+    // orders them.
+    std::optional<Place> firstFitting(std::vector<Place> listed, std::vector<double> columnSteps,
+                                      std::vector<double> rowSteps, double beyond, double within) const {
+        // A grid's move comes past the listed ones, given by its column and then its row.
+        const std::size_t listedCount = listed.size(), rowCount = rowSteps.size();
+        NearestFirst moves(std::move(listed), std::move(columnSteps), std::move(rowSteps));
+        heldAcross_.assign(moves.columns().size(), kNoLine);
+        heldDown_.assign(rowCount, kNoLine);
+        acrossClips_.resize(moves.columns().size());
+        downClips_.resize(rowCount);
         const LengthBound upToBeyond(beyond), upToWithin(within);
         // The grid's moves no longer than `beyond` are passed over at once, as if ruled out, under
         // every mask: they were tried.
@@ -2451,6 +2483,12 @@ public:
                 moves.skip(tried(ruledOut({box_.left, box_.right, across, offsetsWithin(across, ruledAs)},
                                           {box_.top, box_.bottom, down, offsetsWithin(down, ruledAs)},
                                           &labelsNearby_, &nearby_)));
+            }
+            // The line that ruled out the place before most often rules out this one too: asked
+            // first, by what the place's column and row keep of it.
+            if (m->given >= listedCount) {
+                const std::size_t at = m->given - listedCount;
+                if (heldComesNear(moves, at / rowCount, at % rowCount)) continue;
             }
             if (fits(shifted(box_, m->move), m->move)) return m->move;
         }
@@ -2743,6 +2781,28 @@ private:
         return false;
     }
 
+    // Whether the held line comes near the grid's box at the column and row, as lineNear() tells.
+    // Where the line stays clear of the box's reach it stays clear of the box's span grown by any
+    // clearance too (the reach is wider), as crosses() tells by its first test: crosses() alone
+    // tells.
+    bool heldComesNear(const NearestFirst& moves, std::size_t column, std::size_t row) const {
+        if (held_ == kNoLine) return false;
+        const FigureLine& l = c_.lines[held_];
+        const double by = (l.kind == Kind::leader ? kLeaderClearance : kLineClearance) - kRounding;
+        if (heldAcross_[column] != held_) {
+            const double dx = moves.columns()[column];
+            acrossClips_[column] =
+                fromWholeLine(clippedAlong(l.x1, l.x2, box_.left + dx - by, box_.right + dx + by));
+            heldAcross_[column] = held_;
+        }
+        if (heldDown_[row] != held_) {
+            const double dy = moves.rows()[row];
+            downClips_[row] = clippedAlong(l.y1, l.y2, box_.top + dy - by, box_.bottom + dy + by);
+            heldDown_[row] = held_;
+        }
+        return crossesBy(acrossClips_[column], downClips_[row]);
+    }
+
     // `b`: the label's box moved by `m`.
     bool fits(const TextExtent& b, Place m) const { return legal(b, m) && names(b); }
 
@@ -2816,7 +2876,11 @@ private:
             return levelBeside(inks_[k], *glyphs, kRowsApart);
         };
         const TextExtent reach = grown(b, kLeaderClearance + 1);
-        const auto near = [&](std::size_t k) { return lineNear(c_.lines[k], b, reach); };
+        const auto near = [&](std::size_t k) {
+            if (!lineNear(c_.lines[k], b, reach)) return false;
+            held_ = k;
+            return true;
+        };
         // A box of finite edges moved no more than kShortMove either way stays within kNearby of
         // where it was, edge by edge, whatever the rounding: an edge rounds to the nearest double,
         // which is no farther from the exact sum than the edge it started from, so it moves no more
@@ -3032,6 +3096,14 @@ private:
     bool strict_ = true;                         // kept a character from the names standing level
     const std::vector<TextExtent>& partBounds_;  // of the parts, as boundsOf() gives them
     mutable Blockers blockers_;
+    // The line that ruled out the last place, and of a grid's columns and rows its clips of that
+    // line (see clippedAlong()), each with the line it was worked out for: worked out when first
+    // asked, as the places come. The places a search tries one after another are most often ruled
+    // out by the same line, and share their columns and rows with those before.
+    static constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
+    mutable std::size_t held_ = kNoLine;
+    mutable std::pmr::vector<std::size_t> heldAcross_{&memory_}, heldDown_{&memory_};
+    mutable std::pmr::vector<Clip> acrossClips_{&memory_}, downClips_{&memory_};
 };
 
 // An extension line across the page whose free end points at a number standing level with it (or
