@@ -2485,12 +2485,15 @@ public:
                                           &labelsNearby_, &nearby_)));
             }
             // The line that ruled out the place before most often rules out this one too: asked
-            // first, by what the place's column and row keep of it.
+            // first, by what the place's column and row keep of it. Where it does not, the place's
+            // test passes over it.
+            std::size_t clear = kNoLine;
             if (m->given >= listedCount) {
                 const std::size_t at = m->given - listedCount;
                 if (heldComesNear(moves, at / rowCount, at % rowCount)) continue;
+                clear = held_;
             }
-            if (fits(shifted(box_, m->move), m->move)) return m->move;
+            if (fits(shifted(box_, m->move), m->move, clear)) return m->move;
         }
     }
 
@@ -2804,7 +2807,10 @@ private:
     }
 
     // `b`: the label's box moved by `m`.
-    bool fits(const TextExtent& b, Place m) const { return legal(b, m) && names(b); }
+    // `clear`: a line found clear of the box already, if any.
+    bool fits(const TextExtent& b, Place m, std::size_t clear = kNoLine) const {
+        return legal(b, m, clear) && names(b);
+    }
 
     // Whether the line comes near the box, `reach` its bounds grown past any clearance. Its whole
     // box, not only the band of its glyphs: a line in the room under a name's letters reads as
@@ -2864,7 +2870,7 @@ private:
 
     // Clear of the labels and the lines (of other labels' leaders farther) and, standing level, of
     // the labels of other parts and marks by a character. `b`: the label's box moved by `m`.
-    bool legal(const TextExtent& b, Place m) const {
+    bool legal(const TextExtent& b, Place m, std::size_t clear) const {
         if (b.left < 0 || b.top < 0 || b.bottom > bottom_) return false;
         // The glyphs are worked out only for a name the box may stand level beside: most places are
         // ruled out by a line before any label is asked about.
@@ -2877,7 +2883,7 @@ private:
         };
         const TextExtent reach = grown(b, kLeaderClearance + 1);
         const auto near = [&](std::size_t k) {
-            if (!lineNear(c_.lines[k], b, reach)) return false;
+            if (k == clear || !lineNear(c_.lines[k], b, reach)) return false;
             held_ = k;
             return true;
         };
