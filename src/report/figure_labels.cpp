@@ -478,13 +478,6 @@ private:
     LeaderPoint a_;
     double dx_, dy_, len2_;
 };
-std::pair<double, double> toSegment(LeaderPoint p, LeaderPoint a, LeaderPoint b) {
-    return Segment(a, b).from(p);
-}
-double pointToSegment(LeaderPoint p, LeaderPoint a, LeaderPoint b) {
-    const auto [x, y] = toSegment(p, a, b);
-    return std::hypot(x, y);
-}
 
 // Whether two segments meet.
 bool meet(const FigureLine& a, const FigureLine& b) {
@@ -496,18 +489,46 @@ bool meet(const FigureLine& a, const FigureLine& b) {
            side(b.x1, b.y1, b.x2, b.y2, a.x1, a.y1) * side(b.x1, b.y1, b.x2, b.y2, a.x2, a.y2) <= 0;
 }
 
-double pointToBox(LeaderPoint p, const TextExtent& b) {
-    return std::hypot(std::max({b.left - p.x, 0.0, p.x - b.right}),
-                      std::max({b.top - p.y, 0.0, p.y - b.bottom}));
+// From the box to the point, across and down: none along an axis where the point lies within the
+// box's span.
+std::pair<double, double> boxToPoint(LeaderPoint p, const TextExtent& b) {
+    return {std::max({b.left - p.x, 0.0, p.x - b.right}), std::max({b.top - p.y, 0.0, p.y - b.bottom})};
 }
 
+// How near the box comes to the mark: the least of the lengths (std::hypot) from the box to either end
+// and from each corner to the mark, taken one after another; none where the mark passes through the
+// box or its first end lies within.
 double boxToMark(const TextExtent& b, const std::pair<LeaderPoint, LeaderPoint>& m) {
     const auto [a, c] = m;
-    if (crosses({a.x, a.y, c.x, c.y, Kind::outline}, b) || pointToBox(a, b) == 0) return 0;
-    double d = std::min(pointToBox(a, b), pointToBox(c, b));
-    for (double x : {b.left, b.right})
-        for (double y : {b.top, b.bottom}) d = std::min(d, pointToSegment({x, y}, a, c));
-    return d;
+    const auto [ax, ay] = boxToPoint(a, b);
+    if ((ax == 0 && ay == 0) || crosses({a.x, a.y, c.x, c.y, Kind::outline}, b)) return 0;
+    const Segment mark(a, c);
+    const std::array<std::pair<double, double>, 6> parts{{{ax, ay},
+                                                          boxToPoint(c, b),
+                                                          mark.from({b.left, b.top}),
+                                                          mark.from({b.left, b.bottom}),
+                                                          mark.from({b.right, b.top}),
+                                                          mark.from({b.right, b.bottom})}};
+    // Only the lengths whose square comes within a hair of the least square are measured: any other
+    // is longer than the least whatever the rounding. Squares too small or too great to be squared
+    // well, or no numbers, tell nothing of the kind: then every length is measured.
+    constexpr double kTiny = 1e-200;
+    std::array<double, 6> squares;
+    double least = kEndless;
+    bool tame = true;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        squares[i] = parts[i].first * parts[i].first + parts[i].second * parts[i].second;
+        tame = tame && squares[i] < kEndless;
+        least = std::min(least, squares[i]);
+    }
+    const double near = tame && least >= kTiny ? least * kWellApart : kEndless;
+    std::optional<double> d;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (squares[i] > near) continue;
+        const double length = std::hypot(parts[i].first, parts[i].second);
+        d = d ? std::min(*d, length) : length;
+    }
+    return *d;
 }
 
 // Whether the box stands farther than `d` from the mark, whatever the rounding, judged by the
