@@ -2465,8 +2465,9 @@ public:
         NearestFirst moves(std::move(listed), std::move(columnSteps), std::move(rowSteps));
         heldAcross_.assign(moves.columns().size(), kNoLine);
         heldDown_.assign(rowCount, kNoLine);
-        acrossClips_.resize(moves.columns().size());
-        downClips_.resize(rowCount);
+        acrossClips_ =
+            static_cast<Clip*>(memory_.allocate(moves.columns().size() * sizeof(Clip), alignof(Clip)));
+        downClips_ = static_cast<Clip*>(memory_.allocate(rowCount * sizeof(Clip), alignof(Clip)));
         const LengthBound upToBeyond(beyond), upToWithin(within);
         // The grid's moves no longer than `beyond` are passed over at once, as if ruled out, under
         // every mask: they were tried.
@@ -2815,13 +2816,15 @@ private:
         const double by = (l.kind == Kind::leader ? kLeaderClearance : kLineClearance) - kRounding;
         if (heldAcross_[column] != held_) {
             const double dx = moves.columns()[column];
-            acrossClips_[column] =
-                fromWholeLine(clippedAlong(l.x1, l.x2, box_.left + dx - by, box_.right + dx + by));
+            std::construct_at(
+                &acrossClips_[column],
+                fromWholeLine(clippedAlong(l.x1, l.x2, box_.left + dx - by, box_.right + dx + by)));
             heldAcross_[column] = held_;
         }
         if (heldDown_[row] != held_) {
             const double dy = moves.rows()[row];
-            downClips_[row] = clippedAlong(l.y1, l.y2, box_.top + dy - by, box_.bottom + dy + by);
+            std::construct_at(&downClips_[row],
+                              clippedAlong(l.y1, l.y2, box_.top + dy - by, box_.bottom + dy + by));
             heldDown_[row] = held_;
         }
         return crossesBy(acrossClips_[column], downClips_[row]);
@@ -3130,7 +3133,9 @@ private:
     static constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
     mutable std::size_t held_ = kNoLine;
     mutable std::pmr::vector<std::size_t> heldAcross_{&memory_}, heldDown_{&memory_};
-    mutable std::pmr::vector<Clip> acrossClips_{&memory_}, downClips_{&memory_};
+    // Room for them, taken from memory_ and left unset: a clip is read only once worked out.
+    mutable Clip* acrossClips_ = nullptr;
+    mutable Clip* downClips_ = nullptr;
 };
 
 // An extension line across the page whose free end points at a number standing level with it (or
