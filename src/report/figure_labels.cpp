@@ -1893,13 +1893,28 @@ private:
         return (across_ ? horizontal(l) : vertical(l)) && std::abs(level(l) - level(own_)) < kRounding;
     }
     bool crossesRow(const FigureLine& l) const { return across_ ? vertical(l) : horizontal(l); }
+    // Whether a line across the row passes through the box, as crosses() tells: such a line runs
+    // along an axis, where crosses() is throughAlong() along each. Along the one it stands square
+    // to, that is whether it stands strictly between the sides; or, for a line standing endlessly
+    // far, whose length there is not a number, whether it stands beyond neither.
+    bool acrossThrough(const FigureLine& l, const TextExtent& b) const {
+        const auto standsIn = [](double at, double lo, double hi) {
+            return (at > lo && at < hi) || (std::isinf(at) && !(at < lo) && !(at > hi));
+        };
+        return across_ ? standsIn(l.x1, b.left, b.right) && throughAlong(l.y1, l.y2, b.top, b.bottom)
+                       : standsIn(l.y1, b.top, b.bottom) && throughAlong(l.x1, l.x2, b.left, b.right);
+    }
+    // comesNear() of a line across the row.
+    bool acrossNear(const FigureLine& l, const TextExtent& b) const {
+        return acrossThrough(l, grown(b, kLineClearance - kRounding));
+    }
     // An extension line of the number's own: across its row at one of its ends.
     bool atOwnEnd(const FigureLine& l) const {
         if (!crossesRow(l)) return false;
         for (const double e : {lo_, hi_}) {
             const TextExtent dot = across_ ? TextExtent{e - 1, level(own_) - 1, e + 1, level(own_) + 1}
                                            : TextExtent{level(own_) - 1, e - 1, level(own_) + 1, e + 1};
-            if (crosses(l, dot)) return true;
+            if (acrossThrough(l, dot)) return true;
         }
         return false;
     }
@@ -2098,7 +2113,7 @@ private:
                      bool past) const {
         const FigureLine& l = c_.lines[k];
         switch (rule) {
-            case LineRule::ownEnd: return nearAlong(lines_.bounds[k], box) && comesNear(l, box);
+            case LineRule::ownEnd: return nearAlong(lines_.bounds[k], box) && acrossNear(l, box);
             case LineRule::solid: return nearAlong(lines_.bounds[k], i) && comesNear(l, i);
             case LineRule::breakable: break;
         }
@@ -2110,9 +2125,9 @@ private:
         const double at = across_ ? l.x1 : l.y1;
         if (std::min(std::abs(at - start(i)), std::abs(at - end(i))) >= (past ? kRowsApart / 2 : kRowsApart))
             return false;
-        const bool wellUnder =
-            crossesInside(l, i) && at - start(i) >= kLineClearance && end(i) - at >= kLineClearance;
-        return !wellUnder && crosses(l, across_ ? band(i, true) : band(i, false));
+        const bool wellUnder = acrossThrough(l, grown(i, -kRounding)) && at - start(i) >= kLineClearance &&
+                               end(i) - at >= kLineClearance;
+        return !wellUnder && acrossThrough(l, band(i, across_));
     }
     // What ruled out the place last tested, where a label or a line did: the label (its ink as the
     // test reads it) or the line (and how the number keeps to it).
@@ -2199,12 +2214,12 @@ private:
         if (by.rule == LineRule::ownEnd)
             reach([&](double s) {
                 const TextExtent box = boxAt(s);
-                return nearAlong(bounds, box) && comesNear(l, box);
+                return nearAlong(bounds, box) && acrossNear(l, box);
             });
         else if (across_ && (by.rule == LineRule::solid || past))
             reach([&](double s) {
                 const TextExtent i = ink(boxAt(s), false);
-                return nearAlong(bounds, i) && comesNear(l, i);
+                return nearAlong(bounds, i) && acrossNear(l, i);
             });
         return last;
     }
@@ -2281,7 +2296,7 @@ private:
         };
         return lines_.eachReaching(across_, across_ ? across.top : across.left,
                                    across_ ? across.bottom : across.right, between,
-                                   [&](std::size_t k) { return crosses(c_.lines[k], across); });
+                                   [&](std::size_t k) { return acrossThrough(c_.lines[k], across); });
     }
 
     // Whether a number still to be placed keeps a place near its middle, clear of this one's ink:
