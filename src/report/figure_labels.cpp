@@ -1302,18 +1302,22 @@ private:
             return Kept{g, c, g.top - c, g.bottom + c, g.left - c, g.right + c};
         };
         const Kept byLeader = keptOf(box_, kLeaderClearance), byOther = keptOf(ink_, kLineClearance);
-        for (std::size_t i = 0; i < rules_.size(); ++i) {
-            if (rules_[i] == Rule::underIt) continue;
-            const FigureLine& l = c_.lines[i];
+        // The lines and their rules read from copies of where they lie, as in legal().
+        const FigureLine* const lines = c_.lines.data();
+        const Rule* const rules = rules_.data();
+        for (std::size_t i = 0, count = rules_.size(); i < count; ++i) {
+            if (rules[i] == Rule::underIt) continue;
+            const FigureLine& l = lines[i];
             const Kept& k = l.kind == Kind::leader ? byLeader : byOther;
             const TextExtent& g = k.g;
             const double c = k.c;
-            const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
             if (const auto s = throughBand(l, true, k.top, k.bottom)) {
+                const double dx = l.x2 - l.x1;
                 const double xa = l.x1 + dx * s->first, xb = l.x1 + dx * s->second;
                 acrossBoth(std::min(xa, xb) - c - g.right, std::max(xa, xb) + c - g.left);
             }
             if (const auto s = throughBand(l, false, k.left, k.right)) {
+                const double dy = l.y2 - l.y1;
                 const double ya = l.y1 + dy * s->first, yb = l.y1 + dy * s->second;
                 downBoth(std::min(ya, yb) - c - g.bottom, std::max(ya, yb) + c - g.top);
             }
