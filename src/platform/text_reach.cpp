@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #if defined(__SSE2__)
@@ -19,12 +17,11 @@
 namespace platform {
 namespace {
 
-// A character as the byte that leads it tells: how many bytes the decoder takes for it, how many
-// half advances it takes at most (one when it is printable ASCII, which is half-width, two for
-// anything else, since nothing is wider), and by how much it lowers a bound of two half advances
-// for each byte.
+// A character as the byte that leads it tells: how many bytes the decoder takes for it, and how
+// many half advances it takes at most (one when it is printable ASCII, which is half-width, two for
+// anything else, since nothing is wider).
 struct Leads {
-    std::array<std::uint8_t, 256> bytes, takes, gain;
+    std::array<std::uint8_t, 256> bytes, takes;
 };
 
 constexpr Leads kLeads = [] {
@@ -34,93 +31,91 @@ constexpr Leads kLeads = [] {
         const int takes = c >= 0x20 && c <= 0x7E ? 1 : 2;
         out.bytes[c] = std::uint8_t(bytes);
         out.takes[c] = std::uint8_t(takes);
-        out.gain[c] = std::uint8_t(2 * bytes - takes);
     }
     return out;
 }();
 
-// The bytes of eight (the first in the lowest byte) that are not printable ASCII, each marked by
-// its high bit. Above a marked byte the marks may be wrong, so only the lowest one tells where the
-// first such byte is: 7F and above set the high bit or carry it when one is added, and below 20 the
-// subtraction of 20 borrows.
-std::uint64_t notPrintable(std::uint64_t eight) {
-    constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
-    return (eight | (eight + ones) | ((eight - 0x20 * ones) & ~eight)) & highs;
+// textTakesAtMost character by character, as the decoder takes them.
+bool walkTakesAtMost(std::string_view text, long halfAdvances) {
+    const std::size_t n = text.size();
+    long atMost = 2 * long(n);
+    for (std::size_t i = 0; i < n && atMost > halfAdvances;) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        // A character cut short by the end takes only the bytes there are.
+        const long bytes = std::min(long(kLeads.bytes[lead]), long(n - i));
+        atMost -= 2 * bytes - kLeads.takes[lead];
+        i += std::size_t(bytes);
+    }
+    return atMost <= halfAdvances;
 }
 
-bool printable(char c) { return c >= 0x20 && c <= 0x7E; }
-
-// The bytes a text is read in at once where it holds as many: sixteen where SSE2 tells them
-// together.
 #if defined(__SSE2__)
-constexpr std::ptrdiff_t kWide = 16;
-#else
-constexpr std::ptrdiff_t kWide = 8;
-#endif
+__m128i sixteenAt(const char* from) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)); }
 
-// How many of the eight bytes from `from` on are printable ASCII before the first that is not.
-std::ptrdiff_t printableOfEight(const char* from) {
-    std::uint64_t eight;
-    std::memcpy(&eight, from, 8);
-    const std::uint64_t others = notPrintable(eight);
-    return others == 0 ? 8 : std::countr_zero(others) / 8;
-}
-// How many of the kWide bytes from `from` on are printable ASCII before the first that is not.
-std::ptrdiff_t printableOfWide(const char* from) {
-#if defined(__SSE2__)
-    // Less 20, a printable byte is at most 5E, unsigned.
-    const __m128i less =
-        _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), _mm_set1_epi8(0x20));
-    const __m128i printables = _mm_cmpeq_epi8(_mm_min_epu8(less, _mm_set1_epi8(0x5E)), less);
-    return std::countr_zero(~static_cast<unsigned>(_mm_movemask_epi8(printables)));
-#else
-    return printableOfEight(from);
-#endif
+// For sixteen bytes of a text and the bytes one and two before each of them (zero before the
+// text): by how much each lowers a bound of two half advances a byte, where every byte that
+// continues a sequence is one that a lead of two or three bytes before it takes: one for printable
+// ASCII, two for a byte that continues a character. Where that is not so, or a byte leads four
+// bytes or is F8-FF, `broken` gets a mark.
+__m128i lowering(__m128i bytes, __m128i before1, __m128i before2, __m128i& broken) {
+    // C0 and above take the byte after them, E0 and above the one after that too.
+    const __m128i taken = _mm_or_si128(_mm_subs_epu8(before1, _mm_set1_epi8(char(0xBF))),
+                                       _mm_subs_epu8(before2, _mm_set1_epi8(char(0xDF))));
+    // Signed, 80-BF are the bytes below C0.
+    const __m128i continues = _mm_cmplt_epi8(bytes, _mm_set1_epi8(char(0xC0)));
+    const __m128i stray = _mm_cmpeq_epi8(_mm_cmpeq_epi8(taken, _mm_setzero_si128()), continues);
+    broken = _mm_or_si128(broken, _mm_or_si128(stray, _mm_subs_epu8(bytes, _mm_set1_epi8(char(0xEF)))));
+    // Less 20, a printable byte is at most 5E, unsigned; its mark, all ones, counts one.
+    const __m128i less = _mm_sub_epi8(bytes, _mm_set1_epi8(0x20));
+    const __m128i printable = _mm_cmpeq_epi8(_mm_min_epu8(less, _mm_set1_epi8(0x5E)), less);
+    return _mm_sub_epi8(_mm_and_si128(continues, _mm_set1_epi8(2)), printable);
 }
 
-// textTakesAtMost, inline where a page's lines are counted. No character is wider than two half
-// advances, none shorter than a byte.
+// What sixteen bytes lower the bound by together.
+long sum(__m128i lowerings) {
+    const __m128i halves = _mm_sad_epu8(lowerings, _mm_setzero_si128());
+    return _mm_cvtsi128_si32(halves) + _mm_extract_epi16(halves, 4);
+}
+
+// Which of sixteen bytes are counted (FF) and which are left out (0), read from where the bytes to
+// count are as many as the FFs after it.
+constexpr std::array<std::uint8_t, 32> kCounted = {
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
+// textTakesAtMost, inline where a page's lines are counted: sixteen bytes at a time, where each
+// byte that continues a sequence is one that a lead of two or three bytes before it takes. Then a
+// character starts at each byte that does not continue one, and the bytes read lower the bound by
+// what the characters they hold do when walked. Any other text, and one shorter than eighteen
+// bytes, is walked.
 inline bool takesAtMost(std::string_view text, long halfAdvances) {
     const std::size_t n = text.size();
     long atMost = 2 * long(n);
     if (atMost <= halfAdvances) return true;
-    // The last places from which kWide bytes, eight, and four still lie within the text (none before
-    // the first where it is shorter): told against them, the loops below add nothing to the place.
-    const auto lastWide = std::ptrdiff_t(n) - kWide, last8 = std::ptrdiff_t(n) - 8,
-               last4 = std::ptrdiff_t(n) - 4;
-    std::ptrdiff_t i = 0;
-    while (i <= last8) {
-        // Printable ASCII, as most of a line's indentation and formulas are, kWide bytes at a time,
-        // eight near the end.
-        if constexpr (std::endian::native == std::endian::little) {
-            const bool wide = i <= lastWide;
-            const std::ptrdiff_t ascii =
-                wide ? printableOfWide(text.data() + i) : printableOfEight(text.data() + i);
-            atMost -= long(ascii);
-            i += ascii;
-            if (atMost <= halfAdvances) return true;
-            if (ascii == (wide ? kWide : 8)) continue;
-        }
-        // Then character by character up to the next printable ASCII, while none can reach past
-        // the end.
-        if (i > last4) break;
-        do {
-            const auto lead = static_cast<unsigned char>(text[i]);
-            atMost -= kLeads.gain[lead];
-            i += kLeads.bytes[lead];
-            if (atMost <= halfAdvances) return true;
-        } while (i <= last4 && !printable(text[i]));
-    }
-    // The last few bytes: a character cut short by the end takes only the bytes there are.
-    while (i < std::ptrdiff_t(n)) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const long bytes = std::min(long(kLeads.bytes[lead]), long(std::ptrdiff_t(n) - i));
-        atMost -= 2 * bytes - kLeads.takes[lead];
-        i += bytes;
-        if (atMost <= halfAdvances) return true;
-    }
-    return false;
+    // The last sixteen are read with the two bytes before them.
+    if (n < 18) return walkTakesAtMost(text, halfAdvances);
+    const char* const data = text.data();
+    __m128i broken = _mm_setzero_si128();
+    const __m128i first = sixteenAt(data);
+    atMost -= sum(lowering(first, _mm_slli_si128(first, 1), _mm_slli_si128(first, 2), broken));
+    const auto loweringAt = [&](std::size_t at) {
+        return lowering(sixteenAt(data + at), sixteenAt(data + at - 1), sixteenAt(data + at - 2), broken);
+    };
+    std::size_t at = 16;
+    for (; atMost > halfAdvances && at + 16 <= n; at += 16) atMost -= sum(loweringAt(at));
+    // The last few are read with the bytes before them, counted already and left out.
+    if (atMost > halfAdvances && at < n)
+        atMost -= sum(_mm_and_si128(loweringAt(n - 16),
+                                    sixteenAt(reinterpret_cast<const char*>(kCounted.data()) + (n - at))));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(broken, _mm_setzero_si128())) != 0xFFFF)
+        return walkTakesAtMost(text, halfAdvances);
+    return atMost <= halfAdvances;
 }
+#else
+inline bool takesAtMost(std::string_view text, long halfAdvances) {
+    return walkTakesAtMost(text, halfAdvances);
+}
+#endif
 
 // Whether a text that takes at most `halfAdvances` half advances (of fewer than a million bytes,
 // in a size from 0.01 to 10000) surely ends before the limit printed at x: textWidth adds up

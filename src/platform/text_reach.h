@@ -47,9 +47,9 @@ inline bool textEndsBefore(double x, std::string_view text, double fontSize, dou
 
 // Whether a text's characters take at most `halfAdvances` half-width advances (a full-width
 // character takes two), as far as counting them from the first tells: true is certain, false
-// leaves it open. It stops as soon as the count and two for each byte not yet counted come within
-// `halfAdvances`; it counts exactly but for half-width katakana and broken or over-long sequences,
-// which it takes for full-width.
+// leaves it open. It stops once the count and two for each byte not yet counted come within
+// `halfAdvances`, told after each sixteen bytes where it reads them together; it counts exactly but
+// for half-width katakana and broken or over-long sequences, which it takes for full-width.
 bool textTakesAtMost(std::string_view text, long halfAdvances);
 
 }  // namespace platform

@@ -197,3 +197,35 @@ TEST(TextReach, AByteAtTheEdgeOfPrintableASCIICountsWhereverItStands) {
             EXPECT_FALSE(textTakesAtMost(text, takes - 1)) << int(b.byte) << " at " << at;
         }
 }
+
+// A character, or a byte that breaks a sequence, counts as the walk from the first byte takes it
+// wherever it stands in a line, across where the line is read sixteen bytes at a time and in its
+// last few bytes.
+TEST(TextReach, ASequenceCountsAsWalkedWhereverItStandsInALine) {
+    struct Insert {
+        const char* what;
+        std::string bytes;
+    };
+    const Insert inserts[] = {
+        {"three bytes", "字"},
+        {"two bytes", "σ"},
+        {"four bytes", "\xF0\x9F\x98\x80"},
+        {"a stray continuation", "\x80"},
+        {"a lead taken by the lead before it", "\xC3\xC3\x80"},
+        {"a three-byte lead taking a lead", "\xE3\xE3\x81\x82"},
+        {"F8 before continuations", "\xF8\x80\x80"},
+        {"a lead swallowing ASCII", "\xE3\x61\x62"},
+        {"three bytes twice", "字字"},
+    };
+    for (const Insert& insert : inserts)
+        for (std::size_t length : {16, 17, 31, 32, 33, 47, 48, 49})
+            for (std::size_t at = 0; at + insert.bytes.size() <= length; ++at) {
+                std::string text(length - insert.bytes.size(), 'a');
+                text.insert(at, insert.bytes);
+                // At one point, a half-width advance is 10 and a full-width one 20.
+                const long takes = std::lround(textWidth(text, 1) / 10);
+                EXPECT_TRUE(textTakesAtMost(text, takes)) << insert.what << " at " << at << " of " << length;
+                EXPECT_FALSE(textTakesAtMost(text, takes - 1))
+                    << insert.what << " at " << at << " of " << length;
+            }
+}
