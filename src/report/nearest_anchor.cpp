@@ -113,15 +113,15 @@ void NearestAnchor::countAbove() {
         for (std::size_t r = 1; r < n; ++r) above[r] += above[r - 1];
     }
     least_.resize(columns_.size());
+    across_.resize(columns_.size());
 }
 
-void NearestAnchor::measureAcross(double lo, double hi, double* across, std::size_t* start) const {
-    for (std::size_t c = 0; c < xs_.size(); ++c) across[c] = outside(xs_[c], lo, hi);
-    *start = finite_ && std::isfinite(lo) && std::isfinite(hi)
-                 ? static_cast<std::size_t>(
-                       std::partition_point(xs_.begin(), xs_.end(), [&](double x) { return x < lo; }) -
-                       xs_.begin())
-                 : kAll;
+std::size_t NearestAnchor::firstColumn(double lo, double hi) const {
+    return finite_ && std::isfinite(lo) && std::isfinite(hi)
+               ? static_cast<std::size_t>(
+                     std::partition_point(xs_.begin(), xs_.end(), [&](double x) { return x < lo; }) -
+                     xs_.begin())
+               : kAll;
 }
 
 void NearestAnchor::measureDown(double lo, double hi, double* down, std::size_t* split, double* dy) const {
@@ -142,16 +142,14 @@ void NearestAnchor::measureDown(double lo, double hi, double* down, std::size_t*
 
 std::pair<LeaderPoint, double> NearestAnchor::operator()(const platform::TextExtent& b) {
     if (anchors_.empty()) return {};
-    if (across_.empty()) {
-        across_.resize(columns_.size());
+    if (dy_.empty()) {
         dy_.resize(columns_.size());
         split_.resize(columns_.size());
         down_.resize(rows_.size());
     }
-    std::size_t start = kAll;
-    measureAcross(b.left, b.right, across_.data(), &start);
+    const std::size_t start = firstColumn(b.left, b.right);
     measureDown(b.top, b.bottom, down_.data(), split_.data(), dy_.data());
-    return nearest(across_.data(), std::isfinite(b.top) && std::isfinite(b.bottom) ? start : kAll,
+    return nearest(b.left, b.right, std::isfinite(b.top) && std::isfinite(b.bottom) ? start : kAll,
                    down_.data(), split_.data(), dy_.data());
 }
 
@@ -161,7 +159,6 @@ void NearestAnchor::grid(std::span<const double> lefts, double width, std::span<
     width_ = width, height_ = height;
     acrossReady_.assign(lefts_.size(), 0);
     downReady_.assign(tops_.size(), 0);
-    acrossAt_ = std::make_unique_for_overwrite<double[]>(lefts_.size() * columns_.size());
     downAt_ = std::make_unique_for_overwrite<double[]>(tops_.size() * rows_.size());
     dyAt_ = std::make_unique_for_overwrite<double[]>(tops_.size() * columns_.size());
     splitAt_ = std::make_unique_for_overwrite<std::size_t[]>(tops_.size() * columns_.size());
@@ -172,9 +169,9 @@ void NearestAnchor::grid(std::span<const double> lefts, double width, std::span<
 
 std::pair<LeaderPoint, double> NearestAnchor::at(std::size_t column, std::size_t row) {
     if (anchors_.empty()) return {};
-    double* across = acrossAt_.get() + column * columns_.size();
+    const double left = lefts_[column], right = left + width_;
     if (acrossReady_[column] == 0) {
-        measureAcross(lefts_[column], lefts_[column] + width_, across, &startAt_[column]);
+        startAt_[column] = firstColumn(left, right);
         acrossReady_[column] = 1;
     }
     double* down = downAt_.get() + row * rows_.size();
@@ -184,10 +181,10 @@ std::pair<LeaderPoint, double> NearestAnchor::at(std::size_t column, std::size_t
         measureDown(tops_[row], tops_[row] + height_, down, split, dy);
         downReady_[row] = 1;
     }
-    return nearest(across, gridFinite_ ? startAt_[column] : kAll, down, split, dy);
+    return nearest(left, right, gridFinite_ ? startAt_[column] : kAll, down, split, dy);
 }
 
-std::pair<LeaderPoint, double> NearestAnchor::nearest(const double* across, std::size_t start,
+std::pair<LeaderPoint, double> NearestAnchor::nearest(double lo, double hi, std::size_t start,
                                                       const double* down, const std::size_t* split,
                                                       const double* dy) {
     // The columns that may hold the nearest, [from, to): all, or those found from the box's left edge
@@ -197,8 +194,12 @@ std::pair<LeaderPoint, double> NearestAnchor::nearest(const double* across, std:
     // A column whose least square passes a hair over the least as it stood then passes a hair over
     // the least at the end, which is no greater: only the columns from the first to the last that
     // did not are looked at again.
+    // A column's distance across is worked out as the column is first looked at: most never are.
+    double* const across = across_.data();
+    const auto measure = [&](std::size_t c) { return across[c] = outside(xs_[c], lo, hi); };
     std::size_t from = start == kAll ? 0 : std::min(start, columns_.size() - 1), to = from + 1;
-    double least = least_[from] = across[from] * across[from] + dy[from] * dy[from];
+    const double a = measure(from);
+    double least = least_[from] = a * a + dy[from] * dy[from];
     std::size_t first = from, last = from;
     const auto take = [&](std::size_t c) {
         const double square = least_[c] = across[c] * across[c] + dy[c] * dy[c];
@@ -206,10 +207,11 @@ std::pair<LeaderPoint, double> NearestAnchor::nearest(const double* across, std:
         least = std::min(least, square);
     };
     if (start == kAll) {
-        for (; to < columns_.size(); ++to) take(to);
+        for (; to < columns_.size(); ++to) measure(to), take(to);
     } else {
         const auto beyond = [&](std::size_t c) {
-            return across[c] * across[c] > least * (1 + kSquareTolerance);
+            const double a = measure(c);
+            return a * a > least * (1 + kSquareTolerance);
         };
         for (; to < columns_.size() && !beyond(to); ++to) take(to);
         for (; from > 0 && !beyond(from - 1); --from) take(from - 1);

@@ -54,14 +54,14 @@ private:
     void countAbove();
     // Takes the anchors' bounds one anchor after another.
     void takeBounds();
-    // Of a box spanning [lo, hi] across: each column's distance across, and the first column at or
-    // past its left edge (kAll where the box's edges are not numbers: every column is looked at).
-    void measureAcross(double lo, double hi, double* across, std::size_t* start) const;
+    // Of a box spanning [lo, hi] across: the first column at or past its left edge (kAll where the
+    // box's edges are not numbers: every column is looked at).
+    std::size_t firstColumn(double lo, double hi) const;
     // Of a box spanning [lo, hi] down: each row's distance down and, of each column, the first of
     // its anchors at or below the box's top edge and its least distance down.
     void measureDown(double lo, double hi, double* down, std::size_t* split, double* dy) const;
-    // The nearest anchor from a box's measures.
-    std::pair<LeaderPoint, double> nearest(const double* across, std::size_t start, const double* down,
+    // The nearest anchor to a box spanning [lo, hi] across, from its measures.
+    std::pair<LeaderPoint, double> nearest(double lo, double hi, std::size_t start, const double* down,
                                            const std::size_t* split, const double* dy);
 
     // The anchors of one column: [from, to) of row_ and given_, by y (of equal y, as given).
@@ -76,20 +76,20 @@ private:
     std::vector<std::size_t> row_;    // of each anchor of a column, its row
     std::vector<std::size_t> given_;  // of each anchor of a column, its place in the order given
     std::vector<std::size_t> above_;  // of each column and row, its anchors above that row
-    // While a box is asked about: its measures (sized when operator() is first asked: a grid keeps
-    // its own), and of each column its least square.
+    // While a box is asked about: its measures down (sized when operator() is first asked: a grid
+    // keeps its own), and of each column its distance across and its least square.
     std::vector<double> across_, down_, dy_, least_;
     std::vector<std::size_t> split_;
     bool finite_ = true;  // every anchor's coordinates are numbers
     platform::TextExtent bounds_;
-    // The grid's spans, and of each of its columns (rows) whether its measures are worked out yet
-    // and, once they are, the measures, a column's (row's) after another's.
+    // The grid's spans, and of each of its columns (rows) whether its first column (measures) are
+    // worked out yet and, once they are, those, a column's (row's) after another's.
     std::span<const double> lefts_, tops_;
     double width_ = 0, height_ = 0;
     bool gridFinite_ = true;                             // the grid's rows and height are numbers
     std::vector<std::uint8_t> acrossReady_, downReady_;  // a byte each: read at every box asked about
     // Left unset until worked out: most of a grid is never asked about.
-    std::unique_ptr<double[]> acrossAt_, downAt_, dyAt_;
+    std::unique_ptr<double[]> downAt_, dyAt_;
     std::unique_ptr<std::size_t[]> splitAt_, startAt_;
 };
 
