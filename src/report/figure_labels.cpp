@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <memory_resource>
@@ -1065,6 +1066,16 @@ private:
             const TextExtent b = shifted(box, m);
             return LeaderPoint{end.x + (b.left - box.left), end.y + (b.top - box.top)};
         };
+        // Within these bounds no sum overflows and a box stays wide beside how its sides round:
+        // every test the clip of the moved stretch makes (of its end against a side, of a t against
+        // a t) turns but once as the move grows, each sum and quotient rounding monotonically, and
+        // the test holds over one run of moves that never wavers. Its ends are then found from where
+        // exact sums put them, tested there only.
+        constexpr double kBound = 0x1p23;
+        const auto bounded = [](std::initializer_list<double> vs) {
+            return std::all_of(vs.begin(), vs.end(), [](double v) { return std::abs(v) <= kBound; });
+        };
+        const bool stillBounded = bounded({still.x1, still.y1, still.x2, still.y2, box_.left, box_.top});
         std::optional<Shadow> out;
         for (const std::size_t i : leaderKeepsOff_) {
             const TextExtent deep = grown(c_.labels[i].box, kLeaderClearance - kRounding - kSurely);
@@ -1079,21 +1090,46 @@ private:
                                  movedEnd](double dy) {
                 return clipsThrough(stillAcross, axisClip(from, movedEnd({0, dy}).y, lo, hi));
             };
-            if (!out) {
-                out = Shadow{heldAbout(0, -kFar, kFar, kHeldStep, across),
-                             heldAbout(0, -kFar, kFar, kHeldStep, upDown)};
-                continue;
-            }
+            const bool oneRun = stillBounded && bounded({deep.left, deep.top, deep.right, deep.bottom}) &&
+                                deep.right - deep.left >= 1 && deep.bottom - deep.top >= 1;
+            const Ends acrossEnds = shadowEnds(still.x1, deep.left, deep.right, stillDown, still.x2);
+            const Ends downEnds = shadowEnds(still.y1, deep.top, deep.bottom, stillAcross, still.y2);
+            const auto toward = [oneRun](double start, double limit, double guess, const auto& holds) {
+                return oneRun ? heldTowardGuessed(start, limit, kHeldStep, guess, holds)
+                              : heldToward(start, limit, kHeldStep, holds);
+            };
             // Each label's run holds the move 0, so together they make one run; a later label's
             // reaches past the runs before only where it holds at their ends.
-            out->across = {onPast(out->across.from, -kFar, across), onPast(out->across.to, kFar, across)};
-            out->down = {onPast(out->down.from, -kFar, upDown), onPast(out->down.to, kFar, upDown)};
+            const auto onPast = [&](double end, double limit, double guess, const auto& holds) {
+                return holds(end) ? toward(end, limit, guess, holds) : end;
+            };
+            if (!out) {
+                out = Shadow{
+                    {toward(0, -kFar, acrossEnds.first, across), toward(0, kFar, acrossEnds.last, across)},
+                    {toward(0, -kFar, downEnds.first, upDown), toward(0, kFar, downEnds.last, upDown)}};
+                continue;
+            }
+            out->across = {onPast(out->across.from, -kFar, acrossEnds.first, across),
+                           onPast(out->across.to, kFar, acrossEnds.last, across)};
+            out->down = {onPast(out->down.from, -kFar, downEnds.first, upDown),
+                         onPast(out->down.to, kFar, downEnds.last, upDown)};
         }
         return out;
     }
-    template <class Holds>
-    static double onPast(double end, double limit, Holds holds) {
-        return holds(end) ? heldToward(end, limit, kHeldStep, holds) : end;
+    // The moves along one axis at either end of the run of moves over which the first stretch, from
+    // the anchor at `a` to its far end at `end` where the label stands, passes through a box's span
+    // (lo, hi) on that axis, by exact sums. The part of the stretch within the box's span on the
+    // other axis (t from t0 to t1) reaches a + t·d along the axis: it passes through while its
+    // farthest reach lies past lo and its nearest short of hi.
+    struct Ends {
+        double first, last;
+    };
+    static Ends shadowEnds(double a, double lo, double hi, const AxisClip& other, double end) {
+        const double t0 = other.level ? 0 : std::max(0.0, other.lesser);
+        const double t1 = other.level ? 1 : std::min(1.0, other.greater);
+        const double first = lo > a ? (lo - a) / t1 : t0 > 0 ? (lo - a) / t0 : -kEndless;
+        const double last = hi < a ? (hi - a) / t1 : t0 > 0 ? (hi - a) / t0 : kEndless;
+        return {a + first - end, a + last - end};
     }
 
     // How far the label moves each way before the strip it sweeps surely passes over a line it

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace report {
 
@@ -38,6 +40,42 @@ double heldToward(double start, double end, double step, Holds holds) {
             failed = mid;
     }
     return held;
+}
+
+// What heldToward() returns, found from a guess at where the run ends: for a test that holds at
+// `start` and over one unbroken run of values from there, never wavering, where `start` and `step`
+// are whole numbers. Each value heldToward() tests is then start + step·k, summed exactly, and it
+// returns the last such value of the run, unless its doubling steps reach `end` first. That value is
+// found by testing it and the value a step on, about the guess; a guess off by more than a step (or
+// not a number), or a run that reaches `end`, is searched as heldToward() searches.
+template <class Holds>
+double heldTowardGuessed(double start, double end, double step, double guess, Holds holds) {
+    constexpr double kWhole = 0x1p50;  // whole numbers this small summed stay exact
+    const auto whole = [](double v) {
+        return std::abs(v) < kWhole && static_cast<double>(static_cast<std::int64_t>(v)) == v;
+    };
+    const auto search = [&] { return heldToward(start, end, step, holds); };
+    if (!(whole(start) && whole(step) && std::abs(end) < kWhole && std::abs(end - start) > 0 && step != 0))
+        return search();
+    step = std::copysign(std::abs(step), end - start);
+    const auto before = [&](double v) { return step > 0 ? v < end : v > end; };
+    const auto at = [&](std::uint64_t k) { return start + step * static_cast<double>(k); };
+    if (std::isnan(guess)) return search();
+    // The run reaching `end`, as heldToward() finds it: tested there last.
+    if (!before(guess)) return holds(end) ? end : search();
+    // Short of `end`, the guess lies fewer than 2^51 steps on.
+    const double steps = (guess - start) / step;
+    auto k = static_cast<std::uint64_t>(steps > 0 ? steps : 0);
+    if (k > 0 && !holds(at(k))) {
+        if (--k > 0 && !holds(at(k))) return search();
+    } else if (holds(at(k + 1))) {
+        if (holds(at(++k + 1))) return search();
+    }
+    // heldToward() doubles its steps up to the first value past the run, std::bit_ceil(k + 1) steps
+    // on, and halves back from there; where that value is not before `end`, it halves back from
+    // `end` instead.
+    if (!before(at(std::bit_ceil(k + 1)))) return search();
+    return k == 0 ? start : at(k);
 }
 
 // The run [from, to] about `start`, within [lo, hi], that a test holds over, found as above each

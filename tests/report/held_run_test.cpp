@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <random>
 #include <set>
 
@@ -79,6 +83,47 @@ TEST(HeldRun, EndsWhereTheTestHeldWhereverItWavers) {
         EXPECT_GE(got.from, from - wavers) << round;
         EXPECT_LE(got.to, to + wavers) << round;
         EXPECT_TRUE(got.holds(0));
+    }
+}
+
+TEST(HeldRun, AGuessedEndFindsWhatTheSearchFinds) {
+    // A test that never wavers: the value found from a guess is the search's to the bit, whatever
+    // the guess; one within a step of the run's end, where the search would not reach the end,
+    // tests no more than three values.
+    struct Case {
+        double from, to, start, end, guess;
+        bool few;  // three tests at most
+        const char* what;
+    };
+    constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[]{
+        {-900, 1234.5, 0, 5000, 1234.5, true, "a guess at the run's end"},
+        {-900, 1234.5, 0, 5000, 1229, true, "a guess short of the run's end within a step"},
+        {-900, 1234.5, 0, 5000, 1241, true, "a guess past the run's end within a step"},
+        {-900, 1230, 0, 5000, 1230, true, "a run ending on a whole step"},
+        {-900, 1230, 0, 5000, 1230.5, true, "a guess just past a run ending on a whole step"},
+        {-900, 1234.5, 0, -5000, -895, true, "toward a lesser end"},
+        {-900, 1234.5, 70, 5000, 1234.5, true, "from a whole start other than 0"},
+        {-900, 7, 0, 5000, 7, true, "a run short of a step"},
+        {-900, 9000, 0, 5000, 9000, true, "a run past the end"},
+        {-900, 1234.5, 0, 5000, 300, false, "a guess far short"},
+        {-900, 1234.5, 0, 5000, 4000, false, "a guess far past"},
+        {-900, 1234.5, 0, 5000, kNan, false, "no guess"},
+        {-900, 1234.5, 0.5, 5000, 1234.5, false, "from a start that is not whole"},
+        {-900, 9000, 0, 5000, 4000, false, "a run past the end, guessed short"},
+        {-900, 4000, 0, 5000, 8000, false, "a run short of the end, guessed past it"},
+        {-900, 3000, 0, 5000, 3000, false, "a run whose doubling steps reach the end"},
+        {-900, 1234.5, 0, 0, 1234.5, false, "an end at the start"},
+    };
+    for (const Case& c : cases) {
+        Over search{c.from, c.to}, guessed{c.from, c.to};
+        const double want = report::heldToward(c.start, c.end, 10, std::ref(search));
+        const double got = report::heldTowardGuessed(c.start, c.end, 10, c.guess, std::ref(guessed));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(want))
+            << c.what << ": " << got << " for " << want;
+        if (c.few) {
+            EXPECT_LE(guessed.asked, 3) << c.what;
+        }
     }
 }
 

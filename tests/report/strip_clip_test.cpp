@@ -159,4 +159,62 @@ TEST(ClipsThrough, MatchesTheBoxClipOnRandomSegments) {
     }
 }
 
+TEST(ClipsThrough, HoldsOverOneRunAsAnEndMovesAlongAnAxis) {
+    // A label's leader keeps its anchor and moves its far end: its clip through a box, the end
+    // moving across (or up and down) with the rest fixed, must hold over one run of ends and never
+    // waver at the run's edges, however the sums round, for coordinates within 2^23 and a box wider
+    // than 1. Ends are tried in a sweep, and over the doubles about each place the answer turns, one
+    // by one.
+    std::mt19937 random(23);
+    std::uniform_real_distribution<double> fine(-3000, 3000), far(-0x1p23, 0x1p23), width(1, 2000),
+        share(0, 1);
+    std::uniform_int_distribution<int> pick(0, 3);
+    const auto value = [&] { return pick(random) == 0 ? std::round(fine(random) / 50) * 50 : fine(random); };
+    for (int round = 0; round < 1000; ++round) {
+        const double a = pick(random) == 0 ? far(random) : value(), across = value();
+        const double acrossEnd = pick(random) == 0 ? across : value();
+        const double lo = pick(random) == 0 ? a : value(), hi = lo + width(random);
+        // Most boxes straddle the fixed axis's stretch somewhere, the others lie anywhere.
+        const double acrossWidth = width(random);
+        const double acrossLo =
+            pick(random) == 0   ? value()
+            : pick(random) == 0 ? across
+                                : across + (acrossEnd - across) * share(random) - acrossWidth * share(random);
+        const double acrossHi = acrossLo + acrossWidth;
+        const report::AxisClip fixed = report::axisClip(across, acrossEnd, acrossLo, acrossHi);
+        const bool movesAcross = round % 2 == 0;
+        const auto through = [&](double end) {
+            const report::AxisClip moved = report::axisClip(a, end, lo, hi);
+            return movesAcross ? report::clipsThrough(moved, fixed) : report::clipsThrough(fixed, moved);
+        };
+        constexpr double kSweep = 0x1p25, kStep = 0x1p14;
+        const bool first = through(-kSweep);
+        int turns = 0;
+        bool before = first;
+        for (double from = -kSweep; from < kSweep; from += kStep) {
+            const bool after = through(from + kStep);
+            if (after == before) continue;
+            // Where it turns, to the double; then the doubles about there, each tested.
+            double unturned = from, turned = from + kStep;
+            while (std::nextafter(unturned, turned) < turned) {
+                const double mid = unturned + (turned - unturned) / 2;
+                (through(mid) == before ? unturned : turned) = mid;
+            }
+            double v = unturned;
+            for (int n = 0; n < 256; ++n) v = std::nextafter(v, -kSweep);
+            bool last = through(v);
+            for (int n = 0; n < 512; ++n) {
+                v = std::nextafter(v, kSweep);
+                const bool now = through(v);
+                turns += now != last;
+                last = now;
+            }
+            before = after;
+        }
+        EXPECT_TRUE(turns <= 1 || (turns == 2 && !first))
+            << turns << " turns: " << a << ' ' << across << ' ' << acrossEnd << ' ' << lo << ' ' << hi << ' '
+            << acrossLo << ' ' << acrossHi;
+    }
+}
+
 }  // namespace
