@@ -2112,15 +2112,16 @@ private:
                 return false;
             }
         }
-        // Where neither the box nor a tick beside the ink reaches along the row, no rule holds.
+        // Where neither the box nor a tick beside the ink reaches along the row, no rule holds. A
+        // line across the row stands where its bounds along it start and end: told by the bounds
+        // alone, with the few points there let through to the tests.
         const double nearFrom = start(box) - kNearBy, nearTo = end(box) + kNearBy, inkFrom = start(i),
                      inkTo = end(i);
         const auto within = [&](std::size_t k) {
-            const FigureLine& l = c_.lines[k];
             const TextExtent& b = lines_.bounds[k];
-            const double at = across_ ? l.x1 : l.y1;
-            return (!(end(b) < nearFrom) & !(start(b) > nearTo)) |
-                   (crossesRow(l) & (std::min(std::abs(at - inkFrom), std::abs(at - inkTo)) < kRowsApart));
+            const double from = start(b), to = end(b);
+            return (!(to < nearFrom) & !(from > nearTo)) |
+                   ((from == to) & (std::min(std::abs(from - inkFrom), std::abs(from - inkTo)) < kRowsApart));
         };
         const bool lineMeets =
             lines_.eachReaching(across_, band.nearLo, band.nearHi, within, [&](std::size_t k) {
