@@ -2519,8 +2519,8 @@ public:
         // A grid's move comes past the listed ones, given by its column and then its row.
         const std::size_t listedCount = listed.size(), rowCount = rowSteps.size();
         NearestFirst moves(std::move(listed), std::move(columnSteps), std::move(rowSteps));
-        heldAcross_.assign(moves.columns().size(), kNoLine);
-        heldDown_.assign(rowCount, kNoLine);
+        heldAcross_ = noneHeld(moves.columns().size());
+        heldDown_ = noneHeld(rowCount);
         acrossClips_ =
             static_cast<Clip*>(memory_.allocate(moves.columns().size() * sizeof(Clip), alignof(Clip)));
         downClips_ = static_cast<Clip*>(memory_.allocate(rowCount * sizeof(Clip), alignof(Clip)));
@@ -2862,6 +2862,15 @@ private:
         return false;
     }
 
+    // Room from memory_ for what `count` columns (or rows) keep of the held line, none kept yet: filled
+    // at once, not a value at a time as a list's new room is.
+    std::size_t* noneHeld(std::size_t count) const {
+        auto* out =
+            static_cast<std::size_t*>(memory_.allocate(count * sizeof(std::size_t), alignof(std::size_t)));
+        std::fill_n(out, count, kNoLine);
+        return out;
+    }
+
     // Whether the held line comes near the grid's box at the column and row, as lineNear() tells.
     // Where the line stays clear of the box's reach it stays clear of the box's span grown by any
     // clearance too (the reach is wider), as crosses() tells by its first test: crosses() alone
@@ -3188,7 +3197,8 @@ private:
     // out by the same line, and share their columns and rows with those before.
     static constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
     mutable std::size_t held_ = kNoLine;
-    mutable std::pmr::vector<std::size_t> heldAcross_{&memory_}, heldDown_{&memory_};
+    mutable std::size_t* heldAcross_ = nullptr;
+    mutable std::size_t* heldDown_ = nullptr;
     // Room for them, taken from memory_ and left unset: a clip is read only once worked out.
     mutable Clip* acrossClips_ = nullptr;
     mutable Clip* downClips_ = nullptr;
