@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTimer>
+#include <QTest>
 #include <QToolBar>
 #include <functional>
 #include <string>
@@ -64,12 +64,20 @@ std::string nameOf(const Control* c) { return c ? c->form().name() + "." + c->na
 void expectBackAt(const Desk& d, const Form& front, const Place& before, const Control* focus,
                   const std::string& how) {
     SCOPED_TRACE(how);
+    auto* child = static_cast<qt::ChildFormWindow*>(d.host.windowOf(front));
+    // A loaded host may hand the keyboard back late; once it has, a settle more shows a screen that
+    // would take it after all.
+    if (Desk::until([&] {
+            return d.app.focusedControl() == focus &&
+                   d.main()->mdiArea()->activeSubWindow() == child->subWindow() && focus &&
+                   QApplication::focusWidget() == d.widgetOf(*focus);
+        }))
+        Desk::settle();
     const Place after = placeOf(d);
     EXPECT_EQ(after.currentScreen, before.currentScreen);
     EXPECT_EQ(nameOf(after.active), nameOf(&front));
     EXPECT_EQ(nameOf(after.focus), nameOf(focus));
     EXPECT_EQ(formstate::changes(before.screens, after.screens), "");
-    auto* child = static_cast<qt::ChildFormWindow*>(d.host.windowOf(front));
     EXPECT_EQ(d.main()->mdiArea()->activeSubWindow(), child->subWindow());
     EXPECT_TRUE(focus && QApplication::focusWidget() == d.widgetOf(*focus));
     EXPECT_FALSE(d.main()->toolbar()->toolbarWidget()->isHidden());
@@ -176,7 +184,7 @@ TEST(ChildWindowClose, ADialogClosedReturnsToTheScreenItWasOpenedFrom) {
         const Place before = placeOf(d);
         bool closed = false;
         // The dialog's own loop runs until the button is clicked in it.
-        QTimer::singleShot(600, [&] {
+        Desk::inDialog([&] {
             d.click(c.closer(d));
             closed = true;
         });
@@ -196,11 +204,9 @@ TEST(ChildWindowClose, TheSaveDialogCancelledReturnsToTheScreen) {
         const Place before = placeOf(d);
         bool closed = false;
         // The file dialog's own loop runs until Esc closes it.
-        QTimer::singleShot(800, [&] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
-                QTest::keyClick(dialog, Qt::Key_Escape);
-                closed = true;
-            }
+        Desk::inDialog([&] {
+            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+            closed = true;
         });
         d.menu("ﾌｧｲﾙ(&F)", "名前を付けて保存(&A)");
         Desk::settle();

@@ -4,11 +4,14 @@
 #include <unistd.h>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <filesystem>
 
@@ -53,10 +56,32 @@ Desk::~Desk() { settle(); }
 
 void Desk::settle() { QTest::qWait(150); }
 
+bool Desk::until(const std::function<bool()>& done) { return QTest::qWaitFor(done, 5000); }
+
+void Desk::inDialog(std::function<void()> act) {
+    // Polled, not waited for: a wait inside a timer would hold up the very steps that open the dialog.
+    auto* poll = new QTimer;
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, [poll, act = std::move(act), deadline = QDeadlineTimer(10000)] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        const bool open = dialog && dialog->isActiveWindow();
+        if (!open && !deadline.hasExpired()) return;
+        poll->stop();
+        if (open) act();
+        poll->deleteLater();
+    });
+    poll->start();
+}
+
 QWidget* Desk::widgetOf(const Control& c) const { return qttest::widgetOf(host, c); }
 
 void Desk::click(const Control& c) {
-    QTest::mouseClick(widgetOf(c), Qt::LeftButton);
+    // A person clicks only what is shown: on a loaded host a dialog maps some time after it opens.
+    QWidget* w = widgetOf(c);
+    until([&] {
+        return w->isVisible() && w->window()->windowHandle() && w->window()->windowHandle()->isExposed();
+    });
+    QTest::mouseClick(w, Qt::LeftButton);
     settle();
 }
 
@@ -68,6 +93,7 @@ void Desk::menu(const QString& text, const QString& item) {
         settle();
         if (item.isEmpty()) return;
         QMenu* m = a->menu();
+        if (m) until([&] { return m->windowHandle() && m->windowHandle()->isExposed(); });
         for (QAction* i : m ? m->actions() : QList<QAction*>{}) {
             if (i->text() == item) {
                 QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(i).center());
@@ -111,7 +137,10 @@ void Desk::keys(const QString& text) {
 }
 
 void Desk::clear(const Control& box) {
+    // The keys below go where the keyboard is: the box's window must hold it first.
+    until([&] { return widgetOf(box)->window()->isActiveWindow(); });
     click(box);
+    until([&] { return QApplication::focusWidget() == widgetOf(box); });
     key(Qt::Key_A, Qt::ControlModifier);
     key(Qt::Key_Delete);
 }

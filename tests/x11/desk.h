@@ -4,6 +4,7 @@
 // every design position: calculated through the section, saved once for all tests of a run.
 
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "platform/controls.h"
@@ -33,6 +34,13 @@ struct Desk {
 
     // Lets the window system deliver what the last action set off (focus, activation).
     static void settle();
+    // Waits, for a few seconds at most, until `done` holds: on a loaded host the window system can take
+    // longer than settle() to map a dialog or move the keyboard. Whether it came to hold.
+    static bool until(const std::function<bool()>& done);
+    // Runs `act` once, from inside the loop of the next modal dialog, when that dialog holds the
+    // keyboard: however long the window system takes to show it, `act` never runs before it is open.
+    // Gives up after some seconds when no dialog opens.
+    static void inDialog(std::function<void()> act);
 
     platform::qt::MainFormWindow* main() const { return host.mainWindow(); }
     QWidget* widgetOf(const platform::Control& c) const;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTimer>
 #include <functional>
 #include <string>
 
@@ -32,6 +31,8 @@ struct Case {
     QString correction;
     // Closes the dialog, when there is one.
     std::function<const Control&(Desk&)> close;
+    // What the engineer does in the dialog before the box, when anything.
+    std::function<void(Desk&)> first;
 };
 
 TEST(MessageFocus, TheCorrectionTypedAfterAMessageGoesIntoTheBoxItNames) {
@@ -40,35 +41,30 @@ TEST(MessageFocus, TheCorrectionTypedAfterAMessageGoesIntoTheBoxItNames) {
         d.click(d.app.form<app::Form15>().chk_P);
     };
     const Case cases[] = {
-        {"a first page number beyond any number", 2,
-         [&](Desk& d) {
-             QTimer::singleShot(0, [&] { printRange(d); });
-             d.toolbar(app::kToolbarPrint);
-         },
+        {"a first page number beyond any number", 2, [](Desk& d) { d.toolbar(app::kToolbarPrint); },
          [](Desk& d) -> TextBox& { return d.app.form<app::Form15>().txt_P; }, "1e400",
          [](Desk& d) -> const Control& { return d.app.form<app::Form15>().cmd1; }, "3",
-         [](Desk& d) -> const Control& { return d.app.form<app::Form15>().cmd2; }},
-        {"no first page number", 2,
-         [&](Desk& d) {
-             QTimer::singleShot(0, [&] { printRange(d); });
-             d.toolbar(app::kToolbarPrint);
-         },
+         [](Desk& d) -> const Control& { return d.app.form<app::Form15>().cmd2; }, printRange},
+        {"no first page number", 2, [](Desk& d) { d.toolbar(app::kToolbarPrint); },
          [](Desk& d) -> TextBox& { return d.app.form<app::Form15>().txt_P; }, "",
          [](Desk& d) -> const Control& { return d.app.form<app::Form15>().cmd1; }, "2",
-         [](Desk& d) -> const Control& { return d.app.form<app::Form15>().cmd2; }},
+         [](Desk& d) -> const Control& { return d.app.form<app::Form15>().cmd2; }, printRange},
         {"no stem cover", 3, [](Desk& d) { d.click(d.app.form<section::Form7>().cmd6); },
          [](Desk& d) -> TextBox& { return d.app.form<section::Form22>().Text1; }, "",
          [](Desk& d) -> const Control& { return d.app.form<section::Form22>().cmd1; }, "60",
-         [](Desk& d) -> const Control& { return d.app.form<section::Form22>().cmd2; }},
+         [](Desk& d) -> const Control& { return d.app.form<section::Form22>().cmd2; }, nullptr},
         {"no design spacing", 3, nullptr,
          [](Desk& d) -> TextBox& { return d.app.form<section::Form7>().Text1; }, "",
-         [](Desk& d) -> const Control& { return d.app.form<section::Form7>().cmd1; }, "150", nullptr},
+         [](Desk& d) -> const Control& { return d.app.form<section::Form7>().cmd1; }, "150", nullptr,
+         nullptr},
         {"no unit weight of the soil", 1, nullptr,
          [](Desk& d) -> TextBox& { return d.app.form<conditions::Form3>().Text5; }, "",
-         [](Desk& d) -> const Control& { return d.app.form<conditions::Form3>().cmd3; }, "18", nullptr},
+         [](Desk& d) -> const Control& { return d.app.form<conditions::Form3>().cmd3; }, "18", nullptr,
+         nullptr},
         {"no heel length", 2, nullptr,
          [](Desk& d) -> TextBox& { return d.app.form<stability::Form4>().Text12; }, "",
-         [](Desk& d) -> const Control& { return d.app.form<stability::Form4>().cmd3; }, "1.6", nullptr},
+         [](Desk& d) -> const Control& { return d.app.form<stability::Form4>().cmd3; }, "1.6", nullptr,
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,14 +80,18 @@ TEST(MessageFocus, TheCorrectionTypedAfterAMessageGoesIntoTheBoxItNames) {
             const std::size_t before = d.boxes.texts.size();
             d.click(c.command(d));
             EXPECT_EQ(d.boxes.texts.size(), before + 1) << "one message";
-            keyboardInBox = QApplication::focusWidget() == d.widgetOf(box);
+            // The window system gives the keyboard back when the message goes, late on a loaded host.
+            keyboardInBox = Desk::until([&] { return QApplication::focusWidget() == d.widgetOf(box); });
             Desk::keys(c.correction);
             corrected = box.text();
             if (c.close) d.click(c.close(d));
         };
         if (c.open) {
             // The dialog's own loop runs until its button is clicked in it.
-            QTimer::singleShot(600, inside);
+            Desk::inDialog([&] {
+                if (c.first) c.first(d);
+                inside();
+            });
             c.open(d);
         } else {
             inside();
