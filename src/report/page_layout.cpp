@@ -180,37 +180,27 @@ void breakLines(DisplayList& page, std::size_t from, double width, EndsInside& e
     }
 }
 
-// Breaks the lines that pass the sheet's edge and tells where the page ends then, as bottomOf.
-double fitLines(DisplayList& page, double width) {
-    // Most lines end well inside the sheet, and most pages have nothing to break: their end is found
-    // on the way, the lowest of everything, a run of blanks included, since such a run seldom ends
-    // lowest. Only when one does, or a line is to be broken, is the page looked at again.
-    double bottom = 0;
-    const TextRun* lowestRun = nullptr;
+// Breaks the lines that pass the sheet's edge and tells whether the page may then end below
+// `limit`: false when nothing on it does, true when a line was broken or something, a run of blanks
+// included, ends below it. Most pages end well above: only one that may not has its end found.
+bool fitLines(DisplayList& page, double width, double limit) {
+    bool below = false;
     EndsInside endsInside(width);
     // Each op told by its kind alone: the walk takes every op of every page.
     for (const DisplayOp& op : page) {
-        if (std::holds_alternative<LineOp>(op)) {
-            const LineOp& line = std::get<LineOp>(op);
-            const double end = std::max(line.y1, line.y2);
-            if (bottom < end) {
-                bottom = end;
-                lowestRun = nullptr;
-            }
-        } else if (std::holds_alternative<TextRun>(op)) {
+        if (std::holds_alternative<TextRun>(op)) {
             const TextRun& run = std::get<TextRun>(op);
-            const double end = run.y + platform::lineHeight(run.size);
-            if (bottom < end) {
-                bottom = end;
-                lowestRun = &run;
-            }
+            if (run.y + platform::lineHeight(run.size) > limit) below = true;
             if (!endsInside(run)) {
                 breakLines(page, std::size_t(&op - page.data()), width, endsInside);
-                return bottomOf(page);
+                return true;
             }
+        } else if (std::holds_alternative<LineOp>(op)) {
+            const LineOp& line = std::get<LineOp>(op);
+            if (std::max(line.y1, line.y2) > limit) below = true;
         }
     }
-    return lowestRun && blank(*lowestRun) ? bottomOf(page) : bottom;
+    return below;
 }
 
 // The vertical extent of everything on the page that leaves a mark, and whether it is a line of
@@ -293,8 +283,8 @@ void setLayoutPasses(bool on) { passes = on; }
 bool layoutPasses() { return passes; }
 
 DisplayList layOutPage(DisplayList page, double width) {
-    const double bottom = fitLines(page, width);
-    if (!tighten(page, bottom, kContentBottom, platform::lineHeight(11) / 2))
+    if (fitLines(page, width, kContentBottom) &&
+        !tighten(page, bottomOf(page), kContentBottom, platform::lineHeight(11) / 2))
         tighten(page, bottomOf(page), kContentBottom, 0);
     return page;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -170,6 +171,43 @@ TEST(PageLayout, BlankLinesShortenFromTheBottomUpToClearTheBand) {
         }
         EXPECT_EQ(moved, c.blanksShortened);
         EXPECT_EQ(after.front().y, c.first);
+    }
+}
+
+// The lowest end of what leaves a mark: text, as bottom(), and lines.
+double lowestMark(const DisplayList& page) {
+    double b = bottom(page);
+    for (const DisplayOp& op : page)
+        if (const auto* line = std::get_if<LineOp>(&op)) b = std::max({b, line->y1, line->y2});
+    return b;
+}
+
+// Whatever leaves a mark in the band takes the page into it, a line drawn either way included; a
+// run of blanks leaves none, and a page whose text clears the band stays as it is beside one.
+TEST(PageLayout, OnlyAMarkInTheBandShortensBlankLines) {
+    struct Case {
+        const char* name;
+        DisplayOp lowest;
+        bool shortens;
+    };
+    const Case cases[] = {
+        {"text", TextRun{0, 15500, 11, kBlack, "   end"}, true},
+        {"a line drawn down", LineOp{9500, 14000, 9500, 15600, kSolid}, true},
+        {"a line drawn up", LineOp{9500, 15600, 9500, 14000, kSolid}, true},
+        {"blanks", TextRun{0, 15500, 11, kBlack, "      "}, false},
+        {"a line above the band", LineOp{9500, 14000, 9500, 15500, kSolid}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DisplayList page = groups(15180);  // its last line ends at 15400
+        page.push_back(c.lowest);
+        const DisplayList laid = report::layOutPage(page, kWidth);
+        if (c.shortens) {
+            EXPECT_NE(laid, page);
+            EXPECT_LE(lowestMark(laid), report::kContentBottom);
+        } else {
+            EXPECT_EQ(laid, page);
+        }
     }
 }
 
