@@ -162,18 +162,23 @@ bool overlappingBoth(const TextExtent& a, const TextExtent& b) {
     return overlapping(a, b);
 #endif
 }
-// The labels that a label's box within kNearby of `box` may meet or stand level beside, into `out`.
-template <class Indices>
-void labelsNear(const std::vector<PlacedLabel>& labels, const TextExtent& box, Indices& out) {
+// The labels that a label's box within kNearby of `box` may meet or stand level beside, written
+// from `out` on (room for every label); how many.
+std::size_t labelsNear(const std::vector<PlacedLabel>& labels, const TextExtent& box, std::size_t* out) {
     const TextExtent area = grown(box, kNearby + kRowsApart + kLabelGap + 1);
     // Kept without a branch, as in linesNear().
-    out.resize(labels.size());
     std::size_t kept = 0;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         out[kept] = i;
         kept += overlappingBoth(labels[i].box, area);
     }
-    out.resize(kept);
+    return kept;
+}
+// The same into `out`.
+template <class Indices>
+void labelsNear(const std::vector<PlacedLabel>& labels, const TextExtent& box, Indices& out) {
+    out.resize(labels.size());
+    out.resize(labelsNear(labels, box, out.data()));
 }
 bool withinNearby(const TextExtent& from, const TextExtent& b) {
     return std::abs(b.left - from.left) <= kNearby && std::abs(b.top - from.top) <= kNearby &&
@@ -883,18 +888,18 @@ private:
     // labels stay where the figure puts them: legal() tests those against each line and label in
     // turn, and needs none of it.
     void settle() {
-        labelsNear(c_.labels, box_, labelsNearby_);
+        std::size_t* const labels = roomFor<std::size_t>(c_.labels.size());
+        labelsNearby_ = {labels, labelsNear(c_.labels, box_, labels)};
         // The lines near are listed as linesNear() lists them, in the pass that finds the rules: each
         // line is read once, its bounds shared by both tests.
         const TextExtent area = nearArea(box_), beside = grown(box_, kLeaderClearance);
         const TextExtent inside = grown(ink_, -(kRounding + kSurely));
         const std::size_t count = c_.lines.size();
-        nearby_.resize(count);
-        rules_.resize(count);
-        // Written where the lists lie, found once: the tests on the way could otherwise be taken to
-        // move them, and have them looked up again for every line.
-        std::size_t* const listed = nearby_.data();
-        Rule* const rules = rules_.data();
+        // Written in room left unset, every place written before it is read, and found once: the
+        // tests on the way could otherwise be taken to move it, and have it looked up again for
+        // every line.
+        std::size_t* const listed = roomFor<std::size_t>(count);
+        Rule* const rules = roomFor<Rule>(count);
         std::size_t kept = 0;
         for (std::size_t i = 0; i < count; ++i) {
             listed[kept] = i;
@@ -903,8 +908,15 @@ private:
             rules[i] = rule;
             if (rule == Rule::itsSide || rule == Rule::clearOf) stopBy(c_.lines[i], inside, stops_);
         }
-        nearby_.resize(kept);
+        nearby_ = {listed, kept};
+        rules_ = {rules, count};
         settled_ = true;
+    }
+
+    // Room for n values, taken from the room held here (given back with it) and left unset.
+    template <class T>
+    T* roomFor(std::size_t n) {
+        return static_cast<T*>(memory_.allocate(n * sizeof(T), alignof(T)));
     }
 
     // What a line keeps clear of in a label at the box: its glyphs, or its whole box where the line
@@ -1510,9 +1522,8 @@ private:
     std::pmr::vector<std::size_t> leaderKeepsOff_{&memory_};  // the labels the leader keeps clear of
     // Once settled: the lines a place near the label may meet, the labels, and each line's rule.
     bool settled_ = false;
-    std::pmr::vector<std::size_t> nearby_{&memory_};
-    std::pmr::vector<std::size_t> labelsNearby_{&memory_};
-    std::pmr::vector<Rule> rules_{&memory_};
+    std::span<const std::size_t> nearby_, labelsNearby_;
+    std::span<const Rule> rules_;
     Stops stops_;
     mutable Blockers blockers_;
     mutable std::optional<std::size_t> leaderBlocker_;
