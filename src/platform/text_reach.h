@@ -45,26 +45,29 @@ inline __m128i sixteenAt(const char* from) { return _mm_loadu_si128(reinterpret_
 // For sixteen bytes of a text and the bytes one and two before each of them (zero before the
 // text): by how much each lowers a bound of two half advances a byte, where every byte that
 // continues a sequence is one that a lead of two or three bytes before it takes: one for printable
-// ASCII, two for a byte that continues a character. Where that is not so, or a byte leads four
-// bytes or is F8-FF, `broken` gets a mark.
-inline __m128i lowering(__m128i bytes, __m128i before1, __m128i before2, __m128i& broken) {
+// ASCII, two for a byte that continues a character. `highest` keeps, at each of the sixteen
+// places, the highest byte read there, or FF where that is not so: F0 or above at any place means
+// that a byte leads four bytes or is F8-FF, or that a sequence is broken.
+inline __m128i lowering(__m128i bytes, __m128i before1, __m128i before2, __m128i& highest) {
     // C0 and above take the byte after them, E0 and above the one after that too.
     const __m128i taken = _mm_or_si128(_mm_subs_epu8(before1, _mm_set1_epi8(char(0xBF))),
                                        _mm_subs_epu8(before2, _mm_set1_epi8(char(0xDF))));
     // Signed, 80-BF are the bytes below C0.
     const __m128i continues = _mm_cmplt_epi8(bytes, _mm_set1_epi8(char(0xC0)));
     const __m128i stray = _mm_cmpeq_epi8(_mm_cmpeq_epi8(taken, _mm_setzero_si128()), continues);
-    broken = _mm_or_si128(broken, _mm_or_si128(stray, _mm_subs_epu8(bytes, _mm_set1_epi8(char(0xEF)))));
+    // One running maximum keeps both, a mark and a byte of F0 and above staying at F0 or above.
+    highest = _mm_max_epu8(_mm_max_epu8(highest, stray), bytes);
     // Less 20, a printable byte is at most 5E, unsigned; its mark, all ones, counts one.
     const __m128i less = _mm_sub_epi8(bytes, _mm_set1_epi8(0x20));
-    const __m128i printable = _mm_cmpeq_epi8(_mm_min_epu8(less, _mm_set1_epi8(0x5E)), less);
+    const __m128i printable = _mm_cmpeq_epi8(_mm_subs_epu8(less, _mm_set1_epi8(0x5E)), _mm_setzero_si128());
     return _mm_sub_epi8(_mm_and_si128(continues, _mm_set1_epi8(2)), printable);
 }
 
-// What sixteen bytes lower the bound by together.
+// What sixteen bytes lower the bound by together, the low half read as a whole so that its sum
+// needs no widening.
 inline long sum(__m128i lowerings) {
     const __m128i halves = _mm_sad_epu8(lowerings, _mm_setzero_si128());
-    return _mm_cvtsi128_si32(halves) + _mm_extract_epi16(halves, 4);
+    return _mm_cvtsi128_si64(halves) + _mm_extract_epi16(halves, 4);
 }
 
 // Which of sixteen bytes are counted (FF) and which are left out (0), read from where the bytes to
@@ -84,11 +87,11 @@ inline bool takesAtMost(std::string_view text, long halfAdvances) {
     // The last sixteen are read with the two bytes before them.
     if (n < 18) return walkTakesAtMost(text, halfAdvances);
     const char* const data = text.data();
-    __m128i broken = _mm_setzero_si128();
+    __m128i highest = _mm_setzero_si128();
     const __m128i first = sixteenAt(data);
-    atMost -= sum(lowering(first, _mm_slli_si128(first, 1), _mm_slli_si128(first, 2), broken));
+    atMost -= sum(lowering(first, _mm_slli_si128(first, 1), _mm_slli_si128(first, 2), highest));
     const auto loweringAt = [&](std::size_t at) {
-        return lowering(sixteenAt(data + at), sixteenAt(data + at - 1), sixteenAt(data + at - 2), broken);
+        return lowering(sixteenAt(data + at), sixteenAt(data + at - 1), sixteenAt(data + at - 2), highest);
     };
     std::size_t at = 16;
     for (; atMost > halfAdvances && at + 16 <= n; at += 16) atMost -= sum(loweringAt(at));
@@ -96,6 +99,7 @@ inline bool takesAtMost(std::string_view text, long halfAdvances) {
     if (atMost > halfAdvances && at < n)
         atMost -= sum(_mm_and_si128(loweringAt(n - 16),
                                     sixteenAt(reinterpret_cast<const char*>(kCounted.data()) + (n - at))));
+    const __m128i broken = _mm_subs_epu8(highest, _mm_set1_epi8(char(0xEF)));
     if (_mm_movemask_epi8(_mm_cmpeq_epi8(broken, _mm_setzero_si128())) != 0xFFFF)
         return walkTakesAtMost(text, halfAdvances);
     return atMost <= halfAdvances;
