@@ -1650,10 +1650,10 @@ public:
         std::size_t line;  // into the strip's lines
         double at;
     };
-    std::vector<Shut> shutAlong() const {
-        std::vector<Shut> out;
+    void shutAlong(std::pmr::vector<Shut>& out) const {
+        out.clear();
         const auto room = roomIn(Stretch::nearMiddle);
-        if (across_ || !room) return out;
+        if (across_ || !room) return;
         const Strip& near = strip();
         for (std::size_t k = 0; k < near.lines.size(); ++k) {
             const BandLine& n = near.lines[k];
@@ -1668,11 +1668,10 @@ public:
             });
             if (everywhere && first) out.push_back({k, *first});
         }
-        return out;
     }
     // Whether one of `shut` reaches the column of the number moved across by `dx`: there its own
     // stretch offers it no place near the middle.
-    bool shutAt(const std::vector<Shut>& shut, double dx) const {
+    bool shutAt(const std::pmr::vector<Shut>& shut, double dx) const {
         const TextExtent moved = shifted(box_, {dx, 0});
         return std::any_of(shut.begin(), shut.end(), [&](const Shut& h) {
             const BandLine& n = strip().lines[h.line];
@@ -1748,6 +1747,8 @@ public:
     // at a slant, which meets a box by where it stands both ways, or where there are too many to
     // tell apart.
     struct AcrossEdges {
+        explicit AcrossEdges(std::pmr::memory_resource* memory)
+            : belowRight(memory), aboveLeft(memory), atLeft(memory), columns(memory) {}
         struct Column {
             double x1, x2, by;
             // Where the line starts and ends along the row, and how long its stretch within the
@@ -1757,9 +1758,9 @@ public:
         bool readable = false;
         // A box beside another, and two texts level beside each other: read as t < right, as
         // left < t, and as t == left.
-        std::vector<double> belowRight, aboveLeft, atLeft;
+        std::pmr::vector<double> belowRight, aboveLeft, atLeft;
         // A line along or across the row, by its reach into the box's column grown by `by`.
-        std::vector<Column> columns;
+        std::pmr::vector<Column> columns;
     };
     static AcrossEdges::Column columnOf(const FigureLine& l, double by) {
         const double length = std::abs(l.x2 - l.x1);
@@ -3452,24 +3453,28 @@ void FigureLabels::placeNumbers() {
         if (at) take(i, *at, row);
         return at.has_value();
     };
-    NumberRow::AcrossEdges edges;  // of the number moved across, kept for their room
+    // Room for what the moves across read, held in place: a figure's edges, readings and shut lines
+    // most often fit in it, and what outgrows it takes more from the heap.
+    alignas(std::max_align_t) std::byte room[8 * 1024];
+    std::pmr::monotonic_buffer_resource memory{room, sizeof room};
+    NumberRow::AcrossEdges edges(&memory);  // of the number moved across, kept for their room
     // What the rows that found no place read across: a row that reads the same finds none either.
     // Kept for its room, as the edges are.
-    std::vector<NumberRow::Reading> noPlace;
+    std::pmr::vector<NumberRow::Reading> noPlace(&memory);
+    // The lines across the row that leave it no place near the middle wherever they reach its
+    // column, kept likewise.
+    std::pmr::vector<NumberRow::Shut> shut(&memory);
     // A number up a line whose row is taken: across it still, a little to one side or the other,
     // near the middle of its stretch or else past an end.
     const auto acrossIt = [&](std::size_t i, const NumberRow& row, bool pastAnEnd) {
         bool edgesRead = false;
         noPlace.clear();
-        // The lines across the row that leave it no place near the middle wherever they reach
-        // its column.
-        std::vector<NumberRow::Shut> shut;
         for (double dx = kAlongStep; dx <= kPastFarOut && !row.acrossNoFarther(dx); dx += kAlongStep) {
             for (const double d : {-dx, dx}) {
                 if (!row.standsAcross(d)) continue;
                 if (!edgesRead) {
                     row.readEdges(edges);
-                    if (!pastAnEnd) shut = row.shutAlong();
+                    if (!pastAnEnd) row.shutAlong(shut);
                 }
                 edgesRead = true;
                 if (!pastAnEnd && row.shutAt(shut, d)) continue;
