@@ -1590,7 +1590,8 @@ public:
     // each line of the figure.
     NumberRow(const FigureContent& c, const RowLines& lines, std::size_t drawn, std::size_t own,
               const TextExtent& box, double size, const std::vector<FigureLine>& carried,
-              const std::vector<int>& fitting, const std::vector<Reservation>& reserved)
+              const std::vector<int>& fitting, const std::vector<Reservation>& reserved,
+              std::pmr::memory_resource* memory)
         : c_(c),
           lines_(lines),
           drawn_(drawn),
@@ -1600,7 +1601,8 @@ public:
           ink_(ink(box, false)),
           carried_(carried),
           fitting_(fitting),
-          reserved_(reserved) {
+          reserved_(reserved),
+          memory_(memory) {
         across_ = horizontal(own_);
         lo_ = across_ ? std::min(own_.x1, own_.x2) : std::min(own_.y1, own_.y2);
         hi_ = across_ ? std::max(own_.x1, own_.x2) : std::max(own_.y1, own_.y2);
@@ -2036,10 +2038,21 @@ private:
         std::size_t index;  // into the figure's lines
         LineRule rule;
     };
+    // Held in the room the row is given, as are its lists, even where one is copied.
     struct Strip {
-        std::vector<BandLabel> labels;
-        std::vector<BandLine> lines;
-        std::vector<std::size_t> reserved, carried;  // into the reservations and the carried lines
+        explicit Strip(std::pmr::memory_resource* memory)
+            : labels(memory), lines(memory), reserved(memory), carried(memory) {}
+        Strip(const Strip& s, std::pmr::memory_resource* memory)
+            : labels(s.labels, memory),
+              lines(s.lines, memory),
+              reserved(s.reserved, memory),
+              carried(s.carried, memory),
+              labelsSeen(s.labelsSeen),
+              reservedSeen(s.reservedSeen),
+              carriedSeen(s.carriedSeen) {}
+        std::pmr::vector<BandLabel> labels;
+        std::pmr::vector<BandLine> lines;
+        std::pmr::vector<std::size_t> reserved, carried;  // into the reservations and the carried lines
         // How many labels, reservations and carried lines there were when it was gathered.
         std::size_t labelsSeen = 0, reservedSeen = 0, carriedSeen = 0;
     };
@@ -2058,7 +2071,8 @@ public:
             strip_ = earlier;
             return;
         }
-        auto strip = std::make_shared<Strip>(*earlier);
+        auto strip =
+            std::allocate_shared<Strip>(std::pmr::polymorphic_allocator<Strip>(memory_), *earlier, memory_);
         addLabels(*strip, earlier->labelsSeen);
         addCarried(*strip, earlier->carriedSeen);
         strip_ = std::move(strip);
@@ -2288,7 +2302,7 @@ private:
     std::shared_ptr<const Strip> gathered() const {
         const Band band = bandOf();
         const TextExtent box = swept(box_), i = swept(ink_);
-        auto strip = std::make_shared<Strip>();
+        auto strip = std::allocate_shared<Strip>(std::pmr::polymorphic_allocator<Strip>(memory_), memory_);
         // A row crosses a few lines of the figure: room for them at once.
         strip->lines.reserve(8);
         addLabels(*strip, 0);
@@ -2386,6 +2400,7 @@ private:
     const std::vector<FigureLine>& carried_;
     const std::vector<int>& fitting_;
     const std::vector<Reservation>& reserved_;
+    std::pmr::memory_resource* memory_;  // where the strip is gathered
     mutable std::shared_ptr<const Strip> strip_;
     mutable bool testedOnce_ = false;  // a place tested against all the figure holds
     mutable Blockers blockers_;
@@ -3417,6 +3432,11 @@ void FigureLabels::placeNumbers() {
     // a line without one.
     std::vector<int> fitting(content_.lines.size(), -1);
     const RowLines lines(content_.lines);
+    // Room for what the rows gather and what the moves across read, held in place: a figure's
+    // strips, edges, readings and shut lines most often fit in it, and what outgrows it takes more
+    // from the heap.
+    alignas(std::max_align_t) std::byte room[16 * 1024];
+    std::pmr::monotonic_buffer_resource memory{room, sizeof room};
     std::vector<FigureLine> carried;
     std::vector<Reservation> reserved;
     // A reservation for each number that fits, at most.
@@ -3427,7 +3447,7 @@ void FigureLabels::placeNumbers() {
     for (const Pending& n : numbers_) boxes.push_back(platform::textExtent(n.x, n.y, n.text, n.size));
     const auto rowOf = [&](std::size_t i) {
         return NumberRow(content_, lines, drawn_, numbers_[i].line, boxes[i], numbers_[i].size, carried,
-                         fitting, reserved);
+                         fitting, reserved, &memory);
     };
     for (std::size_t i = 0; i < numbers_.size(); ++i) {
         const NumberRow row = rowOf(i);
@@ -3453,10 +3473,6 @@ void FigureLabels::placeNumbers() {
         if (at) take(i, *at, row);
         return at.has_value();
     };
-    // Room for what the moves across read, held in place: a figure's edges, readings and shut lines
-    // most often fit in it, and what outgrows it takes more from the heap.
-    alignas(std::max_align_t) std::byte room[8 * 1024];
-    std::pmr::monotonic_buffer_resource memory{room, sizeof room};
     NumberRow::AcrossEdges edges(&memory);  // of the number moved across, kept for their room
     // What the rows that found no place read across: a row that reads the same finds none either.
     // Kept for its room, as the edges are.
@@ -3505,7 +3521,7 @@ void FigureLabels::placeNumbers() {
         if (fitting[numbers_[i].line] == 0) past(i, rowOf(i), kPastFarthest, 0);
     reserved.clear();
     // What a number's row gathers near the middle serves its later looks, brought up to date.
-    std::vector<NumberRow::Gathered> strips(layoutPasses() ? numbers_.size() : 0);
+    std::pmr::vector<NumberRow::Gathered> strips(layoutPasses() ? numbers_.size() : 0, &memory);
     for (std::size_t i = 0; i < numbers_.size() && layoutPasses(); ++i) {
         if (labelOf[i] || fitting[numbers_[i].line] != 1) continue;
         const NumberRow row = rowOf(i);
