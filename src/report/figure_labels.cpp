@@ -2711,7 +2711,18 @@ public:
             }
             return false;
         };
+        const bool anchorsFinite = nearest.finite();
         const auto tryPlace = [&](std::size_t column, std::size_t row) {
+            const std::size_t given = column * ys.size() + row;
+            const auto noBetter = [&](double length) {
+                return best ? length > least || (length == least && given > bestOrder) : length >= least;
+            };
+            // A leader to finite anchors is no shorter than either of its parts across and down (as
+            // std::hypot measures it), and those are no shorter than the place's gaps to the anchors'
+            // bounds: where the greater gap makes the place no better than the best, so does the
+            // leader, and the nearest anchor is not sought. Places in line with the best, past it,
+            // are most often ruled out so.
+            if (anchorsFinite && noBetter(std::max(across[column], down[row]))) return;
             // The nearest anchor rules out most places (too near a mark, or no nearer than the best):
             // it is asked before what the place's box meets, which rules out the same either way, and
             // before the box is worked out.
@@ -2720,8 +2731,7 @@ public:
             const auto costOf = [&](int crossed) { return crossed * kLeaderReach * 2 + length; };
             // The parts a leader crosses only add to its length: where that alone makes the place no
             // better than the best, they are not counted.
-            const std::size_t given = column * ys.size() + row;
-            if (best ? length > least || (length == least && given > bestOrder) : length >= least) return;
+            if (noBetter(length)) return;
             const double x = xs[column], y = ys[row];
             const TextExtent b{x, y, x + w, y + h};
             if (few ? meetsOne(masks.at(column, row), b)
@@ -2731,7 +2741,7 @@ public:
             // make it cheaper.
             const double cost = costOf(partsCrossed(anchor, leaderEnd(anchor, b),
                                                     [&](int crossed) { return costOf(crossed) > least; }));
-            if (best ? cost > least || (cost == least && given > bestOrder) : cost >= least) return;
+            if (noBetter(cost)) return;
             if (!leaderClear(anchor, b)) return;
             least = cost;
             bestOrder = given;

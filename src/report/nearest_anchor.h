@@ -36,6 +36,8 @@ public:
     // take them one anchor after another from the endless ones (coordinates that are no numbers
     // left out); the endless ones without anchors.
     const platform::TextExtent& bounds() const { return bounds_; }
+    // Whether every anchor's coordinates are finite numbers.
+    bool finite() const { return finite_; }
 
     // The nearest anchor and its distance from the box; none without anchors.
     std::pair<LeaderPoint, double> operator()(const platform::TextExtent& b);
