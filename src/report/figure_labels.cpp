@@ -123,7 +123,9 @@ bool overlapping(const TextExtent& a, const TextExtent& b) {
 // Where a line must reach to be near a label's box: a box within kNearby of it may meet the line
 // there, at the widest clearance a label keeps.
 TextExtent nearArea(const TextExtent& box) { return grown(box, kNearby + kLeaderClearance + 1); }
-bool reaches(const FigureLine& l, const TextExtent& area) {
+// Of the two axes, those along which the line reaches the area: a bit each, across the first. It
+// reaches the area where it does along both (3).
+unsigned axesReached(const FigureLine& l, const TextExtent& area) {
 #if defined(__SSE2__)
     // Across and down at once, term for term: minpd(b, a) is std::min(a, b) and maxpd(b, a) is
     // std::max(a, b), even where one is not a number; cmpge and cmple are false where either is not one.
@@ -131,48 +133,62 @@ bool reaches(const FigureLine& l, const TextExtent& area) {
     const __m128d reached =
         _mm_and_pd(_mm_cmpge_pd(_mm_max_pd(to, from), _mm_set_pd(area.top, area.left)),
                    _mm_cmple_pd(_mm_min_pd(to, from), _mm_set_pd(area.bottom, area.right)));
-    return _mm_movemask_pd(reached) == 3;
+    return static_cast<unsigned>(_mm_movemask_pd(reached));
 #else
-    return (std::max(l.x1, l.x2) >= area.left) & (std::min(l.x1, l.x2) <= area.right) &
-           (std::max(l.y1, l.y2) >= area.top) & (std::min(l.y1, l.y2) <= area.bottom);
+    const bool across = (std::max(l.x1, l.x2) >= area.left) & (std::min(l.x1, l.x2) <= area.right);
+    const bool down = (std::max(l.y1, l.y2) >= area.top) & (std::min(l.y1, l.y2) <= area.bottom);
+    return static_cast<unsigned>(across) | static_cast<unsigned>(down) << 1;
 #endif
+}
+bool reaches(const FigureLine& l, const TextExtent& area) { return axesReached(l, area) == 3; }
+// Writes from `out` on (room for `count`) the indices below `count` for which `axes` gives both
+// axes (3), in order; how many. Each index is written and kept or not by the value, (axes + 1) / 4
+// being 1 for both and 0 for less: which are kept follows no pattern a branch could guess. Two a
+// turn: the loop's count and test come once for both.
+template <class Axes>
+std::size_t keepBoth(std::size_t count, std::size_t* out, Axes axes) {
+    std::size_t kept = 0, i = 0;
+    for (; i + 2 <= count; i += 2) {
+        out[kept] = i;
+        kept += (axes(i) + 1) >> 2;
+        out[kept] = i + 1;
+        kept += (axes(i + 1) + 1) >> 2;
+    }
+    if (i < count) {
+        out[kept] = i;
+        kept += (axes(i) + 1) >> 2;
+    }
+    return kept;
 }
 // The lines of the figure that a label's box within kNearby of `box` may meet, into `out`; the
 // others cannot make such a place wrong.
 template <class Indices>
 void linesNear(const std::vector<FigureLine>& lines, const TextExtent& box, Indices& out) {
     const TextExtent area = nearArea(box);
-    // Each index is written and kept or not by the test's value: which lines lie near follows no
-    // pattern a branch could guess.
     out.resize(lines.size());
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        out[kept] = i;
-        kept += reaches(lines[i], area);
-    }
-    out.resize(kept);
+    out.resize(
+        keepBoth(lines.size(), out.data(), [&](std::size_t i) { return axesReached(lines[i], area); }));
 }
-// Whether two boxes overlap, as overlapping() tells, across and down at once.
-bool overlappingBoth(const TextExtent& a, const TextExtent& b) {
+// Of the two axes, those along which two boxes overlap, as overlapping() tells: a bit each, across
+// the first. They overlap where they do along both (3).
+unsigned axesOverlapping(const TextExtent& a, const TextExtent& b) {
 #if defined(__SSE2__)
     const __m128d met = _mm_and_pd(_mm_cmplt_pd(_mm_set_pd(a.top, a.left), _mm_set_pd(b.bottom, b.right)),
                                    _mm_cmplt_pd(_mm_set_pd(b.top, b.left), _mm_set_pd(a.bottom, a.right)));
-    return _mm_movemask_pd(met) == 3;
+    return static_cast<unsigned>(_mm_movemask_pd(met));
 #else
-    return overlapping(a, b);
+    const bool across = (a.left < b.right) & (b.left < a.right),
+               down = (a.top < b.bottom) & (b.top < a.bottom);
+    return static_cast<unsigned>(across) | static_cast<unsigned>(down) << 1;
 #endif
 }
+// Whether two boxes overlap, as overlapping() tells, across and down at once.
+bool overlappingBoth(const TextExtent& a, const TextExtent& b) { return axesOverlapping(a, b) == 3; }
 // The labels that a label's box within kNearby of `box` may meet or stand level beside, written
 // from `out` on (room for every label); how many.
 std::size_t labelsNear(const std::vector<PlacedLabel>& labels, const TextExtent& box, std::size_t* out) {
     const TextExtent area = grown(box, kNearby + kRowsApart + kLabelGap + 1);
-    // Kept without a branch, as in linesNear().
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        out[kept] = i;
-        kept += overlappingBoth(labels[i].box, area);
-    }
-    return kept;
+    return keepBoth(labels.size(), out, [&](std::size_t i) { return axesOverlapping(labels[i].box, area); });
 }
 // The same into `out`.
 template <class Indices>
