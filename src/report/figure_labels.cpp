@@ -335,20 +335,32 @@ void inksOf(const std::vector<PlacedLabel>& labels, std::vector<TextExtent>& ink
         inks.push_back(ink(labels[k].box, hasFullWidth(labels[k].text)));
 }
 
+#if defined(__SSE2__)
+// A label's moves of eachClearOf(), two at once, lane by lane the very sums it makes one at a time
+// without SSE2: a side less the gap is, to the bit, the side plus the gap negated.
+class ClearSums {
+public:
+    explicit ClearSums(const TextExtent& box)
+        : acrossFrom_(_mm_set_pd(box.right, box.left)), downFrom_(_mm_set_pd(box.bottom, box.top)) {}
+    __m128d across(const TextExtent& o) const {
+        return _mm_sub_pd(_mm_add_pd(_mm_set_pd(o.left, o.right), gap_), acrossFrom_);
+    }
+    __m128d down(const TextExtent& o) const { return _mm_sub_pd(_mm_set_pd(o.top, o.bottom), downFrom_); }
+
+private:
+    const __m128d gap_ = _mm_set_pd(-kLabelGap, kLabelGap);
+    const __m128d acrossFrom_, downFrom_;
+};
+#endif
+
 // The moves that bring an edge of the box to an edge of each label, with its gap: the two across
 // given to across() together, the two up or down to down().
 template <class Across, class Down>
 void eachClearOf(const std::vector<PlacedLabel>& labels, const TextExtent& box, Across across, Down down) {
 #if defined(__SSE2__)
-    // Two moves at once, lane by lane the very sums made one at a time below: a side less the gap
-    // is, to the bit, the side plus the gap negated.
-    const __m128d gap = _mm_set_pd(-kLabelGap, kLabelGap);
-    const __m128d acrossFrom = _mm_set_pd(box.right, box.left), downFrom = _mm_set_pd(box.bottom, box.top);
+    const ClearSums sums(box);
     for (const PlacedLabel& p : labels) {
-        const __m128d rightLeft = _mm_set_pd(p.box.left, p.box.right),
-                      bottomTop = _mm_set_pd(p.box.top, p.box.bottom);
-        const __m128d a = _mm_sub_pd(_mm_add_pd(rightLeft, gap), acrossFrom);
-        const __m128d d = _mm_sub_pd(bottomTop, downFrom);
+        const __m128d a = sums.across(p.box), d = sums.down(p.box);
         across(_mm_cvtsd_f64(a), _mm_cvtsd_f64(_mm_unpackhi_pd(a, a)));
         down(_mm_cvtsd_f64(d), _mm_cvtsd_f64(_mm_unpackhi_pd(d, d)));
     }
@@ -376,6 +388,35 @@ void eachClearOf(const std::vector<PlacedLabel>& labels, const TextExtent& box, 
 }
 void clearOfEach(const std::vector<PlacedLabel>& labels, const TextExtent& box, std::vector<Place>& out) {
     eachClearOf(labels, box, [&](Place m) { out.push_back(m); });
+}
+// Of the same moves, in turn, those no longer than `reach` either way, each given to add(): a label
+// none of whose four moves is as short, as most are, is passed over at once.
+template <class Add>
+void eachClearWithin(const std::vector<PlacedLabel>& labels, const TextExtent& box, double reach, Add add) {
+#if defined(__SSE2__)
+    // Each move's length told by its magnitude, its sign bit cleared, as std::abs() takes it; a move
+    // that is not a number is within no reach. A move across or down stands still the other way,
+    // which is within `reach` wherever any move is.
+    const ClearSums sums(box);
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+    const __m128d bound = _mm_set1_pd(reach);
+    const auto within = [&](__m128d m) {
+        return _mm_movemask_pd(_mm_cmple_pd(_mm_and_pd(m, magnitude), bound));
+    };
+    for (const PlacedLabel& p : labels) {
+        const __m128d a = sums.across(p.box), d = sums.down(p.box);
+        const int near = within(a) | within(d) << 2;
+        if (near == 0) continue;
+        if (near & 1) add({_mm_cvtsd_f64(a), 0});
+        if (near & 2) add({_mm_cvtsd_f64(_mm_unpackhi_pd(a, a)), 0});
+        if (near & 4) add({0, _mm_cvtsd_f64(d)});
+        if (near & 8) add({0, _mm_cvtsd_f64(_mm_unpackhi_pd(d, d))});
+    }
+#else
+    eachClearOf(labels, box, [&](Place m) {
+        if (std::abs(m.dx) <= reach && std::abs(m.dy) <= reach) add(m);
+    });
+#endif
 }
 
 // Two texts standing level (side by side at one height) closer than a number's width apart.
@@ -2543,10 +2584,7 @@ public:
         // others are listed only where the label looks farther.
         std::vector<Place> near;
         near.reserve(kFewListed);
-        // Each moves along one axis only: no longer than kWindow where neither of its steps is.
-        eachClearOf(c_.labels, box_, [&](Place m) {
-            if (std::abs(m.dx) <= kWindow && std::abs(m.dy) <= kWindow) near.push_back(m);
-        });
+        eachClearWithin(c_.labels, box_, kWindow, [&](Place m) { near.push_back(m); });
         if (const auto found = firstFitting(std::move(near), std::move(across), std::move(down), -1, kWindow))
             return found;
         across = walkedSteps(area.left, area.right, kNameStep, box_.left, kAll, cut);
