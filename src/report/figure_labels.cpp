@@ -2629,8 +2629,6 @@ public:
             if (!m) return std::nullopt;
             // Each place's square is worked out once for the three lengths it is told against.
             const MoveSquare square(m->move.dx, m->move.dy);
-            if (!upToWithin.holds(square)) return std::nullopt;
-            if (upToBeyond.holds(square)) continue;
             // Among the first few, no place is measured; past them, one no longer than the places
             // were marked out for is not.
             if (n < kFewPlaces || upToRuledAs.holds(square)) {
@@ -2652,6 +2650,12 @@ public:
                 if (heldComesNear(moves, at / rowCount, at % rowCount)) continue;
                 clear = held_;
             }
+            // A place the held line rules out is passed over before its length is told: one no longer
+            // than `beyond` is passed over anyway, and as the moves come in order of their length,
+            // none after one longer than `within` is within it, which the next place the line does
+            // not rule out, or the moves' end, tells alike.
+            if (!upToWithin.holds(square)) return std::nullopt;
+            if (upToBeyond.holds(square)) continue;
             if (fits(shifted(box_, m->move), m->move, clear)) return m->move;
         }
     }
