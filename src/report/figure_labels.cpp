@@ -2627,11 +2627,9 @@ public:
         for (std::size_t n = 0;; ++n) {
             const auto m = moves.next();
             if (!m) return std::nullopt;
-            // Each place's square is worked out once for the three lengths it is told against.
-            const MoveSquare square(m->move.dx, m->move.dy);
             // Among the first few, no place is measured; past them, one no longer than the places
             // were marked out for is not.
-            if (n < kFewPlaces || upToRuledAs.holds(square)) {
+            if (n < kFewPlaces || upToRuledAs.holds({m->move.dx, m->move.dy})) {
             } else if (const double length = std::hypot(m->move.dx, m->move.dy); length > ruledAs) {
                 ruledAs = 3 * length + kNameStep;
                 upToRuledAs = LengthBound(ruledAs);
@@ -2653,7 +2651,9 @@ public:
             // A place the held line rules out is passed over before its length is told: one no longer
             // than `beyond` is passed over anyway, and as the moves come in order of their length,
             // none after one longer than `within` is within it, which the next place the line does
-            // not rule out, or the moves' end, tells alike.
+            // not rule out, or the moves' end, tells alike. Its square is worked out once for both,
+            // and only for a place the line leaves: most are not.
+            const MoveSquare square(m->move.dx, m->move.dy);
             if (!upToWithin.holds(square)) return std::nullopt;
             if (upToBeyond.holds(square)) continue;
             if (fits(shifted(box_, m->move), m->move, clear)) return m->move;
