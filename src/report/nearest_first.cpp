@@ -74,12 +74,14 @@ NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns
     }
     // Both axes' runs held together: a grid about a label takes two each.
     runs_.reserve(4);
-    runsOf(columns_, runs_);
-    rowRuns_ = static_cast<std::uint32_t>(runs_.size());
     runsOf(rows_, runs_);
-    // Each block starts from its least square: its first column's first row.
-    for (std::uint32_t a = 0; a < rowRuns_; ++a)
-        for (auto b = rowRuns_; b < runs_.size(); ++b)
+    // A run of rows left alone pairs with one that holds none.
+    if (runs_.size() % 2 != 0) runs_.push_back({0, 1, 0});
+    columnRuns_ = static_cast<std::uint32_t>(runs_.size());
+    runsOf(columns_, runs_);
+    // Each block starts from its least square: its first column's first row of either run.
+    for (auto a = columnRuns_; a < runs_.size(); ++a)
+        for (std::uint32_t b = 0; b < columnRuns_; b += 2)
             waiting_.push_back(firstOf(a, static_cast<std::uint32_t>(runs_[a].first), b));
     std::make_heap(waiting_.begin(), waiting_.end(), later);
     waiting_.push_back(kPast);
@@ -101,16 +103,27 @@ void NearestFirst::runsOf(const std::vector<double>& values, std::pmr::vector<Ru
     }
 }
 
-// A column's first move in a block: its least square there.
+// A column's first move in a block, from the pair of runs of rows at `rowRuns`: its least square
+// there, the first row of either run.
 NearestFirst::Waiting NearestFirst::firstOf(std::uint32_t columnRun, std::uint32_t column,
-                                            std::uint32_t rowRun) const {
-    const std::size_t row = runs_[rowRun].first;
-    return {squareOf(columns_[column]) + squareOf(rows_[row]),
-            column,
-            static_cast<std::uint32_t>(row),
-            columnRun,
-            rowRun,
-            true};
+                                            std::uint32_t rowRuns) const {
+    const Run &a = runs_[rowRuns], &b = runs_[rowRuns + 1];
+    const double across = squareOf(columns_[column]);
+    Waiting w{across + squareOf(rows_[a.first]),
+              column,
+              static_cast<std::uint32_t>(a.first),
+              kNoRow,
+              columnRun,
+              rowRuns,
+              true};
+    if (static_cast<std::ptrdiff_t>(b.first) == b.end) return w;
+    w.otherRow = static_cast<std::uint32_t>(b.first);
+    if (const double other = across + squareOf(rows_[b.first]); other < w.square) {
+        w.square = other;
+        std::swap(w.row, w.otherRow);
+        w.rowRun = rowRuns + 1;
+    }
+    return w;
 }
 
 // The heap's steps and the take are made inline where they are asked: a search takes a move for
@@ -146,14 +159,32 @@ NearestFirst::Waiting NearestFirst::firstOf(std::uint32_t columnRun, std::uint32
     *at = w;
 }
 
-// The move waiting at `at` gives way to the next of its column, at row `next`, or to none where
-// that is its run's end; a column's first brings in the next column.
+// The move waiting at `at` gives way to the next of its column, the lesser of the row `next` of
+// its run (none where that is the run's end) and the other run's next; to none where neither run
+// has one. A column's first brings in the next column.
 [[gnu::always_inline]] inline void NearestFirst::giveWay(std::size_t at, std::ptrdiff_t next) {
     const Waiting w = waiting_[at];
+    const double across = squareOf(columns_[w.column]);
     if (next != runs_[w.rowRun].end) {
         Waiting& in = waiting_[at];
-        in.square = squareOf(columns_[w.column]) + squareOf(rows_[static_cast<std::size_t>(next)]);
+        in.square = across + squareOf(rows_[static_cast<std::size_t>(next)]);
         in.row = static_cast<std::uint32_t>(next);
+        in.opens = false;
+        if (w.otherRow != kNoRow) {
+            if (const double other = across + squareOf(rows_[w.otherRow]); other < in.square) {
+                in.square = other;
+                in.row = w.otherRow;
+                in.otherRow = static_cast<std::uint32_t>(next);
+                in.rowRun ^= 1;
+            }
+        }
+        sink(&in);
+    } else if (w.otherRow != kNoRow) {
+        Waiting& in = waiting_[at];
+        in.square = across + squareOf(rows_[w.otherRow]);
+        in.row = w.otherRow;
+        in.otherRow = kNoRow;
+        in.rowRun ^= 1;
         in.opens = false;
         sink(&in);
     } else {
@@ -174,7 +205,7 @@ NearestFirst::Waiting NearestFirst::firstOf(std::uint32_t columnRun, std::uint32
     if (w.opens) {
         const Run& across = runs_[w.columnRun];
         if (const std::ptrdiff_t k = static_cast<std::ptrdiff_t>(w.column) + across.step; k != across.end)
-            wait(firstOf(w.columnRun, static_cast<std::uint32_t>(k), w.rowRun));
+            wait(firstOf(w.columnRun, static_cast<std::uint32_t>(k), w.rowRun & ~1U));
     }
 }
 
@@ -230,9 +261,17 @@ void NearestFirst::skip(RuledOut skipped) {
     // The waiting moves it rules out give way at once to the next of their columns it leaves, each
     // moved down the heap from where it stands, seldom far: cheaper than from the top as its turn
     // comes. A column's first brings in the next column as its turn would. Whatever the heap's
-    // steps move past the pass is asked when its turn comes, as the columns brought in are.
+    // steps move past the pass is asked when its turn comes, as the columns brought in are. The
+    // row kept beside a waiting move moves on as well: its square only grows, never past the
+    // waiting one's.
     for (std::size_t i = waiting_.size() - 1; i-- > 0;) {
-        const Waiting& w = waiting_[i];
+        Waiting& w = waiting_[i];
+        if (w.otherRow != kNoRow && skipped_(w.column, w.otherRow)) {
+            const std::ptrdiff_t end = runs_[w.rowRun ^ 1].end;
+            const std::ptrdiff_t open =
+                skipped_.firstOpen(w.column, static_cast<std::ptrdiff_t>(w.otherRow), end);
+            w.otherRow = open == end ? kNoRow : static_cast<std::uint32_t>(open);
+        }
         if (skipped_(w.column, w.row))
             giveWay(i, skipped_.firstOpen(w.column, static_cast<std::ptrdiff_t>(w.row), runs_[w.rowRun].end));
     }

@@ -51,15 +51,20 @@ private:
         std::ptrdiff_t step = 1, end = 0;
     };
     // A move of the grid waiting its turn, by the square of its length: the next of a column still
-    // to come in a block (a run of columns by a run of rows). A block's squares never fall along
-    // its columns nor along its rows: a column's first move brings in the block's next column.
+    // to come in a block (a run of columns by two runs of rows, most often those above and below
+    // the label). A block's squares never fall along its columns nor along either run of rows: a
+    // column's first move brings in the block's next column. A column waits once for both runs,
+    // with the lesser of their next rows; the other is kept beside it.
     struct Waiting {
         double square = 0;
         std::uint32_t column = 0;
         std::uint32_t row = 0;
-        std::uint32_t columnRun = 0, rowRun = 0;  // the block, by its runs' indices in `runs_`
-        bool opens = false;                       // the column's first move
+        std::uint32_t otherRow = 0;  // the other run's next row; kNoRow where it has none
+        std::uint32_t columnRun = 0;
+        std::uint32_t rowRun = 0;  // `row`'s run: the other is `rowRun ^ 1`
+        bool opens = false;        // the column's first move
     };
+    static constexpr std::uint32_t kNoRow = std::numeric_limits<std::uint32_t>::max();
     // Taken. Its length is measured only where squares alone do not settle the order, when a group
     // is sorted: seldom, so it is not kept.
     struct Taken {
@@ -69,7 +74,7 @@ private:
     };
 
     static void runsOf(const std::vector<double>& values, std::pmr::vector<Run>& out);
-    Waiting firstOf(std::uint32_t columnRun, std::uint32_t column, std::uint32_t rowRun) const;
+    Waiting firstOf(std::uint32_t columnRun, std::uint32_t column, std::uint32_t rowRuns) const;
     void wait(Waiting w);
     void rise(std::size_t at, Waiting w);
     void sink(Waiting* at);
@@ -88,8 +93,9 @@ private:
 
     std::vector<Move> listed_;
     std::vector<double> columns_, rows_;
-    std::pmr::vector<Run> runs_{&memory_};  // the columns' runs, then from `rowRuns_` on the rows'
-    std::uint32_t rowRuns_ = 0;
+    // The rows' runs, as many as make them pairs, then from `columnRuns_` on the columns'.
+    std::pmr::vector<Run> runs_{&memory_};
+    std::uint32_t columnRuns_ = 0;
     RuledOut skipped_;
     // The squares of the listed moves not taken, the least at `leastListed_`: a search takes few of
     // them, most often none.
