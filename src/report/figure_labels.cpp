@@ -2599,7 +2599,9 @@ public:
                                       std::vector<double> rowSteps, double beyond, double within) const {
         // A grid's move comes past the listed ones, given by its column and then its row.
         const std::size_t listedCount = listed.size(), rowCount = rowSteps.size();
-        NearestFirst moves(std::move(listed), std::move(columnSteps), std::move(rowSteps));
+        // walkedSteps() gives each axis rising.
+        NearestFirst moves(std::move(listed), std::move(columnSteps), std::move(rowSteps),
+                           NearestFirst::Axes::rising);
         heldAcross_ = noneHeld(moves.columns().size());
         heldDown_ = noneHeld(rowCount);
         acrossClips_ =

@@ -6,6 +6,8 @@
 #include <tuple>
 #include <utility>
 
+#include "report/partition_search.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -48,7 +50,8 @@ std::size_t turnFrom(const std::vector<double>& values, std::size_t j) {
 
 const NearestFirst::Waiting NearestFirst::kPast{std::numeric_limits<double>::infinity()};
 
-NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns, std::vector<double> rows)
+NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns, std::vector<double> rows,
+                           Axes axes)
     : listed_(std::move(listed)), columns_(std::move(columns)), rows_(std::move(rows)) {
     listedLeft_.resize(listed_.size());
     // The least square, the first of equal ones: a later one takes its place only where it is less.
@@ -74,11 +77,11 @@ NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns
     }
     // Both axes' runs held together: a grid about a label takes two each.
     runs_.reserve(4);
-    runsOf(rows_, runs_);
+    runsOf(rows_, axes, runs_);
     // A run of rows left alone pairs with one that holds none.
     if (runs_.size() % 2 != 0) runs_.push_back({0, 1, 0});
     columnRuns_ = static_cast<std::uint32_t>(runs_.size());
-    runsOf(columns_, runs_);
+    runsOf(columns_, axes, runs_);
     // Each block starts from its least square: its first column's first row of either run.
     for (auto a = columnRuns_; a < runs_.size(); ++a)
         for (std::uint32_t b = 0; b < columnRuns_; b += 2)
@@ -89,8 +92,18 @@ NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns
 
 // Splits the axis where its squares turn, each run as long as it goes, and adds the runs to `out`:
 // a grid about a label falls to its place and rises past it, two runs; any other axis takes more.
-void NearestFirst::runsOf(const std::vector<double>& values, std::pmr::vector<Run>& out) {
+void NearestFirst::runsOf(const std::vector<double>& values, Axes axes, std::pmr::vector<Run>& out) {
     const std::size_t n = values.size();
+    if (axes == Axes::rising) {
+        // The squares of rising values fall up to about zero and rise past it: where they turn is
+        // found by halving, with no square asked but those of the first few above zero, which fall
+        // on with the ones before while they are no greater, as walking the squares finds them.
+        std::size_t turn = partitionPoint(values.data(), 0, n, [](double v) { return v <= 0; });
+        while (turn > 0 && turn < n && squareOf(values[turn]) <= squareOf(values[turn - 1])) ++turn;
+        if (turn > 0) out.push_back({turn - 1, -1, -1});
+        if (turn < n) out.push_back({turn, 1, static_cast<std::ptrdiff_t>(n)});
+        return;
+    }
     for (std::size_t i = 0; i < n;) {
         std::size_t j = turnFrom<false>(values, i + 1);
         if (j - i > 1) {

@@ -20,9 +20,12 @@ namespace report {
 class NearestFirst {
 public:
     using Move = FigureLabels::Place;
+    // How the values of each axis lie: in any order, or each no less than the one before.
+    enum class Axes { unordered, rising };
 
     // The grid holds every move {column, row} of `columns` and `rows`.
-    NearestFirst(std::vector<Move> listed, std::vector<double> columns, std::vector<double> rows);
+    NearestFirst(std::vector<Move> listed, std::vector<double> columns, std::vector<double> rows,
+                 Axes axes = Axes::unordered);
     // Its own lists take their room from within it: neither copied nor moved.
     NearestFirst(const NearestFirst&) = delete;
     NearestFirst& operator=(const NearestFirst&) = delete;
@@ -73,7 +76,7 @@ private:
         Move move;
     };
 
-    static void runsOf(const std::vector<double>& values, std::pmr::vector<Run>& out);
+    static void runsOf(const std::vector<double>& values, Axes axes, std::pmr::vector<Run>& out);
     Waiting firstOf(std::uint32_t columnRun, std::uint32_t column, std::uint32_t rowRuns) const;
     void wait(Waiting w);
     void rise(std::size_t at, Waiting w);

@@ -40,11 +40,18 @@ std::vector<double> steps(double from, double to, double step) {
 void expectSameOrder(const std::vector<Move>& listed, const std::vector<double>& columns,
                      const std::vector<double>& rows) {
     const std::vector<Move> want = sortedWhole(listed, columns, rows);
-    const std::vector<Move> got = taken(NearestFirst(listed, columns, rows));
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < want.size(); ++i) {
-        ASSERT_EQ(got[i].dx, want[i].dx) << i;
-        ASSERT_EQ(got[i].dy, want[i].dy) << i;
+    // Axes that rise are also told so: where their squares turn is then found by halving.
+    const bool rising =
+        std::is_sorted(columns.begin(), columns.end()) && std::is_sorted(rows.begin(), rows.end());
+    for (const auto axes : {NearestFirst::Axes::unordered, NearestFirst::Axes::rising}) {
+        if (axes == NearestFirst::Axes::rising && !rising) continue;
+        SCOPED_TRACE(axes == NearestFirst::Axes::rising ? "rising" : "unordered");
+        const std::vector<Move> got = taken(NearestFirst(listed, columns, rows, axes));
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            ASSERT_EQ(got[i].dx, want[i].dx) << i;
+            ASSERT_EQ(got[i].dy, want[i].dy) << i;
+        }
     }
 }
 
@@ -61,6 +68,9 @@ TEST(NearestFirst, TakesMovesInTheOrderOfAStableSortByLength) {
     // ones that stay level for a stretch, as the gaps to an anchor's bounds do.
     expectSameOrder({{0, 10}}, {30, -10, 20, -50, 0, 10, -20, 20}, {5, -5, 15, 0, -15, 5});
     expectSameOrder({}, {40, 20, 0, 0, 0, 10, 20, 40}, {30, 30, 10, 0, 0, 10, 30, 30});
+    // Rising axes whose squares stay level past zero, and ones wholly on one side of it.
+    expectSameOrder({}, {-1e-170, -0.0, 0, 1e-170, 2e-170, 10}, {-1e200, -1e160, 1e160, 1e200});
+    expectSameOrder({{1, 1}}, {-30, -20, -10}, {5, 15, 25});
     // Nothing but listed moves, or nothing at all.
     expectSameOrder({{3, 4}, {-4, 3}, {5, 0}, {0, 0}}, {}, {});
     expectSameOrder({}, {}, {});
@@ -131,7 +141,9 @@ TEST(NearestFirst, SkipsTheRuledOutMovesAndKeepsTheOrderOfTheRest) {
         std::vector<Move> want;
         for (std::size_t i = 0; i < all.size(); ++i)
             if (i < before || !all[i].second) want.push_back(all[i].first);
-        NearestFirst order(listed, columns, rows);
+        // The axes rise: every other pair of rounds is told so.
+        NearestFirst order(listed, columns, rows,
+                           round / 2 % 2 ? NearestFirst::Axes::rising : NearestFirst::Axes::unordered);
         std::vector<Move> got;
         for (std::size_t i = 0; i < before; ++i)
             if (const auto step = order.next()) got.push_back(step->move);
@@ -210,7 +222,9 @@ TEST(NearestFirst, EachLaterMaskRulingOutMoreKeepsTheOrderOfTheRest) {
         });
         // The masks come after a few moves each; a move comes unless the mask in force rules it out.
         const std::size_t each = 5 + random() % 30;
-        NearestFirst order(listed, columns, rows);
+        // The axes rise: every other round is told so.
+        NearestFirst order(listed, columns, rows,
+                           round % 2 ? NearestFirst::Axes::rising : NearestFirst::Axes::unordered);
         std::size_t at = 0, taken = 0;
         for (std::size_t m = 0; m <= masks.size(); ++m) {
             for (std::size_t n = 0; n < each || m == masks.size(); ++n) {
