@@ -79,11 +79,11 @@ inline constexpr std::array<std::uint8_t, 32> kCounted = {
 // textTakesAtMost sixteen bytes at a time, where each byte that continues a sequence is one that a
 // lead of two or three bytes before it takes. Then a character starts at each byte that does not
 // continue one, and the bytes read lower the bound by what the characters they hold do when
-// walked. Any other text, and one shorter than eighteen bytes, is walked.
+// walked. Any other text, and one shorter than eighteen bytes, is walked. Its length alone is not
+// told first: fitting a page asks only of texts that their bytes do not settle.
 inline bool takesAtMost(std::string_view text, long halfAdvances) {
     const std::size_t n = text.size();
     long atMost = 2 * long(n);
-    if (atMost <= halfAdvances) return true;
     // The last sixteen are read with the two bytes before them.
     if (n < 18) return walkTakesAtMost(text, halfAdvances);
     const char* const data = text.data();
@@ -142,7 +142,7 @@ private:
     // For a text its bytes do not settle.
     bool counting(double x, std::string_view text) {
         if (!(x == x_)) startAt(x);
-        if (allowed_ >= 0 && text.size() < 1'000'000 && textTakesAtMost(text, allowed_)) return true;
+        if (text.size() < 1'000'000 && textTakesAtMost(text, allowed_)) return true;
         return measuring(x, text);
     }
     // Works out the half advances that surely end before the limit from x.
@@ -157,7 +157,7 @@ private:
     double size_ = std::numeric_limits<double>::quiet_NaN(), byteReach_ = 0;
     // Where the last text counted in that size started (not a number at first, equal to no start)
     // and the most half advances from there that surely end before the limit; -1 where counting
-    // cannot tell.
+    // cannot tell, which no text takes as few as, so that it is counted without a test first.
     double x_ = std::numeric_limits<double>::quiet_NaN();
     long allowed_ = -1;
 };
