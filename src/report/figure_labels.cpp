@@ -2682,8 +2682,8 @@ public:
         };
         stepsTo(box_.left - kLeaderReach, box_.left + kLeaderReach, xs);
         stepsTo(box_.top - kLeaderReach, box_.top + kLeaderReach, ys);
-        const std::vector<double> across = gapsOutside(xs, w, reach.left, reach.right);
-        const std::vector<double> down = gapsOutside(ys, h, reach.top, reach.bottom);
+        const std::pmr::vector<double> across = gapsOutside(xs, w, reach.left, reach.right);
+        const std::pmr::vector<double> down = gapsOutside(ys, h, reach.top, reach.bottom);
         // The places' boxes stand on a grid: the nearest anchor to each is found from what its column
         // and its row measure.
         nearest.grid(xs, w, ys, h);
@@ -2694,7 +2694,7 @@ public:
         std::size_t bestOrder = 0;
         // Tries the place at `column`, `row`, one that no label and no line along an axis rules out:
         // it is legal unless a slanting line comes near it.
-        std::vector<std::size_t> slanting;
+        std::pmr::vector<std::size_t> slanting{&memory_};
         slanting.reserve(c_.lines.size());
         for (std::size_t k = 0; k < c_.lines.size(); ++k)
             if (c_.lines[k].x1 != c_.lines[k].x2 && c_.lines[k].y1 != c_.lines[k].y2) slanting.push_back(k);
@@ -3006,7 +3006,7 @@ private:
                comesNear(l, b, l.kind == Kind::leader ? kLeaderClearance : kLineClearance);
     }
     // Whether none of the lines listed comes near the box.
-    bool clearOf(const std::vector<std::size_t>& lines, const TextExtent& b) const {
+    bool clearOf(std::span<const std::size_t> lines, const TextExtent& b) const {
         const TextExtent reach = grown(b, kLeaderClearance + 1);
         return std::none_of(lines.begin(), lines.end(),
                             [&](std::size_t k) { return lineNear(c_.lines[k], b, reach); });
@@ -3020,17 +3020,18 @@ private:
                box_.bottom - box_.top <= bounds.bottom - bounds.top + kRounding;
     }
 
-    // Of spans `length` long from each of `starts`, how far each stands outside [lo, hi].
-    static std::vector<double> gapsOutside(const std::vector<double>& starts, double length, double lo,
-                                           double hi) {
-        std::vector<double> out(starts.size());
+    // Of spans `length` long from each of `starts`, how far each stands outside [lo, hi]: in the
+    // search's own room, as the other lists a leader's search keeps.
+    std::pmr::vector<double> gapsOutside(const std::vector<double>& starts, double length, double lo,
+                                         double hi) const {
+        std::pmr::vector<double> out(starts.size(), &memory_);
         for (std::size_t i = 0; i < starts.size(); ++i)
             out[i] = std::max(std::max(lo - (starts[i] + length), 0.0), starts[i] - hi);
         return out;
     }
 
     // The run of places from the first to the last no farther than `bound` from the anchors' bounds.
-    static RuledOut::Run nearerThan(const std::vector<double>& gaps, double bound) {
+    static RuledOut::Run nearerThan(std::span<const double> gaps, double bound) {
         std::size_t from = 0;
         while (from < gaps.size() && gaps[from] > bound) ++from;
         std::size_t to = gaps.size();
@@ -3222,7 +3223,8 @@ private:
             return (in.left + in.right) / 2;
         };
         const auto every = [](std::size_t) { return true; };
-        std::vector<double> middleAcross, middleDown, crossings;
+        std::pmr::vector<double> middleAcross{&memory_}, middleDown{&memory_};
+        std::vector<double> crossings;
         middleAcross.reserve(across.to - across.from), middleDown.reserve(down.to - down.from);
         for (std::size_t c = across.from; c < across.to; ++c)
             middleAcross.push_back(middle(columns.low(c), columns.high(c)));
