@@ -160,14 +160,11 @@ std::size_t keepBoth(std::size_t count, std::size_t* out, Axes axes) {
     }
     return kept;
 }
-// The lines of the figure that a label's box within kNearby of `box` may meet, into `out`; the
-// others cannot make such a place wrong.
-template <class Indices>
-void linesNear(const std::vector<FigureLine>& lines, const TextExtent& box, Indices& out) {
+// The lines of the figure that a label's box within kNearby of `box` may meet, written from `out`
+// on (room for every line); how many. The others cannot make such a place wrong.
+std::size_t linesNear(const std::vector<FigureLine>& lines, const TextExtent& box, std::size_t* out) {
     const TextExtent area = nearArea(box);
-    out.resize(lines.size());
-    out.resize(
-        keepBoth(lines.size(), out.data(), [&](std::size_t i) { return axesReached(lines[i], area); }));
+    return keepBoth(lines.size(), out, [&](std::size_t i) { return axesReached(lines[i], area); });
 }
 // Of the two axes, those along which two boxes overlap, as overlapping() tells: a bit each, across
 // the first. They overlap where they do along both (3).
@@ -189,12 +186,6 @@ bool overlappingBoth(const TextExtent& a, const TextExtent& b) { return axesOver
 std::size_t labelsNear(const std::vector<PlacedLabel>& labels, const TextExtent& box, std::size_t* out) {
     const TextExtent area = grown(box, kNearby + kRowsApart + kLabelGap + 1);
     return keepBoth(labels.size(), out, [&](std::size_t i) { return axesOverlapping(labels[i].box, area); });
-}
-// The same into `out`.
-template <class Indices>
-void labelsNear(const std::vector<PlacedLabel>& labels, const TextExtent& box, Indices& out) {
-    out.resize(labels.size());
-    out.resize(labelsNear(labels, box, out.data()));
 }
 bool withinNearby(const TextExtent& from, const TextExtent& b) {
     return std::abs(b.left - from.left) <= kNearby && std::abs(b.top - from.top) <= kNearby &&
@@ -793,8 +784,8 @@ public:
     // Whether a label (meets(k)) or a line (near(k)) rules the place out: of the labels listed in
     // `labels`, or of all `labelCount` where none are listed; then of the lines likewise.
     template <class Meets, class Near>
-    bool rulesOut(Meets meets, Near near, const std::pmr::vector<std::size_t>* labels, std::size_t labelCount,
-                  const std::pmr::vector<std::size_t>* lines, std::size_t lineCount) {
+    bool rulesOut(Meets meets, Near near, const std::span<const std::size_t>* labels, std::size_t labelCount,
+                  const std::span<const std::size_t>* lines, std::size_t lineCount) {
         return recentRulesOut(meets, near) ||
                firstRulesOut(meets, near, labels, labelCount, lines, lineCount);
     }
@@ -2895,8 +2886,11 @@ private:
     // lists of its own.
     void listNear() const {
         if (listed_) return;
-        linesNear(c_.lines, box_, nearby_);
-        labelsNear(c_.labels, box_, labelsNearby_);
+        // Each list in room left unset, as much as all could take: written before it is read.
+        std::size_t* const lines = roomFor(c_.lines.size());
+        nearby_ = {lines, linesNear(c_.lines, box_, lines)};
+        std::size_t* const labels = roomFor(c_.labels.size());
+        labelsNearby_ = {labels, labelsNear(c_.labels, box_, labels)};
         listed_ = true;
     }
 
@@ -2962,10 +2956,13 @@ private:
     // Room from memory_ for what `count` columns (or rows) keep of the held line, none kept yet: filled
     // at once, not a value at a time as a list's new room is.
     std::size_t* noneHeld(std::size_t count) const {
-        auto* out =
-            static_cast<std::size_t*>(memory_.allocate(count * sizeof(std::size_t), alignof(std::size_t)));
+        std::size_t* const out = roomFor(count);
         std::fill_n(out, count, kNoLine);
         return out;
+    }
+    // Room from memory_ for `count` indices, left unset.
+    std::size_t* roomFor(std::size_t count) const {
+        return static_cast<std::size_t*>(memory_.allocate(count * sizeof(std::size_t), alignof(std::size_t)));
     }
 
     // Whether the held line comes near the grid's box at the column and row, as lineNear() tells.
@@ -3089,9 +3086,10 @@ private:
     // rules out, by the labels and lines listed (all where none are): past the page's edges, in a
     // label's room or level beside a name, near a line along an axis. Each of these holds where a
     // test of the box's span across and one of its span down both do; a slanting line is left to
-    // legal().
-    RuledOut ruledOut(const Spans& columns, const Spans& rows, const std::pmr::vector<std::size_t>* labels,
-                      const std::pmr::vector<std::size_t>* lines) const {
+    // legal(). `Listed`: a list of indices, as either search keeps its lists.
+    template <class Listed>
+    RuledOut ruledOut(const Spans& columns, const Spans& rows, const Listed* labels,
+                      const Listed* lines) const {
         RuledOut out(columns.offsets.size(), rows.offsets.size());
         const auto every = [](std::size_t) { return true; };
         out.rule(
@@ -3104,7 +3102,7 @@ private:
         while (below.from > above.to && rows.high(below.from - 1) > bottom_) --below.from;
         out.rule(columns.within, every, above, every);
         out.rule(columns.within, every, below, every);
-        const auto eachOf = [](const std::pmr::vector<std::size_t>* listed, std::size_t count, auto rule) {
+        const auto eachOf = [](const Listed* listed, std::size_t count, auto rule) {
             if (listed) {
                 for (const std::size_t k : *listed) rule(k);
             } else {
@@ -3284,9 +3282,9 @@ private:
     mutable std::pmr::monotonic_buffer_resource memory_{room_, sizeof room_};
     // The lines and the labels a place near the label may meet, listed when first asked about.
     mutable bool listed_ = false;
-    mutable std::pmr::vector<std::size_t> nearby_{&memory_};
+    mutable std::span<const std::size_t> nearby_;
     const std::vector<TextExtent>& inks_;  // of the labels
-    mutable std::pmr::vector<std::size_t> labelsNearby_{&memory_};
+    mutable std::span<const std::size_t> labelsNearby_;
     bool strict_ = true;                         // kept a character from the names standing level
     const std::vector<TextExtent>& partBounds_;  // of the parts, as boundsOf() gives them
     mutable Blockers blockers_;
