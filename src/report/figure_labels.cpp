@@ -2656,6 +2656,8 @@ public:
     // A place outside, clear of every label, line and part, nearest its part or mark, and the point
     // of the part or mark its leader starts at.
     std::optional<std::pair<Place, LeaderPoint>> withLeader() const {
+        // A box with an endless or undefined edge has no places in steps around it.
+        if (!finite_) return std::nullopt;
         // The anchor nearest the box (of equally near ones the first) and how near it is.
         NearestAnchor nearest = anchorPoints();
         if (nearest.anchors().empty()) return std::nullopt;
@@ -2667,9 +2669,10 @@ public:
         constexpr std::size_t kPlaces = static_cast<std::size_t>(2 * kLeaderReach / kLeaderStep) + 2;
         xs.reserve(kPlaces), ys.reserve(kPlaces);
         // From `from` in steps while no farther than `to`: the bound worked out once, not read from
-        // the box again at each place.
+        // the box again at each place. No more places than the reach holds: a box so far out that a
+        // step no longer moves it would otherwise step for ever.
         const auto stepsTo = [](double from, double to, std::vector<double>& out) {
-            for (double v = from; v <= to; v += kLeaderStep) out.push_back(v);
+            for (double v = from; v <= to && out.size() < kPlaces; v += kLeaderStep) out.push_back(v);
         };
         stepsTo(box_.left - kLeaderReach, box_.left + kLeaderReach, xs);
         stepsTo(box_.top - kLeaderReach, box_.top + kLeaderReach, ys);

@@ -451,6 +451,37 @@ TEST(FigureLabels, ALabelStandsOnWhatItNames) {
     }
 }
 
+// A name put where no place can be told (an edge endless or not a number) or so far out that a step
+// no longer moves it still prints, once, and the search ends: it neither loops nor reads past its
+// places. A part too small for its name sends it on to the places with a leader.
+TEST(FigureLabels, ANameAtAnEndlessOrFarPlaceStillPrints) {
+    constexpr double kInf = INFINITY, kHuge = 1e308;
+    const double places[][2] = {{1000, kInf}, {kInf, 1000},  {1000, -kInf}, {-kInf, 1000}, {1000, NAN},
+                                {NAN, 1000},  {1000, kHuge}, {kHuge, 1000}, {1000, -kHuge}};
+    for (const auto kind : {report::Names::Kind::part, report::Names::Kind::mark}) {
+        for (const auto& [x, y] : places) {
+            SCOPED_TRACE(testing::Message() << (kind == report::Names::Kind::part ? "part" : "mark") << " at "
+                                            << x << ", " << y);
+            PageRecorder page;
+            page.setFontSize(9);
+            report::FigureLabels labels(page);
+            const std::vector<report::LeaderPoint> outline{
+                {1000, 1000}, {1150, 1000}, {1150, 1150}, {1000, 1150}};
+            for (std::size_t i = 0; i < 4; ++i) {
+                const auto a = outline[i], b = outline[(i + 1) % 4];
+                labels.line(a.x, a.y, b.x, b.y);
+            }
+            const std::size_t part = labels.part(outline);
+            const std::size_t mark = labels.mark({1000, 2000}, {1000, 2000});
+            labels.printName(x, y, "①", {kind, kind == report::Names::Kind::part ? part : mark});
+            const std::vector<TextRun> printed = textRuns(page.displayList());
+            EXPECT_EQ(
+                std::count_if(printed.begin(), printed.end(), [](const TextRun& t) { return t.text == "①"; }),
+                1);
+        }
+    }
+}
+
 // The names of two things standing level keep a character apart, so that they do not read as one:
 // "W3" put 60 from "W4" at its level moves until it is 180 clear of it or no longer level.
 TEST(FigureLabels, NamesOfTwoThingsDoNotStandLevel) {
