@@ -610,11 +610,12 @@ void lowerColumn(double* least, double across, const double* down) {
     for (; j < n; ++j) least[j] = std::min(least[j], across + down[j]);
 }
 
-// Points on a lattice: its columns and rows and, of each point, its column and its row.
+// Points on a lattice: its columns and rows and, of each column, the rows it has points on, a bit each.
 struct Lattice {
     static constexpr std::size_t kLines = 15;
+    static_assert(kLines <= LatticeAnchor::kMost);
     std::array<double, kLines> columns, rows;
-    std::vector<std::pair<std::size_t, std::size_t>> at;
+    std::array<std::uint16_t, kLines> rowsOf;
 };
 
 // The points a leader into the part may end at: well inside it (half as deep as its deepest point,
@@ -760,11 +761,10 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
     const double enough = std::min(deepest / 2, kLineClearance), square = enough * enough;
     const double short_ = square * (1 - kDoubt), past = square * (1 + kDoubt);
     Lattice out{xs, ys, {}};
-    out.at.reserve(kLines * kLines);
     eachInside([&](std::size_t i, std::size_t j) {
         const double l = least[i * kLines + j];
         if (l >= kTiny ? l > past || (l >= short_ && depth(i, j) >= enough) : depth(i, j) >= enough)
-            out.at.emplace_back(i, j);
+            out.rowsOf[i] |= static_cast<std::uint16_t>(1u << j);
     });
     return out;
 }
@@ -2654,13 +2654,32 @@ public:
     }
 
     // A place outside, clear of every label, line and part, nearest its part or mark, and the point
-    // of the part or mark its leader starts at.
+    // of the part or mark its leader starts at. A leader may start well inside the part, or along
+    // the mark; the nearest of a part's points is found from their columns and rows where they stand
+    // on a lattice.
     std::optional<std::pair<Place, LeaderPoint>> withLeader() const {
         // A box with an endless or undefined edge has no places in steps around it.
         if (!finite_) return std::nullopt;
-        // The anchor nearest the box (of equally near ones the first) and how near it is.
-        NearestAnchor nearest = anchorPoints();
-        if (nearest.anchors().empty()) return std::nullopt;
+        if (isPart()) {
+            const Lattice inside = insidePoints(c_.parts[names_.index]);
+            if (risingApart(inside.columns) && risingApart(inside.rows))
+                return withLeader(LatticeAnchor(inside.columns, inside.rows, inside.rowsOf));
+            std::vector<LeaderPoint> points;
+            for (std::size_t i = 0; i < Lattice::kLines; ++i)
+                for (unsigned rows = inside.rowsOf[i]; rows != 0; rows &= rows - 1)
+                    points.push_back(
+                        {inside.columns[i], inside.rows[static_cast<std::size_t>(std::countr_zero(rows))]});
+            return withLeader(NearestAnchor(std::move(points)));
+        }
+        return withLeader(NearestAnchor(markAnchors()));
+    }
+
+    // The place withLeader() finds, of the anchors `nearest` holds (a NearestAnchor or a
+    // LatticeAnchor): it tells the anchor nearest a box (of equally near ones the first) and how near
+    // it is.
+    template <class Anchors>
+    std::optional<std::pair<Place, LeaderPoint>> withLeader(Anchors nearest) const {
+        if (nearest.empty()) return std::nullopt;
         const TextExtent reach = hull({kFar, kFar, -kFar, -kFar}, nearest.bounds());  // the anchors' bounds
         // The places in steps around the label, taken by how far they stand from the anchors' bounds:
         // no leader to one is shorter than that.
@@ -2913,25 +2932,15 @@ private:
         return {left - kNear - w, top - kNear - h, right + kNear, bottom + kNear};
     }
 
-    // The points of the part or mark a leader may start at: well inside the part, along the mark.
-    // The nearest of them is found from their columns and rows where they stand on a lattice.
-    NearestAnchor anchorPoints() const {
-        if (isPart()) {
-            const Lattice inside = insidePoints(c_.parts[names_.index]);
-            if (risingApart(inside.columns) && risingApart(inside.rows))
-                return NearestAnchor(inside.columns, inside.rows, inside.at);
-            std::vector<LeaderPoint> points;
-            for (const auto& [column, row] : inside.at)
-                points.push_back({inside.columns[column], inside.rows[row]});
-            return NearestAnchor(std::move(points));
-        }
+    // The points along the mark a leader may start at.
+    std::vector<LeaderPoint> markAnchors() const {
         const auto [a, b] = c_.marks[names_.index];
         const double length = std::hypot(b.x - a.x, b.y - a.y);
         const int steps = std::max(1, static_cast<int>(length / 50));
         std::vector<LeaderPoint> out;
         for (int k = 0; k <= steps; ++k)
             out.push_back({a.x + (b.x - a.x) * k / steps, a.y + (b.y - a.y) * k / steps});
-        return NearestAnchor(std::move(out));
+        return out;
     }
 
     // Within reach of a mark not its own, where it would read as naming that one.

@@ -1,6 +1,7 @@
 #include "report/nearest_anchor.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -52,46 +53,6 @@ NearestAnchor::NearestAnchor(std::vector<LeaderPoint> anchors) : anchors_(std::m
     finite_ = std::all_of(anchors_.begin(), anchors_.end(),
                           [](LeaderPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); });
     takeBounds();
-}
-
-NearestAnchor::NearestAnchor(std::span<const double> columns, std::span<const double> rows,
-                             const std::vector<std::pair<std::size_t, std::size_t>>& at) {
-    // Only the rows some anchor stands on, rising as the lattice's do.
-    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    std::vector<std::size_t> rowOf(rows.size(), kNone);
-    rows_.reserve(rows.size());
-    for (const auto& [column, row] : at) rowOf[row] = 0;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (rowOf[r] == kNone) continue;
-        rowOf[r] = rows_.size();
-        rows_.push_back(rows[r]);
-    }
-    anchors_.resize(at.size());
-    columns_.reserve(columns.size());
-    xs_.reserve(columns.size());
-    row_.resize(at.size());
-    given_.resize(at.size());
-    std::iota(given_.begin(), given_.end(), std::size_t{0});
-    // The columns rise apart: an anchor starts a column of its own where its column is not the last
-    // one's.
-    for (std::size_t k = 0, last = kNone; k < at.size(); ++k) {
-        const auto [column, row] = at[k];
-        anchors_[k] = {columns[column], rows[row]};
-        if (column != last) {
-            last = column;
-            xs_.push_back(columns[column]);
-            columns_.push_back({k, k});
-        }
-        row_[k] = rowOf[row];
-        columns_.back().to = k + 1;
-    }
-    countAbove();
-    // Every column and row listed holds an anchor; those rising apart hold no NaN, and the least and
-    // greatest are the first and the last.
-    finite_ = std::all_of(xs_.begin(), xs_.end(), [](double x) { return std::isfinite(x); }) &&
-              std::all_of(rows_.begin(), rows_.end(), [](double y) { return std::isfinite(y); });
-    bounds_ = anchors_.empty() ? platform::TextExtent{kEndless, kEndless, -kEndless, -kEndless}
-                               : platform::TextExtent{xs_.front(), rows_.front(), xs_.back(), rows_.back()};
 }
 
 void NearestAnchor::takeBounds() {
@@ -244,6 +205,78 @@ std::pair<LeaderPoint, double> NearestAnchor::nearest(double lo, double hi, std:
         while (k < columns_[c].to && measured(c, k)) ++k;
     }
     return {anchors_[best], length};
+}
+
+LatticeAnchor::LatticeAnchor(std::span<const double> columns, std::span<const double> rows,
+                             std::span<const std::uint16_t> rowsOf)
+    : columns_(columns), rows_(rows), rowsOf_(rowsOf) {
+    unsigned any = 0;  // the rows some anchor stands on
+    std::size_t first = columns_.size(), last = 0;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (rowsOf_[c] == 0) continue;
+        any |= rowsOf_[c];
+        first = std::min(first, c), last = c;
+    }
+    empty_ = any == 0;
+    if (empty_) {
+        bounds_ = {kEndless, kEndless, -kEndless, -kEndless};
+        return;
+    }
+    // Rising apart, the columns and rows hold no NaN, and the least and greatest are the first and
+    // the last: all are finite where those are.
+    bounds_ = {columns_[first], rows_[static_cast<std::size_t>(std::countr_zero(any))], columns_[last],
+               rows_[static_cast<std::size_t>(std::bit_width(any)) - 1]};
+    finite_ = std::isfinite(bounds_.left) && std::isfinite(bounds_.top) && std::isfinite(bounds_.right) &&
+              std::isfinite(bounds_.bottom);
+}
+
+void LatticeAnchor::grid(std::span<const double> lefts, double width, std::span<const double> tops,
+                         double height) {
+    lefts_ = lefts, tops_ = tops;
+    width_ = width, height_ = height;
+}
+
+std::pair<LeaderPoint, double> LatticeAnchor::at(std::size_t column, std::size_t row) const {
+    if (empty_) return {};
+    const double left = lefts_[column], right = left + width_;
+    const double top = tops_[row], bottom = top + height_;
+    std::array<double, kMost> down, across, least;
+    for (std::size_t r = 0; r < rows_.size(); ++r) down[r] = outside(rows_[r], top, bottom);
+    // Above the box the distance down falls toward it; from its top edge on it rises: a column's
+    // least is at one of its two anchors either side of the edge. Rounding keeps the order of each
+    // term, and the sum grows with either.
+    const auto edge = static_cast<unsigned>(
+        std::partition_point(rows_.begin(), rows_.end(), [&](double y) { return y < top; }) - rows_.begin());
+    const unsigned above = (1u << edge) - 1;
+    double leastOfAll = kEndless;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        const unsigned on = rowsOf_[c];
+        if (on == 0) continue;
+        across[c] = outside(columns_[c], left, right);
+        double dy = kEndless;
+        if (const unsigned below = on & ~above; below != 0)
+            dy = down[static_cast<std::size_t>(std::countr_zero(below))];
+        if (const unsigned up = on & above; up != 0)
+            dy = std::min(dy, down[static_cast<std::size_t>(std::bit_width(up)) - 1]);
+        least[c] = across[c] * across[c] + dy * dy;
+        leastOfAll = std::min(leastOfAll, least[c]);
+    }
+    // Of the anchors within a hair of the least, the shortest; of equal ones the first given.
+    const double within = leastOfAll * (1 + kSquareTolerance);
+    std::size_t bestColumn = 0, bestRow = 0;
+    double length = -1;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (rowsOf_[c] == 0 || least[c] > within) continue;
+        const double dx = across[c];
+        for (unsigned on = rowsOf_[c]; on != 0; on &= on - 1) {
+            const auto r = static_cast<std::size_t>(std::countr_zero(on));
+            const double dy = down[r];
+            if (dx * dx + dy * dy > within) continue;
+            if (const double d = std::hypot(dx, dy); length < 0 || d < length)
+                bestColumn = c, bestRow = r, length = d;
+        }
+    }
+    return {{columns_[bestColumn], rows_[bestRow]}, length};
 }
 
 }  // namespace report

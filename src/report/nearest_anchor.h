@@ -18,20 +18,16 @@ namespace report {
 // A distance is measured across and down from the box's edges (nothing inside its span), its square
 // as dx * dx + dy * dy and its length as std::hypot(dx, dy).
 //
-// A part's anchors stand on a few columns and rows, and a box asks for the nearest of hundreds many
+// Anchors may stand on a few columns and rows, and a box may ask for the nearest of hundreds many
 // times over: each column's nearest anchors down are those either side of the box's top edge (down
 // to the box's span the distance only falls, then only rises), found from the rows alone, so that
 // only the anchors near the least are measured.
 class NearestAnchor {
 public:
     explicit NearestAnchor(std::vector<LeaderPoint> anchors);
-    // Anchors on a lattice of `columns` and `rows`, both strictly rising: of each anchor, in the order
-    // given (by column, then by row), its column and its row. Their order and their rows are known:
-    // nothing is sorted or sought.
-    NearestAnchor(std::span<const double> columns, std::span<const double> rows,
-                  const std::vector<std::pair<std::size_t, std::size_t>>& at);
 
     const std::vector<LeaderPoint>& anchors() const { return anchors_; }
+    bool empty() const { return anchors_.empty(); }
     // The least and greatest coordinates of the anchors, across and down, as std::min and std::max
     // take them one anchor after another from the endless ones (coordinates that are no numbers
     // left out); the endless ones without anchors.
@@ -93,6 +89,40 @@ private:
     // Left unset until worked out: most of a grid is never asked about.
     std::unique_ptr<double[]> downAt_, dyAt_;
     std::unique_ptr<std::size_t[]> splitAt_, startAt_;
+};
+
+// The anchor a leader into a part starts at, of anchors standing on a lattice of a few columns and
+// rows: as NearestAnchor finds it of the same anchors given column by column, each column's from its
+// first row. A label asks only a few times: nothing is worked out before it asks, and a column's
+// least distance is told by its anchors either side of the box's top edge, found from its bits.
+class LatticeAnchor {
+public:
+    // The columns and the rows a lattice may have at most.
+    static constexpr std::size_t kMost = 16;
+    // `columns` and `rows` strictly rising, no more than kMost of either; of each column, the rows
+    // it has anchors on, a bit each. All are read as the lattice is asked about: they outlive the
+    // asking.
+    LatticeAnchor(std::span<const double> columns, std::span<const double> rows,
+                  std::span<const std::uint16_t> rowsOf);
+
+    bool empty() const { return empty_; }
+    // As NearestAnchor::bounds() and NearestAnchor::finite() tell them.
+    const platform::TextExtent& bounds() const { return bounds_; }
+    bool finite() const { return finite_; }
+
+    // Boxes of one size on a grid, as NearestAnchor::grid() takes them: the lefts and the tops are
+    // numbers, and neither the width nor the height is NaN.
+    void grid(std::span<const double> lefts, double width, std::span<const double> tops, double height);
+    // The nearest anchor to the grid's box at the column and row, and its distance from it.
+    std::pair<LeaderPoint, double> at(std::size_t column, std::size_t row) const;
+
+private:
+    std::span<const double> columns_, rows_;
+    std::span<const std::uint16_t> rowsOf_;
+    bool empty_ = true, finite_ = true;
+    platform::TextExtent bounds_;
+    std::span<const double> lefts_, tops_;
+    double width_ = 0, height_ = 0;
 };
 
 }  // namespace report

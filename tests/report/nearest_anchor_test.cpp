@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 
 namespace {
 
 using platform::TextExtent;
+using report::LatticeAnchor;
 using report::LeaderPoint;
 using report::NearestAnchor;
 
@@ -20,12 +22,12 @@ using report::NearestAnchor;
 std::pair<LeaderPoint, double> scanned(const std::vector<LeaderPoint>& anchors, const TextExtent& b) {
     const auto across = [&](LeaderPoint p) { return std::max({b.left - p.x, 0.0, p.x - b.right}); };
     const auto down = [&](LeaderPoint p) { return std::max({b.top - p.y, 0.0, p.y - b.bottom}); };
-    double least = 1e300;
+    double least = std::numeric_limits<double>::infinity();
     for (const LeaderPoint& p : anchors) least = std::min(least, across(p) * across(p) + down(p) * down(p));
-    std::pair<LeaderPoint, double> out{anchors.front(), 1e300};
+    std::pair<LeaderPoint, double> out{anchors.front(), -1};
     for (const LeaderPoint& p : anchors) {
         if (across(p) * across(p) + down(p) * down(p) > least * (1 + 1e-9)) continue;
-        if (const double d = std::hypot(across(p), down(p)); d < out.second) out = {p, d};
+        if (const double d = std::hypot(across(p), down(p)); out.second < 0 || d < out.second) out = {p, d};
     }
     return out;
 }
@@ -76,10 +78,6 @@ TEST(NearestAnchor, BoundsAreTheHullOfTheAnchorsTakenInTurn) {
         {{1e300, -1e300}, {-1e300, 1e300}},
     };
     for (const auto& anchors : cases) expectBounds(NearestAnchor(anchors), anchors);
-    // A lattice's, from its first and last columns and rows that hold anchors.
-    const std::vector<double> columns{-3, 0, 4, 10}, rows{-8, -1, 2, 6};
-    const std::vector<std::pair<std::size_t, std::size_t>> on{{1, 2}, {1, 3}, {2, 1}};
-    expectBounds(NearestAnchor(columns, rows, on), {{0, 2}, {0, 6}, {4, -1}});
 }
 
 TEST(NearestAnchor, FindsTheAnchorAScanOfEveryAnchorFinds) {
@@ -119,7 +117,42 @@ TEST(NearestAnchor, TellsEquallyNearAnchorsApartAsGiven) {
         for (double y = 0; y < 1200; y += 130) expectSame(mark, {x, y, x + 400, y + 180});
 }
 
-TEST(NearestAnchor, AnchorsOnALatticeAreFoundAsTheSameAnchorsGivenOneByOne) {
+// The same anchors given one by one, their bounds, whether they are finite, and what a scan of
+// every anchor finds for the boxes on a grid.
+void expectLatticeAsGiven(const std::vector<double>& columns, const std::vector<double>& rows,
+                          const std::vector<std::uint16_t>& rowsOf, const std::vector<double>& lefts,
+                          double width, const std::vector<double>& tops, double height) {
+    std::vector<LeaderPoint> given;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        for (std::size_t j = 0; j < rows.size(); ++j)
+            if (rowsOf[i] >> j & 1) given.push_back({columns[i], rows[j]});
+    LatticeAnchor lattice(columns, rows, rowsOf);
+    NearestAnchor oneByOne(given);
+    ASSERT_EQ(lattice.empty(), given.empty());
+    if (given.empty()) return;
+    EXPECT_EQ(lattice.finite(), oneByOne.finite());
+    for (const auto& [got, want] : {std::pair{lattice.bounds().left, oneByOne.bounds().left},
+                                    std::pair{lattice.bounds().top, oneByOne.bounds().top},
+                                    std::pair{lattice.bounds().right, oneByOne.bounds().right},
+                                    std::pair{lattice.bounds().bottom, oneByOne.bounds().bottom}})
+        EXPECT_EQ(got, want);
+    lattice.grid(lefts, width, tops, height);
+    for (std::size_t c = 0; c < lefts.size(); ++c)
+        for (std::size_t r = 0; r < tops.size(); ++r) {
+            const TextExtent b{lefts[c], tops[r], lefts[c] + width, tops[r] + height};
+            const auto [p, d] = lattice.at(c, r);
+            const auto [q, e] = oneByOne(b);
+            const auto [s, f] = scanned(given, b);
+            EXPECT_EQ(p.x, q.x) << b.left << " " << b.top;
+            EXPECT_EQ(p.y, q.y) << b.left << " " << b.top;
+            EXPECT_EQ(d, e) << b.left << " " << b.top;
+            EXPECT_EQ(p.x, s.x) << b.left << " " << b.top;
+            EXPECT_EQ(p.y, s.y) << b.left << " " << b.top;
+            EXPECT_EQ(d, f) << b.left << " " << b.top;
+        }
+}
+
+TEST(LatticeAnchor, FindsWhatTheSameAnchorsGivenOneByOneFind) {
     std::mt19937 rng(13);
     std::uniform_real_distribution<double> at(-3000, 3000), size(1, 900), kept(0.05, 1);
     for (int n = 0; n < 300; ++n) {
@@ -127,46 +160,49 @@ TEST(NearestAnchor, AnchorsOnALatticeAreFoundAsTheSameAnchorsGivenOneByOne) {
         std::vector<double> columns, rows;
         for (int i = 1; i < 16; ++i) columns.push_back(left + width * i / 16);
         for (int j = 1; j < 16; ++j) rows.push_back(top + height * j / 16);
-        // Some columns and rows without anchors; at least one anchor.
+        // Some columns and rows without anchors, some lattices none at all.
         std::bernoulli_distribution keep(kept(rng));
-        std::vector<std::pair<std::size_t, std::size_t>> on;
-        std::vector<LeaderPoint> given;
+        std::vector<std::uint16_t> rowsOf(columns.size());
         for (std::size_t i = 0; i < columns.size(); ++i)
             for (std::size_t j = 0; j < rows.size(); ++j)
-                if (keep(rng) || (on.empty() && i + 1 == columns.size() && j + 1 == rows.size())) {
-                    on.emplace_back(i, j);
-                    given.push_back({columns[i], rows[j]});
-                }
-        NearestAnchor lattice(columns, rows, on), oneByOne(given);
-        ASSERT_EQ(lattice.anchors().size(), given.size());
-        expectBounds(lattice, given);
-        expectBounds(oneByOne, given);
-        for (std::size_t k = 0; k < given.size(); ++k) {
-            EXPECT_EQ(lattice.anchors()[k].x, given[k].x);
-            EXPECT_EQ(lattice.anchors()[k].y, given[k].y);
+                if (keep(rng)) rowsOf[i] |= static_cast<std::uint16_t>(1u << j);
+        // Boxes around the lattice, and boxes whose edges stand on its columns and rows: distances of
+        // 0 and ties.
+        std::vector<double> lefts, tops;
+        for (int m = 0; m < 8; ++m) lefts.push_back(at(rng) / 2 + left), tops.push_back(at(rng) / 2 + top);
+        for (int m = 0; m < 4; ++m) {
+            lefts.push_back(columns[rng() % columns.size()]);
+            tops.push_back(rows[rng() % rows.size()]);
         }
-        const auto same = [&](const TextExtent& b) {
-            const auto [p, d] = lattice(b);
-            const auto [q, e] = oneByOne(b);
-            const auto [r, f] = scanned(given, b);
-            EXPECT_EQ(p.x, q.x) << b.left << " " << b.top;
-            EXPECT_EQ(p.y, q.y) << b.left << " " << b.top;
-            EXPECT_EQ(d, e) << b.left << " " << b.top;
-            EXPECT_EQ(p.x, r.x) << b.left << " " << b.top;
-            EXPECT_EQ(p.y, r.y) << b.left << " " << b.top;
-            EXPECT_EQ(d, f) << b.left << " " << b.top;
-        };
-        for (int m = 0; m < 30; ++m) {
-            const double x = at(rng) / 2 + left, y = at(rng) / 2 + top;
-            same({x, y, x + size(rng), y + size(rng) / 4});
-        }
-        // Boxes whose edges stand on the lattice's columns and rows: distances of 0 and ties.
-        for (int m = 0; m < 10; ++m) {
-            const double x = columns[rng() % columns.size()], y = rows[rng() % rows.size()];
-            same({x, y, x + 200, y + 150});
-            same({x - 400, y + 1, x, y + 151});
-        }
+        const double w = n % 3 == 0 ? 200 : size(rng), h = n % 3 == 0 ? 150 : size(rng) / 4;
+        expectLatticeAsGiven(columns, rows, rowsOf, lefts, w, tops, h);
+        // The boxes' far edges standing on the columns and rows.
+        std::vector<double> before, above;
+        for (const double x : lefts) before.push_back(x - w);
+        for (const double y : tops) above.push_back(y - h);
+        expectLatticeAsGiven(columns, rows, rowsOf, before, w, above, h);
     }
+}
+
+TEST(LatticeAnchor, FindsWhatTheSameAnchorsGivenOneByOneFindAtTheEdgesOfNumbers) {
+    const double endless = std::numeric_limits<double>::infinity(), huge = 1.7e308;
+    const std::vector<double> lefts{-2000, -1, 0, 5, 40, 2000}, tops{-900, -0.0, 3, 7, 900};
+    // A last column and row out of reach of numbers, a box as wide as none is, anchors only on
+    // them, all in one row or one column, or one anchor alone.
+    const std::vector<double> columns{-10, 0, 10, endless}, rows{-5, 0, 5, endless};
+    for (const std::vector<std::uint16_t>& rowsOf :
+         {std::vector<std::uint16_t>{0b1111, 0b0101, 0b1010, 0b1111},
+          {0, 0, 0, 0b1000},
+          {0b1000, 0, 0, 0},
+          {0b0010, 0b0010, 0b0010, 0b0010},
+          {0, 0b1111, 0, 0},
+          {0, 0, 0b0100, 0},
+          {0, 0, 0, 0}})
+        for (const double width : {1.0, endless, huge})
+            expectLatticeAsGiven(columns, rows, rowsOf, lefts, width, tops, width / 2);
+    // Anchors at either side of the boxes as far across as down, a ring of equally near ones.
+    const std::vector<double> ring{-100, 0, 100};
+    expectLatticeAsGiven(ring, ring, {0b111, 0b101, 0b111}, {-0.5, -50, 25}, 1, {-0.5, -50, 25}, 1);
 }
 
 TEST(NearestAnchor, BoxesOnAGridFindWhatEachBoxAskedAloneFinds) {
