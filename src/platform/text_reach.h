@@ -57,9 +57,9 @@ inline __m128i lowering(__m128i bytes, __m128i before1, __m128i before2, __m128i
     const __m128i stray = _mm_cmpeq_epi8(_mm_cmpeq_epi8(taken, _mm_setzero_si128()), continues);
     // One running maximum keeps both, a mark and a byte of F0 and above staying at F0 or above.
     highest = _mm_max_epu8(_mm_max_epu8(highest, stray), bytes);
-    // Less 20, a printable byte is at most 5E, unsigned; its mark, all ones, counts one.
-    const __m128i less = _mm_sub_epi8(bytes, _mm_set1_epi8(0x20));
-    const __m128i printable = _mm_cmpeq_epi8(_mm_subs_epu8(less, _mm_set1_epi8(0x5E)), _mm_setzero_si128());
+    // One added, the printable bytes 20-7E are 21-7F, the only ones above 20 signed; its mark, all
+    // ones, counts one.
+    const __m128i printable = _mm_cmpgt_epi8(_mm_add_epi8(bytes, _mm_set1_epi8(1)), _mm_set1_epi8(0x20));
     return _mm_sub_epi8(_mm_and_si128(continues, _mm_set1_epi8(2)), printable);
 }
 
@@ -99,8 +99,8 @@ inline bool takesAtMost(std::string_view text, long halfAdvances) {
     if (atMost > halfAdvances && at < n)
         atMost -= sum(_mm_and_si128(loweringAt(n - 16),
                                     sixteenAt(reinterpret_cast<const char*>(kCounted.data()) + (n - at))));
-    const __m128i broken = _mm_subs_epu8(highest, _mm_set1_epi8(char(0xEF)));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(broken, _mm_setzero_si128())) != 0xFFFF)
+    // Less 70, F0 and above are the bytes left with their top bit set.
+    if (_mm_movemask_epi8(_mm_subs_epu8(highest, _mm_set1_epi8(0x70))) != 0)
         return walkTakesAtMost(text, halfAdvances);
     return atMost <= halfAdvances;
 }
