@@ -610,6 +610,32 @@ void lowerColumn(double* least, double across, const double* down) {
     for (; j < n; ++j) least[j] = std::min(least[j], across + down[j]);
 }
 
+// Of `n` least squares (a lattice column's), a bit each: those at or past `tame`, those at or past
+// `lo`, and those past `hi`, as the comparisons tell them; two at a time where the machine has them.
+struct ColumnSides {
+    unsigned tame = 0, atLeast = 0, past = 0;
+};
+template <std::size_t n>
+ColumnSides columnSides(const double* l, double tame, double lo, double hi) {
+    ColumnSides out;
+    std::size_t j = 0;
+#if defined(__SSE2__)
+    const __m128d t = _mm_set1_pd(tame), a = _mm_set1_pd(lo), p = _mm_set1_pd(hi);
+    for (; j + 2 <= n; j += 2) {
+        const __m128d v = _mm_loadu_pd(l + j);
+        out.tame |= static_cast<unsigned>(_mm_movemask_pd(_mm_cmpge_pd(v, t))) << j;
+        out.atLeast |= static_cast<unsigned>(_mm_movemask_pd(_mm_cmpge_pd(v, a))) << j;
+        out.past |= static_cast<unsigned>(_mm_movemask_pd(_mm_cmpgt_pd(v, p))) << j;
+    }
+#endif
+    for (; j < n; ++j) {
+        out.tame |= static_cast<unsigned>(l[j] >= tame) << j;
+        out.atLeast |= static_cast<unsigned>(l[j] >= lo) << j;
+        out.past |= static_cast<unsigned>(l[j] > hi) << j;
+    }
+    return out;
+}
+
 // Points on a lattice: its columns and rows and, of each column, the rows it has points on, a bit each.
 struct Lattice {
     static constexpr std::size_t kLines = 15;
@@ -760,12 +786,20 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
     }
     const double enough = std::min(deepest / 2, kLineClearance), square = enough * enough;
     const double short_ = square * (1 - kDoubt), past = square * (1 + kDoubt);
+    // Of each column's points inside, those surely as deep as enough (their squares past a hair over
+    // its square), and those whose depth tells: tiny squares, and those within a hair of its square.
     Lattice out{xs, ys, {}};
-    eachInside([&](std::size_t i, std::size_t j) {
-        const double l = least[i * kLines + j];
-        if (l >= kTiny ? l > past || (l >= short_ && depth(i, j) >= enough) : depth(i, j) >= enough)
-            out.rowsOf[i] |= static_cast<std::uint16_t>(1u << j);
-    });
+    for (std::size_t i = 0; i < kLines; ++i) {
+        if (rowsIn[i] == 0) continue;
+        const ColumnSides sides = columnSides<kLines>(least.data() + i * kLines, kTiny, short_, past);
+        unsigned rows = rowsIn[i] & sides.tame & sides.past;
+        for (unsigned doubt = rowsIn[i] & (~sides.tame | (sides.atLeast & ~sides.past)); doubt != 0;
+             doubt &= doubt - 1) {
+            const auto j = static_cast<std::size_t>(std::countr_zero(doubt));
+            if (depth(i, j) >= enough) rows |= 1u << j;
+        }
+        out.rowsOf[i] = static_cast<std::uint16_t>(rows);
+    }
     return out;
 }
 
