@@ -248,11 +248,16 @@ std::pair<LeaderPoint, double> LatticeAnchor::at(std::size_t column, std::size_t
     const auto edge = static_cast<unsigned>(
         std::partition_point(rows_.begin(), rows_.end(), [&](double y) { return y < top; }) - rows_.begin());
     const unsigned above = (1u << edge) - 1;
+    // The columns that may hold the nearest, [from, to): those found from the box's left edge
+    // outward. Away from the box the distance across only grows, and a column's least square is never
+    // below its square across: once that passes a hair over the least found so far, neither that
+    // column nor any beyond it holds the least or comes within a hair of it.
     double leastOfAll = kEndless;
-    for (std::size_t c = 0; c < columns_.size(); ++c) {
-        const unsigned on = rowsOf_[c];
-        if (on == 0) continue;
+    const auto take = [&](std::size_t c) {
         across[c] = outside(columns_[c], left, right);
+        if (across[c] * across[c] > leastOfAll * (1 + kSquareTolerance)) return false;
+        const unsigned on = rowsOf_[c];
+        if (on == 0) return true;
         double dy = kEndless;
         if (const unsigned below = on & ~above; below != 0)
             dy = down[static_cast<std::size_t>(std::countr_zero(below))];
@@ -260,20 +265,37 @@ std::pair<LeaderPoint, double> LatticeAnchor::at(std::size_t column, std::size_t
             dy = std::min(dy, down[static_cast<std::size_t>(std::bit_width(up)) - 1]);
         least[c] = across[c] * across[c] + dy * dy;
         leastOfAll = std::min(leastOfAll, least[c]);
-    }
-    // Of the anchors within a hair of the least, the shortest; of equal ones the first given.
+        return true;
+    };
+    const auto start = static_cast<std::size_t>(
+        std::partition_point(columns_.begin(), columns_.end(), [&](double x) { return x < left; }) -
+        columns_.begin());
+    std::size_t from = start, to = start;
+    for (; to < columns_.size() && take(to); ++to) {}
+    for (; from > 0 && take(from - 1); --from) {}
+    // Of the anchors within a hair of the least, the shortest; of equal ones the first given (by
+    // column, then by row). A column's are those from either side of the box's top edge outward
+    // while they stay so.
     const double within = leastOfAll * (1 + kSquareTolerance);
     std::size_t bestColumn = 0, bestRow = 0;
     double length = -1;
-    for (std::size_t c = 0; c < columns_.size(); ++c) {
+    for (std::size_t c = from; c < to; ++c) {
         if (rowsOf_[c] == 0 || least[c] > within) continue;
         const double dx = across[c];
-        for (unsigned on = rowsOf_[c]; on != 0; on &= on - 1) {
-            const auto r = static_cast<std::size_t>(std::countr_zero(on));
+        const auto measured = [&](std::size_t r) {
             const double dy = down[r];
-            if (dx * dx + dy * dy > within) continue;
-            if (const double d = std::hypot(dx, dy); length < 0 || d < length)
+            if (dx * dx + dy * dy > within) return false;
+            const double d = std::hypot(dx, dy);
+            if (length < 0 || d < length || (d == length && c == bestColumn && r < bestRow))
                 bestColumn = c, bestRow = r, length = d;
+            return true;
+        };
+        for (unsigned on = rowsOf_[c] & ~above;
+             on != 0 && measured(static_cast<std::size_t>(std::countr_zero(on))); on &= on - 1) {}
+        for (unsigned on = rowsOf_[c] & above; on != 0;) {
+            const auto r = static_cast<std::size_t>(std::bit_width(on)) - 1;
+            if (!measured(r)) break;
+            on &= ~(1u << r);
         }
     }
     return {{columns_[bestColumn], rows_[bestRow]}, length};

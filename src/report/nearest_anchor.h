@@ -93,8 +93,9 @@ private:
 
 // The anchor a leader into a part starts at, of anchors standing on a lattice of a few columns and
 // rows: as NearestAnchor finds it of the same anchors given column by column, each column's from its
-// first row. A label asks only a few times: nothing is worked out before it asks, and a column's
-// least distance is told by its anchors either side of the box's top edge, found from its bits.
+// first row. A label asks only a few times: nothing is worked out before it asks. Only the columns
+// from the box outward that may hold the nearest are measured, a column's least distance told by its
+// anchors either side of the box's top edge, found from its bits.
 class LatticeAnchor {
 public:
     // The columns and the rows a lattice may have at most.

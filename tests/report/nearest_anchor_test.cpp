@@ -203,6 +203,11 @@ TEST(LatticeAnchor, FindsWhatTheSameAnchorsGivenOneByOneFindAtTheEdgesOfNumbers)
     // Anchors at either side of the boxes as far across as down, a ring of equally near ones.
     const std::vector<double> ring{-100, 0, 100};
     expectLatticeAsGiven(ring, ring, {0b111, 0b101, 0b111}, {-0.5, -50, 25}, 1, {-0.5, -50, 25}, 1);
+    // Two anchors as long from the box, the square of the first (across only) a rounding over the
+    // second's: the first given is still the nearest, though the second is measured first.
+    const double length = std::hypot(1.0, 2.0);
+    ASSERT_GT(length * length, 5.0);
+    expectLatticeAsGiven({-length, 2}, {0.5, 3}, {0b01, 0b10}, {0}, 1, {0}, 1);
 }
 
 TEST(NearestAnchor, BoxesOnAGridFindWhatEachBoxAskedAloneFinds) {
