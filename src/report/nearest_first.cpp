@@ -52,7 +52,11 @@ const NearestFirst::Waiting NearestFirst::kPast{std::numeric_limits<double>::inf
 
 NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns, std::vector<double> rows,
                            Axes axes)
-    : listed_(std::move(listed)), columns_(std::move(columns)), rows_(std::move(rows)) {
+    : listed_(std::move(listed)),
+      columns_(std::move(columns)),
+      rows_(std::move(rows)),
+      listedCount_(listed_.size()),
+      rowCount_(rows_.size()) {
     listedLeft_.resize(listed_.size());
     // The least square, the first of equal ones: a later one takes its place only where it is less.
     // Chosen by a conditional move, not a branch: where the least falls among a label's listed
@@ -252,7 +256,7 @@ void NearestFirst::takeListed(Taken& out) {
         giveWay(0, skipped ? skipped_.firstOpen(column, static_cast<std::ptrdiff_t>(row), runs_[w.rowRun].end)
                            : static_cast<std::ptrdiff_t>(row) + runs_[w.rowRun].step);
         if (skipped) continue;
-        out = {square, listed_.size() + column * rows_.size() + row, {columns_[column], rows_[row]}};
+        out = {square, listedCount_ + column * rowCount_ + row, {columns_[column], rows_[row]}};
         return true;
     }
 }
@@ -262,10 +266,9 @@ void NearestFirst::takeListed(Taken& out) {
 // the same but for it: a move within reach of it is within reach of any later one.
 void NearestFirst::skip(RuledOut skipped) {
     skipped_ = std::move(skipped);
-    const std::size_t listed = listed_.size();
     const auto ruledOut = [&](const Taken& t) {
-        return t.given >= listed &&
-               skipped_((t.given - listed) / rows_.size(), (t.given - listed) % rows_.size());
+        return t.given >= listedCount_ &&
+               skipped_((t.given - listedCount_) / rowCount_, (t.given - listedCount_) % rowCount_);
     };
     group_.erase(
         std::remove_if(group_.begin() + static_cast<std::ptrdiff_t>(groupAt_), group_.end(), ruledOut),
@@ -303,10 +306,11 @@ void NearestFirst::nextGroup() {
         return;
     }
     group_.push_back(t);
-    // No move left has a square less than the least waiting or listed.
+    // No move left has a square less than the least waiting or listed. Where none waits, the one
+    // past them stands first, its square greater than any reach but an endless one or none.
     while (true) {
         const double reach = group_.back().square * (1 + kSquareTolerance);
-        if ((noneWaiting() || waiting_.front().square > reach) &&
+        if (waiting_.front().square > reach &&
             (listedLeft_.empty() || listedLeft_[leastListed_].first > reach))
             break;
         if (!takeLeast(t)) break;

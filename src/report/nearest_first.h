@@ -96,6 +96,8 @@ private:
 
     std::vector<Move> listed_;
     std::vector<double> columns_, rows_;
+    // Their sizes, which tell where a move of the grid stands in the order given, kept at hand.
+    std::size_t listedCount_ = 0, rowCount_ = 0;
     // The rows' runs, as many as make them pairs, then from `columnRuns_` on the columns'.
     std::pmr::vector<Run> runs_{&memory_};
     std::uint32_t columnRuns_ = 0;
