@@ -2029,14 +2029,16 @@ private:
         return (across_ ? horizontal(l) : vertical(l)) && std::abs(level(l) - level(own_)) < kRounding;
     }
     bool crossesRow(const FigureLine& l) const { return across_ ? vertical(l) : horizontal(l); }
+    // Whether a line across the row standing at `at` along it stands within (lo, hi): strictly
+    // between; or, for a line standing endlessly far, whose length there is not a number, beyond
+    // neither.
+    static bool standsIn(double at, double lo, double hi) {
+        return (at > lo && at < hi) || (std::isinf(at) && !(at < lo) && !(at > hi));
+    }
     // Whether a line across the row passes through the box, as crosses() tells: such a line runs
     // along an axis, where crosses() is throughAlong() along each. Along the one it stands square
-    // to, that is whether it stands strictly between the sides; or, for a line standing endlessly
-    // far, whose length there is not a number, whether it stands beyond neither.
+    // to, that is whether it stands within the sides.
     bool acrossThrough(const FigureLine& l, const TextExtent& b) const {
-        const auto standsIn = [](double at, double lo, double hi) {
-            return (at > lo && at < hi) || (std::isinf(at) && !(at < lo) && !(at > hi));
-        };
         return across_ ? standsIn(l.x1, b.left, b.right) && throughAlong(l.y1, l.y2, b.top, b.bottom)
                        : standsIn(l.y1, b.top, b.bottom) && throughAlong(l.x1, l.x2, b.left, b.right);
     }
@@ -2044,15 +2046,15 @@ private:
     bool acrossNear(const FigureLine& l, const TextExtent& b) const {
         return acrossThrough(l, grown(b, kLineClearance - kRounding));
     }
-    // An extension line of the number's own: across its row at one of its ends.
+    // An extension line of the number's own: across its row through a dot at one of its ends, as
+    // acrossThrough() tells. The two dots stand level across the row: only where the line stands
+    // along it tells them apart, and whether it passes the row's level is asked once.
     bool atOwnEnd(const FigureLine& l) const {
         if (!crossesRow(l)) return false;
-        for (const double e : {lo_, hi_}) {
-            const TextExtent dot = across_ ? TextExtent{e - 1, level(own_) - 1, e + 1, level(own_) + 1}
-                                           : TextExtent{level(own_) - 1, e - 1, level(own_) + 1, e + 1};
-            if (acrossThrough(l, dot)) return true;
-        }
-        return false;
+        const double at = across_ ? l.x1 : l.y1;
+        if (!standsIn(at, lo_ - 1, lo_ + 1) && !standsIn(at, hi_ - 1, hi_ + 1)) return false;
+        const double v = level(own_);
+        return across_ ? throughAlong(l.y1, l.y2, v - 1, v + 1) : throughAlong(l.x1, l.x2, v - 1, v + 1);
     }
 
     double farEnd(const FigureLine& l, bool low) const {
