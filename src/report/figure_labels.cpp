@@ -2094,19 +2094,22 @@ private:
         const auto meets = [&](std::size_t n) {
             const BandLabel& b = near.labels[n];
             if (!meetsLabel(c_.labels[b.index], b.ink, box, i)) return false;
-            blocker_ = {true, b.index, b.ink, LineRule::solid};
+            blocker_ = {Blocker::Of::label, b.index, b.ink, LineRule::solid};
             return true;
         };
         const auto meetsLine = [&](std::size_t n) {
             const BandLine& b = near.lines[n];
             if (!meetsLineAt(b.index, b.rule, box, i, past)) return false;
-            blocker_ = {false, b.index, {}, b.rule};
+            blocker_ = {Blocker::Of::line, b.index, {}, b.rule};
             return true;
         };
         if (blockers_.rulesOut(meets, meetsLine, nullptr, near.labels.size(), nullptr, near.lines.size()))
             return false;
-        for (const std::size_t r : near.reserved)
-            if (!leavesRoom(reserved_[r], i)) return false;
+        for (const std::size_t r : near.reserved) {
+            if (leavesRoom(reserved_[r], i)) continue;
+            blocker_ = {Blocker::Of::reservation, r, {}, LineRule::solid};
+            return false;
+        }
         return std::none_of(near.carried.begin(), near.carried.end(),
                             [&](std::size_t l) { return comesNear(carried_[l], i); });
     }
@@ -2218,7 +2221,7 @@ private:
             const PlacedLabel& p = c_.labels[k];
             if (!band.holds(p.box)) continue;
             if (const TextExtent pink = ink(p.box, hasFullWidth(p.text)); meetsLabel(p, pink, box, i)) {
-                blocker_ = {true, k, pink, LineRule::solid};
+                blocker_ = {Blocker::Of::label, k, pink, LineRule::solid};
                 return false;
             }
         }
@@ -2239,12 +2242,15 @@ private:
                 if (k == ownIndex_ || (l.kind == Kind::dimension && alongRow(l))) return false;
                 const LineRule rule = ruleOf(k);
                 if (!meetsLineAt(k, rule, box, i, past)) return false;
-                blocker_ = {false, k, {}, rule};
+                blocker_ = {Blocker::Of::line, k, {}, rule};
                 return true;
             });
         if (lineMeets) return false;
-        for (const Reservation& r : reserved_)
-            if (!leavesRoom(r, i)) return false;
+        for (std::size_t r = 0; r < reserved_.size(); ++r) {
+            if (leavesRoom(reserved_[r], i)) continue;
+            blocker_ = {Blocker::Of::reservation, r, {}, LineRule::solid};
+            return false;
+        }
         return std::none_of(carried_.begin(), carried_.end(),
                             [&](const FigureLine& l) { return comesNear(l, i); });
     }
@@ -2280,10 +2286,10 @@ private:
                                end(i) - at >= kLineClearance;
         return !wellUnder && acrossThrough(l, band(i, across_));
     }
-    // What ruled out the place last tested, where a label or a line did: the label (its ink as the
-    // test reads it) or the line (and how the number keeps to it).
+    // What ruled out the place last tested, where a label, a line or a reservation did: the label
+    // (its ink as the test reads it), the line (and how the number keeps to it) or the reservation.
     struct Blocker {
-        bool label;
+        enum class Of { label, line, reservation } of;
         std::size_t index;
         TextExtent ink;
         LineRule rule;
@@ -2335,12 +2341,13 @@ private:
     // Of the places at(k), k from `from` up to `to`, each farther the same way along the row than
     // the one before, the place at(from) ruled out by `by`: the last k up to which `by` rules out
     // each as well, known without testing it. A label over the number's box, a label level beside
-    // its ink with no tick between, and a line across the row near its box or its ink each rule out
-    // a single stretch of the row: each of their conditions holds one edge of the number against a
-    // fixed one, and its edges only move the one way as it moves (the sums that place them round
-    // the same way). Holding at both ends of a run, such a test holds all along it. Up the figure
-    // the ink's edges are sums of the box's that need not keep their order: there only the tests
-    // of the box itself are asked.
+    // its ink with no tick between, a line across the row near its box or its ink or close to an
+    // end of its ink, and a reservation the ink leaves no room or comes near each rule out a single
+    // stretch of the row: each of their conditions holds one edge of the number against a fixed
+    // one, and its edges only move the one way as it moves (the sums that place them round the
+    // same way). Holding at both ends of a run, such a test holds all along it. Up the figure the
+    // ink's edges are sums of the box's that need not keep their order: there only the tests of
+    // the box itself are asked.
     template <class At>
     std::size_t ruledOutThrough(const Blocker& by, At at, std::size_t from, std::size_t to, bool past) const {
         std::size_t last = from;
@@ -2349,7 +2356,11 @@ private:
             last = endOfRun(from, to, [&](std::size_t k) { return holds(at(k)); });
             return true;
         };
-        if (by.label) {
+        if (by.of == Blocker::Of::reservation) {
+            if (across_) reservationRun(reserved_[by.index], reach);
+            return last;
+        }
+        if (by.of == Blocker::Of::label) {
             const PlacedLabel& p = c_.labels[by.index];
             if (reach([&](double s) { return widened(p.box).overlaps(boxAt(s)); })) return last;
             if (across_ && p.dimension >= 0)
@@ -2362,17 +2373,50 @@ private:
         const FigureLine& l = c_.lines[by.index];
         if (!crossesRow(l)) return last;
         const TextExtent& bounds = lines_.bounds[by.index];
-        if (by.rule == LineRule::ownEnd)
+        if (by.rule == LineRule::ownEnd) {
             reach([&](double s) {
                 const TextExtent box = boxAt(s);
                 return nearAlong(bounds, box) && acrossNear(l, box);
             });
-        else if (across_ && (by.rule == LineRule::solid || past))
-            reach([&](double s) {
+            return last;
+        }
+        if (across_ && (by.rule == LineRule::solid || past) && reach([&](double s) {
                 const TextExtent i = ink(boxAt(s), false);
                 return nearAlong(bounds, i) && acrossNear(l, i);
-            });
+            }))
+            return last;
+        if (across_ && by.rule == LineRule::breakable) {
+            // One left out under the number within reach of an end of its ink, short of the
+            // clearance past that end that would let it lie well under it: each end asked on its
+            // own, where meetsLineAt() asks of the nearer.
+            const double at = l.x1, apart = past ? kRowsApart / 2 : kRowsApart;
+            const auto closeBy = [&](double gap) { return std::abs(gap) < apart; };
+            if (!reach([&](double s) {
+                    const TextExtent i = ink(boxAt(s), false);
+                    return closeBy(at - start(i)) && at - start(i) < kLineClearance &&
+                           acrossThrough(l, band(i, across_));
+                }))
+                reach([&](double s) {
+                    const TextExtent i = ink(boxAt(s), false);
+                    return closeBy(at - end(i)) && end(i) - at < kLineClearance &&
+                           acrossThrough(l, band(i, across_));
+                });
+        }
         return last;
+    }
+    // The run of places along a row across the figure that `r` rules out, from the first, found by
+    // `reach`: on the same row (along it the ink's top stays), where the ink leaves it no room a
+    // label's gap apart (nor the clearances apart, then); else where the reservation's box lies
+    // over the ink, or where the two stand level beside each other.
+    template <class Reach>
+    void reservationRun(const Reservation& r, Reach reach) const {
+        const TextExtent other = ink(r.box, false);
+        if (r.across == across_ && other.top == ink_.top) {
+            reach([&](double s) { return !roomApart(r, ink(boxAt(s), false), kLabelGap); });
+            return;
+        }
+        if (!reach([&](double s) { return widened(r.box).overlaps(grown(ink(boxAt(s), false), 0)); }))
+            reach([&](double s) { return levelBeside(other, ink(boxAt(s), false), kRowsApart); });
     }
 
     // The labels, lines and reservations that may rule out a place of the number anywhere along its
@@ -2458,16 +2502,17 @@ private:
         if (!sameRow) return !widened(r.box).overlaps(grown(i, 0)) && !levelBeside(other, i, kRowsApart);
         // Side by side a character apart, or by the clearances either side of a tick between them;
         // one over the other (up a line) by the gap between labels.
-        const auto roomApart = [&](double apart) {
-            const double before = start(i) - apart - r.length, after = end(i) + apart;
-            return std::max(r.first, after) <= r.last + kRounding ||
-                   r.first <= std::min(r.last, before) + kRounding;
-        };
-        if (!across_) return roomApart(kLabelGap);
+        if (!across_) return roomApart(r, i, kLabelGap);
         // Room a character apart is room the clearances apart, and no room the clearances apart none
         // a character apart: only between the two is the tick looked for.
-        if (roomApart(kRowsApart)) return true;
-        return roomApart(kLabelGap) && tickBetween(other, i);
+        if (roomApart(r, i, kRowsApart)) return true;
+        return roomApart(r, i, kLabelGap) && tickBetween(other, i);
+    }
+    // Whether a number on the same row as `r` leaves it room, `apart` from the ink, before or after.
+    bool roomApart(const Reservation& r, const TextExtent& i, double apart) const {
+        const double before = start(i) - apart - r.length, after = end(i) + apart;
+        return std::max(r.first, after) <= r.last + kRounding ||
+               r.first <= std::min(r.last, before) + kRounding;
     }
 
     // The strip across the row that the ink covers, running the whole length of the row.

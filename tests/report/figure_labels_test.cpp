@@ -263,6 +263,14 @@ TEST(FigureLabels, ANumberKeepsToItsRow) {
               {1650, 2000, 2400, 2000, Kind::dimension}},
              {1000, 1145, 1290, 1650, 2400}),
          {{0, 1000, 1800, "200", 1000 - 60 - 270 - 1000}, {1, 1080, 1800, "200"}}},
+        // "350" on 250..450: too short, and past its lower end it would stand off the page. Past its
+        // upper end, from 510 on, its ink lies under the place kept for "1" of a line up the figure
+        // where the figure puts it (470..560 x 1660..1840, with its gap 410..620), not level beside
+        // its glyphs: it stands at 620, the first step clear, not a step farther out. "1" then
+        // stands near the middle of its own line.
+        {"too short, another number's place over the row past its end: the first step clear",
+         row({{250, 2000, 450, 2000, Kind::dimension}, {100, 1000, 100, 1850, Kind::dimension}}, {250, 450}),
+         {{0, 290, 1800, "350", 620 - 290}, {1, 470, 1660, "1", 0, 1490 - 1660}}},
         // Another dimension's extension line crosses 1000..2000 at 1450: the number at the middle
         // stands over it (the line is left out under it); put beside it, where it would read as its
         // extension line, it moves over it, and not just over its end, where the line would still
