@@ -179,8 +179,6 @@ unsigned axesOverlapping(const TextExtent& a, const TextExtent& b) {
     return static_cast<unsigned>(across) | static_cast<unsigned>(down) << 1;
 #endif
 }
-// Whether two boxes overlap, as overlapping() tells, across and down at once.
-bool overlappingBoth(const TextExtent& a, const TextExtent& b) { return axesOverlapping(a, b) == 3; }
 // The labels that a label's box within kNearby of `box` may meet or stand level beside, written
 // from `out` on (room for every label); how many.
 std::size_t labelsNear(const std::vector<PlacedLabel>& labels, const TextExtent& box, std::size_t* out) {
@@ -909,11 +907,25 @@ public:
         // A label its leader starts at or beside cannot be cleared by moving.
         if (!leader.empty()) {
             const TextExtent anchor{leader[0].x, leader[0].y, leader[0].x, leader[0].y};
+            // Whether the box, grown by a line's clearance, overlaps the anchor, as overlapping()
+            // tells it: two sides at a time where the machine has them.
+#if defined(__SSE2__)
+            const __m128d at = _mm_set_pd(anchor.top, anchor.left), by = _mm_set1_pd(kLineClearance);
+            const auto atAnchor = [at, by](const TextExtent& b) {
+                const __m128d from = _mm_sub_pd(_mm_set_pd(b.top, b.left), by);
+                const __m128d to = _mm_add_pd(_mm_set_pd(b.bottom, b.right), by);
+                return _mm_movemask_pd(_mm_and_pd(_mm_cmplt_pd(from, at), _mm_cmplt_pd(at, to))) == 3;
+            };
+#else
+            const auto atAnchor = [&](const TextExtent& b) {
+                return overlapping(grown(b, kLineClearance), anchor);
+            };
+#endif
             leaderKeepsOff_.resize(c.labels.size());
             std::size_t kept = 0;
             for (std::size_t i = 0; i < c.labels.size(); ++i) {
                 leaderKeepsOff_[kept] = i;
-                kept += !overlappingBoth(grown(c.labels[i].box, kLineClearance), anchor);
+                kept += !atAnchor(c.labels[i].box);
             }
             leaderKeepsOff_.resize(kept);
         }
@@ -1287,19 +1299,22 @@ private:
         // bit 1 where the second is.
         unsigned acrossBoth(double a, double b) const {
 #if defined(__SSE2__)
-            return taken(_mm_set_pd(b, a), stops.left, stops.right, in.across);
+            return acrossBoth(_mm_set_pd(b, a));
 #else
             return static_cast<unsigned>(across(a)) | (static_cast<unsigned>(across(b)) << 1);
 #endif
         }
         unsigned downBoth(double a, double b) const {
 #if defined(__SSE2__)
-            return taken(_mm_set_pd(b, a), stops.up, stops.down, in.down);
+            return downBoth(_mm_set_pd(b, a));
 #else
             return static_cast<unsigned>(down(a)) | (static_cast<unsigned>(down(b)) << 1);
 #endif
         }
 #if defined(__SSE2__)
+        // The same of two moves held in a register, the first in its low lane.
+        unsigned acrossBoth(__m128d m) const { return taken(m, stops.left, stops.right, in.across); }
+        unsigned downBoth(__m128d m) const { return taken(m, stops.up, stops.down, in.down); }
         // Lane by lane what across() or down() tells, each comparison turned about: cmpnlt, cmpngt
         // and cmpnle are true where either is not a number, as !(<), !(>) and !(<=) are.
         static unsigned taken(__m128d m, double least, double most, const HeldRun& shadow) {
@@ -1315,6 +1330,10 @@ private:
     struct Every {
         static unsigned acrossBoth(double, double) { return 3; }
         static unsigned downBoth(double, double) { return 3; }
+#if defined(__SSE2__)
+        static unsigned acrossBoth(__m128d) { return 3; }
+        static unsigned downBoth(__m128d) { return 3; }
+#endif
     };
 
     // What a place keeps to: the labels only; the lines as well; and its side of every line.
@@ -1419,7 +1438,22 @@ private:
         };
         // Each move kept as given, a move of -0 too, and told by the way it goes: a move of 0 up or
         // down is told alike either way (see Open).
+#if defined(__SSE2__)
+        // The moves clear of each label as eachClearOf() sums them, told and written from the
+        // lanes they are summed in: taken apart and put together again, they would cost more than
+        // telling them.
+        const ClearSums sums(box_);
+        for (const PlacedLabel& p : c_.labels) {
+            const __m128d a = sums.across(p.box), d = sums.down(p.box);
+            const unsigned acrossTaken = takes.acrossBoth(a), downTaken = takes.downBoth(d);
+            write({_mm_cvtsd_f64(a), 0}, acrossTaken & 1);
+            write({_mm_cvtsd_f64(_mm_unpackhi_pd(a, a)), 0}, acrossTaken >> 1);
+            write({0, _mm_cvtsd_f64(d)}, downTaken & 1);
+            write({0, _mm_cvtsd_f64(_mm_unpackhi_pd(d, d))}, downTaken >> 1);
+        }
+#else
         eachClearOf(c_.labels, box_, acrossBoth, downBoth);
+#endif
         leaderMoves(takes, write);
         // What a line keeps clear of and the strips it must reach, worked out once for a leader and
         // once for any other line, and held apart from the moves written, which could otherwise be
