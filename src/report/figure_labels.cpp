@@ -2799,14 +2799,16 @@ public:
         // The places in steps around the label, taken by how far they stand from the anchors' bounds:
         // no leader to one is shorter than that.
         const double w = box_.right - box_.left, h = box_.bottom - box_.top;
-        std::vector<double> xs, ys;
         constexpr std::size_t kPlaces = static_cast<std::size_t>(2 * kLeaderReach / kLeaderStep) + 2;
-        xs.reserve(kPlaces), ys.reserve(kPlaces);
+        std::vector<double> xs(kPlaces), ys(kPlaces);
         // From `from` in steps while no farther than `to`: the bound worked out once, not read from
-        // the box again at each place. No more places than the reach holds: a box so far out that a
-        // step no longer moves it would otherwise step for ever.
+        // the box again at each place. No more places than the reach holds, room for which is taken
+        // at once and then cut to the places written: a box so far out that a step no longer moves it
+        // would otherwise step for ever.
         const auto stepsTo = [](double from, double to, std::vector<double>& out) {
-            for (double v = from; v <= to && out.size() < kPlaces; v += kLeaderStep) out.push_back(v);
+            std::size_t n = 0;
+            for (double v = from; v <= to && n < kPlaces; v += kLeaderStep) out[n++] = v;
+            out.resize(n);
         };
         stepsTo(box_.left - kLeaderReach, box_.left + kLeaderReach, xs);
         stepsTo(box_.top - kLeaderReach, box_.top + kLeaderReach, ys);
