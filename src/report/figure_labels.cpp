@@ -319,7 +319,9 @@ bool hasFullWidth(std::string_view text) {
 // The glyphs of each label, as a line keeps clear of them: `inks` brought up to the labels, of
 // which those already there are the first.
 void inksOf(const std::vector<PlacedLabel>& labels, std::vector<TextExtent>& inks) {
-    inks.reserve(labels.size());
+    // Grown at least twofold: brought up for each name, room for the labels alone would be taken
+    // anew and the glyphs moved each time.
+    if (inks.capacity() < labels.size()) inks.reserve(std::max(labels.size(), 2 * inks.capacity()));
     for (std::size_t k = inks.size(); k < labels.size(); ++k)
         inks.push_back(ink(labels[k].box, hasFullWidth(labels[k].text)));
 }
