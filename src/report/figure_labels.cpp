@@ -1664,8 +1664,9 @@ struct Reservation {
 // dimension lines among them (those a row may run on into).
 struct RowLines {
     // Each line's bounds go in a place made for it: a figure's lines are many, and each is looked
-    // over once here.
-    explicit RowLines(const std::vector<FigureLine>& lines) : bounds(lines.size()) {
+    // over once here. `memory`: where they are grouped.
+    RowLines(const std::vector<FigureLine>& lines, std::pmr::memory_resource* memory)
+        : bounds(lines.size()), memory_(memory) {
         // Room for every line, made once: most of a figure's lines are its dimensions.
         dimensions.reserve(lines.size());
         for (std::size_t k = 0, n = lines.size(); k < n; ++k) {
@@ -1692,9 +1693,10 @@ struct RowLines {
 private:
     const ReachGroups& groups() const {
         // Grouped at the first look: a figure laid out as its procedures place it never looks.
-        if (!groups_) groups_.emplace(bounds);
+        if (!groups_) groups_.emplace(bounds, memory_);
         return *groups_;
     }
+    std::pmr::memory_resource* memory_;
     mutable std::optional<ReachGroups> groups_;
 };
 
@@ -3632,12 +3634,12 @@ void FigureLabels::placeNumbers() {
     // For each line with a number, whether the number fits near its middle (1) or not (0); -1 for
     // a line without one.
     std::vector<int> fitting(content_.lines.size(), -1);
-    const RowLines lines(content_.lines);
     // Room for what the rows gather and what the moves across read, held in place: a figure's
-    // strips, edges, readings and shut lines most often fit in it, and what outgrows it takes more
-    // from the heap.
-    alignas(std::max_align_t) std::byte room[16 * 1024];
+    // lines grouped, strips, edges, readings and shut lines most often fit in it, and what outgrows
+    // it takes more from the heap.
+    alignas(std::max_align_t) std::byte room[20 * 1024];
     std::pmr::monotonic_buffer_resource memory{room, sizeof room};
+    const RowLines lines(content_.lines, &memory);
     std::vector<FigureLine> carried;
     std::vector<Reservation> reserved;
     // A reservation for each number that fits, at most.

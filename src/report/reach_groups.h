@@ -5,7 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
-#include <memory>
+#include <memory_resource>
 #include <type_traits>
 #include <vector>
 
@@ -24,22 +24,21 @@ namespace report {
 // one by one, and the answer is the same as asking about each.
 class ReachGroups {
 public:
-    explicit ReachGroups(const std::vector<platform::TextExtent>& bounds)
+    // `memory`: where the bounds and the groups are kept.
+    explicit ReachGroups(const std::vector<platform::TextExtent>& bounds,
+                         std::pmr::memory_resource* memory = std::pmr::get_default_resource())
         : count_(bounds.size()),
           places_((count_ + kGroup - 1) / kGroup * kGroup),
-          bounds_(std::make_unique_for_overwrite<double[]>(4 * places_)) {
+          bounds_(4 * places_, memory),
+          groups_{std::pmr::vector<Reach>(places_ / kGroup, memory),
+                  std::pmr::vector<Reach>(places_ / kGroup, memory)} {
         const std::size_t n = bounds.size(), groups = places_ / kGroup;
-        for (std::vector<Reach>& r : groups_) r.resize(groups);
         for (std::size_t g = 0; g < groups; ++g) {
             const std::size_t first = g * kGroup;
             const platform::TextExtent hull = take(bounds, first, std::min(n, first + kGroup));
             groups_[false][g] = {hull.left, hull.right};
             groups_[true][g] = {hull.top, hull.bottom};
         }
-        double *const left = bounds_.get(), *const right = left + places_, *const top = right + places_,
-                      *const bottom = top + places_;
-        // Past the last line the places hold no line; what they are asked is cleared after.
-        for (std::size_t k = n; k < places_; ++k) left[k] = right[k] = top[k] = bottom[k] = 0;
     }
 
     // Each line whose bounds reach across a row (along the figure where `along`, else up it) into
@@ -54,8 +53,8 @@ public:
     // time, and the few lines left handed on after.
     template <class Also, class Each>
     bool eachReaching(bool along, double lo, double hi, Also also, Each each) const {
-        const std::vector<Reach>& groups = groups_[along];
-        const double* const from = bounds_.get() + (along ? 2 * places_ : 0);
+        const std::pmr::vector<Reach>& groups = groups_[along];
+        const double* const from = bounds_.data() + (along ? 2 * places_ : 0);
         const double* const to = from + places_;
         for (std::size_t g = 0, groupCount = groups.size(); g < groupCount; ++g) {
             if (!groups[g].meets(lo, hi)) continue;
@@ -112,7 +111,7 @@ private:
     // must too).
     platform::TextExtent take(const std::vector<platform::TextExtent>& bounds, std::size_t first,
                               std::size_t last) {
-        double *const left = bounds_.get(), *const right = left + places_, *const top = right + places_,
+        double *const left = bounds_.data(), *const right = left + places_, *const top = right + places_,
                       *const bottom = top + places_;
 #if defined(__SSE2__)
         static_assert(
@@ -158,9 +157,10 @@ private:
     static_assert(kGroup <= 32 && kGroup % 2 == 0, "a group's lines are marked a bit each, two at a time");
     std::size_t count_, places_;  // the lines, and as many as whole groups hold
     // The lines' bounds across a row, a group's side by side: the lefts, the rights, the tops and
-    // the bottoms, each `places_` long.
-    std::unique_ptr<double[]> bounds_;
-    std::array<std::vector<Reach>, 2> groups_;  // [false]: up the figure, [true]: along it
+    // the bottoms, each `places_` long. Past the last line the places hold no line (they hold 0);
+    // what they are asked is cleared after.
+    std::pmr::vector<double> bounds_;
+    std::array<std::pmr::vector<Reach>, 2> groups_;  // [false]: up the figure, [true]: along it
 };
 
 }  // namespace report
