@@ -3593,7 +3593,8 @@ Place FigureLabels::printName(const std::vector<Run>& runs, Names names) {
         content_.lines.push_back({single(a.x), single(a.y), single(e.x), single(e.y), Kind::leader});
     }
     for (const Run& r : runs) {
-        const TextExtent b = platform::textExtent(r.x, r.y, r.text, size);
+        // A name of one run has its box already.
+        const TextExtent b = runs.size() == 1 ? *box : platform::textExtent(r.x, r.y, r.text, size);
         if (b.right > b.left) content_.labels.push_back({shifted(b, place), r.text, -1, true});
         printRun(r, place);
     }
