@@ -434,7 +434,7 @@ bool insidePolygon(double x, double y, const std::vector<LeaderPoint>& poly) {
 // Where the polygon's edges cross the row at y, as insidePolygon() works them out: a point of the
 // row lies inside where an odd number of them lie past it. Worked out once for the many points of
 // a row.
-void crossingsOf(const std::vector<LeaderPoint>& poly, double y, std::vector<double>& out) {
+void crossingsOf(const std::vector<LeaderPoint>& poly, double y, std::pmr::vector<double>& out) {
     out.clear();
     for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
         if (straddles(poly[i], poly[j], y)) out.push_back(crossingAt(poly[i], poly[j], y));
@@ -3354,19 +3354,36 @@ private:
             return (in.left + in.right) / 2;
         };
         const auto every = [](std::size_t) { return true; };
-        std::pmr::vector<double> middleAcross{&memory_}, middleDown{&memory_};
-        std::vector<double> crossings;
+        std::pmr::vector<double> middleAcross{&memory_}, middleDown{&memory_}, crossings{&memory_};
         middleAcross.reserve(across.to - across.from), middleDown.reserve(down.to - down.from);
         for (std::size_t c = across.from; c < across.to; ++c)
             middleAcross.push_back(middle(columns.low(c), columns.high(c)));
         for (std::size_t r = down.from; r < down.to; ++r)
             middleDown.push_back(middle(rows.low(r), rows.high(r)));
+        // The columns ruled out on rows one after another, waiting: rows that rule out the same
+        // columns are ruled out at once.
+        RuledOut::Run waiting{}, waitingRows{};
+        const auto rule = [&](RuledOut::Run run, std::size_t r) {
+            if (run.from == waiting.from && run.to == waiting.to && r == waitingRows.to) {
+                ++waitingRows.to;
+                return;
+            }
+            out.rule(waiting, every, waitingRows, every);
+            waiting = run, waitingRows = {r, r + 1};
+        };
+        // The columns between the last two crossings looked for: the rows across a part's upright
+        // sides cross them at the same places.
+        double lastFrom = std::numeric_limits<double>::quiet_NaN(), lastTo = lastFrom;
+        RuledOut::Run lastRun{};
         for (std::size_t i = 0; i < c_.parts.size(); ++i) {
             const TextExtent& bounds = partBounds_[i];
-            for (std::size_t r = down.from; r < down.to; ++r) {
-                const double y = middleDown[r - down.from];
-                if (y < bounds.top || y > bounds.bottom) continue;
-                crossingsOf(c_.parts[i], y, crossings);
+            // The middles rise: those within the part's bounds down are a run.
+            const std::size_t first = partitionPoint(middleDown.data(), 0, middleDown.size(),
+                                                     [&](double y) { return y < bounds.top; });
+            const std::size_t last = partitionPoint(middleDown.data(), first, middleDown.size(),
+                                                    [&](double y) { return !(y > bounds.bottom); });
+            for (std::size_t n = first; n < last; ++n) {
+                crossingsOf(c_.parts[i], middleDown[n], crossings);
                 // Most rows cross a part twice.
                 if (crossings.size() == 2) {
                     if (crossings[1] < crossings[0]) std::swap(crossings[0], crossings[1]);
@@ -3374,18 +3391,20 @@ private:
                     std::sort(crossings.begin(), crossings.end());
                 }
                 for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
-                    const auto from = std::partition_point(middleAcross.begin(), middleAcross.end(),
-                                                           [&](double x) { return x < crossings[k]; });
-                    const auto to = std::partition_point(from, middleAcross.end(),
-                                                         [&](double x) { return x < crossings[k + 1]; });
+                    if (!(crossings[k] == lastFrom && crossings[k + 1] == lastTo)) {
+                        const std::size_t from = partitionPoint(middleAcross.data(), 0, middleAcross.size(),
+                                                                [&](double x) { return x < crossings[k]; });
+                        const std::size_t to = partitionPoint(middleAcross.data(), from, middleAcross.size(),
+                                                              [&](double x) { return x < crossings[k + 1]; });
+                        lastFrom = crossings[k], lastTo = crossings[k + 1];
+                        lastRun = {across.from + from, across.from + to};
+                    }
                     // The columns between, on the one row, as a run.
-                    const auto column = [&](auto c) {
-                        return across.from + static_cast<std::size_t>(c - middleAcross.begin());
-                    };
-                    out.rule({column(from), column(to)}, every, {r, r + 1}, every);
+                    if (lastRun.from < lastRun.to) rule(lastRun, down.from + n);
                 }
             }
         }
+        out.rule(waiting, every, waitingRows, every);
     }
 
     // A leader passes no label and crosses no other leader.
