@@ -3104,8 +3104,8 @@ private:
     // tells.
     bool heldComesNear(const NearestFirst& moves, std::size_t column, std::size_t row) const {
         if (held_ == kNoLine) return false;
-        const FigureLine& l = c_.lines[held_];
-        const double by = (l.kind == Kind::leader ? kLeaderClearance : kLineClearance) - kRounding;
+        const FigureLine& l = *heldLine_;
+        const double by = heldBy_;
         if (heldAcross_[column] != held_) {
             const double dx = moves.columns()[column];
             std::construct_at(
@@ -3202,6 +3202,8 @@ private:
         const auto near = [&](std::size_t k) {
             if (k == clear || !lineNear(c_.lines[k], b, reach)) return false;
             held_ = k;
+            heldLine_ = &c_.lines[k];
+            heldBy_ = (heldLine_->kind == Kind::leader ? kLeaderClearance : kLineClearance) - kRounding;
             return true;
         };
         // A box of finite edges moved no more than kShortMove either way stays within kNearby of
@@ -3446,6 +3448,9 @@ private:
     // out by the same line, and share their columns and rows with those before.
     static constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
     mutable std::size_t held_ = kNoLine;
+    // The held line and the clearance its clips are grown by, kept at hand: asked at each place.
+    mutable const FigureLine* heldLine_ = nullptr;
+    mutable double heldBy_ = 0;
     mutable std::size_t* heldAcross_ = nullptr;
     mutable std::size_t* heldDown_ = nullptr;
     // Room for them, taken from memory_ and left unset: a clip is read only once worked out.
