@@ -3356,12 +3356,16 @@ private:
             return (in.left + in.right) / 2;
         };
         const auto every = [](std::size_t) { return true; };
-        std::pmr::vector<double> middleAcross{&memory_}, middleDown{&memory_}, crossings{&memory_};
-        middleAcross.reserve(across.to - across.from), middleDown.reserve(down.to - down.from);
+        std::pmr::vector<double> middleAcross(across.to - across.from, &memory_),
+            middleDown(down.to - down.from, &memory_), crossings{&memory_};
         for (std::size_t c = across.from; c < across.to; ++c)
-            middleAcross.push_back(middle(columns.low(c), columns.high(c)));
+            middleAcross[c - across.from] = middle(columns.low(c), columns.high(c));
         for (std::size_t r = down.from; r < down.to; ++r)
-            middleDown.push_back(middle(rows.low(r), rows.high(r)));
+            middleDown[r - down.from] = middle(rows.low(r), rows.high(r));
+        // Room for the crossings of a row of any part: a row crosses no more edges than a part has.
+        std::size_t mostEdges = 0;
+        for (const std::vector<LeaderPoint>& part : c_.parts) mostEdges = std::max(mostEdges, part.size());
+        crossings.reserve(mostEdges);
         // The columns ruled out on rows one after another, waiting: rows that rule out the same
         // columns are ruled out at once.
         RuledOut::Run waiting{}, waitingRows{};
