@@ -636,6 +636,42 @@ ColumnSides columnSides(const double* l, double tame, double lo, double hi) {
     return out;
 }
 
+// The greatest of a column's `n` least squares on the rows given, a bit each, or 0: none is below 0
+// (nor a number that is not one), so std::max() takes them in any order alike. Most columns give all
+// their rows: those two at a time where the machine has them.
+template <std::size_t n>
+double columnMost(const double* l, unsigned rows) {
+    double out = 0;
+    std::size_t j = 0;
+#if defined(__SSE2__)
+    if (rows == (1u << n) - 1) {
+        __m128d most = _mm_setzero_pd();
+        for (; j + 2 <= n; j += 2) most = _mm_max_pd(most, _mm_loadu_pd(l + j));
+        out = std::max(_mm_cvtsd_f64(most), _mm_cvtsd_f64(_mm_unpackhi_pd(most, most)));
+    }
+#endif
+    for (; j < n; ++j)
+        if (rows >> j & 1) out = std::max(out, l[j]);
+    return out;
+}
+
+// Of `n` least squares (a lattice column's), a bit each for those below `tiny` or at or past `near`,
+// as the comparisons tell them; two at a time where the machine has them.
+template <std::size_t n>
+unsigned tinyOrNear(const double* l, double tiny, double near) {
+    unsigned out = 0;
+    std::size_t j = 0;
+#if defined(__SSE2__)
+    const __m128d t = _mm_set1_pd(tiny), a = _mm_set1_pd(near);
+    for (; j + 2 <= n; j += 2) {
+        const __m128d v = _mm_loadu_pd(l + j);
+        out |= static_cast<unsigned>(_mm_movemask_pd(_mm_or_pd(_mm_cmplt_pd(v, t), _mm_cmpge_pd(v, a)))) << j;
+    }
+#endif
+    for (; j < n; ++j) out |= static_cast<unsigned>(l[j] < tiny || l[j] >= near) << j;
+    return out;
+}
+
 // Points on a lattice: its columns and rows and, of each column, the rows it has points on, a bit each.
 struct Lattice {
     static constexpr std::size_t kLines = 15;
@@ -728,61 +764,39 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
         }
         return out;
     };
-    // Calls each(column, row) for the points inside, column by column, each from its first row.
-    const auto eachInside = [&](auto each) {
-        for (std::size_t i = 0; i < kLines; ++i)
-            for (unsigned rows = rowsIn[i]; rows != 0; rows &= rows - 1)
-                each(i, static_cast<std::size_t>(std::countr_zero(rows)));
-    };
     // A depth's square lies within far less than kDoubt (relatively) of its point's least square,
     // but where squares of the smallest numbers lose their digits: only the depths that leave doubt
     // on which side of a test they fall are measured. The deepest is among the points whose least
     // square may reach the greatest.
     constexpr double kDoubt = 1e-6, kTiny = 1e-100;
-    // A slanting edge at a time, in their order, as each point's least square takes them; each point's
-    // square once taken in full passes to `then`.
+    // A slanting edge at a time, as each point's least square takes them.
     std::array<double, kLines> byColumn, byRow;
-    const auto take = [&](const Segment& edge, auto then) {
+    for (const std::size_t k : slanting) {
+        const Segment& edge = edges[k];
         for (std::size_t i = 0; i < kLines; ++i) byColumn[i] = edge.alongAcross(xs[i]);
         for (std::size_t j = 0; j < kLines; ++j) byRow[j] = edge.alongDown(ys[j]);
-        for (std::size_t i = 0; i < kLines; ++i) {
-            if (rowsIn[i] == 0) continue;
-            // Every row of a column with a point inside is lowered, a run at once: only the points
-            // inside are read, in their order.
-            double* const l = least.data() + i * kLines;
-            edge.lower(l, xs[i], byColumn[i], ys.data(), byRow.data(), kLines);
-            for (unsigned rows = rowsIn[i]; rows != 0; rows &= rows - 1) {
-                const auto j = static_cast<std::size_t>(std::countr_zero(rows));
-                then(i, j, l[j]);
-            }
-        }
-    };
-    for (std::size_t s = 0; s + 1 < slanting.size(); ++s)
-        take(edges[slanting[s]], [](std::size_t, std::size_t, double) {});
-    // With the last slanting edge, the greatest least square and, in their order, the points whose
-    // least square nearly reached the greatest as it stood when they were taken: the greatest only
-    // grows, so among them are all that nearly reach it in the end.
-    // `nearMost`: how near a square stands to the greatest, worked out again only as the greatest grows.
-    double most = 0, nearMost = 0;
-    std::array<std::uint8_t, kLines * kLines> nearly;
-    std::size_t nearlyCount = 0;
-    const auto greatest = [&](std::size_t i, std::size_t j, double l) {
-        if (most < l) most = l, nearMost = most * (1 - kDoubt);
-        if (l < kTiny || l >= nearMost) nearly[nearlyCount++] = static_cast<std::uint8_t>(i * kLines + j);
-    };
-    if (slanting.empty())
-        eachInside([&](std::size_t i, std::size_t j) { greatest(i, j, least[i * kLines + j]); });
-    else
-        take(edges[slanting.back()], greatest);
+        // Every row of a column with a point inside is lowered, a run at once.
+        for (std::size_t i = 0; i < kLines; ++i)
+            if (rowsIn[i] != 0)
+                edge.lower(least.data() + i * kLines, xs[i], byColumn[i], ys.data(), byRow.data(), kLines);
+    }
+    // The greatest least square of the points inside.
+    double most = 0;
+    for (std::size_t i = 0; i < kLines; ++i)
+        if (rowsIn[i] != 0) most = std::max(most, columnMost<kLines>(least.data() + i * kLines, rowsIn[i]));
     // A part whose greatest least square passes twice a label's clearance squared, and more than
     // rounding, is deeper than that at that point: then half its depth is past the clearance, and
     // which point is deepest makes no difference.
     constexpr double kDeep = 2 * kLineClearance;
     double deepest = most > kDeep * kDeep * (1 + kDoubt) ? kDeep : 0;
     if (deepest == 0) {
-        for (std::size_t n = 0; n < nearlyCount; ++n)
-            if (const double l = least[nearly[n]]; l < kTiny || l >= nearMost)
-                deepest = std::max(deepest, depth(nearly[n] / kLines, nearly[n] % kLines));
+        const double nearMost = most * (1 - kDoubt);
+        for (std::size_t i = 0; i < kLines; ++i) {
+            if (rowsIn[i] == 0) continue;
+            for (unsigned rows = rowsIn[i] & tinyOrNear<kLines>(least.data() + i * kLines, kTiny, nearMost);
+                 rows != 0; rows &= rows - 1)
+                deepest = std::max(deepest, depth(i, static_cast<std::size_t>(std::countr_zero(rows))));
+        }
     }
     const double enough = std::min(deepest / 2, kLineClearance), square = enough * enough;
     const double short_ = square * (1 - kDoubt), past = square * (1 + kDoubt);
