@@ -1025,7 +1025,7 @@ private:
 
     // Room for n values, taken from the room held here (given back with it) and left unset.
     template <class T>
-    T* roomFor(std::size_t n) {
+    T* roomFor(std::size_t n) const {
         return static_cast<T*>(memory_.allocate(n * sizeof(T), alignof(T)));
     }
 
@@ -1134,6 +1134,18 @@ private:
     void leaderMoves(const Takes& takes, Write write) const {
         if (leader_.size() < 2) return;
         const LeaderPoint a = leader_[0], p = leader_[1];
+#if defined(__SSE2__)
+        // The bounds of each stretch after the first, made once for every label: (least, most)
+        // across, then (least, most) down. A label's moves past a stretch are its grown sides less
+        // them, (right, left) less the bounds across and (bottom, top) less those down, lane by lane
+        // the very sums made one side at a time.
+        __m128d* const bounds = roomFor<__m128d>(2 * (leader_.size() - 2));
+        for (std::size_t k = 2; k < leader_.size(); ++k) {
+            const LeaderPoint u = leader_[k - 1], v = leader_[k];
+            bounds[2 * (k - 2)] = _mm_set_pd(std::max(u.x, v.x), std::min(u.x, v.x));
+            bounds[2 * (k - 2) + 1] = _mm_set_pd(std::max(u.y, v.y), std::min(u.y, v.y));
+        }
+#endif
         for (std::size_t i : leaderKeepsOff_) {
             const TextExtent g = grown(c_.labels[i].box, kLeaderClearance);
             const Turns t = turnsPast(g, a, p);
@@ -1151,6 +1163,17 @@ private:
                     write({0, t.down[x][y]}, (down[x] >> y) & 1);
                 }
             }
+#if defined(__SSE2__)
+            const __m128d sidesAcross = _mm_set_pd(g.left, g.right), sidesDown = _mm_set_pd(g.top, g.bottom);
+            for (const __m128d *b = bounds, *end = bounds + 2 * (leader_.size() - 2); b != end; b += 2) {
+                const __m128d across = _mm_sub_pd(sidesAcross, b[0]), down = _mm_sub_pd(sidesDown, b[1]);
+                const unsigned acrossTaken = takes.acrossBoth(across), downTaken = takes.downBoth(down);
+                write({_mm_cvtsd_f64(across), 0}, acrossTaken & 1);
+                write({_mm_cvtsd_f64(_mm_unpackhi_pd(across, across)), 0}, acrossTaken >> 1);
+                write({0, _mm_cvtsd_f64(down)}, downTaken & 1);
+                write({0, _mm_cvtsd_f64(_mm_unpackhi_pd(down, down))}, downTaken >> 1);
+            }
+#else
             for (std::size_t k = 2; k < leader_.size(); ++k) {
                 const LeaderPoint u = leader_[k - 1], v = leader_[k];
                 const double pastRight = g.right - std::min(u.x, v.x), pastLeft = g.left - std::max(u.x, v.x);
@@ -1162,6 +1185,7 @@ private:
                 write({0, pastBottom}, downTaken & 1);
                 write({0, pastTop}, downTaken >> 1);
             }
+#endif
         }
     }
 
