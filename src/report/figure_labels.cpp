@@ -1225,6 +1225,9 @@ private:
         std::optional<Shadow> out;
         for (const std::size_t i : leaderKeepsOff_) {
             const TextExtent deep = grown(c_.labels[i].box, kLeaderClearance - kRounding - kSurely);
+            // Most labels lie off the stretch's bounds, where either clip would be off: passed over
+            // before the clips are made.
+            if (outside(still, deep)) continue;
             const AxisClip stillAcross = axisClip(still.x1, still.x2, deep.left, deep.right);
             const AxisClip stillDown = axisClip(still.y1, still.y2, deep.top, deep.bottom);
             if (!clipsThrough(stillAcross, stillDown)) continue;
