@@ -1728,6 +1728,12 @@ struct RowLines {
     bool eachReaching(bool across, double lo, double hi, Also also, Each each) const {
         return groups().eachReaching(across, lo, hi, also, each);
     }
+    // The same, of the lines `alongRow` tells by their bounds along the row, two at a time (see
+    // ReachGroups::eachReachingAlong()).
+    template <class AlongRow, class Each>
+    bool eachReachingAlong(bool across, double lo, double hi, AlongRow alongRow, Each each) const {
+        return groups().eachReachingAlong(across, lo, hi, alongRow, each);
+    }
     std::vector<TextExtent> bounds;
     std::vector<std::size_t> dimensions;
 
@@ -2309,14 +2315,35 @@ private:
         // alone, with the few points there let through to the tests.
         const double nearFrom = start(box) - kNearBy, nearTo = end(box) + kNearBy, inkFrom = start(i),
                      inkTo = end(i);
-        const auto within = [&](std::size_t k) {
-            const TextExtent& b = lines_.bounds[k];
-            const double from = start(b), to = end(b);
-            return (!(to < nearFrom) & !(from > nearTo)) |
-                   ((from == to) & (std::min(std::abs(from - inkFrom), std::abs(from - inkTo)) < kRowsApart));
+        // Of two lines at once, from[0] to to[0] and from[1] to to[1] along the row.
+#if defined(__SSE2__)
+        // The plain sums below, in both lanes: cmpnlt is !(a < b); min(b, a) is b < a ? b : a, as
+        // std::min(a, b); a magnitude is the number without its sign. The bounds are held by value,
+        // in both lanes, for every group asked.
+        const auto within = [nearFrom = _mm_set1_pd(nearFrom), nearTo = _mm_set1_pd(nearTo),
+                             inkFrom = _mm_set1_pd(inkFrom),
+                             inkTo = _mm_set1_pd(inkTo)](const double* from, const double* to) {
+            const __m128d f = _mm_loadu_pd(from), t = _mm_loadu_pd(to);
+            const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+            const __m128d reaches = _mm_and_pd(_mm_cmpnlt_pd(t, nearFrom), _mm_cmpnlt_pd(nearTo, f));
+            const __m128d fromInk = _mm_and_pd(_mm_sub_pd(f, inkFrom), magnitude),
+                          toInk = _mm_and_pd(_mm_sub_pd(f, inkTo), magnitude);
+            const __m128d tick = _mm_and_pd(
+                _mm_cmpeq_pd(f, t), _mm_cmplt_pd(_mm_min_pd(toInk, fromInk), _mm_set1_pd(kRowsApart)));
+            return static_cast<unsigned>(_mm_movemask_pd(_mm_or_pd(reaches, tick)));
         };
+#else
+        const auto within = [&](const double* from, const double* to) {
+            const auto one = [&](double lineFrom, double lineTo) -> bool {
+                return (!(lineTo < nearFrom) & !(lineFrom > nearTo)) |
+                       ((lineFrom == lineTo) &
+                        (std::min(std::abs(lineFrom - inkFrom), std::abs(lineFrom - inkTo)) < kRowsApart));
+            };
+            return unsigned{one(from[0], to[0])} | unsigned{one(from[1], to[1])} << 1;
+        };
+#endif
         const bool lineMeets =
-            lines_.eachReaching(across_, band.nearLo, band.nearHi, within, [&](std::size_t k) {
+            lines_.eachReachingAlong(across_, band.nearLo, band.nearHi, within, [&](std::size_t k) {
                 const FigureLine& l = c_.lines[k];
                 if (k == ownIndex_ || (l.kind == Kind::dimension && alongRow(l))) return false;
                 const LineRule rule = ruleOf(k);

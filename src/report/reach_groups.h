@@ -53,15 +53,40 @@ public:
     // time, and the few lines left handed on after.
     template <class Also, class Each>
     bool eachReaching(bool along, double lo, double hi, Also also, Each each) const {
+        return eachOf(along, lo, hi, EveryTwo{}, also, each);
+    }
+    // The same, of the lines `alongRow` holds for as well, told by where they start and end along
+    // the row alone: `alongRow(from, to)` is given two lines' bounds along it, from[0] to to[0] and
+    // from[1] to to[1], and tells which of the two it holds for, as bits 0 and 1. Asked of each two
+    // lines of a group in reach, whether they reach the band or not: told two at a time without a
+    // branch, that costs less than asking of the lines that reach it one by one.
+    template <class AlongRow, class Each>
+    bool eachReachingAlong(bool along, double lo, double hi, AlongRow alongRow, Each each) const {
+        return eachOf(along, lo, hi, alongRow, Every{}, each);
+    }
+
+private:
+    struct Every {
+        bool operator()(std::size_t) const { return true; }
+    };
+    struct EveryTwo {
+        unsigned operator()(const double*, const double*) const { return 3; }
+    };
+    template <class AlongRow, class Also, class Each>
+    bool eachOf(bool along, double lo, double hi, AlongRow alongRow, Also also, Each each) const {
         const std::pmr::vector<Reach>& groups = groups_[along];
         const double* const from = bounds_.data() + (along ? 2 * places_ : 0);
         const double* const to = from + places_;
+        const double* const fromAlong = bounds_.data() + (along ? 0 : 2 * places_);
+        const double* const toAlong = fromAlong + places_;
         for (std::size_t g = 0, groupCount = groups.size(); g < groupCount; ++g) {
             if (!groups[g].meets(lo, hi)) continue;
             const std::size_t first = g * kGroup;
             unsigned reaching = 0;
             for (std::size_t j = 0; j < kGroup; j += 2)
-                reaching |= twoReaching(from + first + j, to + first + j, lo, hi) << j;
+                reaching |= (twoReaching(from + first + j, to + first + j, lo, hi) &
+                             alongRow(fromAlong + first + j, toAlong + first + j))
+                            << j;
             // The last group's places past the last line hold no line.
             if (count_ - first < kGroup) reaching &= (1u << (count_ - first)) - 1;
             unsigned held = 0;
@@ -78,11 +103,6 @@ public:
         }
         return false;
     }
-
-private:
-    struct Every {
-        bool operator()(std::size_t) const { return true; }
-    };
     // Whether each of two lines, from[0] to to[0] and from[1] to to[1], reaches into [lo, hi]: as
     // bits 0 and 1. A bound that is not a number reaches every band.
     static unsigned twoReaching(const double* from, const double* to, double lo, double hi) {

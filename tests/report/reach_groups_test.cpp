@@ -132,6 +132,28 @@ TEST(ReachGroups, HandsWhatAScanFindsAndStopsWhereAsked) {
                     return false;
                 }));
             EXPECT_EQ(gotHeld, wantHeld);
+            // Of the lines whose bounds along the row (those the band does not ask of) reach a
+            // stretch, told two at a time, the same ones in the same order.
+            const double alongLo = where(random), alongHi = alongLo + length(random);
+            const auto reachesAlong = [&](double from, double to) {
+                return !(to < alongLo) && !(from > alongHi);
+            };
+            std::vector<std::size_t> wantAlong, gotAlong;
+            std::copy_if(want.begin(), want.end(), std::back_inserter(wantAlong), [&](std::size_t k) {
+                const TextExtent& b = bounds[k];
+                return along ? reachesAlong(b.left, b.right) : reachesAlong(b.top, b.bottom);
+            });
+            EXPECT_FALSE(groups.eachReachingAlong(
+                along, lo, hi,
+                [&](const double* from, const double* to) {
+                    return unsigned{reachesAlong(from[0], to[0])} | unsigned{reachesAlong(from[1], to[1])}
+                                                                        << 1;
+                },
+                [&](std::size_t k) {
+                    gotAlong.push_back(k);
+                    return false;
+                }));
+            EXPECT_EQ(gotAlong, wantAlong);
             if (want.empty()) continue;
             // Told to stop at one of them, it hands none after it.
             const std::size_t stop = want[random() % want.size()];
