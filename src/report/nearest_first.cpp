@@ -240,24 +240,39 @@ void NearestFirst::takeListed(Taken& out) {
 }
 
 // Takes the least move left that is not skipped, and lets in the grid's moves that come after it;
-// false where none is left. A move skipped lets in the next of its column not skipped instead.
-[[gnu::always_inline]] inline bool NearestFirst::takeLeast(Taken& out) {
+// none where none is left. A move skipped lets in the next of its column not skipped instead.
+// Where the column's other run next holds the row that mirrors it, as the rows about a label do,
+// that move is as long and of the same group: it is taken with it, and the column gives way once
+// for both. Returns how many it took, kept at the group's end.
+[[gnu::always_inline]] inline std::size_t NearestFirst::takeLeast() {
     while (true) {
         if (noneWaiting() ? !listedLeft_.empty() : leastListedSquare_ <= waiting_.front().square) {
-            takeListed(out);
-            return true;
+            takeListed(group_.emplace_back());
+            return 1;
         }
-        if (noneWaiting()) return false;
-        const Waiting& w = waiting_.front();
+        if (noneWaiting()) return 0;
+        Waiting& w = waiting_.front();
         const double square = w.square;
         const std::size_t column = w.column, row = w.row;
-        const bool skipped = skipped_(column, row);
+        if (skipped_(column, row)) {
+            giveWay(0, skipped_.firstOpen(column, static_cast<std::ptrdiff_t>(row), runs_[w.rowRun].end));
+            continue;
+        }
+        group_.push_back({square, listedCount_ + column * rowCount_ + row, {columns_[column], rows_[row]}});
+        std::size_t taken = 1;
+        if (const std::size_t other = w.otherRow;
+            other != kNoRow && squareOf(columns_[column]) + squareOf(rows_[other]) == square &&
+            !skipped_(column, other)) {
+            group_.push_back(
+                {square, listedCount_ + column * rowCount_ + other, {columns_[column], rows_[other]}});
+            taken = 2;
+            const Run& run = runs_[w.rowRun ^ 1];
+            const std::ptrdiff_t next = static_cast<std::ptrdiff_t>(other) + run.step;
+            w.otherRow = next == run.end ? kNoRow : static_cast<std::uint32_t>(next);
+        }
         // The next of its column waits in its stead, where there is one.
-        giveWay(0, skipped ? skipped_.firstOpen(column, static_cast<std::ptrdiff_t>(row), runs_[w.rowRun].end)
-                           : static_cast<std::ptrdiff_t>(row) + runs_[w.rowRun].step);
-        if (skipped) continue;
-        out = {square, listedCount_ + column * rowCount_ + row, {columns_[column], rows_[row]}};
-        return true;
+        giveWay(0, static_cast<std::ptrdiff_t>(row) + runs_[w.rowRun].step);
+        return taken;
     }
 }
 
@@ -273,7 +288,7 @@ void NearestFirst::skip(RuledOut skipped) {
     group_.erase(
         std::remove_if(group_.begin() + static_cast<std::ptrdiff_t>(groupAt_), group_.end(), ruledOut),
         group_.end());
-    if (ahead_ && ruledOut(*ahead_)) ahead_.reset();
+    aheadCount_ = static_cast<std::size_t>(std::remove_if(ahead_, ahead_ + aheadCount_, ruledOut) - ahead_);
     // The waiting moves it rules out give way at once to the next of their columns it leaves, each
     // moved down the heap from where it stands, seldom far: cheaper than from the top as its turn
     // comes. A column's first brings in the next column as its turn would. Whatever the heap's
@@ -298,14 +313,12 @@ void NearestFirst::skip(RuledOut skipped) {
 void NearestFirst::nextGroup() {
     group_.clear();
     groupAt_ = 0;
-    Taken t;
-    if (ahead_) {
-        t = *ahead_;
-        ahead_.reset();
-    } else if (!takeLeast(t)) {
+    if (aheadCount_ > 0) {
+        group_.insert(group_.end(), ahead_, ahead_ + aheadCount_);
+        aheadCount_ = 0;
+    } else if (takeLeast() == 0) {
         return;
     }
-    group_.push_back(t);
     // No move left has a square less than the least waiting or listed. Where none waits, the one
     // past them stands first, its square greater than any reach but an endless one or none.
     while (true) {
@@ -313,12 +326,14 @@ void NearestFirst::nextGroup() {
         if (waiting_.front().square > reach &&
             (listedLeft_.empty() || listedLeft_[leastListed_].first > reach))
             break;
-        if (!takeLeast(t)) break;
-        if (t.square > reach) {
-            ahead_ = t;
+        const std::size_t taken = takeLeast();
+        if (taken == 0) break;
+        if (group_.back().square > reach) {
+            std::copy(group_.end() - static_cast<std::ptrdiff_t>(taken), group_.end(), ahead_);
+            aheadCount_ = taken;
+            group_.resize(group_.size() - taken);
             break;
         }
-        group_.push_back(t);
     }
     if (group_.size() == 1) return;
     // Moves that mirror the first, across an axis or its diagonal, are as long as it (hypot takes

@@ -82,7 +82,7 @@ private:
     void rise(std::size_t at, Waiting w);
     void sink(Waiting* at);
     void giveWay(std::size_t at, std::ptrdiff_t next);
-    bool takeLeast(Taken& out);
+    std::size_t takeLeast();
     void takeListed(Taken& out);
     void nextGroup();
     template <class Before>
@@ -120,8 +120,10 @@ private:
     // not skipped; those still to be given, none skipped since.
     std::pmr::vector<Taken> group_{&memory_};
     std::size_t groupAt_ = 0;
-    // Taken past the group, the first of the next: of those taken, none a mask given since rules out.
-    std::optional<Taken> ahead_;
+    // Taken past the group, the first of the next, with its mirror where it was taken with it: of
+    // those taken, none a mask given since rules out.
+    Taken ahead_[2];
+    std::size_t aheadCount_ = 0;
 };
 
 // Inline where it is asked: a search takes a move for each place it tries, most often one the group

@@ -245,4 +245,50 @@ TEST(NearestFirst, EachLaterMaskRulingOutMoreKeepsTheOrderOfTheRest) {
     }
 }
 
+// About a label, a move and its mirror across the row of the label are as long and most often come
+// together; a mask may rule out either of them at any time, the one looked at past the group
+// included. Every pair of places ruled out, by masks given after every few moves.
+TEST(NearestFirst, MasksRulingOutEitherOfAMirroredPairKeepTheOrderOfTheRest) {
+    const std::vector<double> columns = steps(-30, 30, 10), rows = steps(-20, 30, 10);
+    const std::size_t places = columns.size() * rows.size();
+    std::vector<std::size_t> sorted(places);
+    for (std::size_t i = 0; i < places; ++i) sorted[i] = i;
+    const auto length = [&](std::size_t i) {
+        return std::hypot(columns[i / rows.size()], rows[i % rows.size()]);
+    };
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](std::size_t a, std::size_t b) { return length(a) < length(b); });
+    for (std::size_t a = 0; a < places; ++a) {
+        for (std::size_t b = 0; b < places; ++b) {
+            // How many moves come before the first mask, and between it and the second.
+            constexpr std::pair<int, int> kMasksAfter[] = {{1, 1}, {2, 3}, {5, 1}, {1, 9}, {5, 5}, {9, 4}};
+            for (const auto& [first, second] : kMasksAfter) {
+                SCOPED_TRACE(testing::Message() << a << " " << b << " " << first << " " << second);
+                report::RuledOut one(columns.size(), rows.size()), both(columns.size(), rows.size());
+                one.rule(a / rows.size(), a % rows.size());
+                both.rule(a / rows.size(), a % rows.size());
+                both.rule(b / rows.size(), b % rows.size());
+                // Every place in order, but those the mask in force as its turn comes rules out.
+                std::vector<std::size_t> want;
+                for (const std::size_t i : sorted) {
+                    const std::size_t given = want.size();
+                    const bool out = (given >= static_cast<std::size_t>(first) && i == a) ||
+                                     (given >= static_cast<std::size_t>(first + second) && i == b);
+                    if (!out) want.push_back(i);
+                }
+                NearestFirst order({}, columns, rows, NearestFirst::Axes::rising);
+                std::vector<std::size_t> got;
+                for (int n = 0; n < first; ++n)
+                    if (const auto step = order.next()) got.push_back(step->given);
+                order.skip(one);
+                for (int n = 0; n < second; ++n)
+                    if (const auto step = order.next()) got.push_back(step->given);
+                order.skip(both);
+                while (const auto step = order.next()) got.push_back(step->given);
+                ASSERT_EQ(got, want);
+            }
+        }
+    }
+}
+
 }  // namespace
