@@ -80,6 +80,25 @@ TEST(LeastFirst, TakesMovesInTheOrderOfAStableSort) {
     }
 }
 
+TEST(LeastFirst, ReachesTheLeastAtOnceWhereNoneIsWithinTheFirstReach) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        std::vector<Move> moves;
+        const char* what;
+    };
+    const std::vector<Case> cases{
+        {{{700, 0}, {0, -300}, {300, 0}, {0, 900}, {-300, 0}}, "ties at the least, the last given alone"},
+        {{{0, 800}, {-400, 0}, {0, 400}, {1e6, 0}, {-400, 0}, {0, 260}}, "the least given last"},
+        {{{inf, 0}, {0, -inf}, {inf, 5}}, "none but infinite moves"},
+        {{{2000, 0}, {0, 1500}, {-1500, 0}, {0, 300}}, "stretches past the least"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectSameOrder(c.moves, 250, upTo(c.moves.size() + 1));
+        expectSameOrder(c.moves, 250, {1, 0, 3, 2});
+    }
+}
+
 TEST(LeastFirst, AnswersOutOfTurnAndPastTheEnd) {
     const std::vector<Move> moves{{0, 900}, {-40, 0}, {0, 40}, {3000, 0}, {0, -900}, {10, 0}};
     expectSameOrder(moves, 50, {4, 0, 5, 2, 6, 100, 1, 3});
