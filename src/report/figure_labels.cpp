@@ -1926,10 +1926,19 @@ public:
         };
         bool readable = false;
         // A box beside another, and two texts level beside each other: read as t < right, as
-        // left < t, and as t == left.
+        // left < t, and as t == left. Each in rising order, without the edges that are not
+        // numbers (they compare with nothing).
         std::pmr::vector<double> belowRight, aboveLeft, atLeft;
         // A line along or across the row, by its reach into the box's column grown by `by`.
         std::pmr::vector<Column> columns;
+        // How many of the edges in order the box moved to each side last read: moved farther out,
+        // the box leaves behind the edges it read (its edges only move the one way as the move
+        // grows), and the counts move on from there by an edge or two, up to the right, down to
+        // the left.
+        struct Counts {
+            std::size_t belowRight, notAboveLeft, belowLeft, notAboveOrAtLeft;
+        };
+        std::array<Counts, 2> counts;
     };
     static AcrossEdges::Column columnOf(const FigureLine& l, double by) {
         const double length = std::abs(l.x2 - l.x1);
@@ -1985,6 +1994,23 @@ public:
         const std::size_t count =
             1 + e.belowRight.size() + e.aboveLeft.size() + e.atLeft.size() + e.columns.size();
         e.readable = e.readable && count <= kMostEdges;
+        for (auto* v : {&e.belowRight, &e.aboveLeft, &e.atLeft}) {
+            v->erase(std::remove_if(v->begin(), v->end(), [](double t) { return std::isnan(t); }), v->end());
+            std::sort(v->begin(), v->end());
+        }
+        e.counts[false] = {e.belowRight.size(), e.aboveLeft.size(), e.atLeft.size(), e.atLeft.size()};
+        e.counts[true] = {0, 0, 0, 0};
+    }
+    // How many of the edges `v`, in rising order, `holds` is true of, where it is true of the first
+    // ones only: moved on from `n`, the count read before, up where `up` (it holds for more of
+    // them), else down, and kept there.
+    template <class Holds>
+    static std::size_t leading(const std::pmr::vector<double>& v, std::size_t& n, bool up, Holds holds) {
+        if (up)
+            while (n < v.size() && holds(v[n])) ++n;
+        else
+            while (n > 0 && !holds(v[n - 1])) --n;
+        return n;
     }
 
     // What the tests of a place along the row read of the number moved across by `dx`, by the edges
@@ -1992,16 +2018,25 @@ public:
     // places free. A line along or across the row meets a box exactly where it meets both the box's
     // column and its row.
     using Reading = std::array<std::uint64_t, 5>;
-    std::optional<Reading> acrossReading(const AcrossEdges& e, double dx) const {
+    // Asked of moves each farther out to its side than the one before.
+    std::optional<Reading> acrossReading(AcrossEdges& e, double dx) const {
         if (!e.readable) return std::nullopt;
         const TextExtent moved = shifted(box_, {dx, 0});
         const double left = moved.left, right = moved.right;
         // Which edges stand before the box's right edge (or after its left) is told by how many do:
-        // wherever as many do, the same ones do.
-        std::uint64_t before = 0, after = 0;
-        for (const double t : e.belowRight) before += t < right;
-        for (const double t : e.aboveLeft) after += left < t;
-        Reading reads{std::uint64_t{left < 0} | before << 1 | after << 32};
+        // wherever as many do, the same ones do. Those level with its left edge stand together in
+        // order, told by where they start and end: nowhere where none is.
+        const bool up = dx > 0;
+        AcrossEdges::Counts& n = e.counts[up];
+        const std::uint64_t before =
+            leading(e.belowRight, n.belowRight, up, [&](double t) { return t < right; });
+        const std::uint64_t after = e.aboveLeft.size() - leading(e.aboveLeft, n.notAboveLeft, up,
+                                                                 [&](double t) { return !(left < t); });
+        std::uint64_t atFrom = leading(e.atLeft, n.belowLeft, up, [&](double t) { return t < left; });
+        std::uint64_t atTo = leading(e.atLeft, n.notAboveOrAtLeft, up, [&](double t) { return t <= left; });
+        if (atFrom == atTo) atFrom = atTo = 0;
+        // Each count is at most kMostEdges.
+        Reading reads{std::uint64_t{left < 0} | before << 1 | after << 16 | atFrom << 32 | atTo << 48};
         // The rest a bit each, from the second word on, gathered a word at a time: most rows fill
         // less than one.
         std::size_t word = 1;
@@ -2014,7 +2049,6 @@ public:
             bits = 0;
             at = 0;
         };
-        for (const double t : e.atLeft) read(t == left);
         // Whether the line reaches into the box grown by `by`, across the row: the half of crosses()
         // that reads where the box stands across it; of a line up the row, at one x, by that alone.
         for (const AcrossEdges::Column& c : e.columns) {
