@@ -1126,6 +1126,20 @@ private:
         return t;
     }
 
+#if defined(__SSE2__)
+    // Gives write() the two moves across in the lanes of `across` and the two up or down in those
+    // of `down`, the low lane first, each with whether `takes` takes it.
+    template <class Takes, class Write>
+    [[gnu::always_inline]] static void writeLanes(const Takes& takes, const Write& write, __m128d across,
+                                                  __m128d down) {
+        const unsigned acrossTaken = takes.acrossBoth(across), downTaken = takes.downBoth(down);
+        write({_mm_cvtsd_f64(across), 0}, acrossTaken & 1);
+        write({_mm_cvtsd_f64(_mm_unpackhi_pd(across, across)), 0}, acrossTaken >> 1);
+        write({0, _mm_cvtsd_f64(down)}, downTaken & 1);
+        write({0, _mm_cvtsd_f64(_mm_unpackhi_pd(down, down))}, downTaken >> 1);
+    }
+#endif
+
     // The moves that bring the leader to pass a label in its way at its clearance: its first
     // stretch turns about the anchor past a corner; the others go with the label past an edge.
     // Each move is given to write() with whether `takes` takes it, in the order of the turns and
@@ -1167,11 +1181,7 @@ private:
             const __m128d sidesAcross = _mm_set_pd(g.left, g.right), sidesDown = _mm_set_pd(g.top, g.bottom);
             for (const __m128d *b = bounds, *end = bounds + 2 * (leader_.size() - 2); b != end; b += 2) {
                 const __m128d across = _mm_sub_pd(sidesAcross, b[0]), down = _mm_sub_pd(sidesDown, b[1]);
-                const unsigned acrossTaken = takes.acrossBoth(across), downTaken = takes.downBoth(down);
-                write({_mm_cvtsd_f64(across), 0}, acrossTaken & 1);
-                write({_mm_cvtsd_f64(_mm_unpackhi_pd(across, across)), 0}, acrossTaken >> 1);
-                write({0, _mm_cvtsd_f64(down)}, downTaken & 1);
-                write({0, _mm_cvtsd_f64(_mm_unpackhi_pd(down, down))}, downTaken >> 1);
+                writeLanes(takes, write, across, down);
             }
 #else
             for (std::size_t k = 2; k < leader_.size(); ++k) {
@@ -1487,12 +1497,7 @@ private:
         // telling them.
         const ClearSums sums(box_);
         for (const PlacedLabel& p : c_.labels) {
-            const __m128d a = sums.across(p.box), d = sums.down(p.box);
-            const unsigned acrossTaken = takes.acrossBoth(a), downTaken = takes.downBoth(d);
-            write({_mm_cvtsd_f64(a), 0}, acrossTaken & 1);
-            write({_mm_cvtsd_f64(_mm_unpackhi_pd(a, a)), 0}, acrossTaken >> 1);
-            write({0, _mm_cvtsd_f64(d)}, downTaken & 1);
-            write({0, _mm_cvtsd_f64(_mm_unpackhi_pd(d, d))}, downTaken >> 1);
+            writeLanes(takes, write, sums.across(p.box), sums.down(p.box));
         }
 #else
         eachClearOf(c_.labels, box_, acrossBoth, downBoth);
