@@ -18,10 +18,10 @@ namespace {
 // Squares further apart than this are in the order of their lengths whatever their rounding.
 constexpr double kSquareTolerance = 1e-9;
 
-double squareOf(double v) { return v * v; }
+// Where a column and its twin come to different rows: no run ends there.
+constexpr std::ptrdiff_t kApart = std::numeric_limits<std::ptrdiff_t>::min();
 
-// The heap's order: the least square on top.
-constexpr auto later = [](const auto& a, const auto& b) { return a.square > b.square; };
+double squareOf(double v) { return v * v; }
 
 // From `j` on (j > 0), the first value whose square ends the run: where the squares are `rising`,
 // one not as great as the one before; where they fall, one greater; the end where none does. Two at
@@ -82,16 +82,25 @@ NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns
     // Both axes' runs held together: a grid about a label takes two each.
     runs_.reserve(4);
     runsOf(rows_, axes, runs_);
-    // A run of rows left alone pairs with one that holds none.
+    // A run left alone pairs with one that holds none.
     if (runs_.size() % 2 != 0) runs_.push_back({0, 1, 0});
     columnRuns_ = static_cast<std::uint32_t>(runs_.size());
     runsOf(columns_, axes, runs_);
-    // Each block starts from its least square: its first column's first row of either run.
-    for (auto a = columnRuns_; a < runs_.size(); ++a)
+    if (runs_.size() % 2 != 0) runs_.push_back({0, 1, 0});
+    blocks_.reserve((runs_.size() - columnRuns_) / 2 * columnRuns_ / 2);
+    for (auto a = columnRuns_; a < runs_.size(); a += 2)
         for (std::uint32_t b = 0; b < columnRuns_; b += 2)
-            waiting_.push_back(firstOf(a, static_cast<std::uint32_t>(runs_[a].first), b));
-    std::make_heap(waiting_.begin(), waiting_.end(), later);
+            blocks_.push_back(
+                {a,
+                 b,
+                 {static_cast<std::ptrdiff_t>(runs_[a].first),
+                  static_cast<std::ptrdiff_t>(runs_[a + 1].first)},
+                 {static_cast<std::uint32_t>(runs_[b].first),
+                  runs_[b + 1].empty() ? kNone : static_cast<std::uint32_t>(runs_[b + 1].first)},
+                 {squareOf(rows_[runs_[b].first]),
+                  runs_[b + 1].empty() ? 0 : squareOf(rows_[runs_[b + 1].first])}});
     waiting_.push_back(kPast);
+    for (std::uint32_t k = 0; k < blocks_.size(); ++k) bringIn(k);
 }
 
 // Splits the axis where its squares turn, each run as long as it goes, and adds the runs to `out`:
@@ -118,29 +127,6 @@ void NearestFirst::runsOf(const std::vector<double>& values, Axes axes, std::pmr
         }
         i = j;
     }
-}
-
-// A column's first move in a block, from the pair of runs of rows at `rowRuns`: its least square
-// there, the first row of either run.
-NearestFirst::Waiting NearestFirst::firstOf(std::uint32_t columnRun, std::uint32_t column,
-                                            std::uint32_t rowRuns) const {
-    const Run &a = runs_[rowRuns], &b = runs_[rowRuns + 1];
-    const double across = squareOf(columns_[column]);
-    Waiting w{across + squareOf(rows_[a.first]),
-              column,
-              static_cast<std::uint32_t>(a.first),
-              kNoRow,
-              columnRun,
-              rowRuns,
-              true};
-    if (static_cast<std::ptrdiff_t>(b.first) == b.end) return w;
-    w.otherRow = static_cast<std::uint32_t>(b.first);
-    if (const double other = across + squareOf(rows_[b.first]); other < w.square) {
-        w.square = other;
-        std::swap(w.row, w.otherRow);
-        w.rowRun = rowRuns + 1;
-    }
-    return w;
 }
 
 // The heap's steps and the take are made inline where they are asked: a search takes a move for
@@ -176,9 +162,48 @@ NearestFirst::Waiting NearestFirst::firstOf(std::uint32_t columnRun, std::uint32
     *at = w;
 }
 
+// The block's next column waits with its first move, the least square of either run of rows; with
+// its mirror where the other run of columns next holds it. None where the block has none left.
+void NearestFirst::bringIn(std::uint32_t block) {
+    Block& k = blocks_[block];
+    const Run* const across = &runs_[k.columnRuns];
+    const bool hasLeft = k.next[0] != across[0].end, hasRight = k.next[1] != across[1].end;
+    if (!hasLeft && !hasRight) return;
+    Waiting w;
+    w.block = block;
+    const double left = hasLeft ? squareOf(columns_[static_cast<std::size_t>(k.next[0])]) : 0;
+    const double right = hasRight ? squareOf(columns_[static_cast<std::size_t>(k.next[1])]) : 0;
+    // The lesser across, of equal ones both.
+    double square = left;
+    if (!hasRight || (hasLeft && !(right < left))) {
+        w.column = static_cast<std::uint32_t>(k.next[0]);
+        k.next[0] += across[0].step;
+        if (hasRight && right == left) {
+            w.twin = static_cast<std::uint32_t>(k.next[1]);
+            k.next[1] += across[1].step;
+        }
+    } else {
+        square = right;
+        w.column = static_cast<std::uint32_t>(k.next[1]);
+        k.next[1] += across[1].step;
+    }
+    w.rowRun = k.rowRuns;
+    w.row = k.firstRows[0];
+    w.otherRow = k.firstRows[1];
+    w.square = square + k.rowSquares[0];
+    if (w.otherRow != kNone) {
+        if (const double other = square + k.rowSquares[1]; other < w.square) {
+            w.square = other;
+            std::swap(w.row, w.otherRow);
+            ++w.rowRun;
+        }
+    }
+    wait(w);
+}
+
 // The move waiting at `at` gives way to the next of its column, the lesser of the row `next` of
 // its run (none where that is the run's end) and the other run's next; to none where neither run
-// has one. A column's first brings in the next column.
+// has one; its twin with it. A block's latest column brings in the next as it gives way.
 [[gnu::always_inline]] inline void NearestFirst::giveWay(std::size_t at, std::ptrdiff_t next) {
     const Waiting w = waiting_[at];
     const double across = squareOf(columns_[w.column]);
@@ -186,8 +211,8 @@ NearestFirst::Waiting NearestFirst::firstOf(std::uint32_t columnRun, std::uint32
         Waiting& in = waiting_[at];
         in.square = across + squareOf(rows_[static_cast<std::size_t>(next)]);
         in.row = static_cast<std::uint32_t>(next);
-        in.opens = false;
-        if (w.otherRow != kNoRow) {
+        in.block = kNone;
+        if (w.otherRow != kNone) {
             if (const double other = across + squareOf(rows_[w.otherRow]); other < in.square) {
                 in.square = other;
                 in.row = w.otherRow;
@@ -196,13 +221,13 @@ NearestFirst::Waiting NearestFirst::firstOf(std::uint32_t columnRun, std::uint32
             }
         }
         sink(&in);
-    } else if (w.otherRow != kNoRow) {
+    } else if (w.otherRow != kNone) {
         Waiting& in = waiting_[at];
         in.square = across + squareOf(rows_[w.otherRow]);
         in.row = w.otherRow;
-        in.otherRow = kNoRow;
+        in.otherRow = kNone;
         in.rowRun ^= 1;
-        in.opens = false;
+        in.block = kNone;
         sink(&in);
     } else {
         // The last waiting takes its place, and the one past the heap the last's.
@@ -219,11 +244,29 @@ NearestFirst::Waiting NearestFirst::firstOf(std::uint32_t columnRun, std::uint32
             }
         }
     }
-    if (w.opens) {
-        const Run& across = runs_[w.columnRun];
-        if (const std::ptrdiff_t k = static_cast<std::ptrdiff_t>(w.column) + across.step; k != across.end)
-            wait(firstOf(w.columnRun, static_cast<std::uint32_t>(k), w.rowRun & ~1U));
-    }
+    if (w.block != kNone) bringIn(w.block);
+}
+
+// The twin of the column waiting at `at` waits on its own, as the mask tells them apart. The column
+// keeps bringing in its block's next.
+void NearestFirst::split(std::size_t at) {
+    Waiting twin = waiting_[at];
+    waiting_[at].twin = kNone;
+    twin.column = twin.twin;
+    twin.twin = kNone;
+    twin.block = kNone;
+    wait(twin);
+}
+
+// Of the column's rows from `row` on through run `run`, the first the mask leaves open, where it
+// leaves its twin's the same: the run's end where none is; kApart where they differ.
+[[gnu::always_inline]] inline std::ptrdiff_t NearestFirst::firstOpen(const Waiting& w, std::uint32_t row,
+                                                                     std::uint32_t run) const {
+    const std::ptrdiff_t end = runs_[run].end;
+    const std::ptrdiff_t open = skipped_.firstOpen(w.column, static_cast<std::ptrdiff_t>(row), end);
+    if (w.twin == kNone || skipped_.firstOpen(w.twin, static_cast<std::ptrdiff_t>(row), end) == open)
+        return open;
+    return kApart;
 }
 
 // Takes the least listed move left.
@@ -242,8 +285,9 @@ void NearestFirst::takeListed(Taken& out) {
 // Takes the least move left that is not skipped, and lets in the grid's moves that come after it;
 // none where none is left. A move skipped lets in the next of its column not skipped instead.
 // Where the column's other run next holds the row that mirrors it, as the rows about a label do,
-// that move is as long and of the same group: it is taken with it, and the column gives way once
-// for both. Returns how many it took, kept at the group's end.
+// that move is as long and of the same group: it is taken with it, as the twin's moves are with
+// the column's, and the column gives way once for all. Returns how many it took, kept at the
+// group's end.
 [[gnu::always_inline]] inline std::size_t NearestFirst::takeLeast() {
     while (true) {
         if (noneWaiting() ? !listedLeft_.empty() : leastListedSquare_ <= waiting_.front().square) {
@@ -253,23 +297,34 @@ void NearestFirst::takeListed(Taken& out) {
         if (noneWaiting()) return 0;
         Waiting& w = waiting_.front();
         const double square = w.square;
-        const std::size_t column = w.column, row = w.row;
-        if (skipped_(column, row)) {
-            giveWay(0, skipped_.firstOpen(column, static_cast<std::ptrdiff_t>(row), runs_[w.rowRun].end));
+        const std::size_t column = w.column, row = w.row, twin = w.twin, other = w.otherRow;
+        const bool paired = twin != kNone;
+        if (skipped_(column, row) || (paired && skipped_(twin, row))) {
+            if (const std::ptrdiff_t open = firstOpen(w, w.row, w.rowRun); open != kApart)
+                giveWay(0, open);
+            else
+                split(0);
             continue;
         }
-        group_.push_back({square, listedCount_ + column * rowCount_ + row, {columns_[column], rows_[row]}});
-        std::size_t taken = 1;
-        if (const std::size_t other = w.otherRow;
-            other != kNoRow && squareOf(columns_[column]) + squareOf(rows_[other]) == square &&
-            !skipped_(column, other)) {
-            group_.push_back(
-                {square, listedCount_ + column * rowCount_ + other, {columns_[column], rows_[other]}});
-            taken = 2;
+        const bool mirrored = other != kNone && squareOf(columns_[column]) + squareOf(rows_[other]) == square;
+        if (paired && mirrored && skipped_(column, other) != skipped_(twin, other)) {
+            split(0);
+            continue;
+        }
+        const auto take = [&](std::size_t c, std::size_t r) {
+            group_.push_back({square, listedCount_ + c * rowCount_ + r, {columns_[c], rows_[r]}});
+        };
+        take(column, row);
+        if (paired) take(twin, row);
+        const bool both = mirrored && !skipped_(column, other);
+        if (both) {
+            take(column, other);
+            if (paired) take(twin, other);
             const Run& run = runs_[w.rowRun ^ 1];
             const std::ptrdiff_t next = static_cast<std::ptrdiff_t>(other) + run.step;
-            w.otherRow = next == run.end ? kNoRow : static_cast<std::uint32_t>(next);
+            w.otherRow = next == run.end ? kNone : static_cast<std::uint32_t>(next);
         }
+        const std::size_t taken = (paired ? 2 : 1) * (both ? 2 : 1);
         // The next of its column waits in its stead, where there is one.
         giveWay(0, static_cast<std::ptrdiff_t>(row) + runs_[w.rowRun].step);
         return taken;
@@ -291,20 +346,29 @@ void NearestFirst::skip(RuledOut skipped) {
     aheadCount_ = static_cast<std::size_t>(std::remove_if(ahead_, ahead_ + aheadCount_, ruledOut) - ahead_);
     // The waiting moves it rules out give way at once to the next of their columns it leaves, each
     // moved down the heap from where it stands, seldom far: cheaper than from the top as its turn
-    // comes. A column's first brings in the next column as its turn would. Whatever the heap's
+    // comes. A block's latest column brings in the next as its turn would. Whatever the heap's
     // steps move past the pass is asked when its turn comes, as the columns brought in are. The
     // row kept beside a waiting move moves on as well: its square only grows, never past the
-    // waiting one's.
+    // waiting one's. A twin the mask tells apart from its column waits on its own, and the column
+    // is asked again.
     for (std::size_t i = waiting_.size() - 1; i-- > 0;) {
         Waiting& w = waiting_[i];
-        if (w.otherRow != kNoRow && skipped_(w.column, w.otherRow)) {
-            const std::ptrdiff_t end = runs_[w.rowRun ^ 1].end;
-            const std::ptrdiff_t open =
-                skipped_.firstOpen(w.column, static_cast<std::ptrdiff_t>(w.otherRow), end);
-            w.otherRow = open == end ? kNoRow : static_cast<std::uint32_t>(open);
+        const bool paired = w.twin != kNone;
+        if (w.otherRow != kNone &&
+            (skipped_(w.column, w.otherRow) || (paired && skipped_(w.twin, w.otherRow)))) {
+            const std::ptrdiff_t open = firstOpen(w, w.otherRow, w.rowRun ^ 1);
+            if (open == kApart) {
+                split(i++);
+                continue;
+            }
+            w.otherRow = open == runs_[w.rowRun ^ 1].end ? kNone : static_cast<std::uint32_t>(open);
         }
-        if (skipped_(w.column, w.row))
-            giveWay(i, skipped_.firstOpen(w.column, static_cast<std::ptrdiff_t>(w.row), runs_[w.rowRun].end));
+        if (skipped_(w.column, w.row) || (paired && skipped_(w.twin, w.row))) {
+            if (const std::ptrdiff_t open = firstOpen(w, w.row, w.rowRun); open != kApart)
+                giveWay(i, open);
+            else
+                split(i++);
+        }
     }
 }
 

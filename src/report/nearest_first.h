@@ -52,22 +52,35 @@ private:
     struct Run {
         std::size_t first = 0;
         std::ptrdiff_t step = 1, end = 0;
+        bool empty() const { return static_cast<std::ptrdiff_t>(first) == end; }
     };
     // A move of the grid waiting its turn, by the square of its length: the next of a column still
-    // to come in a block (a run of columns by two runs of rows, most often those above and below
-    // the label). A block's squares never fall along its columns nor along either run of rows: a
-    // column's first move brings in the block's next column. A column waits once for both runs,
-    // with the lesser of their next rows; the other is kept beside it.
+    // to come in a block (two runs of columns by two runs of rows, most often those left and right
+    // of the label by those above and below it). A block's squares never fall along its columns nor
+    // along either run of rows. A column waits once for both runs of rows, with the lesser of their
+    // next rows; the other is kept beside it. A column of the other run of columns as far across,
+    // its mirror about the label, waits with it while no mask tells them apart: each of their moves
+    // is as long as the same row's of the other. The block's columns come in one by one, the least
+    // square across first: the latest to come brings in the next as it first gives way.
     struct Waiting {
         double square = 0;
         std::uint32_t column = 0;
+        std::uint32_t twin = kNone;  // the column mirroring it that waits with it
         std::uint32_t row = 0;
-        std::uint32_t otherRow = 0;  // the other run's next row; kNoRow where it has none
-        std::uint32_t columnRun = 0;
-        std::uint32_t rowRun = 0;  // `row`'s run: the other is `rowRun ^ 1`
-        bool opens = false;        // the column's first move
+        std::uint32_t otherRow = 0;   // the other run's next row; kNone where it has none
+        std::uint32_t rowRun = 0;     // `row`'s run: the other is `rowRun ^ 1`
+        std::uint32_t block = kNone;  // where the column is the latest of its block to come, the block
     };
-    static constexpr std::uint32_t kNoRow = std::numeric_limits<std::uint32_t>::max();
+    // Of a block, its runs and the next column of each to come: a run's end where none is left.
+    struct Block {
+        std::uint32_t columnRuns = 0, rowRuns = 0;  // the first of each pair
+        std::ptrdiff_t next[2] = {};
+        // The first row of each run of rows, kNone where it has none, and its square: every column's
+        // first move is one of them.
+        std::uint32_t firstRows[2] = {};
+        double rowSquares[2] = {};
+    };
+    static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
     // Taken. Its length is measured only where squares alone do not settle the order, when a group
     // is sorted: seldom, so it is not kept.
     struct Taken {
@@ -77,8 +90,10 @@ private:
     };
 
     static void runsOf(const std::vector<double>& values, Axes axes, std::pmr::vector<Run>& out);
-    Waiting firstOf(std::uint32_t columnRun, std::uint32_t column, std::uint32_t rowRuns) const;
+    void bringIn(std::uint32_t block);
     void wait(Waiting w);
+    void split(std::size_t at);
+    std::ptrdiff_t firstOpen(const Waiting& w, std::uint32_t row, std::uint32_t run) const;
     void rise(std::size_t at, Waiting w);
     void sink(Waiting* at);
     void giveWay(std::size_t at, std::ptrdiff_t next);
@@ -98,9 +113,10 @@ private:
     std::vector<double> columns_, rows_;
     // Their sizes, which tell where a move of the grid stands in the order given, kept at hand.
     std::size_t listedCount_ = 0, rowCount_ = 0;
-    // The rows' runs, as many as make them pairs, then from `columnRuns_` on the columns'.
+    // The rows' runs, as many as make them pairs, then from `columnRuns_` on the columns', likewise.
     std::pmr::vector<Run> runs_{&memory_};
     std::uint32_t columnRuns_ = 0;
+    std::pmr::vector<Block> blocks_{&memory_};
     RuledOut skipped_;
     // The squares of the listed moves not taken, the least at `leastListed_`: a search takes few of
     // them, most often none.
@@ -120,9 +136,9 @@ private:
     // not skipped; those still to be given, none skipped since.
     std::pmr::vector<Taken> group_{&memory_};
     std::size_t groupAt_ = 0;
-    // Taken past the group, the first of the next, with its mirror where it was taken with it: of
-    // those taken, none a mask given since rules out.
-    Taken ahead_[2];
+    // Taken past the group, the first of the next, with its mirrors where they were taken with it:
+    // of those taken, none a mask given since rules out.
+    Taken ahead_[4];
     std::size_t aheadCount_ = 0;
 };
 

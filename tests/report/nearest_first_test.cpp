@@ -245,9 +245,9 @@ TEST(NearestFirst, EachLaterMaskRulingOutMoreKeepsTheOrderOfTheRest) {
     }
 }
 
-// About a label, a move and its mirror across the row of the label are as long and most often come
-// together; a mask may rule out either of them at any time, the one looked at past the group
-// included. Every pair of places ruled out, by masks given after every few moves.
+// About a label, a move and its mirrors across the row and the column of the label are as long and
+// most often come together; a mask may rule out any of them at any time, the one looked at past the
+// group included. Every pair of places ruled out, by masks given after every few moves.
 TEST(NearestFirst, MasksRulingOutEitherOfAMirroredPairKeepTheOrderOfTheRest) {
     const std::vector<double> columns = steps(-30, 30, 10), rows = steps(-20, 30, 10);
     const std::size_t places = columns.size() * rows.size();
