@@ -299,7 +299,10 @@ void NearestFirst::takeListed(Taken& out) {
         const double square = w.square;
         const std::size_t column = w.column, row = w.row, twin = w.twin, other = w.otherRow;
         const bool paired = twin != kNone;
-        if (skipped_(column, row) || (paired && skipped_(twin, row))) {
+        // Both asked without a branch between: no mask rules out a place past the grid, as a column
+        // or row of kNone is.
+        const bool out = skipped_(column, row), twinOut = skipped_(twin, row);
+        if (out | twinOut) {
             if (const std::ptrdiff_t open = firstOpen(w, w.row, w.rowRun); open != kApart)
                 giveWay(0, open);
             else
@@ -353,9 +356,9 @@ void NearestFirst::skip(RuledOut skipped) {
     // is asked again.
     for (std::size_t i = waiting_.size() - 1; i-- > 0;) {
         Waiting& w = waiting_[i];
-        const bool paired = w.twin != kNone;
-        if (w.otherRow != kNone &&
-            (skipped_(w.column, w.otherRow) || (paired && skipped_(w.twin, w.otherRow)))) {
+        // Asked as a take asks them, a row or a twin of kNone never ruled out.
+        const bool otherOut = skipped_(w.column, w.otherRow), twinOtherOut = skipped_(w.twin, w.otherRow);
+        if (otherOut | twinOtherOut) {
             const std::ptrdiff_t open = firstOpen(w, w.otherRow, w.rowRun ^ 1);
             if (open == kApart) {
                 split(i++);
@@ -363,7 +366,8 @@ void NearestFirst::skip(RuledOut skipped) {
             }
             w.otherRow = open == runs_[w.rowRun ^ 1].end ? kNone : static_cast<std::uint32_t>(open);
         }
-        if (skipped_(w.column, w.row) || (paired && skipped_(w.twin, w.row))) {
+        const bool out = skipped_(w.column, w.row), twinOut = skipped_(w.twin, w.row);
+        if (out | twinOut) {
             if (const std::ptrdiff_t open = firstOpen(w, w.row, w.rowRun); open != kApart)
                 giveWay(i, open);
             else
