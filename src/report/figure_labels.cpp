@@ -1339,6 +1339,7 @@ private:
     // it alike: where a move is made, which way it goes is known and no test of which way is left.
     // Within a way all is told without a branch: the moves come in no order a branch could guess.
     struct Open {
+        Open(const Stops& s, const Shadow& shadow) : stops(s), in(shadow) {}
         Stops stops;
         Shadow in;
         bool across(double dx) const {
@@ -1366,17 +1367,28 @@ private:
         }
 #if defined(__SSE2__)
         // The same of two moves held in a register, the first in its low lane.
-        unsigned acrossBoth(__m128d m) const { return taken(m, stops.left, stops.right, in.across); }
-        unsigned downBoth(__m128d m) const { return taken(m, stops.up, stops.down, in.down); }
-        // Lane by lane what across() or down() tells, each comparison turned about: cmpnlt, cmpngt
-        // and cmpnle are true where either is not a number, as !(<), !(>) and !(<=) are.
-        static unsigned taken(__m128d m, double least, double most, const HeldRun& shadow) {
-            const __m128d withinStops =
-                _mm_and_pd(_mm_cmpnlt_pd(m, _mm_set1_pd(least)), _mm_cmpngt_pd(m, _mm_set1_pd(most)));
-            const __m128d unshaded = _mm_or_pd(_mm_cmpnle_pd(_mm_set1_pd(shadow.from), m),
-                                               _mm_cmpnle_pd(m, _mm_set1_pd(shadow.to)));
-            return static_cast<unsigned>(_mm_movemask_pd(_mm_and_pd(withinStops, unshaded)));
-        }
+        unsigned acrossBoth(__m128d m) const { return acrossLanes_.taken(m); }
+        unsigned downBoth(__m128d m) const { return downLanes_.taken(m); }
+
+    private:
+        // One way's stops and shadow, each set in both lanes once for all the moves told, not again
+        // for every two.
+        struct Lanes {
+            Lanes(double least, double most, const HeldRun& shadow)
+                : least(_mm_set1_pd(least)),
+                  most(_mm_set1_pd(most)),
+                  from(_mm_set1_pd(shadow.from)),
+                  to(_mm_set1_pd(shadow.to)) {}
+            // Lane by lane what across() or down() tells, each comparison turned about: cmpnlt,
+            // cmpngt and cmpnle are true where either is not a number, as !(<), !(>) and !(<=) are.
+            unsigned taken(__m128d m) const {
+                const __m128d withinStops = _mm_and_pd(_mm_cmpnlt_pd(m, least), _mm_cmpngt_pd(m, most));
+                const __m128d unshaded = _mm_or_pd(_mm_cmpnle_pd(from, m), _mm_cmpnle_pd(m, to));
+                return static_cast<unsigned>(_mm_movemask_pd(_mm_and_pd(withinStops, unshaded)));
+            }
+            __m128d least, most, from, to;
+        };
+        Lanes acrossLanes_{stops.left, stops.right, in.across}, downLanes_{stops.up, stops.down, in.down};
 #endif
     };
     // Every move.
