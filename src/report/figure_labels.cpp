@@ -206,20 +206,25 @@ std::optional<std::pair<double, double>> through(const TextExtent& b, double x1,
     if (clip(dx, x1, b.left, b.right) && clip(dy, y1, b.top, b.bottom)) return std::pair{t0, t1};
     return std::nullopt;
 }
-// Whether the line lies wholly outside the area, by its bounds alone: then it meets nothing in it.
-// All four sides are told at once, without a branch: which side a line lies beyond, if any, is
-// seldom the same from one line to the next.
-[[gnu::always_inline]] inline bool outside(const FigureLine& l, const TextExtent& area) {
+// Of the two axes, those along which the line lies wholly beyond the area's span, by its bounds
+// alone: a bit each, across the first. All four sides are told at once, without a branch: which
+// side a line lies beyond, if any, is seldom the same from one line to the next.
+[[gnu::always_inline]] inline unsigned axesBeyond(const FigureLine& l, const TextExtent& area) {
 #if defined(__SSE2__)
     // Across and down at once, as in reaches(); cmplt and cmpgt are false where either is not a number.
     const __m128d from = _mm_set_pd(l.y1, l.x1), to = _mm_set_pd(l.y2, l.x2);
     const __m128d beyond = _mm_or_pd(_mm_cmplt_pd(_mm_max_pd(to, from), _mm_set_pd(area.top, area.left)),
                                      _mm_cmpgt_pd(_mm_min_pd(to, from), _mm_set_pd(area.bottom, area.right)));
-    return _mm_movemask_pd(beyond) != 0;
+    return static_cast<unsigned>(_mm_movemask_pd(beyond));
 #else
-    return (std::max(l.x1, l.x2) < area.left) | (std::min(l.x1, l.x2) > area.right) |
-           (std::max(l.y1, l.y2) < area.top) | (std::min(l.y1, l.y2) > area.bottom);
+    const bool across = (std::max(l.x1, l.x2) < area.left) | (std::min(l.x1, l.x2) > area.right);
+    const bool down = (std::max(l.y1, l.y2) < area.top) | (std::min(l.y1, l.y2) > area.bottom);
+    return static_cast<unsigned>(across) | static_cast<unsigned>(down) << 1;
 #endif
+}
+// Whether the line lies wholly outside the area: then it meets nothing in it.
+[[gnu::always_inline]] inline bool outside(const FigureLine& l, const TextExtent& area) {
+    return axesBeyond(l, area) != 0;
 }
 
 std::optional<std::pair<double, double>> through(const TextExtent& b, const FigureLine& l) {
@@ -1010,17 +1015,55 @@ private:
         // every line.
         std::size_t* const listed = roomFor<std::size_t>(count);
         Rule* const rules = roomFor<Rule>(count);
-        std::size_t kept = 0;
+        // The lines that may give moves, listed in the same pass: those the label does not lie over
+        // that reach a strip it sweeps with a line's clearance, across the figure or up and down
+        // it, as moves() tells them first. A line beyond both strips of a leader and both of any
+        // other line, told at once by the strips of both, gives none, whatever its kind. Strips
+        // with a side that is not a number are taken to reach everywhere.
+        std::size_t* const giving = roomFor<std::size_t>(count);
+        const Strips strips = stripsOf();
+        const TextExtent byLeader = strips.leader.reach(), byOther = strips.other.reach();
+        const auto numbers = [](const TextExtent& e) {
+            return !(std::isnan(e.left) || std::isnan(e.top) || std::isnan(e.right) || std::isnan(e.bottom));
+        };
+        const TextExtent eitherStrip = numbers(byLeader) && numbers(byOther)
+                                           ? hull(byLeader, byOther)
+                                           : TextExtent{-kEndless, -kEndless, kEndless, kEndless};
+        std::size_t kept = 0, gives = 0;
         for (std::size_t i = 0; i < count; ++i) {
+            const FigureLine& l = c_.lines[i];
             listed[kept] = i;
-            kept += reaches(c_.lines[i], area);
+            kept += reaches(l, area);
             const Rule rule = ruleOf(i, beside);
             rules[i] = rule;
-            if (rule == Rule::itsSide || rule == Rule::clearOf) stopBy(c_.lines[i], inside, stops_);
+            giving[gives] = i;
+            gives += (rule != Rule::underIt) & (axesBeyond(l, eitherStrip) != 3);
+            if (rule == Rule::itsSide || rule == Rule::clearOf) stopBy(l, inside, stops_);
         }
         nearby_ = {listed, kept};
         rules_ = {rules, count};
+        givingMoves_ = {giving, gives};
         settled_ = true;
+    }
+
+    // What a line keeps clear of in the label, with the clearance it keeps, and the strips across
+    // and up and down the figure that the line must reach to give a move: for a leader, and for
+    // any other line.
+    struct Kept {
+        TextExtent g;
+        double c, top, bottom, left, right;
+        // The strips as the sides of one extent: a line beyond it up and down lies off the strip
+        // across the figure, and one beyond it across off the strip up and down it.
+        TextExtent reach() const { return {left, top, right, bottom}; }
+    };
+    struct Strips {
+        Kept leader, other;
+    };
+    Strips stripsOf() const {
+        const auto keptOf = [](const TextExtent& g, double c) {
+            return Kept{g, c, g.top - c, g.bottom + c, g.left - c, g.right + c};
+        };
+        return {keptOf(box_, kLeaderClearance), keptOf(ink_, kLineClearance)};
     }
 
     // Room for n values, taken from the room held here (given back with it) and left unset.
@@ -1515,24 +1558,15 @@ private:
         eachClearOf(c_.labels, box_, acrossBoth, downBoth);
 #endif
         leaderMoves(takes, write);
-        // What a line keeps clear of and the strips it must reach, worked out once for a leader and
-        // once for any other line, and held apart from the moves written, which could otherwise be
-        // taken to overlap the label's boxes and have them read again for every line.
-        struct Kept {
-            TextExtent g;
-            double c, top, bottom, left, right;
-        };
-        const auto keptOf = [](const TextExtent& g, double c) {
-            return Kept{g, c, g.top - c, g.bottom + c, g.left - c, g.right + c};
-        };
-        const Kept byLeader = keptOf(box_, kLeaderClearance), byOther = keptOf(ink_, kLineClearance);
-        // The lines and their rules read from copies of where they lie, as in legal().
+        // What a line keeps clear of and the strips it must reach, held apart from the moves
+        // written, which could otherwise be taken to overlap the label's boxes and have them read
+        // again for every line.
+        const Strips strips = stripsOf();
+        // The lines read from a copy of where they lie, as in legal().
         const FigureLine* const lines = c_.lines.data();
-        const Rule* const rules = rules_.data();
-        for (std::size_t i = 0, count = rules_.size(); i < count; ++i) {
-            if (rules[i] == Rule::underIt) continue;
+        for (const std::size_t i : givingMoves_) {
             const FigureLine& l = lines[i];
-            const Kept& k = l.kind == Kind::leader ? byLeader : byOther;
+            const Kept& k = l.kind == Kind::leader ? strips.leader : strips.other;
             const TextExtent& g = k.g;
             const double c = k.c;
             if (const auto s = throughBand(l, true, k.top, k.bottom)) {
@@ -1700,6 +1734,7 @@ private:
     bool settled_ = false;
     std::span<const std::size_t> nearby_, labelsNearby_;
     std::span<const Rule> rules_;
+    std::span<const std::size_t> givingMoves_;  // the lines that may give moves, in order
     Stops stops_;
     mutable Blockers blockers_;
     mutable std::optional<std::size_t> leaderBlocker_;
