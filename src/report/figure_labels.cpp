@@ -120,9 +120,11 @@ bool overlapping(const TextExtent& a, const TextExtent& b) {
     return (a.left < b.right) & (b.left < a.right) & (a.top < b.bottom) & (b.top < a.bottom);
 }
 
-// Where a line must reach to be near a label's box: a box within kNearby of it may meet the line
+// Where a line must reach to be near a label's box: a box within `within` of it may meet the line
 // there, at the widest clearance a label keeps.
-TextExtent nearArea(const TextExtent& box) { return grown(box, kNearby + kLeaderClearance + 1); }
+TextExtent nearArea(const TextExtent& box, double within = kNearby) {
+    return grown(box, within + kLeaderClearance + 1);
+}
 // Of the two axes, those along which the line reaches the area: a bit each, across the first. It
 // reaches the area where it does along both (3).
 unsigned axesReached(const FigureLine& l, const TextExtent& area) {
@@ -160,10 +162,11 @@ std::size_t keepBoth(std::size_t count, std::size_t* out, Axes axes) {
     }
     return kept;
 }
-// The lines of the figure that a label's box within kNearby of `box` may meet, written from `out`
+// The lines of the figure that a label's box within `within` of `box` may meet, written from `out`
 // on (room for every line); how many. The others cannot make such a place wrong.
-std::size_t linesNear(const std::vector<FigureLine>& lines, const TextExtent& box, std::size_t* out) {
-    const TextExtent area = nearArea(box);
+std::size_t linesNear(const std::vector<FigureLine>& lines, const TextExtent& box, std::size_t* out,
+                      double within) {
+    const TextExtent area = nearArea(box, within);
     return keepBoth(lines.size(), out, [&](std::size_t i) { return axesReached(lines[i], area); });
 }
 // Of the two axes, those along which two boxes overlap, as overlapping() tells: a bit each, across
@@ -179,15 +182,17 @@ unsigned axesOverlapping(const TextExtent& a, const TextExtent& b) {
     return static_cast<unsigned>(across) | static_cast<unsigned>(down) << 1;
 #endif
 }
-// The labels that a label's box within kNearby of `box` may meet or stand level beside, written
+// The labels that a label's box within `within` of `box` may meet or stand level beside, written
 // from `out` on (room for every label); how many.
-std::size_t labelsNear(const std::vector<PlacedLabel>& labels, const TextExtent& box, std::size_t* out) {
-    const TextExtent area = grown(box, kNearby + kRowsApart + kLabelGap + 1);
+std::size_t labelsNear(const std::vector<PlacedLabel>& labels, const TextExtent& box, std::size_t* out,
+                       double within = kNearby) {
+    const TextExtent area = grown(box, within + kRowsApart + kLabelGap + 1);
     return keepBoth(labels.size(), out, [&](std::size_t i) { return axesOverlapping(labels[i].box, area); });
 }
-bool withinNearby(const TextExtent& from, const TextExtent& b) {
-    return std::abs(b.left - from.left) <= kNearby && std::abs(b.top - from.top) <= kNearby &&
-           std::abs(b.right - from.right) <= kNearby && std::abs(b.bottom - from.bottom) <= kNearby;
+// Whether each edge of `b` stands within `within` of the same edge of `from`.
+bool withinNearby(const TextExtent& from, const TextExtent& b, double within = kNearby) {
+    return std::abs(b.left - from.left) <= within && std::abs(b.top - from.top) <= within &&
+           std::abs(b.right - from.right) <= within && std::abs(b.bottom - from.bottom) <= within;
 }
 
 // The stretch [t0, t1] of the segment from (x1, y1) along (dx, dy), t from 0 to 1, that lies inside
@@ -3180,14 +3185,16 @@ private:
 
     // Lists the lines and labels near the label, once, when it first tries a place where it names
     // its part or mark: a label with no room in its part tries none, and a leader's search keeps
-    // lists of its own.
+    // lists of its own. Near enough to meet a box within kWindow of the label's: the places its first
+    // search tries, among which most labels find room. The lists kept short, each place tried is
+    // tested against few; a place farther off is tested against all.
     void listNear() const {
         if (listed_) return;
         // Each list in room left unset, as much as all could take: written before it is read.
         std::size_t* const lines = roomFor(c_.lines.size());
-        nearby_ = {lines, linesNear(c_.lines, box_, lines)};
+        nearby_ = {lines, linesNear(c_.lines, box_, lines, kWindow)};
         std::size_t* const labels = roomFor(c_.labels.size());
-        labelsNearby_ = {labels, labelsNear(c_.labels, box_, labels)};
+        labelsNearby_ = {labels, labelsNear(c_.labels, box_, labels, kWindow)};
         listed_ = true;
     }
 
@@ -3360,13 +3367,13 @@ private:
             heldBy_ = (heldLine_->kind == Kind::leader ? kLeaderClearance : kLineClearance) - kRounding;
             return true;
         };
-        // A box of finite edges moved no more than kShortMove either way stays within kNearby of
+        // A box of finite edges moved no more than kShortMove either way stays within kWindow of
         // where it was, edge by edge, whatever the rounding: an edge rounds to the nearest double,
         // which is no farther from the exact sum than the edge it started from, so it moves no more
         // than twice the move. Told by the move alone, the edges are not measured.
-        constexpr double kShortMove = kNearby / 2;
+        constexpr double kShortMove = kWindow / 2;
         const bool close = (finite_ && std::abs(m.dx) <= kShortMove && std::abs(m.dy) <= kShortMove) ||
-                           withinNearby(box_, b);
+                           withinNearby(box_, b, kWindow);
         return !blockers_.rulesOut(meets, near, close ? &labelsNearby_ : nullptr, c_.labels.size(),
                                    close ? &nearby_ : nullptr, c_.lines.size());
     }
