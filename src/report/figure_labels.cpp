@@ -3542,14 +3542,29 @@ private:
         // sides cross them at the same places.
         double lastFrom = std::numeric_limits<double>::quiet_NaN(), lastTo = lastFrom;
         RuledOut::Run lastRun{};
+        // A row ruled out already at every column takes nothing more from a part: passed over.
+        std::pmr::vector<std::uint64_t> left{&memory_};
+        out.rowsLeft(across, left);
+        // A part's crossings of a row lie within its bounds where its corners are numbers well within
+        // any page's reach (rounding moves them far less than the bounds are grown by): a part standing
+        // wholly beside the columns' middles holds none of them.
+        constexpr double kTame = 0x1p40;
+        const auto tame = [](const std::vector<LeaderPoint>& part) {
+            return std::all_of(part.begin(), part.end(),
+                               [](LeaderPoint p) { return std::abs(p.x) < kTame && std::abs(p.y) < kTame; });
+        };
         for (std::size_t i = 0; i < c_.parts.size(); ++i) {
             const TextExtent& bounds = partBounds_[i];
+            if ((bounds.right < middleAcross.front() || bounds.left > middleAcross.back()) &&
+                tame(c_.parts[i]))
+                continue;
             // The middles rise: those within the part's bounds down are a run.
             const std::size_t first = partitionPoint(middleDown.data(), 0, middleDown.size(),
                                                      [&](double y) { return y < bounds.top; });
             const std::size_t last = partitionPoint(middleDown.data(), first, middleDown.size(),
                                                     [&](double y) { return !(y > bounds.bottom); });
             for (std::size_t n = first; n < last; ++n) {
+                if (!RuledOut::leftIn(left, down.from + n)) continue;
                 crossingsOf(c_.parts[i], middleDown[n], crossings);
                 // Most rows cross a part twice.
                 if (crossings.size() == 2) {

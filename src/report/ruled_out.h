@@ -73,6 +73,21 @@ public:
                (bits_[column * words_ + row / kBits] >> (row % kBits) & 1);
     }
 
+    // Writes to `left` the rows with a place not ruled out in some column of the run, a bit each as
+    // a column keeps them (row r at bit r % 64 of word r / 64; rows past the grid's last are left
+    // everywhere), for leftIn() to tell: the columns' words taken together once, not a row at a time.
+    template <class Words>
+    void rowsLeft(Run columns, Words& left) const {
+        left.assign(words_, 0);
+        for (std::size_t c = columns.from; c < std::min(columns.to, columns_); ++c)
+            for (std::size_t w = 0; w < words_; ++w) left[w] |= ~bits_[c * words_ + w];
+    }
+    // Whether the row is among those rowsLeft() wrote.
+    template <class Words>
+    static bool leftIn(const Words& left, std::size_t row) {
+        return left[row / kBits] >> (row % kBits) & 1;
+    }
+
     // Calls each(column, row) for every place of the runs given that is not ruled out, column by
     // column, each from its first row: a grid mostly ruled out is passed over a word at a time.
     template <class Each>

@@ -85,6 +85,40 @@ TEST(RuledOut, GivesThePlacesLeftInOrder) {
     }
 }
 
+// The rows left in some column of a run are exactly those a place-by-place look finds: in grids of
+// one word a column and of more, rows ruled out in every column, in all but one, and an empty run.
+TEST(RuledOut, TellsTheRowsLeftInSomeColumnOfARun) {
+    std::mt19937 random(42);
+    for (const auto& [columns, rows] :
+         {std::pair<std::size_t, std::size_t>{1, 1}, {7, 3}, {5, 64}, {3, 65}, {4, 130}, {101, 101}}) {
+        for (const double ruledShare : {0.0, 0.5, 0.97, 1.0}) {
+            RuledOut grid(columns, rows);
+            std::bernoulli_distribution ruled(ruledShare);
+            for (std::size_t c = 0; c < columns; ++c)
+                for (std::size_t r = 0; r < rows; ++r)
+                    if (ruled(random)) grid.rule(c, r);
+            // A row ruled out everywhere, and one left only in the run's last column.
+            const std::size_t full = random() % rows, one = random() % rows;
+            for (std::size_t c = 0; c < columns; ++c) grid.rule(c, full), grid.rule(c, one);
+            const std::size_t c0 = random() % columns, c1 = c0 + 1 + random() % (columns - c0);
+            RuledOut reopened(columns, rows);
+            for (std::size_t c = 0; c < columns; ++c)
+                for (std::size_t r = 0; r < rows; ++r)
+                    if (grid(c, r) && !(c == c1 - 1 && r == one && one != full)) reopened.rule(c, r);
+            for (const RuledOut::Run run : {RuledOut::Run{c0, c1}, RuledOut::Run{c0, c0}}) {
+                std::vector<std::uint64_t> left;
+                reopened.rowsLeft(run, left);
+                for (std::size_t r = 0; r < rows; ++r) {
+                    bool want = false;
+                    for (std::size_t c = run.from; c < run.to; ++c) want = want || !reopened(c, r);
+                    ASSERT_EQ(RuledOut::leftIn(left, r), want) << columns << "x" << rows << " columns "
+                                                               << run.from << ".." << run.to << " row " << r;
+                }
+            }
+        }
+    }
+}
+
 TEST(RuledOut, AnEmptyGridRulesOutNothing) {
     const RuledOut none;
     EXPECT_FALSE(none(0, 0));
