@@ -2396,6 +2396,10 @@ private:
         for (std::size_t k = 0; k < c_.labels.size(); ++k) {
             const PlacedLabel& p = c_.labels[k];
             if (!band.holds(p.box)) continue;
+            // A label's ink spans its box across the figure, as the number's does: a label farther
+            // than kRowsApart to either side of it is neither level beside it nor, with its gap, over
+            // its box; its glyphs need not be looked at.
+            if (!(p.box.left - kRowsApart < i.right && i.left < p.box.right + kRowsApart)) continue;
             if (const TextExtent pink = ink(p.box, hasFullWidth(p.text)); meetsLabel(p, pink, box, i)) {
                 blocker_ = {Blocker::Of::label, k, pink, LineRule::solid};
                 return false;

@@ -285,6 +285,15 @@ TEST(FigureLabels, ANumberKeepsToItsRow) {
         {"up a line: numbers of two columns do not stand level",
          {{1000, 500, 1000, 2000, Kind::dimension}, {1500, 700, 1500, 1800, Kind::dimension}},
          {{1, 1040, 1000, "1,500"}, {0, 540, 1000, "2,000", 0, 180}}},
+        // The same, "2,000" put farther out: 179 from "1,500" it still stands level beside it and
+        // moves down until its glyphs are below the other's (their boxes, farther apart than the
+        // gap between labels, may stand level); 180 from it, a character apart, it stays.
+        {"up a line: numbers of two columns just under a character apart do not stand level",
+         {{1000, 500, 1000, 2000, Kind::dimension}, {1500, 700, 1500, 1800, Kind::dimension}},
+         {{1, 1040, 1000, "1,500"}, {0, 1040 - 450 - 179, 1000, "2,000", 0, 130}}},
+        {"up a line: numbers of two columns a character apart may stand level",
+         {{1000, 500, 1000, 2000, Kind::dimension}, {1500, 700, 1500, 1800, Kind::dimension}},
+         {{1, 1040, 1000, "1,500"}, {0, 1040 - 450 - 180, 1000, "2,000"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
