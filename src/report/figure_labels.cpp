@@ -2396,10 +2396,9 @@ private:
         for (std::size_t k = 0; k < c_.labels.size(); ++k) {
             const PlacedLabel& p = c_.labels[k];
             if (!band.holds(p.box)) continue;
-            // A label's ink spans its box across the figure, as the number's does: a label farther
-            // than kRowsApart to either side of it is neither level beside it nor, with its gap, over
-            // its box; its glyphs need not be looked at.
-            if (!(p.box.left - kRowsApart < i.right && i.left < p.box.right + kRowsApart)) continue;
+            // Most labels in the band stand level with other rows, or far along this one: their
+            // glyphs need not be looked at.
+            if (!mayMeetLabel(p.box, box, i)) continue;
             if (const TextExtent pink = ink(p.box, hasFullWidth(p.text)); meetsLabel(p, pink, box, i)) {
                 blocker_ = {Blocker::Of::label, k, pink, LineRule::solid};
                 return false;
@@ -2454,6 +2453,18 @@ private:
         }
         return std::none_of(carried_.begin(), carried_.end(),
                             [&](const FigureLine& l) { return comesNear(l, i); });
+    }
+    // Whether a label with box `b` may meet the number's box and ink as meetsLabel() tells, told
+    // without its text: up the figure the label's ink is its box or its glyphs' part of it, and
+    // neither it nor the box with its gap meets the number unless one of them stands level with the
+    // number's box or ink; across the figure each ink spans its box, and a label farther than
+    // kRowsApart to either side stands neither beside the number nor over it.
+    static bool mayMeetLabel(const TextExtent& b, const TextExtent& box, const TextExtent& i) {
+        if (!(b.top < box.bottom && box.top < b.bottom) && !(b.top < i.bottom && i.top < b.bottom)) {
+            const TextExtent glyphs = ink(b, false);
+            if (!(glyphs.top < i.bottom && i.top < glyphs.bottom)) return false;
+        }
+        return b.left - kRowsApart < i.right && i.left < b.right + kRowsApart;
     }
     bool meetsLabel(const PlacedLabel& p, const TextExtent& pink, const TextExtent& box,
                     const TextExtent& i) const {

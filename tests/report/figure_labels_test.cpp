@@ -294,6 +294,14 @@ TEST(FigureLabels, ANumberKeepsToItsRow) {
         {"up a line: numbers of two columns a character apart may stand level",
          {{1000, 500, 1000, 2000, Kind::dimension}, {1500, 700, 1500, 1800, Kind::dimension}},
          {{1, 1040, 1000, "1,500"}, {0, 1040 - 450 - 180, 1000, "2,000"}}},
+        // "2,000" put under "1,500", 50 from it across: where their boxes overlap by a twip it moves
+        // down its line a step; where they only touch it stays.
+        {"up a line: a number whose box reaches into another's moves off it",
+         {{1000, 500, 1000, 2000, Kind::dimension}, {1500, 700, 1500, 1800, Kind::dimension}},
+         {{1, 1040, 1000, "1,500"}, {0, 540, 1000 + 180 - 1, "2,000", 0, 10}}},
+        {"up a line: a number whose box only touches another's stays",
+         {{1000, 500, 1000, 2000, Kind::dimension}, {1500, 700, 1500, 1800, Kind::dimension}},
+         {{1, 1040, 1000, "1,500"}, {0, 540, 1000 + 180, "2,000"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
