@@ -60,14 +60,22 @@ bool Desk::until(const std::function<bool()>& done) { return QTest::qWaitFor(don
 
 void Desk::inDialog(std::function<void()> act) {
     // Polled, not waited for: a wait inside a timer would hold up the very steps that open the dialog.
+    // A file dialog reads the file types as it opens, which under the sanitizers on a loaded host
+    // takes many seconds: the wait is long. A dialog still not active by then fails the test and is
+    // closed, or its own loop would hold the run for good.
     auto* poll = new QTimer;
     poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, [poll, act = std::move(act), deadline = QDeadlineTimer(10000)] {
+    QObject::connect(poll, &QTimer::timeout, [poll, act = std::move(act), deadline = QDeadlineTimer(60000)] {
         QWidget* dialog = QApplication::activeModalWidget();
         const bool open = dialog && dialog->isActiveWindow();
         if (!open && !deadline.hasExpired()) return;
         poll->stop();
-        if (open) act();
+        if (open) {
+            act();
+        } else {
+            ADD_FAILURE() << "no dialog became active";
+            if (dialog) dialog->close();
+        }
         poll->deleteLater();
     });
     poll->start();
