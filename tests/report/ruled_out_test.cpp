@@ -60,10 +60,10 @@ TEST(RuledOut, HoldsExactlyThePlacesItsTestsRuleOut) {
     }
 }
 
-// The places left, within the runs asked about, are exactly those not ruled out, in order column
-// by column: across the words of a column, at its last row, and where whole words are ruled out.
-TEST(RuledOut, GivesThePlacesLeftInOrder) {
-    std::mt19937 random(41);
+// Grids of one place, of one word a column, with a column's last row in a second or third word,
+// and a wide one; each with none, half, nearly all and all of its places ruled out at random.
+template <class Test>
+void eachRandomGrid(std::mt19937& random, Test test) {
     for (const auto& [columns, rows] :
          {std::pair<std::size_t, std::size_t>{1, 1}, {7, 3}, {5, 64}, {3, 65}, {4, 130}, {101, 101}}) {
         for (const double ruledShare : {0.0, 0.5, 0.97, 1.0}) {
@@ -72,51 +72,51 @@ TEST(RuledOut, GivesThePlacesLeftInOrder) {
             for (std::size_t c = 0; c < columns; ++c)
                 for (std::size_t r = 0; r < rows; ++r)
                     if (ruled(random)) grid.rule(c, r);
-            const std::size_t c0 = random() % columns, c1 = c0 + random() % (columns - c0 + 1);
-            const std::size_t r0 = random() % rows,
-                              r1 = r0 + random() % (rows - r0 + 1) + (random() % 2) * 70;
-            std::vector<std::pair<std::size_t, std::size_t>> want, got;
-            for (std::size_t c = c0; c < c1; ++c)
-                for (std::size_t r = r0; r < std::min(r1, rows); ++r)
-                    if (!grid(c, r)) want.emplace_back(c, r);
-            grid.eachLeft({c0, c1}, {r0, r1}, [&](std::size_t c, std::size_t r) { got.emplace_back(c, r); });
-            EXPECT_EQ(got, want) << columns << "x" << rows << " rows " << r0 << "-" << r1;
+            test(grid, columns, rows);
         }
     }
+}
+
+// The places left, within the runs asked about, are exactly those not ruled out, in order column
+// by column: across the words of a column, at its last row, and where whole words are ruled out.
+TEST(RuledOut, GivesThePlacesLeftInOrder) {
+    std::mt19937 random(41);
+    eachRandomGrid(random, [&](const RuledOut& grid, std::size_t columns, std::size_t rows) {
+        const std::size_t c0 = random() % columns, c1 = c0 + random() % (columns - c0 + 1);
+        const std::size_t r0 = random() % rows, r1 = r0 + random() % (rows - r0 + 1) + (random() % 2) * 70;
+        std::vector<std::pair<std::size_t, std::size_t>> want, got;
+        for (std::size_t c = c0; c < c1; ++c)
+            for (std::size_t r = r0; r < std::min(r1, rows); ++r)
+                if (!grid(c, r)) want.emplace_back(c, r);
+        grid.eachLeft({c0, c1}, {r0, r1}, [&](std::size_t c, std::size_t r) { got.emplace_back(c, r); });
+        EXPECT_EQ(got, want) << columns << "x" << rows << " rows " << r0 << "-" << r1;
+    });
 }
 
 // The rows left in some column of a run are exactly those a place-by-place look finds: in grids of
 // one word a column and of more, rows ruled out in every column, in all but one, and an empty run.
 TEST(RuledOut, TellsTheRowsLeftInSomeColumnOfARun) {
     std::mt19937 random(42);
-    for (const auto& [columns, rows] :
-         {std::pair<std::size_t, std::size_t>{1, 1}, {7, 3}, {5, 64}, {3, 65}, {4, 130}, {101, 101}}) {
-        for (const double ruledShare : {0.0, 0.5, 0.97, 1.0}) {
-            RuledOut grid(columns, rows);
-            std::bernoulli_distribution ruled(ruledShare);
-            for (std::size_t c = 0; c < columns; ++c)
-                for (std::size_t r = 0; r < rows; ++r)
-                    if (ruled(random)) grid.rule(c, r);
-            // A row ruled out everywhere, and one left only in the run's last column.
-            const std::size_t full = random() % rows, one = random() % rows;
-            for (std::size_t c = 0; c < columns; ++c) grid.rule(c, full), grid.rule(c, one);
-            const std::size_t c0 = random() % columns, c1 = c0 + 1 + random() % (columns - c0);
-            RuledOut reopened(columns, rows);
-            for (std::size_t c = 0; c < columns; ++c)
-                for (std::size_t r = 0; r < rows; ++r)
-                    if (grid(c, r) && !(c == c1 - 1 && r == one && one != full)) reopened.rule(c, r);
-            for (const RuledOut::Run run : {RuledOut::Run{c0, c1}, RuledOut::Run{c0, c0}}) {
-                std::vector<std::uint64_t> left;
-                reopened.rowsLeft(run, left);
-                for (std::size_t r = 0; r < rows; ++r) {
-                    bool want = false;
-                    for (std::size_t c = run.from; c < run.to; ++c) want = want || !reopened(c, r);
-                    ASSERT_EQ(RuledOut::leftIn(left, r), want) << columns << "x" << rows << " columns "
-                                                               << run.from << ".." << run.to << " row " << r;
-                }
+    eachRandomGrid(random, [&](RuledOut& grid, std::size_t columns, std::size_t rows) {
+        // A row ruled out everywhere, and one left only in the run's last column.
+        const std::size_t full = random() % rows, one = random() % rows;
+        for (std::size_t c = 0; c < columns; ++c) grid.rule(c, full), grid.rule(c, one);
+        const std::size_t c0 = random() % columns, c1 = c0 + 1 + random() % (columns - c0);
+        RuledOut reopened(columns, rows);
+        for (std::size_t c = 0; c < columns; ++c)
+            for (std::size_t r = 0; r < rows; ++r)
+                if (grid(c, r) && !(c == c1 - 1 && r == one && one != full)) reopened.rule(c, r);
+        for (const RuledOut::Run run : {RuledOut::Run{c0, c1}, RuledOut::Run{c0, c0}}) {
+            std::vector<std::uint64_t> left;
+            reopened.rowsLeft(run, left);
+            for (std::size_t r = 0; r < rows; ++r) {
+                bool want = false;
+                for (std::size_t c = run.from; c < run.to; ++c) want = want || !reopened(c, r);
+                ASSERT_EQ(RuledOut::leftIn(left, r), want)
+                    << columns << "x" << rows << " columns " << run.from << ".." << run.to << " row " << r;
             }
         }
-    }
+    });
 }
 
 TEST(RuledOut, AnEmptyGridRulesOutNothing) {
