@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -49,6 +51,23 @@ std::size_t turnFrom(const std::vector<double>& values, std::size_t j) {
 }  // namespace
 
 const NearestFirst::Waiting NearestFirst::kPast{std::numeric_limits<double>::infinity()};
+
+void* NearestFirst::Room::do_allocate(std::size_t bytes, std::size_t alignment) {
+    void* at = bytes_ + used_;
+    std::size_t left = sizeof bytes_ - used_;
+    if (!std::align(alignment, bytes, at, left))
+        return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    used_ = sizeof bytes_ - left + bytes;
+    return at;
+}
+
+void NearestFirst::Room::do_deallocate(void* p, std::size_t bytes, std::size_t alignment) {
+    // std::less orders any two pointers, whether or not they point into the room.
+    const std::less<const std::byte*> before;
+    const auto* at = static_cast<const std::byte*>(p);
+    if (before(at, bytes_) || !before(at, bytes_ + sizeof bytes_))
+        std::pmr::new_delete_resource()->deallocate(p, bytes, alignment);
+}
 
 NearestFirst::NearestFirst(std::vector<Move> listed, std::vector<double> columns, std::vector<double> rows,
                            Axes axes)

@@ -104,10 +104,21 @@ private:
     void sortGroup(Before before);
 
     // Room for the lists below, held in place: a label searches once or twice, and room from the
-    // heap for each list would cost it more than its first few places. Lists that outgrow it take
-    // more from the heap.
-    alignas(std::max_align_t) std::byte room_[4096];
-    std::pmr::monotonic_buffer_resource memory_{room_, sizeof room_};
+    // heap for each list would cost it more than its first few places. The room is handed out in
+    // turn and never taken back; a list that outgrows it takes room from the heap and gives it back
+    // there. Lighter than a monotonic buffer, which sets up and lets go of more than a search's few
+    // lists need.
+    class Room final : public std::pmr::memory_resource {
+        void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+        void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override;
+        bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+            return this == &other;
+        }
+
+        alignas(std::max_align_t) std::byte bytes_[4096];
+        std::size_t used_ = 0;
+    };
+    Room memory_;
 
     std::vector<Move> listed_;
     std::vector<double> columns_, rows_;
