@@ -2117,6 +2117,70 @@ public:
         return reads;
     }
 
+    // Whether each move across from `from` on to `to`, the same way and farther out, reads as
+    // acrossReading() last read that way, at `from`. Each count of the reading holds one edge of
+    // the box against fixed edges, and each bit a line against the box's column, by sums that only
+    // move the one way as the move grows: told alike at both ends, each is alike between them. Of
+    // the first 64 lines of the strip, only those marked in `varying` are asked: the others are
+    // known to read alike.
+    bool readsAlike(const AcrossEdges& e, double from, double to, std::uint64_t varying) const {
+        const bool up = to > 0;
+        const double fromLeft = box_.left + from;
+        const double left = box_.left + to, right = box_.right + to;
+        if (std::isnan(left) || std::isnan(right) || (left < 0) != (fromLeft < 0)) return false;
+        // Each count stays where the next edge it would take in (or give up) that way is not reached.
+        const AcrossEdges::Counts& n = e.counts[up];
+        const auto stays = [&](const std::pmr::vector<double>& v, std::size_t count, auto holds) {
+            return up ? count == v.size() || !holds(v[count]) : count == 0 || holds(v[count - 1]);
+        };
+        return stays(e.belowRight, n.belowRight, [&](double t) { return t < right; }) &&
+               stays(e.aboveLeft, n.notAboveLeft, [&](double t) { return !(left < t); }) &&
+               stays(e.atLeft, n.belowLeft, [&](double t) { return t < left; }) &&
+               stays(e.atLeft, n.notAboveOrAtLeft, [&](double t) { return t <= left; }) &&
+               columnsUnlike(e, from, to, varying) == 0;
+    }
+    // Of the first 64 lines of the strip marked in `of`, those not known to read alike from `from` on
+    // to `to`, a bit each; every bit where a later line is not known to.
+    std::uint64_t columnsUnlike(const AcrossEdges& e, double from, double to, std::uint64_t of) const {
+        const double fromLeft = box_.left + from, fromRight = box_.right + from;
+        const double left = box_.left + to, right = box_.right + to;
+        const auto alike = [&](const AcrossEdges::Column& c) {
+            return columnAlike(c.x1, c.x2, fromLeft - c.by, fromRight + c.by, left - c.by, right + c.by);
+        };
+        const std::size_t count = e.columns.size();
+        for (std::size_t k = 64; k < count; ++k)
+            if (!alike(e.columns[k])) return ~std::uint64_t{0};
+        std::uint64_t unlike = 0;
+        for (std::uint64_t rest = count < 64 ? of & ((std::uint64_t{1} << count) - 1) : of; rest != 0;
+             rest &= rest - 1) {
+            const auto k = static_cast<std::size_t>(std::countr_zero(rest));
+            if (!alike(e.columns[k])) unlike |= std::uint64_t{1} << k;
+        }
+        return unlike;
+    }
+    // Whether a line from a1 to a2 along the row meets the box's column (lo0, hi0) just as it meets
+    // (lo1, hi1) and every column between them, moved the one way, as the reading tells it: at one
+    // x where a1 == a2, else as throughAlong() does (which passesThrough() only hastens). Each of
+    // the tests of its bounds holds on one side of a bound; past them, its clips t0 and t1 both move
+    // the one way with the column, so that the greatest t0 and the least t1 lie at the ends. False
+    // (not told) where a clip is not a number.
+    static bool columnAlike(double a1, double a2, double lo0, double hi0, double lo1, double hi1) {
+        const auto within = [&](double lo, double hi) {
+            return std::pair{!(std::max(a1, a2) < lo), !(std::min(a1, a2) > hi)};
+        };
+        if (within(lo0, hi0) != within(lo1, hi1)) return false;
+        if (const auto [reaches, reached] = within(lo0, hi0); !reaches || !reached) return true;
+        if (a1 == a2) return std::pair{a1 > lo0, a1 < hi0} == std::pair{a1 > lo1, a1 < hi1};
+        const double d = a2 - a1;
+        const double t00 = (lo0 - a1) / d, t01 = (hi0 - a1) / d, t10 = (lo1 - a1) / d, t11 = (hi1 - a1) / d;
+        if (std::isnan(t00) || std::isnan(t01) || std::isnan(t10) || std::isnan(t11)) return false;
+        // The clips from the whole line, as throughAlong() takes them.
+        const double from0 = std::max(0.0, std::min(t00, t01)), to0 = std::min(1.0, std::max(t00, t01));
+        const double from1 = std::max(0.0, std::min(t10, t11)), to1 = std::min(1.0, std::max(t10, t11));
+        return from0 < to0 ? std::max(from0, from1) < std::min(to0, to1)
+                           : std::min(from0, from1) >= std::max(to0, to1);
+    }
+
     // Whether no move across by `dx` or farther, either way, keeps the number across its line (as
     // across() takes it): each edge of the moved box only moves farther out.
     bool acrossNoFarther(double dx) const {
@@ -3908,30 +3972,60 @@ void FigureLabels::placeNumbers() {
     const auto acrossIt = [&](std::size_t i, const NumberRow& row, bool pastAnEnd) {
         bool edgesRead = false;
         noPlace.clear();
-        for (double dx = kAlongStep; dx <= kPastFarOut && !row.acrossNoFarther(dx); dx += kAlongStep) {
-            for (const double d : {-dx, dx}) {
-                if (!row.standsAcross(d)) continue;
+        // Each way, down and up, the farthest step known to read as one of noPlace, and the last
+        // step of those it stands across in (one run: the box's edges only move farther out).
+        std::array<std::size_t, 2> readBefore{0, 0}, lastStanding{0, 0};
+        // Each way, the lines of the strip whose reading may change over the steps it stands across.
+        std::array<std::uint64_t, 2> varying{0, 0};
+        const std::size_t steps = stepsWithin(kAlongStep, kAlongStep, kPastFarOut);
+        const auto step = [](std::size_t k, bool up) {
+            const double dx = kAlongStep * static_cast<double>(k);
+            return up ? dx : -dx;
+        };
+        // Steps where both ways are known to read as one of noPlace are passed over together.
+        for (std::size_t k = 1; k <= steps && !row.acrossNoFarther(step(k, true));
+             k = std::max(k + 1, std::min(readBefore[false], readBefore[true]) + 1)) {
+            for (const bool up : {false, true}) {
+                const double d = step(k, up);
+                if (k <= readBefore[up] || !row.standsAcross(d)) continue;
                 if (!edgesRead) {
                     row.readEdges(edges);
                     if (!pastAnEnd) row.shutAlong(shut);
                 }
                 edgesRead = true;
-                if (!pastAnEnd && row.shutAt(shut, d)) continue;
-                const auto reads = row.acrossReading(edges, d);
-                // Looked up from the latest: a row reads most like those moved just before it.
-                if (reads && std::find(noPlace.rbegin(), noPlace.rend(), *reads) != noPlace.rend()) continue;
-                const auto moved = row.across(d);
-                if (!pastAnEnd) {
-                    if (const auto at = moved->inOwnStretch(NumberRow::Stretch::nearMiddle)) {
-                        take(i, *at, *moved);
-                        return true;
-                    }
-                } else if (const auto at = moved->pastAnEnd(kPastFarthest)) {
-                    take(i, at->first, *moved);
-                    carried.push_back(at->second);
-                    return true;
+                if (lastStanding[up] == 0) {
+                    lastStanding[up] =
+                        endOfRun(k, steps + 1, [&](std::size_t j) { return row.standsAcross(step(j, up)); });
+                    varying[up] = row.columnsUnlike(edges, d, step(lastStanding[up], up), ~std::uint64_t{0});
                 }
-                if (reads) noPlace.push_back(*reads);
+                const auto reads = row.acrossReading(edges, d);
+                // Looked up from the latest: a row reads most like those moved just before it. A
+                // shut row is told by what it reads as well (a shut line meets the box where it
+                // reaches its column), and reads as one with no place.
+                if (!reads || std::find(noPlace.rbegin(), noPlace.rend(), *reads) == noPlace.rend()) {
+                    if (pastAnEnd || !row.shutAt(shut, d)) {
+                        const auto moved = row.across(d);
+                        if (!pastAnEnd) {
+                            if (const auto at = moved->inOwnStretch(NumberRow::Stretch::nearMiddle)) {
+                                take(i, *at, *moved);
+                                return true;
+                            }
+                        } else if (const auto at = moved->pastAnEnd(kPastFarthest)) {
+                            take(i, at->first, *moved);
+                            carried.push_back(at->second);
+                            return true;
+                        }
+                    }
+                    if (reads) noPlace.push_back(*reads);
+                }
+                // The steps on that read the same find no place either.
+                if (reads) {
+                    readBefore[up] = endOfRun(k, lastStanding[up] + 1, [&](std::size_t j) {
+                        return row.readsAlike(edges, d, step(j, up), varying[up]);
+                    });
+                    // No step past the last it stands across is tried that way.
+                    if (readBefore[up] == lastStanding[up]) readBefore[up] = steps;
+                }
             }
         }
         return false;
