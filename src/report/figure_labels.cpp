@@ -682,36 +682,59 @@ unsigned tinyOrNear(const double* l, double tiny, double near) {
     return out;
 }
 
-// Points on a lattice: its columns and rows and, of each column, the rows it has points on, a bit each.
-struct Lattice {
-    static constexpr std::size_t kLines = 15;
+// The points a leader into the part may end at: well inside it (half as deep as its deepest point,
+// or a label's clearance), in steps over it, column by column, each from its first row. A point whose
+// depth alone tells is in doubt until deepEnough() measures it: most are never asked about.
+class PartLattice {
+public:
+    static constexpr std::size_t kLines = 15;  // the columns, and the rows
     static_assert(kLines <= LatticeAnchor::kMost);
-    std::array<double, kLines> columns, rows;
-    std::array<std::uint16_t, kLines> rowsOf;
+
+    explicit PartLattice(const std::vector<LeaderPoint>& poly);
+
+    const std::array<double, kLines>& columns() const { return xs_; }
+    const std::array<double, kLines>& rows() const { return ys_; }
+    // Of each column, its rows surely inside, and those in doubt, a bit each.
+    const std::array<std::uint16_t, kLines>& rowsOf() const { return rowsOf_; }
+    const std::array<std::uint16_t, kLines>& doubtful() const { return doubtful_; }
+    // Whether the point in doubt at the column and row is deep enough.
+    bool deepEnough(std::size_t i, std::size_t j) const { return depth(i, j) >= enough_; }
+    // Every point deep enough, column by column, each from its first row.
+    std::vector<LeaderPoint> points() const;
+
+private:
+    // A point's depth, once its least square is known: the nearest edge by the squares of the
+    // distances, up to rounding; their lengths settle the near ones.
+    double depth(std::size_t i, std::size_t j) const;
+
+    std::array<double, kLines> xs_, ys_;
+    std::vector<Segment> edges_;
+    std::vector<std::size_t> slanting_;  // the edges not along an axis
+    // Of the edges along an axis, by edge and then by column or row: the parts and their squares.
+    std::vector<double> across_, down_, acrossSquares_, downSquares_;
+    std::array<double, kLines * kLines> least_;  // of each point, by column and then row
+    double enough_ = 0;
+    std::array<std::uint16_t, kLines> rowsOf_{}, doubtful_{};
 };
 
-// The points a leader into the part may end at: well inside it (half as deep as its deepest point,
-// or a label's clearance), in steps over it, column by column, each from its first row.
-Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
+PartLattice::PartLattice(const std::vector<LeaderPoint>& poly) {
     double left = kFar, top = kFar, right = -kFar, bottom = -kFar;
     for (const LeaderPoint& p : poly) {
         left = std::min(left, p.x), right = std::max(right, p.x);
         top = std::min(top, p.y), bottom = std::max(bottom, p.y);
     }
-    constexpr std::size_t kLines = Lattice::kLines;  // the columns, and the rows
     constexpr int kSteps = static_cast<int>(kLines) + 1;
-    std::array<double, kLines> xs, ys;
-    for (int i = 1; i < kSteps; ++i) xs[i - 1] = left + (right - left) * i / kSteps;
-    for (int j = 1; j < kSteps; ++j) ys[j - 1] = top + (bottom - top) * j / kSteps;
+    for (int i = 1; i < kSteps; ++i) xs_[i - 1] = left + (right - left) * i / kSteps;
+    for (int j = 1; j < kSteps; ++j) ys_[j - 1] = top + (bottom - top) * j / kSteps;
     // Of each column, its rows inside, a bit each: found a row at a time, each crossing of the row
     // turning over the bit of every column short of it, as insidePolygon() turns over its point's.
     std::array<std::uint16_t, kLines> rowsIn{};
     for (std::size_t j = 0; j < kLines; ++j) {
         for (std::size_t k = 0, before = poly.size() - 1; k < poly.size(); before = k++) {
-            if (!straddles(poly[k], poly[before], ys[j])) continue;
-            const double c = crossingAt(poly[k], poly[before], ys[j]);
+            if (!straddles(poly[k], poly[before], ys_[j])) continue;
+            const double c = crossingAt(poly[k], poly[before], ys_[j]);
             // Where a crossing is a number the columns never fall: those short of it come first.
-            for (std::size_t i = 0; i < kLines && xs[i] < c; ++i)
+            for (std::size_t i = 0; i < kLines && xs_[i] < c; ++i)
                 rowsIn[i] ^= static_cast<std::uint16_t>(1u << j);
         }
     }
@@ -724,56 +747,30 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
     const bool tame = std::all_of(poly.begin(), poly.end(), [](LeaderPoint p) {
         return std::abs(p.x) < kTame && std::abs(p.y) < kTame;
     });
-    std::vector<Segment> edges;
-    std::vector<std::size_t> slanting;  // the edges not along an axis
-    edges.reserve(poly.size()), slanting.reserve(poly.size());
-    // Of the edges along an axis, by edge and then by column or row: the parts and their squares.
-    std::vector<double> across(poly.size() * kLines), down(poly.size() * kLines);
-    std::vector<double> acrossSquares(poly.size() * kLines), downSquares(poly.size() * kLines);
-    std::array<double, kLines * kLines> least;  // of each point, by column and then row
-    least.fill(kFar * kFar);
+    edges_.reserve(poly.size()), slanting_.reserve(poly.size());
+    across_.resize(poly.size() * kLines), down_.resize(poly.size() * kLines);
+    acrossSquares_.resize(poly.size() * kLines), downSquares_.resize(poly.size() * kLines);
+    least_.fill(kFar * kFar);
     for (std::size_t k = 0; k < poly.size(); ++k) {
         const LeaderPoint a = poly[k], b = poly[(k + 1) % poly.size()];
-        const Segment& edge = edges.emplace_back(a, b);
+        const Segment& edge = edges_.emplace_back(a, b);
         if (!tame || (a.x != b.x && a.y != b.y)) {
-            slanting.push_back(k);
+            slanting_.push_back(k);
             continue;
         }
         // Along the edge's own axis the part is the point's own coordinate less the edge's.
         const std::size_t at = k * kLines;
         for (std::size_t i = 0; i < kLines; ++i) {
-            across[at + i] = a.x == b.x ? xs[i] - a.x : edge.from({xs[i], ys[0]}).first;
-            acrossSquares[at + i] = across[at + i] * across[at + i];
+            across_[at + i] = a.x == b.x ? xs_[i] - a.x : edge.from({xs_[i], ys_[0]}).first;
+            acrossSquares_[at + i] = across_[at + i] * across_[at + i];
         }
         for (std::size_t j = 0; j < kLines; ++j) {
-            down[at + j] = a.y == b.y ? ys[j] - a.y : edge.from({xs[0], ys[j]}).second;
-            downSquares[at + j] = down[at + j] * down[at + j];
+            down_[at + j] = a.y == b.y ? ys_[j] - a.y : edge.from({xs_[0], ys_[j]}).second;
+            downSquares_[at + j] = down_[at + j] * down_[at + j];
         }
         for (std::size_t i = 0; i < kLines; ++i)
-            lowerColumn<kLines>(least.data() + i * kLines, acrossSquares[at + i], downSquares.data() + at);
+            lowerColumn<kLines>(least_.data() + i * kLines, acrossSquares_[at + i], downSquares_.data() + at);
     }
-    // A point's depth, once its least square is known: the nearest edge by the squares of the
-    // distances, up to rounding; their lengths settle the near ones.
-    const auto depth = [&](std::size_t i, std::size_t j) {
-        const double near = least[i * kLines + j] * (1 + kFarther);
-        double out = kFar;
-        // A slanting edge (listed in their order) is measured from the point itself, any other from
-        // its column's part and its row's.
-        auto next = slanting.begin();
-        for (std::size_t k = 0; k < edges.size(); ++k) {
-            double dx, dy, square;
-            if (next != slanting.end() && *next == k) {
-                const auto [x, y] = edges[k].from({xs[i], ys[j]});
-                dx = x, dy = y, square = x * x + y * y;
-                ++next;
-            } else {
-                dx = across[k * kLines + i], dy = down[k * kLines + j];
-                square = acrossSquares[k * kLines + i] + downSquares[k * kLines + j];
-            }
-            if (square <= near) out = std::min(out, std::hypot(dx, dy));
-        }
-        return out;
-    };
     // A depth's square lies within far less than kDoubt (relatively) of its point's least square,
     // but where squares of the smallest numbers lose their digits: only the depths that leave doubt
     // on which side of a test they fall are measured. The deepest is among the points whose least
@@ -781,19 +778,19 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
     constexpr double kDoubt = 1e-6, kTiny = 1e-100;
     // A slanting edge at a time, as each point's least square takes them.
     std::array<double, kLines> byColumn, byRow;
-    for (const std::size_t k : slanting) {
-        const Segment& edge = edges[k];
-        for (std::size_t i = 0; i < kLines; ++i) byColumn[i] = edge.alongAcross(xs[i]);
-        for (std::size_t j = 0; j < kLines; ++j) byRow[j] = edge.alongDown(ys[j]);
+    for (const std::size_t k : slanting_) {
+        const Segment& edge = edges_[k];
+        for (std::size_t i = 0; i < kLines; ++i) byColumn[i] = edge.alongAcross(xs_[i]);
+        for (std::size_t j = 0; j < kLines; ++j) byRow[j] = edge.alongDown(ys_[j]);
         // Every row of a column with a point inside is lowered, a run at once.
         for (std::size_t i = 0; i < kLines; ++i)
             if (rowsIn[i] != 0)
-                edge.lower(least.data() + i * kLines, xs[i], byColumn[i], ys.data(), byRow.data(), kLines);
+                edge.lower(least_.data() + i * kLines, xs_[i], byColumn[i], ys_.data(), byRow.data(), kLines);
     }
     // The greatest least square of the points inside.
     double most = 0;
     for (std::size_t i = 0; i < kLines; ++i)
-        if (rowsIn[i] != 0) most = std::max(most, columnMost<kLines>(least.data() + i * kLines, rowsIn[i]));
+        if (rowsIn[i] != 0) most = std::max(most, columnMost<kLines>(least_.data() + i * kLines, rowsIn[i]));
     // A part whose greatest least square passes twice a label's clearance squared, and more than
     // rounding, is deeper than that at that point: then half its depth is past the clearance, and
     // which point is deepest makes no difference.
@@ -803,26 +800,54 @@ Lattice insidePoints(const std::vector<LeaderPoint>& poly) {
         const double nearMost = most * (1 - kDoubt);
         for (std::size_t i = 0; i < kLines; ++i) {
             if (rowsIn[i] == 0) continue;
-            for (unsigned rows = rowsIn[i] & tinyOrNear<kLines>(least.data() + i * kLines, kTiny, nearMost);
+            for (unsigned rows = rowsIn[i] & tinyOrNear<kLines>(least_.data() + i * kLines, kTiny, nearMost);
                  rows != 0; rows &= rows - 1)
                 deepest = std::max(deepest, depth(i, static_cast<std::size_t>(std::countr_zero(rows))));
         }
     }
-    const double enough = std::min(deepest / 2, kLineClearance), square = enough * enough;
+    enough_ = std::min(deepest / 2, kLineClearance);
+    const double square = enough_ * enough_;
     const double short_ = square * (1 - kDoubt), past = square * (1 + kDoubt);
     // Of each column's points inside, those surely as deep as enough (their squares past a hair over
     // its square), and those whose depth tells: tiny squares, and those within a hair of its square.
-    Lattice out{xs, ys, {}};
     for (std::size_t i = 0; i < kLines; ++i) {
         if (rowsIn[i] == 0) continue;
-        const ColumnSides sides = columnSides<kLines>(least.data() + i * kLines, kTiny, short_, past);
-        unsigned rows = rowsIn[i] & sides.tame & sides.past;
-        for (unsigned doubt = rowsIn[i] & (~sides.tame | (sides.atLeast & ~sides.past)); doubt != 0;
-             doubt &= doubt - 1) {
-            const auto j = static_cast<std::size_t>(std::countr_zero(doubt));
-            if (depth(i, j) >= enough) rows |= 1u << j;
+        const ColumnSides sides = columnSides<kLines>(least_.data() + i * kLines, kTiny, short_, past);
+        rowsOf_[i] = static_cast<std::uint16_t>(rowsIn[i] & sides.tame & sides.past);
+        doubtful_[i] = static_cast<std::uint16_t>(rowsIn[i] & (~sides.tame | (sides.atLeast & ~sides.past)));
+    }
+}
+
+std::vector<LeaderPoint> PartLattice::points() const {
+    std::vector<LeaderPoint> out;
+    for (std::size_t i = 0; i < kLines; ++i) {
+        unsigned rows = rowsOf_[i];
+        for (unsigned doubt = doubtful_[i]; doubt != 0; doubt &= doubt - 1)
+            if (const auto j = static_cast<std::size_t>(std::countr_zero(doubt)); deepEnough(i, j))
+                rows |= 1u << j;
+        for (; rows != 0; rows &= rows - 1)
+            out.push_back({xs_[i], ys_[static_cast<std::size_t>(std::countr_zero(rows))]});
+    }
+    return out;
+}
+
+double PartLattice::depth(std::size_t i, std::size_t j) const {
+    const double near = least_[i * kLines + j] * (1 + kFarther);
+    double out = kFar;
+    // A slanting edge (listed in their order) is measured from the point itself, any other from its
+    // column's part and its row's.
+    auto next = slanting_.begin();
+    for (std::size_t k = 0; k < edges_.size(); ++k) {
+        double dx, dy, square;
+        if (next != slanting_.end() && *next == k) {
+            const auto [x, y] = edges_[k].from({xs_[i], ys_[j]});
+            dx = x, dy = y, square = x * x + y * y;
+            ++next;
+        } else {
+            dx = across_[k * kLines + i], dy = down_[k * kLines + j];
+            square = acrossSquares_[k * kLines + i] + downSquares_[k * kLines + j];
         }
-        out.rowsOf[i] = static_cast<std::uint16_t>(rows);
+        if (square <= near) out = std::min(out, std::hypot(dx, dy));
     }
     return out;
 }
@@ -3018,15 +3043,12 @@ public:
         // A box with an endless or undefined edge has no places in steps around it.
         if (!finite_) return std::nullopt;
         if (isPart()) {
-            const Lattice inside = insidePoints(c_.parts[names_.index]);
-            if (risingApart(inside.columns) && risingApart(inside.rows))
-                return withLeader(LatticeAnchor(inside.columns, inside.rows, inside.rowsOf));
-            std::vector<LeaderPoint> points;
-            for (std::size_t i = 0; i < Lattice::kLines; ++i)
-                for (unsigned rows = inside.rowsOf[i]; rows != 0; rows &= rows - 1)
-                    points.push_back(
-                        {inside.columns[i], inside.rows[static_cast<std::size_t>(std::countr_zero(rows))]});
-            return withLeader(NearestAnchor(std::move(points)));
+            const PartLattice inside(c_.parts[names_.index]);
+            const auto deepEnough = [&](std::size_t i, std::size_t j) { return inside.deepEnough(i, j); };
+            if (risingApart(inside.columns()) && risingApart(inside.rows()))
+                return withLeader(LatticeAnchor(inside.columns(), inside.rows(), inside.rowsOf(),
+                                                inside.doubtful(), deepEnough));
+            return withLeader(NearestAnchor(inside.points()));
         }
         return withLeader(NearestAnchor(markAnchors()));
     }

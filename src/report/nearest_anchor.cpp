@@ -207,25 +207,59 @@ std::pair<LeaderPoint, double> NearestAnchor::nearest(double lo, double hi, std:
     return {anchors_[best], length};
 }
 
-LatticeAnchor::LatticeAnchor(std::span<const double> columns, std::span<const double> rows,
-                             std::span<const std::uint16_t> rowsOf)
-    : columns_(columns), rows_(rows), rowsOf_(rowsOf) {
-    unsigned any = 0;  // the rows some anchor stands on
-    std::size_t first = columns_.size(), last = 0;
-    for (std::size_t c = 0; c < columns_.size(); ++c) {
-        if (rowsOf_[c] == 0) continue;
-        any |= rowsOf_[c];
-        first = std::min(first, c), last = c;
-    }
-    empty_ = any == 0;
-    if (empty_) {
-        bounds_ = {kEndless, kEndless, -kEndless, -kEndless};
-        return;
+bool LatticeAnchor::settle(std::size_t column, std::size_t row) {
+    const auto bit = static_cast<std::uint16_t>(1u << row);
+    doubtful_[column] &= static_cast<std::uint16_t>(~bit);
+    const bool anchor = tell_(settler_, column, row);
+    if (anchor) rowsOf_[column] |= bit;
+    return anchor;
+}
+
+void LatticeAnchor::settleColumn(std::size_t column) {
+    while (doubtful_[column] != 0)
+        settle(column, static_cast<std::size_t>(std::countr_zero(doubtful_[column])));
+}
+
+bool LatticeAnchor::hasAnchor(std::size_t column) {
+    while (rowsOf_[column] == 0 && doubtful_[column] != 0)
+        settle(column, static_cast<std::size_t>(std::countr_zero(doubtful_[column])));
+    return rowsOf_[column] != 0;
+}
+
+void LatticeAnchor::takeBounds() {
+    bounds_ = {kEndless, kEndless, -kEndless, -kEndless};
+    std::size_t first = 0, last = columns_.size();
+    while (first < last && !hasAnchor(first)) ++first;
+    empty_ = first == last;
+    if (empty_) return;
+    while (!hasAnchor(last - 1)) --last;
+    // The top row is the first some column surely has, unless a point in doubt above it is an
+    // anchor; the bottom row likewise. Only the rows with points in doubt are looked along.
+    unsigned any = 0, doubt = 0;  // the rows some anchor stands on, and those with points in doubt
+    for (std::size_t c = first; c < last; ++c) any |= rowsOf_[c], doubt |= doubtful_[c];
+    const auto onRow = [&](std::size_t r) {
+        for (std::size_t c = first; c < last; ++c)
+            if ((doubtful_[c] >> r & 1) != 0 && settle(c, r)) return true;
+        return false;
+    };
+    auto top = static_cast<std::size_t>(std::countr_zero(any));
+    auto bottom = static_cast<std::size_t>(std::bit_width(any)) - 1;
+    for (unsigned rows = doubt & ((1u << top) - 1); rows != 0; rows &= rows - 1)
+        if (const auto r = static_cast<std::size_t>(std::countr_zero(rows)); onRow(r)) {
+            top = r;
+            break;
+        }
+    for (unsigned rows = doubt >> (bottom + 1) << (bottom + 1); rows != 0;) {
+        const auto r = static_cast<std::size_t>(std::bit_width(rows)) - 1;
+        if (onRow(r)) {
+            bottom = r;
+            break;
+        }
+        rows &= ~(1u << r);
     }
     // Rising apart, the columns and rows hold no NaN, and the least and greatest are the first and
     // the last: all are finite where those are.
-    bounds_ = {columns_[first], rows_[static_cast<std::size_t>(std::countr_zero(any))], columns_[last],
-               rows_[static_cast<std::size_t>(std::bit_width(any)) - 1]};
+    bounds_ = {columns_[first], rows_[top], columns_[last - 1], rows_[bottom]};
     finite_ = std::isfinite(bounds_.left) && std::isfinite(bounds_.top) && std::isfinite(bounds_.right) &&
               std::isfinite(bounds_.bottom);
 }
@@ -236,7 +270,7 @@ void LatticeAnchor::grid(std::span<const double> lefts, double width, std::span<
     width_ = width, height_ = height;
 }
 
-std::pair<LeaderPoint, double> LatticeAnchor::at(std::size_t column, std::size_t row) const {
+std::pair<LeaderPoint, double> LatticeAnchor::at(std::size_t column, std::size_t row) {
     if (empty_) return {};
     const double left = lefts_[column], right = left + width_;
     const double top = tops_[row], bottom = top + height_;
@@ -256,6 +290,7 @@ std::pair<LeaderPoint, double> LatticeAnchor::at(std::size_t column, std::size_t
     const auto take = [&](std::size_t c) {
         across[c] = outside(columns_[c], left, right);
         if (across[c] * across[c] > leastOfAll * (1 + kSquareTolerance)) return false;
+        settleColumn(c);
         const unsigned on = rowsOf_[c];
         if (on == 0) return true;
         double dy = kEndless;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -96,15 +98,30 @@ private:
 // first row. A label asks only a few times: nothing is worked out before it asks. Only the columns
 // from the box outward that may hold the nearest are measured, a column's least distance told by its
 // anchors either side of the box's top edge, found from its bits.
+// Some points may be in doubt, costly to tell: each is told (by `settle`) only once an answer needs
+// it, and at most once.
 class LatticeAnchor {
 public:
     // The columns and the rows a lattice may have at most.
     static constexpr std::size_t kMost = 16;
     // `columns` and `rows` strictly rising, no more than kMost of either; of each column, the rows
-    // it has anchors on, a bit each. All are read as the lattice is asked about: they outlive the
-    // asking.
+    // it surely has anchors on and those in doubt, a bit each. `settle(column, row)` tells whether a
+    // point in doubt is an anchor. The columns, the rows and `settle` are read as the lattice is
+    // asked about: they outlive the asking.
+    template <class Settle>
     LatticeAnchor(std::span<const double> columns, std::span<const double> rows,
-                  std::span<const std::uint16_t> rowsOf);
+                  std::span<const std::uint16_t> rowsOf, std::span<const std::uint16_t> doubtful,
+                  const Settle& settle)
+        : columns_(columns),
+          rows_(rows),
+          settler_(&settle),
+          tell_([](const void* s, std::size_t c, std::size_t r) {
+              return (*static_cast<const Settle*>(s))(c, r);
+          }) {
+        std::copy(rowsOf.begin(), rowsOf.end(), rowsOf_.begin());
+        std::copy(doubtful.begin(), doubtful.end(), doubtful_.begin());
+        takeBounds();
+    }
 
     bool empty() const { return empty_; }
     // As NearestAnchor::bounds() and NearestAnchor::finite() tell them.
@@ -115,11 +132,23 @@ public:
     // numbers, and neither the width nor the height is NaN.
     void grid(std::span<const double> lefts, double width, std::span<const double> tops, double height);
     // The nearest anchor to the grid's box at the column and row, and its distance from it.
-    std::pair<LeaderPoint, double> at(std::size_t column, std::size_t row) const;
+    std::pair<LeaderPoint, double> at(std::size_t column, std::size_t row);
 
 private:
+    // Finds whether there are anchors and their bounds, telling only the points in doubt that could
+    // move them.
+    void takeBounds();
+    // Tells the point in doubt at the column and row, and whether it is an anchor.
+    bool settle(std::size_t column, std::size_t row);
+    // Tells every point in doubt of the column.
+    void settleColumn(std::size_t column);
+    // Whether the column has an anchor, telling its points in doubt from the first row until one is.
+    bool hasAnchor(std::size_t column);
+
     std::span<const double> columns_, rows_;
-    std::span<const std::uint16_t> rowsOf_;
+    std::array<std::uint16_t, kMost> rowsOf_{}, doubtful_{};
+    const void* settler_;
+    bool (*tell_)(const void*, std::size_t, std::size_t);
     bool empty_ = true, finite_ = true;
     platform::TextExtent bounds_;
     std::span<const double> lefts_, tops_;

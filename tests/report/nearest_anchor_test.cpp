@@ -126,30 +126,46 @@ void expectLatticeAsGiven(const std::vector<double>& columns, const std::vector<
     for (std::size_t i = 0; i < columns.size(); ++i)
         for (std::size_t j = 0; j < rows.size(); ++j)
             if (rowsOf[i] >> j & 1) given.push_back({columns[i], rows[j]});
-    LatticeAnchor lattice(columns, rows, rowsOf);
     NearestAnchor oneByOne(given);
-    ASSERT_EQ(lattice.empty(), given.empty());
-    if (given.empty()) return;
-    EXPECT_EQ(lattice.finite(), oneByOne.finite());
-    for (const auto& [got, want] : {std::pair{lattice.bounds().left, oneByOne.bounds().left},
-                                    std::pair{lattice.bounds().top, oneByOne.bounds().top},
-                                    std::pair{lattice.bounds().right, oneByOne.bounds().right},
-                                    std::pair{lattice.bounds().bottom, oneByOne.bounds().bottom}})
-        EXPECT_EQ(got, want);
-    lattice.grid(lefts, width, tops, height);
-    for (std::size_t c = 0; c < lefts.size(); ++c)
-        for (std::size_t r = 0; r < tops.size(); ++r) {
-            const TextExtent b{lefts[c], tops[r], lefts[c] + width, tops[r] + height};
-            const auto [p, d] = lattice.at(c, r);
-            const auto [q, e] = oneByOne(b);
-            const auto [s, f] = scanned(given, b);
-            EXPECT_EQ(p.x, q.x) << b.left << " " << b.top;
-            EXPECT_EQ(p.y, q.y) << b.left << " " << b.top;
-            EXPECT_EQ(d, e) << b.left << " " << b.top;
-            EXPECT_EQ(p.x, s.x) << b.left << " " << b.top;
-            EXPECT_EQ(p.y, s.y) << b.left << " " << b.top;
-            EXPECT_EQ(d, f) << b.left << " " << b.top;
+    // The points told at once, all in doubt, or every other one in doubt: in doubt, a point is told
+    // when asked, and never twice.
+    const std::uint16_t everyRow = static_cast<std::uint16_t>((1u << rows.size()) - 1);
+    for (const std::uint16_t pattern : {std::uint16_t{0}, everyRow, std::uint16_t{0x5555}}) {
+        std::vector<std::uint16_t> sure(columns.size()), doubtful(columns.size()), told(columns.size());
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            doubtful[i] = static_cast<std::uint16_t>((i % 2 == 0 ? pattern : pattern << 1) & everyRow);
+            sure[i] = static_cast<std::uint16_t>(rowsOf[i] & ~doubtful[i]);
         }
+        const auto settle = [&](std::size_t i, std::size_t j) {
+            EXPECT_EQ(doubtful[i] >> j & 1, 1) << i << " " << j;
+            EXPECT_EQ(told[i] >> j & 1, 0) << i << " " << j;
+            told[i] |= static_cast<std::uint16_t>(1u << j);
+            return (rowsOf[i] >> j & 1) != 0;
+        };
+        LatticeAnchor lattice(columns, rows, sure, doubtful, settle);
+        ASSERT_EQ(lattice.empty(), given.empty());
+        if (given.empty()) continue;
+        EXPECT_EQ(lattice.finite(), oneByOne.finite());
+        for (const auto& [got, want] : {std::pair{lattice.bounds().left, oneByOne.bounds().left},
+                                        std::pair{lattice.bounds().top, oneByOne.bounds().top},
+                                        std::pair{lattice.bounds().right, oneByOne.bounds().right},
+                                        std::pair{lattice.bounds().bottom, oneByOne.bounds().bottom}})
+            EXPECT_EQ(got, want);
+        lattice.grid(lefts, width, tops, height);
+        for (std::size_t c = 0; c < lefts.size(); ++c)
+            for (std::size_t r = 0; r < tops.size(); ++r) {
+                const TextExtent b{lefts[c], tops[r], lefts[c] + width, tops[r] + height};
+                const auto [p, d] = lattice.at(c, r);
+                const auto [q, e] = oneByOne(b);
+                const auto [s, f] = scanned(given, b);
+                EXPECT_EQ(p.x, q.x) << b.left << " " << b.top;
+                EXPECT_EQ(p.y, q.y) << b.left << " " << b.top;
+                EXPECT_EQ(d, e) << b.left << " " << b.top;
+                EXPECT_EQ(p.x, s.x) << b.left << " " << b.top;
+                EXPECT_EQ(p.y, s.y) << b.left << " " << b.top;
+                EXPECT_EQ(d, f) << b.left << " " << b.top;
+            }
+    }
 }
 
 TEST(LatticeAnchor, FindsWhatTheSameAnchorsGivenOneByOneFind) {
