@@ -3438,8 +3438,21 @@ private:
                    !inAPart(b, static_cast<std::ptrdiff_t>(names_.index));
         }
         const TextExtent i = ink(b, fullWidth_);
-        if (fartherThan(i, c_.marks[names_.index], kNear)) return false;
-        const double own = boxToMark(i, c_.marks[names_.index]);
+        const std::pair<LeaderPoint, LeaderPoint>& mark = c_.marks[names_.index];
+        if (fartherThan(i, mark, kNear)) return false;
+        // boxToMark() finds the glyphs no farther from the mark than from its first end, a length it
+        // takes the least of (or finds one surely shorter). Where that end is within reach and every
+        // other mark stands farther off than it, the mark is within reach and no other stands as
+        // near: the mark is not measured. Most marks are points, their ends the nearest.
+        const auto [endAcross, endDown] = boxToPoint(mark.first, i);
+        const double toEnd = std::hypot(endAcross, endDown);
+        const auto othersFarther = [&](double length) {
+            for (std::size_t k = 0; k < c_.marks.size(); ++k)
+                if (k != names_.index && !fartherThan(i, c_.marks[k], length)) return false;
+            return true;
+        };
+        if (toEnd <= kNear && othersFarther(toEnd)) return !inAPart(b, -1);
+        const double own = boxToMark(i, mark);
         if (own > kNear || inAPart(b, -1)) return false;
         for (std::size_t k = 0; k < c_.marks.size(); ++k)
             if (k != names_.index && !fartherThan(i, c_.marks[k], own) && boxToMark(i, c_.marks[k]) <= own)

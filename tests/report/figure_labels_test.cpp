@@ -422,6 +422,24 @@ TEST(FigureLabels, ALabelStandsOnWhatItNames) {
          1780,
          NAN,
          0},
+        // 76 over the middle of a mark 2000 long, its ends far off: where it is put.
+        {"over a long mark, far from its ends: stays",
+         {},
+         {{{1000, 2000}, {3000, 2000}}},
+         {M, 0},
+         1900,
+         1780,
+         0,
+         0},
+        // Put 91 from its own mark at 1000, it stands 76 from the one at 1150: away from that one.
+        {"its own mark within reach, another nearer: moves",
+         {},
+         {{{1000, 2000}, {1000, 2000}}, {{1150, 2000}, {1150, 2000}}},
+         {M, 0},
+         1050,
+         1780,
+         NAN,
+         NAN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -450,15 +468,20 @@ TEST(FigureLabels, ALabelStandsOnWhatItNames) {
         }
         const std::vector<LineOp> drawn = lineOps(page.displayList());
         if (c.names.kind == M) {
-            // Both marks are points: from the glyphs of "W1" (18 to 144 below its top).
-            const report::LeaderPoint own = c.marks[c.names.index].first,
-                                      other = c.marks[1 - c.names.index].first;
-            const auto distance = [&](report::LeaderPoint q) {
-                return std::hypot(std::max({box.left - q.x, 0.0, q.x - box.right}),
-                                  std::max({box.top + 18 - q.y, 0.0, q.y - (box.top + 144)}));
+            // The marks are points or level strokes, the first end the left: from the glyphs of "W1"
+            // (18 to 144 below its top).
+            const auto distance = [&](const std::pair<report::LeaderPoint, report::LeaderPoint>& m) {
+                const auto [a, b] = m;
+                return std::hypot(std::max({box.left - b.x, 0.0, a.x - box.right}),
+                                  std::max({box.top + 18 - a.y, 0.0, a.y - (box.top + 144)}));
             };
-            EXPECT_LE(distance(own), 150);
-            EXPECT_LT(distance(own), distance(other));
+            const double own = distance(c.marks[c.names.index]);
+            EXPECT_LE(own, 150);
+            for (std::size_t k = 0; k < c.marks.size(); ++k) {
+                if (k != c.names.index) {
+                    EXPECT_LT(own, distance(c.marks[k]));
+                }
+            }
         }
         if (std::isnan(c.dx) && c.names.kind == P) {
             ASSERT_EQ(drawn.size(), before + 1) << "a leader";
